@@ -1,0 +1,18 @@
+find_package(CLI11 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(Threads REQUIRED)
+
+pkg_check_modules(Box2D REQUIRED IMPORTED_TARGET box2d)
+pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui stb)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(WebP REQUIRED IMPORTED_TARGET libwebpdemux libwebp)
+
+# The system's own interpreter is the one that sees the packaged Pillow and NumPy.
+find_program(ZORVALA_PYTHON python3 HINTS /usr/bin REQUIRED)

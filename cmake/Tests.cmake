@@ -1,0 +1,21 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# One test program for each layer, linked with that layer alone: a wrong arrow fails to link.
+function(zorvala_tests name)
+  cmake_parse_arguments(arg "" "LIKE" "FOLDERS;USES" ${ARGN})
+  list(TRANSFORM arg_FOLDERS REPLACE "(.+)" "tests/\\1/*.cpp")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${arg_FOLDERS})
+  if(NOT sources)
+    return()
+  endif()
+  zorvala_program(${name} SOURCES ${sources} LIKE ${arg_LIKE} USES ${arg_USES} GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE tests)
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+endfunction()
+
+zorvala_tests(schema-tests FOLDERS Base Schema LIKE Schema USES Schema)
+zorvala_tests(engine-tests FOLDERS Engine Platform LIKE Engine USES Platform)
+zorvala_tests(backend-tests FOLDERS Backend LIKE Backend USES Backend)
+zorvala_tests(game-tests FOLDERS Game LIKE Game USES Dev)
