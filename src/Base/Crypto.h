@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Digests, encodings, secure randomness and sealing. Bytes travel in strings.
+namespace Zorvala::Crypto {
+
+constexpr size_t kSealKeyBytes = 32;
+
+/// The raw digests.
+std::string Md5(std::string_view bytes);
+std::string Sha256(std::string_view bytes);
+
+/// Two lower-case digits for each byte.
+std::string ToHex(std::string_view bytes);
+inline std::string Md5Hex(std::string_view bytes) {
+    return ToHex(Md5(bytes));
+}
+inline std::string Sha256Hex(std::string_view bytes) {
+    return ToHex(Sha256(bytes));
+}
+
+std::string ToBase64(std::string_view bytes);
+/// Nothing when the text is not padded, standard Base64.
+std::optional<std::string> FromBase64(std::string_view text);
+
+/// Unpredictable bytes from the operating system.
+std::string RandomBytes(size_t count);
+/// Unpredictable bytes in hexadecimal.
+std::string RandomToken(size_t byteCount = 32);
+
+/// Compares secrets in a time that does not tell where they differ.
+bool SecretsEqual(std::string_view left, std::string_view right);
+
+constexpr int kPasswordIterations = 210'000;
+/// A salted, slow hash to store in place of a password. The text carries its own salt and cost.
+std::string HashPassword(std::string_view password, int iterations = kPasswordIterations);
+bool VerifyPassword(std::string_view password, std::string_view storedHash);
+
+/// Encrypts and authenticates under a key of `kSealKeyBytes` bytes.
+std::string Seal(std::string_view plain, std::string_view key);
+/// Nothing when the bytes were changed or sealed under another key.
+std::optional<std::string> Unseal(std::string_view sealed, std::string_view key);
+
+}  // namespace Zorvala::Crypto

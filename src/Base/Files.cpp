@@ -1,0 +1,60 @@
+#include "Base/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+
+#include "Base/Crypto.h"
+#include "Base/ScopeGuard.h"
+
+namespace Zorvala::Files {
+namespace {
+
+[[noreturn]] void FailToWrite(const std::filesystem::path& path) {
+    throw std::system_error(errno, std::generic_category(), "Cannot write " + path.string());
+}
+
+void Write(const std::filesystem::path& path, std::string_view bytes, Access access, int flags) {
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    const mode_t mode = access == Access::OwnerOnly ? 0600 : 0644;
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, mode);
+    if (file < 0) FailToWrite(path);
+    const ScopeGuard closeFile([file] { close(file); });
+
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) FailToWrite(path);
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+
+    std::string bytes(size, '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return bytes;
+}
+
+void WriteAtomically(const std::filesystem::path& path, std::string_view bytes, Access access) {
+    const std::filesystem::path draft = path.string() + "." + Crypto::RandomToken(4) + ".tmp";
+    ScopeGuard removeDraft([&draft] { unlink(draft.c_str()); });
+    Write(draft, bytes, access, O_EXCL);
+    std::filesystem::rename(draft, path);
+    removeDraft.Dismiss();
+}
+
+void Append(const std::filesystem::path& path, std::string_view bytes, Access access) {
+    Write(path, bytes, access, O_APPEND);
+}
+
+}  // namespace Zorvala::Files

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole-file reading and writing.
+namespace Zorvala::Files {
+
+/// Who may read a written file.
+enum class Access { Everyone, OwnerOnly };
+
+/// The file's bytes, or nothing when it cannot be read.
+std::optional<std::string> Read(const std::filesystem::path& path);
+
+/// Replaces the file in one step, making its folders, so that a crash leaves the old content or the new.
+/// Throws an error that names the file when it cannot.
+void WriteAtomically(const std::filesystem::path& path, std::string_view bytes, Access access = Access::Everyone);
+
+/// Adds to the end of the file, making it and its folders. Throws like `WriteAtomically`.
+void Append(const std::filesystem::path& path, std::string_view bytes, Access access = Access::Everyone);
+
+}  // namespace Zorvala::Files
