@@ -1,0 +1,52 @@
+#include "Base/Format.h"
+
+#include <gtest/gtest.h>
+
+namespace Zorvala {
+namespace {
+
+TEST(Format, WritesNumbersByPattern) {
+    const struct {
+        FormatArg Value;
+        const char* Pattern;
+        const char* Expected;
+    } cases[] = {
+        {1234567, "N0", "1,234,567"},
+        {-999.996, "N2", "-1,000.00"},
+        {0, "N0", "0"},
+        {0.25f, "F1", "0.3"},
+        {-0.04, "F1", "0.0"},
+        {0.05, "F1", "0.1"},
+        {0.004, "F1", "0.0"},
+        {-7, "D2", "-07"},
+        {123, "00", "123"},
+        {5, "00", "05"},
+        {0.125f, "P0", "13%"},
+        {0.5, "P", "50.00%"},
+        {2.0f, "0.#", "2"},
+        {0.96f, "0.#", "1"},
+        {1200, "#,0", "1,200"},
+        {255, "X4", "00FF"},
+        {0.07f * 100, "", "7"},
+        {0.001f, "", "0.001"},
+        {1e9f, "", "1000000000"},
+        {0.0f, "", "0"},
+        {INT64_MIN, "N0", "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ToString(c.Value, c.Pattern), c.Expected);
+}
+
+TEST(Format, FillsPlaceholders) {
+    EXPECT_EQ(Format("{1}{{{0:00}}}{1}", 3, "x"), "x{03}x");
+    EXPECT_EQ(Format("{0} {1} [{2}]", true, DayOfWeek::Monday, std::optional<int>()), "True Monday []");
+    EXPECT_EQ(Format("{0,3}|{0,-3}|{1:HH:mm}", 7, DateTime(2025, 1, 1, 9, 5)), "  7|7  |09:05");
+}
+
+TEST(Format, RefusesBrokenFormats) {
+    for (const char* format : {"{1}", "{0", "0}", "{}", "{-1}", "{0:Q}"}) {
+        EXPECT_THROW(Format(format, 1), FormatError) << format;
+    }
+}
+
+}  // namespace
+}  // namespace Zorvala
