@@ -1,0 +1,48 @@
+"""The pieces and tables that a source file can see."""
+
+import re
+import shlex
+
+from ..errors import ContentError
+from .colors import Palette
+from .expressions import evaluate, substitute, to_value
+
+LOOP = re.compile(r"(\w+) in (.+)")
+RANGE = re.compile(r"(-?\d+)\.\.(-?\d+)")
+
+
+class Definitions:
+    def __init__(self, roots):
+        """A later file's definition hides an earlier one of the same name."""
+        elements = [element for root in roots for element in root.children]
+        self.pieces = {element.attributes["name"]: element for element in elements if element.tag == "piece"}
+        self.tables = {element.attributes["name"]: _rows(element) for element in elements if element.tag == "table"}
+        self.palette = Palette((row["name"], row["color"]) for row in self.tables.get("palette", []))
+
+    def variants(self, attributes, scope):
+        """One scope for each combination that `each` lists and `if` lets through."""
+        scopes = [scope]
+        for loop in filter(None, map(str.strip, attributes.get("each", "").split(";"))):
+            scopes = [{**outer, **row} for outer in scopes for row in self._loop(substitute(loop, outer))]
+        if "if" in attributes:
+            scopes = [inner for inner in scopes if evaluate(attributes["if"], inner)]
+        return scopes
+
+    def _loop(self, loop):
+        listed = LOOP.fullmatch(loop)
+        if not listed:
+            if loop not in self.tables:
+                raise ValueError(f"there is no table '{loop}'")
+            return self.tables[loop]
+        span = RANGE.fullmatch(listed[2])
+        values = range(int(span[1]), int(span[2]) + 1) if span else map(to_value, listed[2].split())
+        return [{listed[1]: value} for value in values]
+
+
+def _rows(table):
+    lines = "".join(child.text for child in table.children).splitlines()
+    header, *rows = [shlex.split(line) for line in lines if line.strip()]
+    for row in rows:
+        if len(row) != len(header):
+            raise ContentError(f"{table.place}: the row '{' '.join(row)}' should have {len(header)} values")
+    return [dict(zip(header, map(to_value, row))) for row in rows]

@@ -1,0 +1,2 @@
+class ContentError(Exception):
+    """A fault in the sources. Each line of the message names a place and what is wrong there."""
