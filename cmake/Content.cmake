@@ -1,7 +1,7 @@
 # The table accessors. They are written while configuring, and only where they changed, so that the
 # generated sources can be listed like any others.
 set(ZORVALA_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
-file(GLOB generator_inputs CONFIGURE_DEPENDS tools/generate_tables.py content/database/schema* content/database/schema/*)
+file(GLOB generator_inputs CONFIGURE_DEPENDS tools/generate_tables.py tools/tables/schema.py content/database/schema.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${generator_inputs})
 if(EXISTS ${CMAKE_SOURCE_DIR}/tools/generate_tables.py)
   execute_process(

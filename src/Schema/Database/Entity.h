@@ -1,0 +1,67 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "Schema/Database/Row.h"
+
+namespace Zorvala {
+
+/// The searches that every table class T offers. Rows come in table order unless a comparison is given; finding none
+/// is a normal answer, while searching before the database has loaded throws a DatabaseError.
+template <class T, int TablePosition>
+class Entity : public Row {
+public:
+    using List = std::vector<const T*>;
+    using Predicate = std::function<bool(const T*)>;
+    using Less = std::function<bool(const T*, const T*)>;
+
+    using Row::Row;
+
+    static List All() { return Typed(RowsOf(TablePosition)); }
+
+    static const T* FindEntity(const Predicate& predicate = {}) {
+        for (const Row* row : RowsOf(TablePosition)) {
+            if (!predicate || predicate(Typed(row))) return Typed(row);
+        }
+        return nullptr;
+    }
+
+    static List FindEntities(const Predicate& predicate = {}, const Less& less = {}) {
+        List found;
+        for (const Row* row : RowsOf(TablePosition)) {
+            if (predicate && !predicate(Typed(row))) continue;
+            found.insert(less ? std::upper_bound(found.begin(), found.end(), Typed(row), std::cref(less)) : found.end(),
+                         Typed(row));
+        }
+        return found;
+    }
+
+    static void ForEachEntity(const std::function<void(const T*)>& action, const Predicate& predicate = {},
+                              const Less& less = {}) {
+        for (const T* row : FindEntities(predicate, less)) action(row);
+    }
+
+protected:
+    static const T* First(int key, std::initializer_list<KeyValue> values) {
+        const Rows rows = RowsOf(TablePosition, key, values);
+        return rows.empty() ? nullptr : Typed(rows.front());
+    }
+
+    static List Matching(int key, std::initializer_list<KeyValue> values) {
+        return Typed(RowsOf(TablePosition, key, values));
+    }
+
+private:
+    static const T* Typed(const Row* row) { return static_cast<const T*>(row); }
+
+    static List Typed(Rows rows) {
+        List list;
+        list.reserve(rows.size());
+        for (const Row* row : rows) list.push_back(Typed(row));
+        return list;
+    }
+};
+
+}  // namespace Zorvala

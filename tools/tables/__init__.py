@@ -1,0 +1,1 @@
+"""The game database: its schema, its rows, their checks and the compiled asset."""
