@@ -3,6 +3,7 @@
 
 import argparse
 import json
+import os
 import sys
 from fnmatch import fnmatchcase
 from functools import lru_cache
@@ -14,7 +15,7 @@ from content import driver
 from content.errors import ContentError
 from content.fonts import FONTS
 
-CONTENT = Path(__file__).resolve().parent.parent / "content"
+CONTENT = Path(os.path.relpath(Path(__file__).parent.parent / "content"))
 GAP = 8
 LABEL_HEIGHT = 16
 
