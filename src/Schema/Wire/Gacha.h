@@ -1,10 +1,9 @@
 #pragma once
 
+#include "Schema/Enums.h"
 #include "Schema/Wire/Social.h"
 
 namespace Zorvala {
-
-ZORVALA_ENUM(GachaPullType, None = 0, Pity = 1, Monster = 2, Resource = 3, MiniGame = 4);
 
 /// One item of a mini game; `BoxId` is the pool group that it was drawn from.
 struct SGachaItem : SData {
