@@ -1,0 +1,104 @@
+"""Builds tiny content folders through the real art and layout steps."""
+
+import json
+import os
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+from unittest import mock
+
+from PIL import Image
+
+sys.path.insert(0, str(Path(__file__).parents[2] / "tools"))
+
+from content import art, driver, layouts
+from content.errors import ContentError
+
+RED = (255, 0, 0, 255)
+BLUE = (0, 0, 255, 255)
+SHARED = """<svg>
+  <table name="palette">
+    name color
+    red  #FF0000
+    blue #0000FF
+  </table>
+  <piece name="Block" color="%s"><rect width="4000" height="4000" fill="color"/></piece>
+</svg>"""
+
+
+class ContentBuildTest(unittest.TestCase):
+    def setUp(self):
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.enterContext(mock.patch.dict(os.environ, XDG_CACHE_HOME=str(folder / "cache")))
+        self.enterContext(mock.patch.object(driver, "_steps", lambda: [art, layouts]))
+        self.content, self.out = folder / "content", folder / "assets"
+        self.write("art/shared/pieces.svg", SHARED % "red")
+
+    def write(self, path, text):
+        (self.content / path).parent.mkdir(parents=True, exist_ok=True)
+        (self.content / path).write_text(text)
+
+    def build(self):
+        driver.run(self.content, self.out)
+        return json.loads((self.out / "catalog.json").read_bytes())
+
+    def colors(self, sprite, margin=0):
+        x, y, width, height = sprite["rect"]
+        with Image.open(self.out / sprite["file"]) as page:
+            area = page.crop((x - margin, y - margin, x + width + margin, y + height + margin))
+        return {color for _, color in area.getcolors()}
+
+    def test_sprites_overflow_onto_pages_and_keep_their_own_edges(self):
+        self.write("groups.txt", "Builtin atlases/ui.*")
+        self.write(
+            "art/ui/blocks.svg",
+            """<svg><sprite name="block_{n}" each="n in 1..6" size="{1600+2*n} 1600" resolution=".5" border="4 6"
+                            library="blocks" category="Idle"><Block color="{red if n%2 else blue}"/></sprite></svg>""",
+        )
+        catalog = self.build()
+
+        self.assertEqual([file["group"] for file in catalog["files"].values()], ["Builtin", "Builtin"])
+        self.assertEqual(catalog["libraries"], {"blocks": {"Idle": [f"block_{n}" for n in range(1, 7)]}})
+        for n in range(1, 7):
+            sprite = catalog["sprites"][f"block_{n}"]
+            self.assertEqual((sprite["size"], sprite["rect"][2:]), ([1600 + 2 * n, 1600], [800 + n, 800]))
+            self.assertEqual(sprite["border"], [4, 6, 4, 6])
+            self.assertEqual(self.colors(sprite, margin=4), {RED if n % 2 else BLUE})
+
+    def test_a_rebuild_follows_changed_pieces_and_removed_sources(self):
+        self.write("art/ui/block.svg", '<svg width="8" height="8"><Block/></svg>')
+        self.write("art/old/gone.svg", '<svg width="8" height="8"/>')
+        first = self.build()
+        self.assertEqual(self.colors(first["sprites"]["block"]), {RED})
+
+        self.write("art/shared/pieces.svg", SHARED % "blue")
+        (self.content / "art/old/gone.svg").unlink()
+        second = self.build()
+
+        self.assertEqual(self.colors(second["sprites"]["block"]), {BLUE})
+        self.assertNotEqual(second["version"], first["version"])
+        self.assertFalse((self.out / first["sprites"]["gone"]["file"]).exists())
+
+    def test_faults_are_reported_with_their_place_until_mended(self):
+        cases = [
+            ("pages/Page.xml", '<Page icon="$icon">\n<Image pressedSprite="nope"/></Page>', r"Page.xml:2: .*'nope'"),
+            ("pages/Page.xml", "<Page>\n<Image></Page>", r"Page.xml:2: mismatched tag"),
+            ("art/ui/a.svg", '<svg size="8 8">\n<Nope/></svg>', r"a.svg:2: .*'Nope'"),
+            ("art/ui/a.svg", '<svg size="8 8">\n<rect fill="tone(mauve)"/></svg>', r"a.svg:2: .*'mauve'"),
+            ("art/ui/a.svg", '<svg size="8 8"><sprite/>\n<sprite/></svg>', r"a.svg:2: .*already taken by .*a.svg:1"),
+            ("art/ui/a.svg", '<svg size="8 3000"/>', r"a.svg:1: too large"),
+        ]
+        for path, text, message in cases:
+            with self.subTest(message):
+                self.write(path, text)
+                for _ in range(2):
+                    self.assertRaisesRegex(ContentError, message, self.build)
+                (self.content / path).unlink()
+                self.build()
+
+    def test_a_folder_of_other_things_is_left_alone(self):
+        self.out.mkdir()
+        (self.out / "letter.txt").write_text("mine")
+        self.assertRaisesRegex(ContentError, "not empty", self.build)
+        self.assertTrue((self.out / "letter.txt").exists())
