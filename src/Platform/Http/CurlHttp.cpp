@@ -1,0 +1,157 @@
+#include "Platform/Http/CurlHttp.h"
+
+#include <curl/curl.h>
+
+#include "Base/Text.h"
+#include "Engine/Core/Guard.h"
+
+namespace Zorvala {
+namespace {
+
+constexpr long kMaxRedirects = 5;
+constexpr size_t kLargestBody = size_t{256} << 20;
+
+long Milliseconds(float seconds) {
+    return static_cast<long>(seconds * 1000);
+}
+
+/// A line break in a header would let its value write further headers.
+bool IsSendable(const HttpRequest& request) {
+    return IsWebAddress(request.Url) && std::ranges::none_of(request.Headers, [](const auto& header) {
+               return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
+           });
+}
+
+}  // namespace
+
+/// One exchange under way.
+class CurlTransfer {
+public:
+    CurlTransfer(CURLM* multi, HttpRequest request, float connectSeconds, float requestSeconds)
+        : _multi(multi), _request(std::move(request)) {
+        Set(CURLOPT_URL, _request.Url.c_str());
+        Set(CURLOPT_PATH_AS_IS, 1L);
+        Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(connectSeconds));
+        Set(CURLOPT_TIMEOUT_MS, Milliseconds(requestSeconds));
+        Set(CURLOPT_WRITEFUNCTION, &OnBody);
+        Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_HEADERFUNCTION, &OnHeader);
+        Set(CURLOPT_HEADERDATA, this);
+        SetMethodAndBody();
+        SetHeaders();
+        curl_multi_add_handle(_multi, _easy);
+    }
+    CurlTransfer(const CurlTransfer&) = delete;
+    ~CurlTransfer() {
+        curl_multi_remove_handle(_multi, _easy);
+        curl_easy_cleanup(_easy);
+        curl_slist_free_all(_headers);
+    }
+
+    CURL* Handle() const { return _easy; }
+    Task<HttpResponse> Wait() const { return _completion.Wait(); }
+
+    void ReportProgress() {
+        if (!_request.Progress || std::exchange(_reportedBytes, _response.Body.size()) == _response.Body.size()) return;
+        curl_off_t total = 0;
+        curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+        Guarded("Reporting a download's progress",
+                [&] { _request.Progress(_reportedBytes, std::max<int64_t>(total, 0)); });
+    }
+
+    void Finish(CURLcode result) {
+        if (result != CURLE_OK) return _completion.Fail(std::make_exception_ptr(HttpError(curl_easy_strerror(result))));
+        long status = 0;
+        curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+        _response.Status = static_cast<int>(status);
+        _completion.Complete(std::move(_response));
+    }
+
+private:
+    template <class Value>
+    void Set(CURLoption option, Value value) {
+        curl_easy_setopt(_easy, option, value);
+    }
+
+    void SetMethodAndBody() {
+        if (_request.Method == "GET") {
+            // Headers may hold credentials, which must not follow a redirect to another host.
+            Set(CURLOPT_FOLLOWLOCATION, _request.Headers.empty() ? 1L : 0L);
+            Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+            return;
+        }
+        Set(CURLOPT_CUSTOMREQUEST, _request.Method.c_str());
+        Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.Body.size()));
+        Set(CURLOPT_POSTFIELDS, _request.Body.c_str());
+    }
+
+    void SetHeaders() {
+        // To curl "Name:" means leaving a header of its own out, and "Name;" sending an empty value.
+        const auto add = [this](const std::string& line) { _headers = curl_slist_append(_headers, line.c_str()); };
+        for (const auto& [name, value] : _request.Headers) add(value.empty() ? name + ";" : name + ": " + value);
+        if (!_request.Header("Content-Type")) add("Content-Type:");
+        add("Expect:");
+        Set(CURLOPT_HTTPHEADER, _headers);
+    }
+
+    static size_t OnBody(char* bytes, size_t, size_t count, void* transfer) {
+        std::string& body = static_cast<CurlTransfer*>(transfer)->_response.Body;
+        if (body.size() + count > kLargestBody) return 0;
+        body.append(bytes, count);
+        return count;
+    }
+
+    static size_t OnHeader(char* bytes, size_t, size_t count, void* transfer) {
+        const std::string_view line(bytes, count);
+        if (!line.starts_with("HTTP/")) return count;
+        const size_t afterCode = line.find(' ', line.find(' ') + 1);
+        static_cast<CurlTransfer*>(transfer)->_response.StatusMessage = Trim(line.substr(std::min(afterCode, count)));
+        return count;
+    }
+
+    CURLM* _multi;
+    CURL* _easy = curl_easy_init();
+    curl_slist* _headers = nullptr;
+    HttpRequest _request;
+    HttpResponse _response;
+    size_t _reportedBytes = 0;
+    Completion<HttpResponse> _completion;
+};
+
+CurlHttp::CurlHttp() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    _multi = curl_multi_init();
+}
+
+CurlHttp::~CurlHttp() {
+    _transfers.clear();
+    curl_multi_cleanup(_multi);
+    curl_global_cleanup();
+}
+
+Task<HttpResponse> CurlHttp::Send(HttpRequest request) {
+    if (!IsSendable(request)) throw HttpError("The request's address or one of its headers is malformed");
+    const float requestSeconds = RequestSeconds(request);
+    _transfers.push_back(std::make_unique<CurlTransfer>(_multi, std::move(request), ConnectSeconds(), requestSeconds));
+    co_return co_await _transfers.back()->Wait();
+}
+
+void CurlHttp::OnFrame(FramePhase phase) {
+    if (phase != FramePhase::Network || _transfers.empty()) return;
+
+    int count = 0;
+    curl_multi_perform(_multi, &count);
+    // By index, since a listener may start another request.
+    for (size_t index = 0; index < _transfers.size(); ++index) _transfers[index]->ReportProgress();
+
+    while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+        const auto entry = std::ranges::find(_transfers, message->easy_handle, &CurlTransfer::Handle);
+        const std::unique_ptr<CurlTransfer> transfer = std::move(*entry);
+        _transfers.erase(entry);
+        transfer->Finish(message->data.result);
+    }
+}
+
+}  // namespace Zorvala

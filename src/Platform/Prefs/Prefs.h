@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace Zorvala {
+
+/// A key-value settings store. Every change is written at once, to a file that only its owner can read.
+/// A missing key, or one that holds another type, reads as the fallback. A damaged file reads as empty.
+class Prefs {
+public:
+    virtual ~Prefs() = default;
+
+    bool HasKey(const std::string& key) const { return _values.contains(key); }
+    int GetInt(const std::string& key, int fallback = 0) const { return Get(key, fallback); }
+    float GetFloat(const std::string& key, float fallback = 0) const { return Get(key, fallback); }
+    bool GetBool(const std::string& key, bool fallback = false) const { return Get<int>(key, fallback) != 0; }
+    std::string GetString(const std::string& key, std::string fallback = {}) const { return Get(key, fallback); }
+
+    void SetInt(const std::string& key, int value) { Set(key, value); }
+    void SetFloat(const std::string& key, float value) { Set(key, value); }
+    void SetBool(const std::string& key, bool value) { Set(key, value ? 1 : 0); }
+    void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    /// Writes the file now. A failure is logged and the values stay in memory.
+    void Save();
+
+protected:
+    /// Reads the file. With an empty path the store lives in memory only.
+    void Open(std::filesystem::path file);
+
+    virtual std::string Wrap(std::string bytes) const { return bytes; }
+    virtual std::optional<std::string> Unwrap(std::string bytes) const { return bytes; }
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    template <class T>
+    T Get(const std::string& key, T fallback) const {
+        const auto entry = _values.find(key);
+        const T* value = entry == _values.end() ? nullptr : std::get_if<T>(&entry->second);
+        return value ? *value : fallback;
+    }
+    void Set(const std::string& key, Value value);
+    bool Decode(const std::string& bytes);
+
+    std::filesystem::path _file;
+    std::map<std::string, Value> _values;
+};
+
+/// The ordinary settings store, in the data directory.
+class PlainPrefs : public Prefs {
+public:
+    PlainPrefs();
+};
+
+/// The tamper-resistant settings store, sealed under a key that is made on the first start.
+class SealedPrefs : public Prefs {
+public:
+    SealedPrefs();
+
+private:
+    std::string Wrap(std::string bytes) const override;
+    std::optional<std::string> Unwrap(std::string bytes) const override;
+
+    std::string _key;
+};
+
+}  // namespace Zorvala

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace Zorvala {
+
+/// What the game asks of the machine that it runs on.
+class System {
+public:
+    /// Opens a web address and tells whether it could.
+    using Browser = std::function<bool(const std::string& url)>;
+
+    /// Without a data directory nothing is stored, and without a browser nothing opens.
+    explicit System(std::filesystem::path dataDirectory = {}, Browser browser = {});
+
+    const std::filesystem::path& DataDirectory() const { return _dataDirectory; }
+    /// A path in the data directory; empty when there is none.
+    std::filesystem::path DataPath(const std::filesystem::path& name) const;
+    /// Random bytes that are made once and kept, privately, in the named file of the data directory.
+    std::string KeepRandomBytes(const std::string& fileName, size_t count) const;
+
+    /// Identifies this installation, and tells nothing about the machine.
+    const std::string& DeviceId();
+    std::string AppVersion() const;
+    std::string PlatformName() const { return "Linux"; }
+
+    /// Shows an http or https address in the browser; anything else is refused.
+    bool OpenUrl(const std::string& url) const;
+    void SetBrowser(Browser browser) { _browser = std::move(browser); }
+
+private:
+    std::filesystem::path _dataDirectory;
+    Browser _browser;
+    std::string _deviceId;
+};
+
+}  // namespace Zorvala
