@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace Zorvala {
+
+/// The deployment settings, fixed for a run, and the debug switches that the features consult.
+struct AppConfig {
+    std::string GatewayURL;
+    std::string ClientId;
+    bool EnableDebugConsole = false;
+    bool EnableDebugLog = false;
+    std::string RewardedAdUnitId;
+
+    // Each is false until the debug options exist.
+    static bool UnlockAllFeatures();
+    static bool BattleAlwaysWin();
+    static bool AutoMiniGame();
+    static bool SkipTutorial();
+    static bool SkipTutorialVideo();
+    static bool SkipMiniGame();
+};
+
+/// The configuration for start-up to install. Whoever hosts the game provides it to the world.
+struct AppSetting {
+    Zorvala::AppConfig AppConfig;
+};
+
+}  // namespace Zorvala

@@ -1,0 +1,60 @@
+#include "Game/Core/PageManager.h"
+
+#include "Game/Core/MainUiCanvas.h"
+
+namespace Zorvala {
+namespace {
+
+ScopeGuard BlockInputIf(bool showBlocker) {
+    return showBlocker ? BlockInput() : ScopeGuard();
+}
+
+void ThrowIfCleared(const PageHandle& pageModel) {
+    if (pageModel->WasCleared()) throw Cancelled();
+}
+
+}  // namespace
+
+PageHandle PageManager::Open(const PageHandle& pageModel, const std::type_info& pageClass, PageLayer pageLayer) {
+    pageModel->ComponentName = TypeName(pageClass);
+    pageModel->Address = Format(PageAddress, pageModel->ComponentName);
+    pageModel->LayerModel.SetHolderIndex(static_cast<int>(pageLayer));
+    OpenPage(pageModel);
+    return pageModel;
+}
+
+void PageManager::CloseAllPagesUntilLobby() {
+    // TODO(PageLobby): CloseAllPagesUntil<PageLobby>()
+}
+
+void PageManager::OpenIapShop() {
+    // TODO(PageShopIap): CloseAllPagesUntil<PageShopIap>() when it is open, else open it on Dialogue
+}
+
+Task<> PageManager::WaitUntilPageTransitedIn(PageHandle pageModel, bool showBlocker) {
+    const ScopeGuard blocker = BlockInputIf(showBlocker);
+    co_await WaitUntil([=] { return pageModel->HasTransitedIn() || pageModel->HasEnded(); });
+}
+
+Task<> PageManager::WaitUntilPageTransitedOut(PageHandle pageModel, bool showBlocker) {
+    if (pageModel->HasEnded()) co_return;
+    co_await WaitUntil([=] { return pageModel->HasStartedTransitOut() || pageModel->HasEnded(); });
+    const ScopeGuard blocker = BlockInputIf(showBlocker);
+    co_await WaitUntil([=] { return pageModel->HasTransitedOut() || pageModel->HasEnded(); });
+    ThrowIfCleared(pageModel);
+}
+
+Task<> PageManager::WaitUntilPageTransitedInOut(PageHandle pageModel, bool showBlocker) {
+    if (pageModel->HasEnded()) co_return;
+    co_await WaitUntilPageTransitedIn(pageModel, showBlocker);
+    ThrowIfCleared(pageModel);
+    co_await WaitUntilPageTransitedOut(pageModel, showBlocker);
+}
+
+Task<> PageManager::WaitUntilPageIsRemoved(PageHandle pageModel, CancelToken cancellationToken) {
+    if (pageModel->HasEnded()) co_return;
+    co_await WaitUntil([=] { return pageModel->HasEnded(); }, cancellationToken);
+    ThrowIfCleared(pageModel);
+}
+
+}  // namespace Zorvala

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Game/Runtime/PageManager/BasePageManager.h"
+
+namespace Zorvala {
+
+/// The layer holders of the main canvas, back to front.
+enum class PageLayer { Base, Default, Dialogue, Overlay, System, Top };
+
+/// The game's typed face of the page queue: a page is named by its class, and its layout is "Page/" plus that name.
+class PageManager : public BasePageManager {
+public:
+    static constexpr const char* PageAddress = "Page/{0}";
+
+    static PageManager& Instance() { return Lookup<PageManager>(); }
+
+    using BasePageManager::ClosePage;
+    using BasePageManager::OpenPage;
+
+    template <class T>
+    PageHandle OpenPage(PageLayer pageLayer) {
+        return Open(MakeRef<PageModel<>>(), typeid(T), pageLayer);
+    }
+    template <class T>
+    PageHandle OpenPage(typename T::Param data, PageLayer pageLayer) {
+        return Open(MakeRef<PageModel<typename T::Param>>(std::move(data)), typeid(T), pageLayer);
+    }
+    /// For a page whose parameter is a ZorvalaPageParam around one value.
+    template <class T>
+    PageHandle OpenSimpleZorvalaPage(decltype(T::Param::Data) data, PageLayer pageLayer,
+                                     bool closeOnBaseClicked = false) {
+        return OpenPage<T>(typename T::Param(std::move(data), closeOnBaseClicked), pageLayer);
+    }
+
+    /// Closes the lowest page of exactly that class, if one is open, and with it those above.
+    template <class T>
+    void ClosePage() {
+        if (const auto page = PageController()->GetPageByType(typeid(T))) ClosePage(page->PageModel());
+    }
+    void CloseAllPagesUntilLobby();
+    /// Opens the shop, or returns to it when it is open already.
+    void OpenIapShop();
+
+    /// The lowest open page of exactly that class, or none.
+    template <class T>
+    static Ref<T> Find() {
+        return Instance().PageController()->GetPageByType<T>();
+    }
+
+    /// Also ends when the page failed to load or was cleared; the typed form then gives none.
+    static Task<> WaitUntilPageTransitedIn(PageHandle pageModel, bool showBlocker = true);
+    template <class T>
+    static Task<Ref<T>> WaitUntilPageTransitedIn(PageHandle pageModel, bool showBlocker = true) {
+        co_await WaitUntilPageTransitedIn(pageModel, showBlocker);
+        const Ref<T> page = pageModel->Page().As<T>();
+        if (!page && pageModel->Page())
+            throw std::logic_error(pageModel->ComponentName + " is no " + TypeName(typeid(T)));
+        co_return page;
+    }
+
+    // These end at once on a page that has ended, and as cancelled when the page is cleared while they wait:
+    // whatever flow was waiting belonged to the scene that is being left.
+    static Task<> WaitUntilPageTransitedOut(PageHandle pageModel, bool showBlocker = true);
+    static Task<> WaitUntilPageTransitedInOut(PageHandle pageModel, bool showBlocker = true);
+    static Task<> WaitUntilPageIsRemoved(PageHandle pageModel, CancelToken cancellationToken = {});
+
+private:
+    PageHandle Open(const PageHandle& pageModel, const std::type_info& pageClass, PageLayer pageLayer);
+};
+
+}  // namespace Zorvala

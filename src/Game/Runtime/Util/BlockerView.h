@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Base/ScopeGuard.h"
+#include "Engine/Scene/Component.h"
+
+namespace Zorvala {
+
+/// A counted full-screen input blocker: it stays up until the last holder has hidden it.
+class BlockerView : public Component {
+public:
+    void ShowBlocker();
+    void HideBlocker();
+    /// Shows the blocker until the guard ends.
+    ScopeGuard Hold();
+    bool IsShown() const { return _counter > 0; }
+
+    void DeclareFields(Fields& fields) override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    Ref<Node> _blocker;
+    int _counter = 0;
+};
+
+}  // namespace Zorvala
