@@ -1,5 +1,6 @@
 #include "Game/Core/PageManager.h"
 
+#include "Base/Format.h"
 #include "Game/Core/MainUiCanvas.h"
 
 namespace Zorvala {
