@@ -1,0 +1,63 @@
+#pragma once
+
+#include <set>
+
+#include "Engine/Assets/AssetStore.h"
+#include "Engine/Assets/SpriteLibrary.h"
+
+namespace Zorvala {
+
+class Font;
+class GlyphRasterizer;
+class PictureCodec;
+
+/// Loads sprites, sprite libraries and bytes by address. What is loaded is counted by its `Ref`s: everyone who asks for
+/// an address shares one object, and dropping the last `Ref` releases it.
+/// An address that is unknown or not downloaded gives none and logs one error; an empty address just gives none.
+class Assets {
+public:
+    Assets();
+    ~Assets();
+
+    /// Opens the content in the folder and makes it the source of the layouts. Throws when it has no sound catalog.
+    void Open(const std::filesystem::path& folder);
+    /// The catalog, its updates and the downloads of its groups.
+    AssetStore& Store() { return *_store; }
+
+    /// Whether the catalog has a sprite, a library or a plain asset at the address.
+    bool Exists(std::string_view address) const;
+    /// Whether anyone holds the sprite or library at the address.
+    bool IsLoaded(std::string_view address) const;
+
+    /// Costs no decoding: that is put off until the sprite may be drawn.
+    Ref<Sprite> LoadSprite(std::string_view address);
+    Ref<SpriteLibrary> LoadLibrary(std::string_view address);
+    std::optional<std::string> LoadBytes(std::string_view address);
+    /// "Font/Main", backed by "Font/Fallback".
+    Font& MainFont();
+
+    /// Throws when none is set.
+    const PictureCodec& Codec() const;
+    void SetDecoders(std::shared_ptr<PictureCodec> codec, std::shared_ptr<GlyphRasterizer> rasterizer);
+    /// Starts to decode an atlas as soon as one of its sprites is loaded; for when every frame is drawn.
+    void SetDecodesAhead(bool decodesAhead) { _decodesAhead = decodesAhead; }
+
+private:
+    template <class T>
+    const T* Find(const Catalog::Map<T>& entries, std::string_view address, std::string_view kind);
+    std::optional<std::filesystem::path> Locate(std::string_view address, const std::string& file);
+    std::shared_ptr<Texture> LoadAtlas(const std::filesystem::path& path);
+    void ReportOnce(const std::string& error);
+
+    Ref<AssetStore> _store;
+    std::shared_ptr<PictureCodec> _codec;
+    std::shared_ptr<GlyphRasterizer> _rasterizer;
+    std::unique_ptr<Font> _font;
+    Catalog::Map<Weak<Sprite>> _sprites;
+    Catalog::Map<Weak<SpriteLibrary>> _libraries;
+    Catalog::Map<std::weak_ptr<Texture>> _atlases;
+    std::set<std::string> _reported;
+    bool _decodesAhead = false;
+};
+
+}  // namespace Zorvala

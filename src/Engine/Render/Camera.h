@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Engine/Render/Painter.h"
+#include "Engine/Render/Renderable.h"
+
+namespace Zorvala {
+
+/// A `Ui` camera sees only its canvases, flat, wherever its node is. The others look along their node's z axis.
+ZORVALA_ENUM(CameraProjection, Perspective, Orthographic, Ui);
+
+/// Draws one layer of the world, then the canvases that name it. Cameras are stacked by depth, the lowest at the back.
+class Camera : public Component {
+public:
+    /// The running cameras, back to front.
+    static std::vector<Ref<Camera>> All();
+    /// The backmost camera that sees the world, or none.
+    static Ref<Camera> Main();
+
+    void DeclareFields(Fields& fields) override;
+
+    View CurrentView() const;
+    Vec2 WorldToScreen(Vec3 world) const { return CurrentView().ToScreen(world); }
+    /// The point under a screen point, `distance` in front of the camera. A `Ui` camera gives the point on its
+    /// canvases.
+    Vec3 ScreenToWorld(Vec2 screen, float distance = 0) const;
+
+    CameraProjection Projection = CameraProjection::Perspective;
+    int Depth = 0;
+    std::string Layer{DrawState::kWorldLayer};
+    /// In degrees, over the design height: a taller or wider screen sees more, as a canvas does.
+    float FieldOfView = 60;
+    /// Half the design height, in world units.
+    float OrthographicSize = 5;
+    /// What the backmost camera clears the screen to.
+    Color Background = Color::Rgb(0x2A1650);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float ScreenUnitsPerUnit() const;
+};
+
+}  // namespace Zorvala

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Base/Math.h"
+#include "Engine/Render/Vertex.h"
+
+#include <span>
+#include <vector>
+
+namespace Zorvala {
+
+class Texture;
+
+/// One draw call: a run of triangles that share a clip rectangle and a few textures.
+struct DrawBatch {
+    static constexpr int kMaxTextures = 4;
+
+    std::array<Texture*, kMaxTextures> Textures{};
+    int TextureCount = 0;
+    /// In screen points.
+    Rect Clip;
+    /// Some vertex uses a colour effect, which takes a longer shader.
+    bool HasEffects = false;
+    /// Holds shapes that cover much of the screen.
+    bool IsLarge = false;
+    std::uint32_t FirstIndex = 0;
+    std::uint32_t IndexCount = 0;
+};
+
+/// The triangles of one frame, in drawing order. It keeps its memory between frames and does not own its textures.
+class DrawList {
+public:
+    /// Empties the list for a screen of this size.
+    void Reset(Vec2 screenSize);
+
+    const Rect& Clip() const { return _clip; }
+    void SetClip(const Rect& clip) { _clip = clip; }
+
+    /// Adds a convex polygon, unless it lies wholly outside the clip rectangle. Without a texture it is plain colour.
+    void AddPolygon(Texture* texture, std::span<const Vertex> corners, bool hasEffects);
+
+    std::span<const Vertex> Vertices() const { return _vertices; }
+    std::span<const std::uint32_t> Indices() const { return _indices; }
+    std::span<const DrawBatch> Batches() const { return _batches; }
+
+private:
+    Rect VisibleBounds(std::span<const Vertex> corners) const;
+    DrawBatch& BatchFor(Texture* texture, bool hasEffects, bool isLarge);
+
+    std::vector<Vertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<DrawBatch> _batches;
+    Rect _clip;
+    float _largeArea = 0;
+};
+
+}  // namespace Zorvala

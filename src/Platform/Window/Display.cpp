@@ -1,0 +1,59 @@
+#include "Platform/Window/Display.h"
+
+#include "Base/Files.h"
+#include "Engine/Assets/Assets.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Screen.h"
+#include "Platform/Window/EventPump.h"
+#include "Platform/Window/GlRenderDevice.h"
+#include "Platform/Window/SdlGlyphRasterizer.h"
+#include "Platform/Window/SdlPictureCodec.h"
+
+namespace Zorvala {
+
+Display& Display::Install(WindowOptions options, const std::filesystem::path& assetsFolder) {
+    const bool isShown = !options.Offscreen;
+    const auto window = std::make_shared<Window>(std::move(options));
+    Display& display = World::Provide<Display>(std::make_shared<Display>(window));
+
+    Assets& assets = World::Get<Assets>();
+    assets.SetDecoders(std::make_shared<SdlPictureCodec>(), std::make_shared<SdlGlyphRasterizer>());
+    assets.SetDecodesAhead(isShown);
+    assets.Open(assetsFolder);
+
+    Renderer& renderer = World::Get<Renderer>();
+    renderer.SetDevice(std::make_shared<GlRenderDevice>(window));
+    renderer.SetDrawsEveryFrame(isShown);
+
+    if (isShown) window->Open();
+    display.FitScreen();
+    return display;
+}
+
+std::filesystem::path Display::ShippedAssets() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
+}
+
+void Display::SaveShot(const std::filesystem::path& file) {
+    const std::string png = World::Get<Assets>().Codec().EncodePng(World::Get<Renderer>().TakeShot());
+    if (png.empty()) throw std::runtime_error("The shot " + file.string() + " could not be encoded.");
+    Files::WriteAtomically(file, png);
+}
+
+void Display::OnFrame(FramePhase phase) {
+    if (phase != FramePhase::Input || _window->IsOffscreen()) return;
+    PumpEvents(*_window, FocusChanged);
+    FitScreen();
+    if (_window->IsMinimized() != _isPaused) {
+        _isPaused = !_isPaused;
+        World::Get<Renderer>().SetDrawsEveryFrame(!_isPaused);
+        PauseChanged(_isPaused);
+    }
+}
+
+void Display::FitScreen() {
+    const Vec2 size = _window->PixelSize();
+    World::Get<Screen>().Resize(RoundToInt(size.X), RoundToInt(size.Y));
+}
+
+}  // namespace Zorvala
