@@ -1,6 +1,7 @@
 #include "Engine/Tween/Curve.h"
 
 #include "Base/Text.h"
+#include "Engine/Layout/Fields.h"
 
 namespace Zorvala {
 namespace {
@@ -49,6 +50,12 @@ float Curve::SlopeAt(size_t index) const {
     // The harmonic mean, flat at every turning point, is what keeps the line between its keys.
     const float after = SlopeBetween(_keys[index], _keys[index + 1]);
     return before * after <= 0 ? 0 : 2 * before * after / (before + after);
+}
+
+void ReadField(const FieldValue& value, Curve& field) {
+    const auto curve = Curve::Parse(value.Text());
+    if (!curve) value.Fail("an ease such as OutBack, or keyframes");
+    field = *curve;
 }
 
 }  // namespace Zorvala

@@ -8,6 +8,8 @@
 
 namespace Zorvala {
 
+class FieldValue;
+
 /// A function of time from 0 to 1: a named ease, or a smooth line through keyframes that never overshoots them.
 class Curve {
 public:
@@ -32,5 +34,7 @@ private:
     Ease _ease = Ease::Linear;
     std::vector<Key> _keys;
 };
+
+void ReadField(const FieldValue& value, Curve& field);
 
 }  // namespace Zorvala

@@ -1,0 +1,42 @@
+#include "Game/UiAnimation/AnimationLoop.h"
+
+#include "Engine/Core/Time.h"
+
+namespace Zorvala {
+
+ZORVALA_COMPONENT(AnimationLoop);
+
+void AnimationLoop::DeclareFields(Fields& fields) {
+    fields.Required("animations", _animations);
+    fields.Optional("playOnAwake", _playOnAwake);
+    fields.Optional("loop", _loop);
+}
+
+void AnimationLoop::Start() {
+    if (_playOnAwake) Play();
+}
+
+void AnimationLoop::Play() {
+    Stop();
+    RunAsync(_token.ResetToken().Or(Lifetime())).Forget();
+}
+
+void AnimationLoop::Stop() {
+    _token.CancelToken();
+    for (const auto& animation : _animations) animation->DoKill();
+}
+
+Task<> AnimationLoop::RunAsync(CancelToken token) {
+    do {
+        const int64_t firstFrame = Time::FrameCount();
+        for (const auto& animation : _animations) {
+            co_await animation->TransitInAsync();
+            token.ThrowIfCancelled();
+            co_await animation->TransitOutAsync();
+            token.ThrowIfCancelled();
+        }
+        if (Time::FrameCount() == firstFrame) co_await NextFrame(token);
+    } while (_loop);
+}
+
+}  // namespace Zorvala
