@@ -14,7 +14,7 @@ class Database {
 public:
     static constexpr std::string_view kAssetAddress = "client_db";
     /// Where the content build puts it, within the assets folder.
-    static constexpr std::string_view kAssetFile = "data/client_db.bin";
+    static constexpr std::string_view kAssetFile = "database/client_db.bin";
 
     /// Binds every table to the content of `bytes`; does nothing when they are what is loaded already. Rows found
     /// earlier stay valid and keep their values. Throws a DatabaseError, and keeps what it has, when the bytes are not
