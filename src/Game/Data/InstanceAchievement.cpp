@@ -41,8 +41,7 @@ ResourceList InstanceAchievement::Rewards() const {
 }
 
 bool InstanceAchievement::IsUnlocked() const {
-    return AchievementCategory() != AchievementCategory::PlayDailyDungeon ||
-           false;  // TODO(FeatureUnlockManager)
+    return AchievementCategory() != AchievementCategory::PlayDailyDungeon || false;  // TODO(FeatureUnlockManager)
 }
 
 int InstanceAchievement::TotalProgress() const {

@@ -1,6 +1,5 @@
 #include "Game/Data/InstanceFriend.h"
 
-
 namespace Zorvala {
 
 void InstanceFriend::ApplyData(const SFriendBase& record) {

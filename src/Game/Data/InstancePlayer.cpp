@@ -5,8 +5,8 @@
 #include "Engine/Core/Guard.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/MainApp.h"
-#include "Schema/Wire/Envelopes.h"
 #include "Schema/GlobalConfig.h"
+#include "Schema/Wire/Envelopes.h"
 
 namespace Zorvala {
 

@@ -1,6 +1,5 @@
 #include "Game/Data/InstanceProfile.h"
 
-
 namespace Zorvala {
 
 bool InstanceProfile::TakeCard(const SProfileBase& record) {

@@ -3,10 +3,10 @@
 #include "Base/Format.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
-#include "Schema/Wire/Envelopes.h"
 #include "Schema/GlobalConfig.h"
 #include "Schema/Tables/DGachapon.h"
 #include "Schema/Tables/DGachaponGrowth.h"
+#include "Schema/Wire/Envelopes.h"
 
 namespace Zorvala {
 

@@ -2,8 +2,8 @@
 
 #include "Base/Text.h"
 #include "Game/Data/InstancePlayer.h"
-#include "Schema/Wire/Envelopes.h"
 #include "Schema/Tables/DItemRegeneration.h"
+#include "Schema/Wire/Envelopes.h"
 
 namespace Zorvala {
 

@@ -3,9 +3,9 @@
 #include "Base/Format.h"
 #include "Game/Data/InstancePetAlbum.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
-#include "Schema/Wire/Envelopes.h"
 #include "Schema/Tables/DPet.h"
 #include "Schema/Tables/DPetAlbum.h"
+#include "Schema/Wire/Envelopes.h"
 
 namespace Zorvala {
 

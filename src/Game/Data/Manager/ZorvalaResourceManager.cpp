@@ -1,6 +1,5 @@
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 
-
 namespace Zorvala {
 
 namespace {
