@@ -2,6 +2,10 @@
 
 import re
 import shlex
+from functools import lru_cache
+
+from tables.rows import Database
+from tables.schema import DatabaseError
 
 from ..errors import ContentError
 from .colors import Palette
@@ -12,11 +16,11 @@ RANGE = re.compile(r"(-?\d+)\.\.(-?\d+)")
 
 
 class Definitions:
-    def __init__(self, roots):
+    def __init__(self, roots, database_folder):
         """A later file's definition hides an earlier one of the same name."""
         elements = [element for root in roots for element in root.children]
         self.pieces = {element.attributes["name"]: element for element in elements if element.tag == "piece"}
-        self.tables = {element.attributes["name"]: _rows(element) for element in elements if element.tag == "table"}
+        self.tables = {e.attributes["name"]: _rows(e, database_folder) for e in elements if e.tag == "table"}
         self.palette = Palette((row["name"], row["color"]) for row in self.tables.get("palette", []))
 
     def variants(self, attributes, scope):
@@ -39,7 +43,17 @@ class Definitions:
         return [{listed[1]: value} for value in values]
 
 
-def _rows(table):
+@lru_cache(maxsize=None)
+def _database(folder):
+    try:
+        return Database(folder)
+    except DatabaseError as error:
+        raise ContentError(str(error)) from None
+
+
+def _rows(table, database_folder):
+    if "source" in table.attributes:
+        return [row.values for row in _database(database_folder)[table.attributes["source"]]]
     lines = "".join(child.text for child in table.children).splitlines()
     header, *rows = [shlex.split(line) for line in lines if line.strip()]
     for row in rows:

@@ -1,11 +1,13 @@
 """Finds the art sources and turns each into its sprites."""
 
 import json
+import re
 from dataclasses import asdict
 from pathlib import Path
 
 from .. import markup
 from ..cache import digest, write_atomically
+from ..errors import ContentError
 from .definitions import Definitions
 from .drawing import Drawing, base_scope, blame
 from .expressions import substitute, to_value
@@ -13,6 +15,7 @@ from .sprite import Sprite
 
 SHARED_FOLDER = "shared"
 DEFINITIONS_PREFIX = "_"
+DATABASE_TABLE = re.compile(r'<table [^>]*source="(\w+)"')
 
 
 def read_sprites(ctx):
@@ -38,11 +41,12 @@ class Source:
         self._files = [*sorted((root / SHARED_FOLDER).rglob("*.svg")), *nearby, file]
         self._atlas = file.relative_to(root).parts[0]
         self._cache = cache
-        self.result = cache.path([tool, str(file), *self._files])
+        self._database = root.parent / "database"
+        self.result = cache.path([tool, str(file), *self._files, *self._database_files()])
 
     def expand(self):
         roots = [markup.read(file) for file in self._files]
-        definitions = Definitions(roots)
+        definitions = Definitions(roots, self._database)
         root = roots[-1]
         common = [child for child in root.children if child.tag == "defs"]
         sprites = []
@@ -53,6 +57,17 @@ class Source:
                 for scope in definitions.variants(attributes, base_scope(definitions.palette)):
                     sprites.append(self._sprite(element, attributes, shapes, Drawing(definitions), scope))
         write_atomically(self.result, json.dumps([asdict(sprite) for sprite in sprites]).encode())
+
+    def _database_files(self):
+        """The rows that this source draws from, and the schema that gives their defaults."""
+        files = []
+        for file in self._files:
+            for table in DATABASE_TABLE.findall(file.read_text()):
+                rows = self._database / f"{table}.txt"
+                if not rows.exists():
+                    raise ContentError(f"{file}: the database has no table '{table}'")
+                files += [rows, self._database / "schema.txt"]
+        return files
 
     def _sprite(self, element, attributes, shapes, drawing, scope):
         def text(name, default=""):
