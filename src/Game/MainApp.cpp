@@ -3,6 +3,7 @@
 #include "Base/Log.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/TickManager.h"
+#include "Game/Server/APIManager.h"
 
 namespace Zorvala {
 namespace {
@@ -32,7 +33,7 @@ void MainApp::OnCreate() {
 
 void MainApp::Init() {
     TickManager::Instance().SlowTickEvt.Add(this, &MainApp::SlowTick);
-    // TODO(APIManager): GetManager<APIManager>()
+    GetManager<APIManager>();
     // TODO(CameraManager): GetManager<CameraManager>().Init()
 }
 

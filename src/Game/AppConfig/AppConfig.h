@@ -11,6 +11,9 @@ struct AppConfig {
     bool EnableDebugConsole = false;
     bool EnableDebugLog = false;
     std::string RewardedAdUnitId;
+    /// The generative-AI service's base address and key.
+    std::string AiServiceUrl;
+    std::string GoogleApiKey;
 
     // Each is false until the debug options exist.
     static bool UnlockAllFeatures();

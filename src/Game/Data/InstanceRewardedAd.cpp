@@ -1,0 +1,85 @@
+#include "Game/Data/InstanceRewardedAd.h"
+
+#include "Base/Format.h"
+#include "Engine/Core/World.h"
+#include "Game/MainApp.h"
+#include "Game/Util/BoundedWait.h"
+
+namespace Zorvala {
+namespace {
+
+constexpr float kLoadSeconds = 15;
+constexpr float kShowSeconds = 180;
+
+std::string Describe(const AdError& error) {
+    return Format("{0} : Error Code {1} : Message {2}", error.AdUnitId, error.ErrorCode, error.ErrorMessage);
+}
+
+}  // namespace
+
+Task<bool> InstanceRewardedAd::ShowRewardAsync(std::string rewardedAdUnitId, std::string placementName) {
+    Ads& ads = World::Get<Ads>();
+    const Ref<RewardedAd> ad = ads.CreateRewardedAd(rewardedAdUnitId);
+    Subscribe(*ad);
+
+    ad->LoadAd();
+    const bool answered = co_await WaitAtMost(kLoadSeconds, [this] { return _adInfo || _isError; });
+    const bool capped = !placementName.empty() && ads.IsPlacementCapped(placementName);
+    if (!answered || _isError || capped || !ad->IsAdReady()) co_return false;
+
+    ad->ShowAd(placementName);
+    co_await WaitAtMost(kShowSeconds, [this] { return _isAdClosed || _isError; });
+    co_return _isRewarded&& _isAdClosed && !_isError;
+}
+
+void InstanceRewardedAd::Subscribe(RewardedAd& ad) {
+    ad.AdLoaded.Add(this, &InstanceRewardedAd::RewardedOnAdLoadedEvent);
+    ad.AdLoadFailed.Add(this, &InstanceRewardedAd::RewardedOnAdLoadFailedEvent);
+    ad.AdDisplayed.Add(this, &InstanceRewardedAd::RewardedOnAdDisplayedEvent);
+    ad.AdDisplayFailed.Add(this, &InstanceRewardedAd::RewardedOnAdDisplayFailedEvent);
+    ad.AdClicked.Add(this, &InstanceRewardedAd::RewardedOnAdClickedEvent);
+    ad.AdClosed.Add(this, &InstanceRewardedAd::RewardedOnAdClosedEvent);
+    ad.AdRewarded.Add(this, &InstanceRewardedAd::RewardedOnAdRewarded);
+    ad.AdInfoChanged.Add(this, &InstanceRewardedAd::RewardedOnAdInfoChangedEvent);
+}
+
+void InstanceRewardedAd::RewardedOnAdLoadedEvent(const Zorvala::AdInfo& info) {
+    MainApp::Log("RewardedOnAdLoadedEvent: " + info.AdUnitId);
+    _adInfo = info;
+}
+
+void InstanceRewardedAd::RewardedOnAdLoadFailedEvent(const AdError& error) {
+    MainApp::Log("RewardedOnAdLoadFailedEvent: " + Describe(error));
+    _isError = true;
+}
+
+void InstanceRewardedAd::RewardedOnAdDisplayedEvent(const Zorvala::AdInfo& info) {
+    MainApp::Log("RewardedOnAdDisplayedEvent: " + info.AdUnitId);
+}
+
+void InstanceRewardedAd::RewardedOnAdDisplayFailedEvent(const Zorvala::AdInfo& info, const AdError& error) {
+    MainApp::Log("RewardedOnAdDisplayFailedEvent 1: " + info.AdUnitId);
+    MainApp::Log("RewardedOnAdDisplayFailedEvent 2: " + Describe(error));
+    _isError = true;
+}
+
+void InstanceRewardedAd::RewardedOnAdClickedEvent(const Zorvala::AdInfo& info) {
+    MainApp::Log("RewardedOnAdClickedEvent: " + info.AdUnitId);
+}
+
+void InstanceRewardedAd::RewardedOnAdClosedEvent(const Zorvala::AdInfo& info) {
+    MainApp::Log("RewardedOnAdClosedEvent: " + info.AdUnitId);
+    _isAdClosed = true;
+}
+
+void InstanceRewardedAd::RewardedOnAdRewarded(const Zorvala::AdInfo& info, const AdReward& reward) {
+    MainApp::Log(Format("RewardedOnAdRewarded: {0} Name : {1}  AdNetwork : {2} Revenue : {3}", info.AdUnitId,
+                        reward.Name, info.AdNetwork, info.Revenue));
+    _isRewarded = true;
+}
+
+void InstanceRewardedAd::RewardedOnAdInfoChangedEvent(const Zorvala::AdInfo& info) {
+    MainApp::Log("RewardedOnAdInfoChangedEvent: " + info.AdUnitId);
+}
+
+}  // namespace Zorvala

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Engine/Core/Event.h"
+#include "Game/Runtime/BaseManager.h"
+#include "Schema/Wire/Snapshot.h"
+
+namespace Zorvala {
+
+class InstancePlayer;
+class InstanceProfile;
+
+/// Holds the signed-in player and the player's own public profile. Both outlast a logout.
+class AccountManager : public BaseManager<AccountManager> {
+public:
+    Event<> PlayerDataRetrievedEvt;
+    /// Carries the player and the snapshot that was replaced, which is null for a new player.
+    Event<Ref<InstancePlayer>, const SGameUser*> PlayerUpdatedEvt;
+    Event<Ref<InstanceProfile>> PlayerProfileUpdatedEvt;
+    Event<GenderType> GenderChangeEvt;
+
+    /// None until the first snapshot.
+    Ref<InstancePlayer> Player() const { return _player; }
+    /// None until it has been fetched.
+    Ref<InstanceProfile> PlayerProfile() const { return _playerProfile; }
+
+    /// Merges a snapshot of the same user into the player; that of another user replaces the player.
+    void SetPlayer(const SGameUser& sGameUser);
+    void SetPlayerProfile(Ref<InstanceProfile> instanceProfile);
+    void SetAuthType(AuthType authType);
+    bool IsUser(const std::string& uid) const;
+
+private:
+    Ref<InstancePlayer> _player;
+    Ref<InstanceProfile> _playerProfile;
+};
+
+}  // namespace Zorvala

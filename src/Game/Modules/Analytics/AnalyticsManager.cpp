@@ -1,0 +1,98 @@
+#include "Game/Modules/Analytics/AnalyticsManager.h"
+
+#include <limits>
+
+#include "Base/Format.h"
+#include "Base/Log.h"
+#include "Engine/Core/World.h"
+#include "Game/Data/InstancePlayer.h"
+#include "Game/MainApp.h"
+#include "Game/Modules/Account/AccountManager.h"
+#include "Platform/Ads/Ads.h"
+#include "Platform/Store/Store.h"
+
+namespace Zorvala {
+namespace {
+
+constexpr const char* kRevenueCurrency = "USD";
+
+int Counter(const std::string& key) {
+    const auto player = AccountManager::Instance().Player();
+    return player ? player->GetSettingOrDefault(key, 0) : 0;
+}
+
+}  // namespace
+
+void AnalyticsManager::LogLoggedIn() {
+    Log::Info("Log Logged In [Analytics]");
+    World::Get<Analytics>().SetCustomUserId(AccountManager::Instance().Player()->SGameUser().Uid);
+}
+
+void AnalyticsManager::LogLoggedOut() {
+    World::Get<Analytics>().UnsetCustomUserId();
+}
+
+void AnalyticsManager::LogLevelAchieved(int level) {
+    MainApp::Log(Format("Log Level Achieved: {0}", level));
+    AnalyticsValues attributes = GetDefaultModel();
+    attributes["sng_attr_level"] = level;
+    World::Get<Analytics>().SendEvent("sng_level_achieved", attributes);
+}
+
+void AnalyticsManager::LogVipLevelAchieved(int level) {
+    MainApp::Log(Format("Log VIP Level Achieved: {0}", level));
+    World::Get<Analytics>().SendEvent(Format("mn_vip{0:D2}", level), GetDefaultModel());
+}
+
+void AnalyticsManager::LogMachineUnlocked(int level) {
+    MainApp::Log(Format("Log Machine Unlocked: {0}", level));
+    World::Get<Analytics>().SendEvent(Format("mn_level_{0:D3}", level), GetDefaultModel());
+}
+
+void AnalyticsManager::LogIAPPurchase(const StoreProduct& product, const StoreOrder& order, bool restored) {
+    MainApp::Log("Log IAP Purchase " + product.Id);
+    World::Get<Analytics>().SendPurchase("mn_iap", product, order, restored);
+}
+
+void AnalyticsManager::LogIAPPurchaseRewarded(const std::string& eventName) {
+    MainApp::Log("Log IAP Purchase Rewarded: " + eventName);
+    World::Get<Analytics>().SendEvent(eventName);
+}
+
+void AnalyticsManager::LogAds(const std::optional<AdInfo>& adInfo) {
+    Log::Info(Format("Log Ads: [{0}]", adInfo ? adInfo->AdId : ""));
+    if (!adInfo || !(adInfo->Revenue.value_or(0) > 0)) return;
+
+    World::Get<Analytics>().SendAdRevenue({.AdPlatform = adInfo->AdNetwork,
+                                           .Currency = kRevenueCurrency,
+                                           .Revenue = *adInfo->Revenue,
+                                           .AdUnitId = adInfo->InstanceId,
+                                           .AdUnitName = adInfo->InstanceName,
+                                           .AdType = adInfo->AdFormat,
+                                           .PlacementId = adInfo->PlacementName,
+                                           .ImpressionId = adInfo->AdId});
+    Log::Info(Format("Ad revenue from {0}: {1} {2}", adInfo->AdNetwork, kRevenueCurrency, adInfo->Revenue));
+}
+
+void AnalyticsManager::IncreaseRewardedAdViewCount() {
+    IncreaseSettingCount(AnalyticsAttributes::RewardedViews, 1);
+}
+
+AnalyticsValues AnalyticsManager::GetDefaultModel() const {
+    namespace Keys = AnalyticsAttributes;
+    AnalyticsValues model;
+    for (const char* key : {Keys::Ltv, Keys::InterstitialViews, Keys::RewardedViews, Keys::Time, Keys::Session}) {
+        model[key] = Counter(key);
+    }
+    return model;
+}
+
+void AnalyticsManager::IncreaseSettingCount(const std::string& key, int count) {
+    const auto player = AccountManager::Instance().Player();
+    if (!player) return;
+    const int value = std::min(Counter(key), std::numeric_limits<int>::max() - count) + count;
+    player->SetSetting(key, value, true);
+    MainApp::Log(Format("{0}: {1}", key, value));
+}
+
+}  // namespace Zorvala

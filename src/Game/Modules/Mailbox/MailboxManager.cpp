@@ -1,0 +1,43 @@
+#include "Game/Modules/Mailbox/MailboxManager.h"
+
+#include "Game/Data/InstanceMailbox.h"
+#include "Game/Server/APIManager.h"
+
+namespace Zorvala {
+
+void MailboxManager::UpdateMailbox(const std::vector<SInbox>& mails) {
+    for (const SInbox& mail : mails) {
+        if (const auto* known = _mailbox.Find(mail.Uid)) {
+            (*known)->UpdateData(mail);
+        } else {
+            _mailbox[mail.Uid] = MakeRef<InstanceMailbox>(mail);
+        }
+    }
+    MailboxUpdatedEvt();
+}
+
+bool MailboxManager::HasUnclaimedMails() const {
+    return std::ranges::any_of(_mailbox, [](const auto& entry) { return !entry.second->IsClaimed(); });
+}
+
+Task<GameUserResponse<InboxMailClaimed>> MailboxManager::ApiMailboxClaim(Ref<InstanceMailbox> mail) {
+    auto answer = co_await APIManager::Instance().DoServerCall(
+        [mail](APIManager& api) { return mail ? api.ClaimMail(mail->Uid()) : api.ClaimMails(); });
+    if (answer.IsOk()) {
+        // TODO(PageCollectResource): await ShowCollectResourcesAsync with answer.Value->RewardDisplays, title Inbox.
+        UpdateMailbox(answer.Value->Mails);
+    }
+    co_return answer;
+}
+
+Task<ApiResponseType> MailboxManager::ApiMailboxDelete() {
+    const auto answer =
+        co_await APIManager::Instance().DoServerCall([](APIManager& api) { return api.DeleteClaimedMails(); });
+    if (!answer.IsOk()) co_return ApiResponseType::Error;
+
+    for (const SInbox& mail : answer.Value->Mails) _mailbox.erase(mail.Uid);
+    MailboxUpdatedEvt();
+    co_return ApiResponseType::Success;
+}
+
+}  // namespace Zorvala

@@ -1,0 +1,46 @@
+#include "Game/Modules/SeasonEvent/EventMilestoneNotificationBar.h"
+
+#include "Game/Core/MainUiCanvas.h"
+#include "Game/Data/InstanceEvent.h"
+#include "Schema/Tables/DEventMilestone.h"
+
+namespace Zorvala {
+
+ZORVALA_COMPONENT(EventMilestoneNotificationBar);
+
+Ref<EventMilestoneNotificationBar> EventMilestoneNotificationBar::Current() {
+    return MainCanvas() ? MainCanvas()->EventMilestoneNotificationBar : nullptr;
+}
+
+void EventMilestoneNotificationBar::AnimateProgress(Ref<InstanceEvent> instanceEvent, int fromMilestoneIndex) {
+    const auto isSameEvent = [&](const auto& queued) { return queued.InstanceEvent == instanceEvent; };
+    if (std::ranges::none_of(_notifications, isSameEvent))
+        _notifications.push_back({instanceEvent, fromMilestoneIndex});
+}
+
+std::optional<EventMilestoneNotificationBar::Due> EventMilestoneNotificationBar::TakeNextMilestone() {
+    while (!_notifications.empty()) {
+        auto& [event, shownIndex] = _notifications.front();
+        const DEventMilestone* last = event->GetLastMilestone();
+        const int reached = std::min(event->CurrentMilestoneIndex(), last ? last->IMilestoneIndex() : 0);
+        for (shownIndex = std::max(shownIndex, 0); shownIndex < reached;) {
+            if (const DEventMilestone* milestone = event->Milestones().GetOr(++shownIndex))
+                return Due{event, milestone};
+        }
+        _notifications.pop_front();
+    }
+    return std::nullopt;
+}
+
+Task<> EventMilestoneNotificationBar::ShowNotificationsAsync() {
+    while (const auto due = TakeNextMilestone()) co_await ShowRewards(*due);
+}
+
+Task<> EventMilestoneNotificationBar::ShowRewards(Due due) {
+    // TODO(GachaponController): SetAutoRoll(false, false).
+    // TODO(PageCollectResource): pause the top bar, await ShowCollectResourcesAsync with due.Milestone->RRewards(), the
+    // pause id, the title type Event and due.Event->RewardTitleImage(), then resume the top bar with duration 0.
+    co_return;
+}
+
+}  // namespace Zorvala

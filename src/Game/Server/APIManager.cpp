@@ -1,0 +1,135 @@
+#include "Game/Server/APIManager.h"
+
+#include "Base/Text.h"
+#include "Engine/Core/World.h"
+#include "Game/AppConfig/AppConfig.h"
+#include "Game/MainApp.h"
+#include "Game/Server/Endpoint.h"
+#include "Platform/Http/Http.h"
+#include "Platform/Prefs/Prefs.h"
+
+namespace Zorvala {
+namespace {
+
+constexpr float kTimeoutSeconds = 4;
+constexpr const char* kStateTokenKey = "StateToken";
+constexpr const char* kLoginDataKey = "LoginData";
+
+void SetUncachedHeader(HttpRequest& request, std::string_view name, std::string value) {
+    request.SetHeader("cache-control", "no-cache");
+    request.SetHeader(name, std::move(value));
+}
+
+void AddBody(HttpRequest& request, const std::string& json) {
+    request.AddHeader("Content-Type", "application/json;charset=UTF-8");
+    MainApp::Log("AddBody: " + json);
+    request.Body = json;
+}
+
+}  // namespace
+
+void APIManager::OnCreate() {
+    World::Get<Http>().SetTimeouts(kTimeoutSeconds, kTimeoutSeconds);
+    LoadSignInState();
+}
+
+void APIManager::LoadSignInState() {
+    const Prefs& prefs = World::Get<SealedPrefs>();
+    _stateToken = prefs.GetString(kStateTokenKey);
+
+    const std::string loginData = prefs.GetString(kLoginDataKey);
+    try {
+        if (!loginData.empty()) _userLoginResponse = FromJson<std::optional<UserLoginResponse>>(loginData);
+    } catch (const JsonException&) {
+        MainApp::LogWarning("The stored sign-in data is unreadable");
+    }
+}
+
+void APIManager::SetStateToken(std::string stateToken) {
+    _stateToken = std::move(stateToken);
+    World::Get<SealedPrefs>().SetString(kStateTokenKey, _stateToken);
+}
+
+void APIManager::SetLoginData(std::optional<UserLoginResponse> loginData) {
+    _userLoginResponse = std::move(loginData);
+    World::Get<SealedPrefs>().SetString(kLoginDataKey, ToJson(_userLoginResponse));
+}
+
+std::string APIManager::AccessToken() const {
+    return _userLoginResponse ? _userLoginResponse->AccessToken.value_or("") : "";
+}
+
+std::string APIManager::RefreshToken() const {
+    return _userLoginResponse ? _userLoginResponse->RefreshToken.value_or("") : "";
+}
+
+void APIManager::Logout() {
+    SetStateToken("");
+    SetLoginData(std::nullopt);
+}
+
+Task<std::optional<std::string>> APIManager::Exchange(Endpoint endpoint, std::string caller) {
+    std::optional<HttpRequest> request = BuildRequest(endpoint);
+    if (!request) {
+        MainApp::LogWarning(caller + " was not sent: its server or the sign-in is not known yet");
+        co_return std::nullopt;
+    }
+
+    const std::string loggedUrl = BaseAddressOf(endpoint) + endpoint.LoggedPath;
+    if (endpoint.Traced == EndpointTrace::Address) MainApp::Log("url: " + loggedUrl);
+    std::optional<HttpResponse> response = co_await DoRequest(std::move(*request), caller, loggedUrl);
+    if (!response) co_return std::nullopt;
+
+    if (endpoint.Traced == EndpointTrace::Answer) MainApp::Log(Format("{0}: {1} ", caller, response->Body));
+    const std::string text = Trim(response->Body);
+    if (text.empty() || text == "null") co_return std::nullopt;
+    co_return text;
+}
+
+Task<std::optional<HttpResponse>> APIManager::DoRequest(HttpRequest request, std::string caller,
+                                                        std::string loggedUrl) {
+    MainApp::Log(Format("DoRequest: {0} [{1}]", caller, loggedUrl));
+    try {
+        co_return co_await World::Get<Http>().Send(std::move(request));
+    } catch (const HttpError& error) {
+        MainApp::LogError(Format("{0} got no response: {1}", caller, error.what()));
+        co_return std::nullopt;
+    }
+}
+
+void APIManager::JsonError(const JsonException& error) {
+    OnJsonError(error);
+}
+
+std::optional<HttpRequest> APIManager::BuildRequest(const Endpoint& endpoint) const {
+    const std::string base = BaseAddressOf(endpoint);
+    if (base.empty() || (endpoint.Auth == EndpointAuth::Token && !_userLoginResponse)) return std::nullopt;
+
+    HttpRequest request{.Method = ToUpper(EnumName(endpoint.Method)), .Url = base + endpoint.Path};
+    if (endpoint.Auth == EndpointAuth::Client) AddClientHeader(request);
+    if (endpoint.Auth == EndpointAuth::Token) AddTokenHeader(request);
+    if (endpoint.Host == EndpointHost::Game) AddGameServerHeader(request);
+    if (!endpoint.Form.empty()) request.SetForm(endpoint.Form);
+    if (endpoint.Body) AddBody(request, *endpoint.Body);
+    return request;
+}
+
+std::string APIManager::BaseAddressOf(const Endpoint& endpoint) const {
+    if (endpoint.Host == EndpointHost::Gateway) return MainApp::AppConfig()->GatewayURL;
+    if (endpoint.Host == EndpointHost::Account) return AccountAPIUrl();
+    return _activeGameServer ? _activeGameServer->ApiUrl : "";
+}
+
+void APIManager::AddClientHeader(HttpRequest& request) const {
+    SetUncachedHeader(request, "Authorization", "bearer " + MainApp::AppConfig()->ClientId);
+}
+
+void APIManager::AddTokenHeader(HttpRequest& request) const {
+    SetUncachedHeader(request, "Authorization", "bearer " + AccessToken());
+}
+
+void APIManager::AddGameServerHeader(HttpRequest& request) const {
+    SetUncachedHeader(request, "GameServerNode", _activeGameServer->ServerNodeToken);
+}
+
+}  // namespace Zorvala

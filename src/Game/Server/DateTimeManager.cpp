@@ -1,0 +1,22 @@
+#include "Game/Server/DateTimeManager.h"
+
+#include "Engine/Core/Time.h"
+
+namespace Zorvala {
+
+void DateTimeManager::SetServerTimestamp(DateTime serverTimestamp) {
+    _serverTimestamp = serverTimestamp;
+    _serverUpdateTime = static_cast<float>(Time::Real());
+}
+
+DateTime DateTimeManager::GetServerTimestamp() const {
+    if (!_serverTimestamp) return DateTime::FromUnixMilliseconds(Time::UnixMilliseconds());
+    return _serverTimestamp->AddSeconds(static_cast<float>(Time::Real()) - _serverUpdateTime);
+}
+
+int DateTimeManager::SecondsToEndOfDay() const {
+    const DateTime now = GetServerTimestamp();
+    return static_cast<int>((now.Date().AddDays(1) - now).TotalSeconds());
+}
+
+}  // namespace Zorvala

@@ -1,0 +1,130 @@
+#include "Base/Crypto.h"
+#include "Base/Text.h"
+#include "Engine/Core/World.h"
+#include "Game/Modules/Account/AccountManager.h"
+#include "Game/Server/APIManager.h"
+#include "Game/Server/ApiExchange.h"
+#include "Platform/System/System.h"
+
+namespace Zorvala {
+namespace {
+
+/// The digest that servers hold: MD5 over the UTF-16 units, each one outside ASCII counted as '?'.
+std::string PasswordDigest(std::string_view password) {
+    std::string ascii;
+    for (const char32_t character : DecodeUtf8(password)) {
+        if (character < 0x80) {
+            ascii += static_cast<char>(character);
+        } else {
+            ascii += character > 0xFFFF ? "??" : "?";
+        }
+    }
+    return Crypto::Md5Hex(ascii);
+}
+
+const std::string& DisplayNameOr(const std::string& displayName, const std::string& username) {
+    return displayName.empty() ? username : displayName;
+}
+
+}  // namespace
+
+Task<LoginResponse> APIManager::SignIn(Endpoint endpoint, const char* caller) {
+    auto answer = co_await Send<LoginResponse>(std::move(endpoint), caller);
+    if (answer.IsOk()) SetLoginData(answer.Value);
+    co_return answer;
+}
+
+Task<ReasonResponse<std::string>> APIManager::RequestStateTokenAsync(AuthType type) {
+    const HttpFields form = {{"deviceUid", World::Get<System>().DeviceId()}, {"type", EnumName(type)}};
+    auto answer =
+        co_await Send<ReasonResponse<std::string>>(Endpoint::Account(Verb::Post, "/Auth/token/request", form));
+    if (answer.IsOk()) SetStateToken(answer.Value.value_or(""));
+    co_return answer;
+}
+
+Task<LoginResponse> APIManager::ValidateAccessTokenAsync(std::string accessToken) {
+    return SignIn(Endpoint::Account(Verb::Post, "/Auth/token/validate", {{"accessToken", accessToken}}));
+}
+
+Task<LoginResponse> APIManager::RefreshAccessTokenAsync(std::string refreshToken) {
+    return SignIn(Endpoint::Account(Verb::Post, "/Auth/token/refresh", {{"refreshToken", refreshToken}}));
+}
+
+Task<LoginResponse> APIManager::SignupGuestAsync(std::string displayName) {
+    const HttpFields form = {{"stateToken", _stateToken}, {"displayName", displayName}};
+    return SignIn(Endpoint::Account(Verb::Post, "/Auth/guest/signup", form));
+}
+
+Task<ReasonResponse<EmailSignUpResponse>> APIManager::SignUpEmail(std::string email) {
+    const HttpFields form = {{"stateToken", _stateToken}, {"email", email}};
+    return Send<ReasonResponse<EmailSignUpResponse>>(Endpoint::Account(Verb::Post, "/Auth/email/signup", form));
+}
+
+Task<ReasonResponse<>> APIManager::ValidateEmailCode(std::string email, std::string code) {
+    const HttpFields form = {{"stateToken", _stateToken}, {"email", email}, {"code", code}};
+    return Send<ReasonResponse<>>(Endpoint::Account(Verb::Post, "/Auth/email/validate", form));
+}
+
+Task<ReasonResponse<>> APIManager::BindEmail(std::string email, std::string password, std::string username) {
+    const HttpFields form = {{"email", email}, {"pass", PasswordDigest(password)}, {"username", username}};
+    auto answer =
+        co_await Send<ReasonResponse<>>(Endpoint::Account(Verb::Put, "/Auth/email/bind", form).As(EndpointAuth::Token));
+    if (answer.IsOk()) AccountManager::Instance().SetAuthType(AuthType::Email);
+    co_return answer;
+}
+
+Task<LoginResponse> APIManager::RegisterEmail(std::string email, std::string pass, std::string username,
+                                              std::string displayName) {
+    const HttpFields form = {{"stateToken", _stateToken},
+                             {"email", email},
+                             {"pass", PasswordDigest(pass)},
+                             {"username", username},
+                             {"displayName", DisplayNameOr(displayName, username)}};
+    return SignIn(Endpoint::Account(Verb::Post, "/Auth/email/register", form));
+}
+
+Task<LoginResponse> APIManager::LoginEmail(std::string email, std::string pass) {
+    const HttpFields form = {{"email", email}, {"pass", PasswordDigest(pass)}};
+    return SignIn(Endpoint::Account(Verb::Post, "/Auth/email/login", form));
+}
+
+Task<ReasonResponse<>> APIManager::ChangeEmailPass(std::string oldPass, std::string newPass) {
+    const HttpFields form = {{"oldPass", PasswordDigest(oldPass)}, {"newPass", PasswordDigest(newPass)}};
+    return Send<ReasonResponse<>>(
+        Endpoint::Account(Verb::Put, "/Auth/email/password/change", form).As(EndpointAuth::Token));
+}
+
+Task<ReasonResponse<>> APIManager::ForgotEmailPass(std::string email) {
+    return Send<ReasonResponse<>>(Endpoint::Account(Verb::Put, "/Auth/email/password/forgot", {{"email", email}}));
+}
+
+Task<ReasonResponse<std::string>> APIManager::GetEmail() {
+    return Send<ReasonResponse<std::string>>(Endpoint::Account(Verb::Get, "/Auth/email").As(EndpointAuth::Token));
+}
+
+Task<ReasonResponse<EmailSignUpResponse>> APIManager::ChangeEmail(std::string email) {
+    return Send<ReasonResponse<EmailSignUpResponse>>(
+        Endpoint::Account(Verb::Put, "/Auth/email/change", {{"email", email}}).As(EndpointAuth::Token));
+}
+
+Task<ReasonResponse<>> APIManager::ValidateNewEmailCode(std::string email, std::string code) {
+    const HttpFields form = {{"email", email}, {"code", code}};
+    return Send<ReasonResponse<>>(
+        Endpoint::Account(Verb::Put, "/Auth/email/validate/new", form).As(EndpointAuth::Token));
+}
+
+Task<ReasonResponse<std::string>> APIManager::GetGoogleAuthUrl(std::string stateToken) {
+    return Send<ReasonResponse<std::string>>(Endpoint::WebSignIn(Verb::Get, "/Auth/google/{0}/auth", stateToken));
+}
+
+Task<LoginResponse> APIManager::CheckGoogleAuth(std::string stateToken) {
+    return SignIn(Endpoint::WebSignIn(Verb::Put, "/Auth/google/{0}/check", stateToken));
+}
+
+Task<LoginResponse> APIManager::RegisterGoogleAuth(std::string stateToken, std::string username,
+                                                   std::string displayName) {
+    const HttpFields form = {{"username", username}, {"displayName", DisplayNameOr(displayName, username)}};
+    return SignIn(Endpoint::WebSignIn(Verb::Put, "/Auth/google/{0}/register", stateToken, form));
+}
+
+}  // namespace Zorvala

@@ -1,0 +1,134 @@
+#include "Game/Util/FormValidator.h"
+
+#include "Base/Format.h"
+#include "Base/Text.h"
+#include "Platform/Text/ProfanityFilter.h"
+
+namespace Zorvala::FormValidator {
+namespace {
+
+constexpr std::string_view kUppercase = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::string_view kLowercase = "abcdefghijklmnopqrstuvwxyz";
+constexpr std::string_view kDigits = "0123456789";
+constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+constexpr std::string_view kSpecialCharacters = R"(!@#$%^&*()_+{}[]:";'<>?,./|\)";
+constexpr int kShortestPassword = 8;
+
+bool HasAnyOf(std::string_view text, std::string_view characters) {
+    return text.find_first_of(characters) != std::string_view::npos;
+}
+
+bool IsMadeOf(std::string_view text, std::initializer_list<std::string_view> alphabets) {
+    return std::ranges::all_of(text, [&](char c) {
+        return std::ranges::any_of(alphabets, [c](std::string_view alphabet) { return HasAnyOf(alphabet, {&c, 1}); });
+    });
+}
+
+bool HasLength(std::string_view text, int shortest, int longest) {
+    return Utf8Length(text) >= shortest && Utf8Length(text) <= longest;
+}
+
+/// One line break at the very end of an input is tolerated.
+std::string_view WithoutFinalLineBreak(std::string_view text) {
+    return text.ends_with('\n') ? text.substr(0, text.size() - 1) : text;
+}
+
+bool IsEmailAddress(std::string_view text) {
+    const std::vector<std::string> sides = Split(text, '@');
+    if (HasAnyOf(text, kWhiteSpace) || sides.size() != 2 || sides[0].empty()) return false;
+    const size_t dot = sides[1].find('.', 1);
+    return dot != std::string::npos && dot + 1 < sides[1].size();
+}
+
+ValidationResult Refuse(std::string message) {
+    return {false, std::move(message)};
+}
+
+}  // namespace
+
+ValidationResult ValidateName(std::string_view name) {
+    if (IsBlank(name)) return Refuse("Name cannot be empty.");
+    if (!IsMadeOf(name, {kUppercase, kLowercase, kDigits, kWhiteSpace, "_"})) {
+        return Refuse("Name can only contain letters, numbers, and spaces.");
+    }
+    if (!HasLength(name, 3, 20)) return Refuse("Name must be between 3 to 20 characters.");
+    if (ProfanityFilter::ContainsProfanity(name)) return Refuse("Name must not contain profanity.");
+    if (IsMadeOf(name, {kDigits})) return Refuse("Name cannot be all numbers.");
+    if (name.starts_with('_')) return Refuse("Name cannot start with an underscore.");
+    if (name.ends_with('_')) return Refuse("Name cannot end with an underscore.");
+    if (Contains(name, "__")) return Refuse("Name cannot have consecutive underscores.");
+    return {};
+}
+
+std::string GetNameInfo() {
+    return "<align=left><size=28><indent=30>"
+           "• <indent=60>Special characters, emojis and space not allow except underscore.</indent>\r\n"
+           "• <indent=60>Username must be between 3 and 20 characters.</indent>\r\n"
+           "• <indent=60>Username must not contain profanity.</indent>"
+           "</indent></size></align>";
+}
+
+ValidationResult ValidatePassword(std::string_view password) {
+    if (!CheckLength(password, kShortestPassword)) return Refuse("Password at least 8 characters long.");
+    if (!CheckUppercase(password)) return Refuse("Password at least one uppercase letter.");
+    if (!CheckLowercase(password)) return Refuse("Password at least one lowercase letter.");
+    if (!CheckDigit(password)) return Refuse("Password at least one digit.");
+    if (!CheckSpecialCharacter(password)) return Refuse("Password at least one special characters (e.g., !@#$%^&*())");
+    return {};
+}
+
+bool CheckLength(std::string_view password, int length) {
+    return Utf8Length(password) >= length;
+}
+
+bool CheckUppercase(std::string_view value) {
+    return HasAnyOf(value, kUppercase);
+}
+
+bool CheckLowercase(std::string_view value) {
+    return HasAnyOf(value, kLowercase);
+}
+
+bool CheckDigit(std::string_view value) {
+    return HasAnyOf(value, kDigits);
+}
+
+bool CheckSpecialCharacter(std::string_view value) {
+    return HasAnyOf(value, kSpecialCharacters);
+}
+
+ValidationResult ValidateEmail(std::string_view email) {
+    if (IsBlank(email)) return Refuse("Email cannot be empty.");
+    if (!IsEmailAddress(WithoutFinalLineBreak(email))) return Refuse("Email format is invalid.");
+    return {};
+}
+
+ValidationResult ValidatePhoneNumber(std::string_view phoneNumber) {
+    if (IsBlank(phoneNumber)) return Refuse("Phone number cannot be empty.");
+    const std::string_view digits = WithoutFinalLineBreak(phoneNumber).substr(phoneNumber.starts_with('+') ? 1 : 0);
+    if (IsMadeOf(digits, {kDigits}) && HasLength(digits, 8, 15)) return {};
+    return Refuse("Phone number must be between 8 and 15 digits and can optionally start with a +.");
+}
+
+ValidationResult ValidatePostalCode(std::string_view postalCode) {
+    if (IsBlank(postalCode)) return Refuse("Postal code cannot be empty.");
+    const bool fits = HasLength(postalCode, 5, 10) || HasLength(WithoutFinalLineBreak(postalCode), 5, 10);
+    if (fits && IsMadeOf(postalCode, {kUppercase, kLowercase, kDigits, kWhiteSpace, "-"})) return {};
+    return Refuse(
+        "Postal code must be between 5 and 10 characters and can only contain letters, numbers, spaces, and hyphens.");
+}
+
+ValidationResult ValidateDate(std::string_view date) {
+    if (IsBlank(date)) return Refuse("Date cannot be empty.");
+    if (!DateTime::ParseDate(date)) return Refuse("Date format is invalid. Use yyyy-MM-dd.");
+    return {};
+}
+
+ValidationResult ValidateMinLength(std::optional<std::string_view> input, int minLength) {
+    if (!input) return Refuse("Input cannot be null.");
+    if (!CheckLength(*input, minLength))
+        return Refuse(Format("Input must be at least {0} characters long.", minLength));
+    return {};
+}
+
+}  // namespace Zorvala::FormValidator
