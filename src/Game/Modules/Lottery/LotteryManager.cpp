@@ -45,7 +45,7 @@ int LotteryManager::LuckyBallRollCount() const {
 }
 
 std::vector<Ref<InstanceLuckyBall>> LotteryManager::GetLuckyBalls(int lotteryId) const {
-    auto balls = LuckyBallInventory::Instance().();
+    auto balls = LuckyBallInventory::Instance().GetAll();
     std::erase_if(balls, [lotteryId](const auto& ball) { return ball->LotteryId() != lotteryId; });
     return balls;
 }
