@@ -3,10 +3,9 @@
 #include <fmt/format.h>
 
 #include <atomic>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 
+#include "Base/Files.h"
 #include "Base/Log.h"
 #include "Schema/Database/Table.h"
 
@@ -61,11 +60,9 @@ void Database::Load(std::string_view bytes) {
 }
 
 void Database::LoadFile(const std::filesystem::path& file) {
-    const std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw DatabaseError(fmt::format("The game database {} cannot be read.", file.string()));
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    Load(bytes.view());
+    const auto bytes = Files::Read(file);
+    if (!bytes) throw DatabaseError(fmt::format("The game database {} cannot be read.", file.string()));
+    Load(*bytes);
 }
 
 bool Database::IsLoaded() {

@@ -1,0 +1,81 @@
+"""Spoils one cell of the game's own rows at a time, and expects the checks to name it."""
+
+import re
+import shutil
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).parents[2]
+sys.path.insert(0, str(ROOT / "tools"))
+
+from tables.checks import read_checked
+from tables.integrity import resources_in
+from tables.rules import pool_resources
+from tables.schema import DatabaseError
+
+ROWS = ROOT / "content/database"
+
+# The table, how the row starts, the column, its new text, and what the error says.
+SPOILED_CELLS = [
+    ("Pet", "Twiglo", "ITier", "1.5", "not a whole number"),
+    ("Pet", "Twiglo", "IRarity", "Shiny", "no Rarity"),
+    ("Pet", "Twiglo", "ISkill1", "999:20", "no row of Skill"),
+    ("Pet", "Kindram", "IEvolvePetId", "102", "cannot evolve"),
+    ("PetGrowth", "102 +3", "ILevel", "4", "expected 3"),
+    ("PetGrowth", "102 +2", "RUpgradeCost", "Gem:1 Gold:5", "gold comes first"),
+    ("PetGrowth", "102 +2", "RUpgradeCost", "Gold:1 Gold:5", "twice"),
+    ("PetGrowth", "101 +2", "RUpgradeCost", "Gold:900", "1000 gold"),
+    ("GachaGroup", "Shield", "RResources", "Pet:1:1:1", "type:id:quantity"),
+    ("GachaGroup", "Shield", "RResources", "Pet:999:1", "no row of Pet"),
+    ("GachaponGrowth", "2 +1", "PetGachaPool", "2001:24:1", "pool:weight:least:most"),
+    ("GachaPool", "Frenzy", "SGachaGroups", "1:999:5", "no row of GachaGroup"),
+    ("GlobalConfig", "CatchPityCap", "SValue", "0,5", "not of the form"),
+    ("Chest", "Unique Pet Chest", "IGachaPoolId", "404:1:3:1", "draws"),
+    ("CatchRetryCost", "2", "INumTry", "7", "expected 2"),
+    ("Ads", "MiniGameAttack", "IAdsType", "MiniGameSteal", "repeats"),
+    ("MiniGame", "Cloudtop Isles +5005", "IMiniGameData", "401", "not a pool of pets"),
+    ("Achievement", "First Sparkle", "IUnlock", "0", "one chain"),
+    ("CatchBallRate", "Epic", "IRouletteItemId", "4", "id and value are its rarity"),
+]
+
+
+class DatabaseTest(unittest.TestCase):
+    def spoiled(self, table, start, column, text):
+        """A copy of the rows with that cell replaced, and the cell's line."""
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory())) / "database"
+        path = shutil.copytree(ROWS, folder) / f"{table}.txt"
+        lines = path.read_text().splitlines()
+        header = next(line for line in lines if line and not line.startswith("#")).split()
+        number = next(number for number, line in enumerate(lines) if re.match(start + " ", line))
+        cells = re.split(r" {2,}", lines[number])
+        cells[header.index(column)] = text
+        lines[number] = "  ".join(cells)
+        path.write_text("\n".join(lines))
+        return folder, number + 1
+
+    def test_a_bad_cell_is_named(self):
+        for table, start, column, text, reason in SPOILED_CELLS:
+            with self.subTest(table=table, text=text):
+                folder, line = self.spoiled(table, start, column, text)
+                place = f"{table}.txt:{line}: table {table}, column {column}: "
+                with self.assertRaisesRegex(DatabaseError, f"{place}.*{reason}"):
+                    read_checked(folder)
+
+    def test_a_row_that_the_code_names_cannot_go(self):
+        folder, _ = self.spoiled("Bundle", "Gold Rush", "IBundleGroup", "303")
+        with self.assertRaisesRegex(DatabaseError, "table Bundle, column IBundleGroup: .* 301"):
+            read_checked(folder)
+
+    def test_every_machine_drops_its_whole_album_at_every_level(self):
+        db = read_checked(ROWS)
+        for machine in db.where("Gachapon", "BHidden", False):
+            album = db.one("PetAlbum", "IAlbumId", machine["IPetAlbumId"])["SPetIds"]
+            for level in db.where("GachaponGrowth", "IGrowthId", machine["IGrowthId"]):
+                drops = resources_in(db, pool_resources(db, int(level["PetGachaPool"].split(":")[0])))
+                self.assertLessEqual({("Pet", pet) for pet in album}, set(drops), level.place)
+
+
+if __name__ == "__main__":
+    unittest.main()
