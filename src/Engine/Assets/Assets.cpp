@@ -51,7 +51,7 @@ Ref<Sprite> Assets::LoadSprite(std::string_view address) {
 
     Ref<Sprite> sprite = MakeRef<Sprite>();
     sprite->Address = address;
-    sprite->Texture = address == kWhiteSprite ? nullptr : LoadAtlas(*path);
+    sprite->Texture = address == kWhiteSprite ? nullptr : LoadAtlas(entry->File, *path);
     sprite->Texels = entry->Texels;
     sprite->Size = entry->Size;
     sprite->Border = entry->Border;
@@ -127,11 +127,11 @@ std::optional<std::filesystem::path> Assets::Locate(std::string_view address, co
     return path;
 }
 
-std::shared_ptr<Texture> Assets::LoadAtlas(const std::filesystem::path& path) {
+std::shared_ptr<Texture> Assets::LoadAtlas(const std::string& file, const std::filesystem::path& path) {
     std::weak_ptr<Texture>& loaded = _atlases[path.string()];
     if (std::shared_ptr<Texture> atlas = loaded.lock()) return atlas;
 
-    auto atlas = std::make_shared<Texture>(path.string(), [path, codec = _codec] {
+    auto atlas = std::make_shared<Texture>(file, [path, codec = _codec] {
         const std::optional<std::string> bytes = Files::Read(path);
         return bytes && codec ? codec->Decode(*bytes) : std::nullopt;
     });

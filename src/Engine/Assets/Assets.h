@@ -46,7 +46,7 @@ private:
     template <class T>
     const T* Find(const Catalog::Map<T>& entries, std::string_view address, std::string_view kind);
     std::optional<std::filesystem::path> Locate(std::string_view address, const std::string& file);
-    std::shared_ptr<Texture> LoadAtlas(const std::filesystem::path& path);
+    std::shared_ptr<Texture> LoadAtlas(const std::string& file, const std::filesystem::path& path);
     void ReportOnce(const std::string& error);
 
     Ref<AssetStore> _store;

@@ -6,9 +6,9 @@
 namespace Zorvala {
 namespace {
 
-/// A software rasteriser pays for every texture and effect of a batch at each pixel, so a shape that covers more than
+/// A software rasteriser pays for every texture of a batch at each pixel, so a shape that covers more than
 /// this share of the screen is drawn with only what it needs itself.
-constexpr float kLargeShare = 0.2f;
+constexpr float kLargeShare = 0.1f;
 
 int SlotOf(const DrawBatch& batch, const Texture* texture) {
     int slot = 0;
@@ -19,8 +19,9 @@ int SlotOf(const DrawBatch& batch, const Texture* texture) {
 }
 
 bool Accepts(const DrawBatch& batch, const Texture* texture, bool hasEffects, bool isLarge) {
+    if (batch.HasEffects != hasEffects) return false;
     if (isLarge || batch.IsLarge) {
-        return isLarge == batch.IsLarge && batch.Textures[0] == texture && batch.HasEffects == hasEffects;
+        return isLarge == batch.IsLarge && batch.Textures[0] == texture;
     }
     return texture == nullptr || SlotOf(batch, texture) < DrawBatch::kMaxTextures;
 }
@@ -53,7 +54,6 @@ void DrawList::AddPolygon(Texture* texture, std::span<const Vertex> corners, boo
     }
     DrawBatch& batch = BatchFor(texture, hasEffects, bounds.Width() * bounds.Height() > _largeArea);
     const std::uint8_t slot = ClaimSlot(batch, texture);
-    batch.HasEffects |= hasEffects;
 
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     for (const Vertex& corner : corners) {
@@ -87,7 +87,7 @@ Rect DrawList::VisibleBounds(std::span<const Vertex> corners) const {
 DrawBatch& DrawList::BatchFor(Texture* texture, bool hasEffects, bool isLarge) {
     if (_batches.empty() || _batches.back().Clip != _clip || !Accepts(_batches.back(), texture, hasEffects, isLarge)) {
         _batches.push_back(
-            {.Clip = _clip, .IsLarge = isLarge, .FirstIndex = static_cast<std::uint32_t>(_indices.size())});
+            {.Clip = _clip, .HasEffects = hasEffects, .IsLarge = isLarge, .FirstIndex = static_cast<std::uint32_t>(_indices.size())});
     }
     return _batches.back();
 }

@@ -18,7 +18,7 @@ struct DrawBatch {
     int TextureCount = 0;
     /// In screen points.
     Rect Clip;
-    /// Some vertex uses a colour effect, which takes a longer shader.
+    /// Its shapes use colour effects, which take a longer shader.
     bool HasEffects = false;
     /// Holds shapes that cover much of the screen.
     bool IsLarge = false;

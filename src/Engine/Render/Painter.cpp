@@ -50,6 +50,10 @@ void Painter::BeginGraphic(const Affine& nodeToWorld, const Rect& bounds, const 
     _opacity = _isFlickerDip ? opacity * material.FlickerAlpha : opacity;
 }
 
+void Painter::SetSqueeze(float squeeze) {
+    _shading.Sharpen = squeeze > 1 ? ToByte(std::log2(squeeze) * 16) : 0;
+}
+
 void Painter::SetGlyphEdge(float edge, float rangeInUnits) {
     _shading.GlyphEdge = ToByte(edge * 255);
     _shading.GlyphSharpness = ToByte(rangeInUnits * PixelsPerLocalUnit() * 2);

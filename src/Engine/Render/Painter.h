@@ -51,6 +51,8 @@ public:
     /// Draws what follows in another space; `Affine{}` is the world's.
     void SetTransform(const Affine& toWorld) { _toScreen = _view.Projection * toWorld; }
     void SetAdditive(bool additive) { _material.Additive = additive; }
+    /// Keeps what follows sharp although it is squeezed by this factor along one axis; 1 for not at all.
+    void SetSqueeze(float squeeze);
     /// Draws what follows as distance-field glyphs that end at `edge` (0 to 1), the whole range of the field spanning
     /// `rangeInUnits`. An edge of 0 goes back to pictures.
     void SetGlyphEdge(float edge, float rangeInUnits);

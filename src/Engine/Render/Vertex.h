@@ -5,7 +5,7 @@
 
 namespace Zorvala {
 
-/// How a vertex's texel becomes a colour. It travels with the vertex so that no effect ends a batch.
+/// How a vertex's texel becomes a colour. It travels with the vertex so that shapes with different effects share a batch.
 struct Shading {
     static constexpr std::uint8_t kNoTexture = 255;
     /// The value of `Saturation` and `Brightness` that changes nothing.
@@ -27,7 +27,9 @@ struct Shading {
 
     /// The side, in texels, of the blocks that the picture is coarsened to; 0 for none.
     std::uint8_t BlockSize = 0;
-    std::array<std::uint8_t, 3> Padding{};
+    /// Sixteenths of a mip level by which the texture is read finer than its size on screen asks.
+    std::uint8_t Sharpen = 0;
+    std::array<std::uint8_t, 2> Padding{};
 
     bool operator==(const Shading&) const = default;
 };

@@ -142,10 +142,15 @@ void SpriteBrush::Slice(float scale) const {
     const std::array<Vec2, 4> cuts{Vec2{0, 0}, low * perUnit, Vec2{1, 1} - high * perUnit, Vec2{1, 1}};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            PaintPatch(*this, {{{edges[column].X, edges[row].Y}, {edges[column + 1].X, edges[row + 1].Y}},
-                               {{cuts[column].X, cuts[row].Y}, {cuts[column + 1].X, cuts[row + 1].Y}}});
+            const Patch patch{{{edges[column].X, edges[row].Y}, {edges[column + 1].X, edges[row + 1].Y}},
+                              {{cuts[column].X, cuts[row].Y}, {cuts[column + 1].X, cuts[row + 1].Y}}};
+            if (patch.Area.Empty()) continue;
+            const Vec2 natural = patch.Region.Size() * Source.Size * scale;
+            Target.SetSqueeze(std::max(natural.X / patch.Area.Width(), natural.Y / patch.Area.Height()));
+            PaintPatch(*this, patch);
         }
     }
+    Target.SetSqueeze(1);
 }
 
 void SpriteBrush::Tile(Vec2 tile, Vec2 offset) const {

@@ -15,6 +15,7 @@ varying vec4 tint;
 varying vec2 uv;
 varying vec4 slotWeights;
 varying vec2 glyph;
+varying float mipBias;
 #if EFFECTS
 varying vec4 colourTurn;
 varying vec4 light;
@@ -28,7 +29,7 @@ attribute vec3 inTexel;
 attribute vec4 inTint;
 attribute vec4 inStyle;
 attribute vec4 inColouring;
-attribute float inBlockSize;
+attribute vec2 inSampling;
 uniform vec2 screenSize;
 uniform vec2 textureSizes[4];
 const float nearPlane = 0.05;
@@ -44,19 +45,19 @@ void main() {
     uv = inTexel.xy / size;
     slotWeights = vec4(equal(vec4(inStyle.x), vec4(0.0, 1.0, 2.0, 3.0)));
     glyph = vec2(inStyle.y / 255.0, inStyle.z / 2.0);
+    // Preferring the larger of two mip levels keeps outlines sharp.
+    mipBias = -0.6 - inSampling.y / 16.0;
 #if EFFECTS
     float hue = radians(inColouring.x * 360.0 / 256.0);
     colourTurn = vec4(cos(hue), sin(hue), inColouring.yz / 100.0);
     light = vec4(inStyle.w / 255.0, inTexel.z, inColouring.w / 255.0, inTexel.y / 12.0);
-    block = inBlockSize / size;
+    block = inSampling.x / size;
 #endif
 }
 )";
 
 constexpr const char* kFragmentSource = R"(
 uniform sampler2D textures[4];
-// Prefers the larger of two mip levels, which keeps outlines sharp.
-const float mipBias = -0.45;
 
 vec4 fetch(vec2 at) {
     vec4 texel = vec4(1.0 - dot(slotWeights, vec4(1.0)));
@@ -111,7 +112,7 @@ constexpr std::array<Attribute, 6> kAttributes{{
     {"inTint", 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, Tint)},
     {"inStyle", 4, GL_UNSIGNED_BYTE, GL_FALSE, kStyle + offsetof(Shading, Slot)},
     {"inColouring", 4, GL_UNSIGNED_BYTE, GL_FALSE, kStyle + offsetof(Shading, Hue)},
-    {"inBlockSize", 1, GL_UNSIGNED_BYTE, GL_FALSE, kStyle + offsetof(Shading, BlockSize)},
+    {"inSampling", 2, GL_UNSIGNED_BYTE, GL_FALSE, kStyle + offsetof(Shading, BlockSize)},
 }};
 
 void AttachShader(GLuint program, GLenum kind, const std::string& source) {

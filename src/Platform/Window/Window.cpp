@@ -1,6 +1,8 @@
 #include "Platform/Window/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <stdexcept>
 
@@ -22,6 +24,14 @@ float ScaleToFitDisplay(int height) {
         return 1;
     }
     return std::min(1.0f, kLargestShareOfDisplay * static_cast<float>(usable.h) / static_cast<float>(height));
+}
+
+/// Graphics drivers lose what they allocated when they are unloaded, which leak checks report, and loading them again
+/// for the next window is slow.
+void KeepDriversLoaded() {
+    for (const link_map* library = _r_debug.r_map; library != nullptr; library = library->l_next) {
+        dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
 }
 
 }  // namespace
@@ -54,6 +64,7 @@ void Window::Open() {
     if (_context == nullptr) {
         Fail("OpenGL 2.1 is not available");
     }
+    KeepDriversLoaded();
     SDL_GL_SetSwapInterval(_options.Offscreen ? 0 : 1);
 }
 

@@ -1,0 +1,150 @@
+#include "Engine/Render/Renderer.h"
+
+#include "Engine/Assets/Assets.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/Ui/Image.h"
+#include "Support/DisplayTest.h"
+
+namespace Zorvala {
+namespace {
+
+constexpr uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
+
+class RendererTest : public DisplayTest {
+protected:
+    RendererTest() { Build(R"(<Camera projection="ui" background="#000000"/>)"); }
+
+    static Ref<Node> Build(const std::string& xml) { return World::Get<Layouts>().InstantiateText(xml); }
+
+    void Shoot() { _shot = World::Get<Renderer>().TakeShot(); }
+
+    /// `point` is in design units from the middle of the screen.
+    void ExpectColor(Vec2 point, uint32_t rgb) {
+        const uint8_t* pixel = _shot.At(270 + RoundToInt(point.X / 2), 480 - RoundToInt(point.Y / 2));
+        for (int channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR(pixel[channel], rgb >> (16 - 8 * channel) & 255, 4) << "at " << point.X << ", " << point.Y;
+        }
+    }
+
+    Picture _shot;
+};
+
+TEST_F(RendererTest, DrawsEachKindOfImage) {
+    struct Case {
+        std::string Layout;
+        std::vector<std::pair<Vec2, uint32_t>> Samples;
+    };
+    const std::string red = R"(<Image color="#FF0000" size="400" )";
+    const Case cases[] = {
+        {red + R"(pos="0 200"/>)", {{{0, 390}, kRed}, {{0, -10}, kBlack}}},
+        {red + R"(fillAmount="0.25"/>)", {{{-110, 0}, kRed}, {{-90, 0}, kBlack}}},
+        {red + R"(fill="clockwise" fillAmount="0.75"/>)", {{{9, 90}, kRed}, {{-90, -9}, kRed}, {{-90, 90}, kBlack}}},
+        {red + R"(fill="counter-clockwise" fillAmount="0.25"/>)", {{{-90, 90}, kRed}, {{90, 90}, kBlack}}},
+        {red + R"(fill="clockwise" fillAmount="0"/>)", {{{2, 90}, kBlack}}},
+        {red + R"(hue="120"/>)", {{{}, kGreen}}},
+        {red + R"(flash="1"/>)", {{{}, kWhite}}},
+        {red + R"(radius="200"/>)", {{{}, kRed}, {{180, 180}, kBlack}}},
+        {red + R"(><Image color="#0000FF" size="99" additive="true"/></Image>)", {{{}, 0xFF00FF}}},
+        {R"(<CanvasGroup grey="1">)" + red + "/></CanvasGroup>", {{{}, 0x4C4C4C}}},
+        {R"(<CanvasGroup alpha="0.5">)" + red + R"(alpha="0.5"/></CanvasGroup>)", {{{}, 0x400000}}},
+        {R"(<Clip size="200" pos="0 100">)" + red + "/></Clip>", {{{0, 190}, kRed}, {{0, 210}, kBlack}}},
+        {red + R"(><With.CutOutMask target="#t"/><Node id="t" size="99"/></Image>)", {{{}, kBlack}, {{190, 9}, kRed}}},
+        {R"(<Image size="400"/>)", {{{}, kBlack}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Layout);
+        const Ref<Node> canvas = Show(each.Layout);
+        Shoot();
+        for (const auto& [point, rgb] : each.Samples) ExpectColor(point, rgb);
+        canvas->Destroy();
+    }
+}
+
+TEST_F(RendererTest, ShowsARunTimePictureUprightAndHitsOnlyItsOpaquePart) {
+    Picture picture(64, 64);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) picture.At(x, y)[1] = picture.At(x, y)[3] = 255;
+    }
+    const auto image = Show(R"(<Image size="400" alphaHitThreshold="0.5"/>)")->GetComponentInChildren<Image>();
+    image->SetSprite(Sprite::FromPicture(picture));
+    Shoot();
+    ExpectColor({-100, 100}, kGreen);
+    ExpectColor({-100, -100}, kBlack);
+
+    image->FlipX = true;
+    Shoot();
+    ExpectColor({100, 100}, kGreen);
+
+    image->SetSprite("circle");
+    EXPECT_TRUE(image->Contains({150, 0}));
+    EXPECT_FALSE(image->Contains({190, 190}));
+}
+
+TEST_F(RendererTest, SortsTheWorldByDistanceAndDrawsCanvasesOverIt) {
+    const Ref<Node> world = Build(R"(
+        <Node>
+          <Camera pos="0 0 -10" depth="-1" background="#000000"/>
+          <Image color="#00FF00" size="2"/>
+          <Image color="#FF0000" size="8" pos="0 0 5"/>
+          <Image color="#FFFFFF" size="8" pos="0 0 -20"/>
+          <Image color="#FFFFFF" size="8" pos="0 0 -5"><With.Sorting layer="Other"/></Image>
+        </Node>)");
+    Show(R"(<Image color="#0000FF" size="40"/>)");
+    Shoot();
+    ExpectColor({0, 0}, kBlue);
+    ExpectColor({0, 150}, kGreen);
+    ExpectColor({0, 180}, kRed);
+    ExpectColor({0, 460}, kBlack);
+
+    const Ref<Camera> camera = Camera::Main();
+    camera->GetNode()->SetEulerAngles({20, 10, 0});
+    const Vec2 screen = camera->WorldToScreen(camera->ScreenToWorld({100, 1500}, 7));
+    EXPECT_LT((screen - Vec2{100, 1500}).Length(), 0.1f);
+}
+
+TEST_F(RendererTest, BatchesSpritesWithTheirTextAndSkipsWhatIsOffScreen) {
+    const std::string button = R"(<Image sprite="button_go" size="200 99"><Text text="Roll"/></Image>)";
+    Show(button + button + button);
+    const DrawList& list = World::Get<Renderer>().BuildDrawList();
+    const size_t vertices = list.Vertices().size();
+    EXPECT_EQ(list.Batches().size(), 1u);
+
+    Show(R"(<Node pos="0 5000">)" + button + "</Node>");
+    EXPECT_EQ(World::Get<Renderer>().BuildDrawList().Vertices().size(), vertices);
+}
+
+TEST_F(RendererTest, FreesAnAtlasSomeTimeAfterItsLastSprite) {
+    Ref<Node> canvas = Show(R"(<Image sprite="button_go"/>)");
+    const std::weak_ptr<Texture> atlas = canvas->GetComponentInChildren<Image>()->Sprite()->Texture;
+    Shoot();
+    std::exchange(canvas, nullptr)->Destroy();
+    Seconds(1);
+    EXPECT_FALSE(World::Get<Assets>().IsLoaded("button_go"));
+    EXPECT_FALSE(atlas.expired());
+    Seconds(10);
+    EXPECT_TRUE(atlas.expired());
+}
+
+TEST_F(RendererTest, CanvasExpandsWithTheWindowAndIsBoxedWhenItIsWide) {
+    struct Case {
+        int Width, Height;
+        Vec2 Canvas;
+        int Bar;
+    };
+    const Ref<Node> canvas = Show("");
+    Screen& screen = World::Get<Screen>();
+    for (const Case& each : {Case{540, 960, {1080, 1920}, 0}, Case{450, 1000, {1080, 2400}, 0},
+                             Case{750, 1000, {1440, 1920}, 0}, Case{1750, 1000, {1440, 1920}, 500}}) {
+        screen.Resize(each.Width, each.Height);
+        Frames(1);
+        EXPECT_LT((canvas->Size() - each.Canvas).Length(), 0.01f) << each.Width;
+        const Vec2 topLeft = screen.PixelToScreen({static_cast<float>(each.Bar), 0});
+        EXPECT_LT((topLeft - Vec2{0, each.Canvas.Y}).Length(), 0.01f) << each.Width;
+    }
+}
+
+}  // namespace
+}  // namespace Zorvala
