@@ -86,8 +86,10 @@ Rect DrawList::VisibleBounds(std::span<const Vertex> corners) const {
 
 DrawBatch& DrawList::BatchFor(Texture* texture, bool hasEffects, bool isLarge) {
     if (_batches.empty() || _batches.back().Clip != _clip || !Accepts(_batches.back(), texture, hasEffects, isLarge)) {
-        _batches.push_back(
-            {.Clip = _clip, .HasEffects = hasEffects, .IsLarge = isLarge, .FirstIndex = static_cast<std::uint32_t>(_indices.size())});
+        _batches.push_back({.Clip = _clip,
+                            .HasEffects = hasEffects,
+                            .IsLarge = isLarge,
+                            .FirstIndex = static_cast<std::uint32_t>(_indices.size())});
     }
     return _batches.back();
 }

@@ -5,7 +5,8 @@
 
 namespace Zorvala {
 
-/// How a vertex's texel becomes a colour. It travels with the vertex so that shapes with different effects share a batch.
+/// How a vertex's texel becomes a colour. It travels with the vertex so that shapes with different effects share a
+/// batch.
 struct Shading {
     static constexpr std::uint8_t kNoTexture = 255;
     /// The value of `Saturation` and `Brightness` that changes nothing.

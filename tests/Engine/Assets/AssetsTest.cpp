@@ -107,7 +107,8 @@ TEST_F(AssetsTest, ANewCatalogBringsOnlyWhatChanged) {
 }
 
 TEST_F(AssetsTest, FallsBackOnTheShippedFilesWhenTheServersCatalogIsUnusable) {
-    for (const Content& server : {Content{}, Content{{Catalog::kFileName, "{"}}, WithCatalog({{"DLC/../../x", ""}}, "2")}) {
+    for (const Content& server :
+         {Content{}, Content{{Catalog::kFileName, "{"}}, WithCatalog({{"DLC/../../x", ""}}, "2")}) {
         _server = server;
         Restart();
         EXPECT_TRUE(Await(Store().CheckForCatalogUpdates()).empty());
