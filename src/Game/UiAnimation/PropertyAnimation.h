@@ -36,11 +36,11 @@ protected:
     Weak<Target> _target;
     Value _inValue{};
     Value _outValue{};
+    bool _inAsLaidOut = false;
 
 private:
     Getter _get;
     Setter _set;
-    bool _inAsLaidOut = false;
 };
 
 }  // namespace Zorvala

@@ -6,6 +6,7 @@
 #include "Engine/Render/Screen.h"
 #include "Platform/Window/EventPump.h"
 #include "Platform/Window/GlRenderDevice.h"
+#include "Platform/Window/SdlAudioDevice.h"
 #include "Platform/Window/SdlGlyphRasterizer.h"
 #include "Platform/Window/SdlPictureCodec.h"
 
@@ -26,6 +27,7 @@ Display& Display::Install(WindowOptions options, const std::filesystem::path& as
     renderer.SetDrawsEveryFrame(isShown);
 
     if (isShown) window->Open();
+    if (auto speakers = isShown ? SdlAudioDevice::Open() : nullptr) World::Provide<AudioDevice>(std::move(speakers));
     display.FitScreen();
     return display;
 }
