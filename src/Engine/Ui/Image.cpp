@@ -55,23 +55,24 @@ void Image::OnCreate() {
 }
 
 void Image::Draw(Painter& painter) {
-    if (!_sprite) return;
+    const Ref<Zorvala::Sprite>& shown = _overrideSprite ? _overrideSprite : _sprite;
+    if (!shown) return;
     const Rect area = Area();
     if (area.Empty()) return;
-    if (const Ref<CutOutMask> mask = _sprite->Texture ? nullptr : GetComponent<CutOutMask>(); mask && mask->HasHole()) {
+    if (const Ref<CutOutMask> mask = shown->Texture ? nullptr : GetComponent<CutOutMask>(); mask && mask->HasHole()) {
         mask->PaintAroundHole(painter, Color());
         return;
     }
 
-    const SpriteBrush brush{painter,     *_sprite,  area,   Color(), Gradient, Fill,
+    const SpriteBrush brush{painter,     *shown,    area,   Color(), Gradient, Fill,
                             _fillAmount, FillStart, Radius, FlipX,   FlipY};
-    const bool isSliced = (Mode == ImageMode::Auto || Mode == ImageMode::Sliced) && _sprite->Border != Insets();
+    const bool isSliced = (Mode == ImageMode::Auto || Mode == ImageMode::Sliced) && shown->Border != Insets();
     if (isSliced) {
         brush.Slice(SpriteScale);
     } else if (Mode == ImageMode::Tiled) {
-        brush.Tile(_sprite->Size * SpriteScale, TileOffset);
+        brush.Tile(shown->Size * SpriteScale, TileOffset);
     } else {
-        brush.Stretch(PictureArea());
+        brush.Stretch(PictureArea(*shown));
     }
 }
 
@@ -79,20 +80,20 @@ bool Image::ContainsLocal(Vec2 point) const {
     if (!Area().Contains(point)) return false;
     if (AlphaHitThreshold <= 0 || !_sprite || !_sprite->Texture) return true;
 
-    const Rect picture = PictureArea();
+    const Rect picture = PictureArea(*_sprite);
     const float x = InverseLerp(picture.Min.X, picture.Max.X, point.X);
     const float y = InverseLerp(picture.Min.Y, picture.Max.Y, point.Y);
     const Vec2 texel = _sprite->TexelAt({FlipX ? 1 - x : x, FlipY ? 1 - y : y});
     return picture.Contains(point) && _sprite->Texture->AlphaAt(texel) >= AlphaHitThreshold;
 }
 
-Rect Image::PictureArea() const {
+Rect Image::PictureArea(const Zorvala::Sprite& sprite) const {
     const Rect area = Area();
     if (Mode != ImageMode::Fit && Mode != ImageMode::Cover) return area;
-    const float byWidth = area.Width() / _sprite->Size.X;
-    const float byHeight = area.Height() / _sprite->Size.Y;
+    const float byWidth = area.Width() / sprite.Size.X;
+    const float byHeight = area.Height() / sprite.Size.Y;
     const Vec2 half =
-        _sprite->Size * (Mode == ImageMode::Fit ? std::min(byWidth, byHeight) : std::max(byWidth, byHeight)) / 2;
+        sprite.Size * (Mode == ImageMode::Fit ? std::min(byWidth, byHeight) : std::max(byWidth, byHeight)) / 2;
     return {area.Center() - half, area.Center() + half};
 }
 

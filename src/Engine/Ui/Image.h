@@ -22,6 +22,8 @@ public:
     void SetSprite(Ref<Zorvala::Sprite> sprite);
     /// An empty address clears the image.
     void SetSprite(const std::string& address);
+    /// Shown in place of the sprite, which stays set, until it is cleared with none.
+    void SetOverrideSprite(Ref<Zorvala::Sprite> sprite) { _overrideSprite = std::move(sprite); }
     /// Gives the node the sprite's size.
     void SetNativeSize();
 
@@ -56,9 +58,10 @@ protected:
 
 private:
     /// Where the whole of an unsliced sprite lies.
-    Rect PictureArea() const;
+    Rect PictureArea(const Zorvala::Sprite& sprite) const;
 
     Ref<Zorvala::Sprite> _sprite;
+    Ref<Zorvala::Sprite> _overrideSprite;
     float _fillAmount = 1;
 };
 

@@ -21,6 +21,14 @@ Vec2 FractionsOf(TextAlign align) {
     return {static_cast<float>(column) / 2, 1 - static_cast<float>(row) / 2};
 }
 
+/// Centred, but along a side of no size the text grows away from its pivot, as a node with a size would.
+TextAlign DefaultAlign(const Node& node) {
+    const Vec2 extent = node.AnchorMax() - node.AnchorMin() + node.SizeDelta();
+    const int column = extent.X == 0 ? RoundToInt(Clamp01(node.Pivot().X) * 2) : 1;
+    const int row = extent.Y == 0 ? RoundToInt(2 - Clamp01(node.Pivot().Y) * 2) : 1;
+    return static_cast<TextAlign>(row * 3 + column);
+}
+
 Font& MainFont() {
     return World::Get<Assets>().MainFont();
 }
@@ -34,7 +42,7 @@ void Text::DeclareFields(Fields& fields) {
     fields.Optional("text", _value);
     fields.Optional("plain", _isPlain);
     fields.Optional("fontSize", _fontSize);
-    fields.Optional("align", _align);
+    if (!fields.Optional("align", _align)) _align = DefaultAlign(*GetNode());
     fields.Optional("wrap", _wrap);
     fields.Optional("fit", _fit);
     fields.Optional("ellipsis", _ellipsis);

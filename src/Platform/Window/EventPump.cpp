@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "Engine/Core/World.h"
-#include "Engine/Input/InputEvent.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Render/Screen.h"
 #include "Platform/Window/Window.h"
 
@@ -19,12 +19,12 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_ESCAPE, Key::Escape},       {SDLK_F1, Key::F1},
 };
 
-InputEvent PointerEvent(Kind kind, const Window& window, int x, int y) {
+InputEvent EventAt(Kind kind, const Window& window, int x, int y) {
     return {.Type = kind, .Position = World::Get<Screen>().PixelToScreen(window.ToPixels(x, y))};
 }
 
 InputEvent WheelEvent(const SDL_MouseWheelEvent& wheel, const Window& window) {
-    InputEvent input = PointerEvent(Kind::Wheel, window, wheel.mouseX, wheel.mouseY);
+    InputEvent input = EventAt(Kind::Wheel, window, wheel.mouseX, wheel.mouseY);
     input.Wheel = {wheel.preciseX, wheel.preciseY};
     return input;
 }
@@ -44,10 +44,10 @@ std::optional<InputEvent> Translate(const SDL_Event& event, const Window& window
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-            return PointerEvent(event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp, window,
-                                event.button.x, event.button.y);
+            return EventAt(event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp, window,
+                           event.button.x, event.button.y);
         case SDL_MOUSEMOTION:
-            return PointerEvent(Kind::PointerMove, window, event.motion.x, event.motion.y);
+            return EventAt(Kind::PointerMove, window, event.motion.x, event.motion.y);
         case SDL_MOUSEWHEEL:
             return WheelEvent(event.wheel, window);
         case SDL_KEYDOWN:
@@ -68,8 +68,7 @@ std::optional<InputEvent> Translate(const SDL_Event& event, const Window& window
 
 void PumpEvents(const Window& window, const Event<bool>& focusChanged) {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
-        // TODO(Input): push the translated event.
-        Translate(event, window);
+        if (auto input = Translate(event, window)) World::Get<Input>().Push(std::move(*input));
         if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT) SDL_free(event.drop.file);
         if (event.type == SDL_QUIT) World::Current().RequestQuit();
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusChanged(true);

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Engine/Input/PointerHandlers.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Ui/ScrollMotion.h"
+
+namespace Zorvala {
+
+/// A window onto content that is longer than it, along one axis. Its node is the viewport, and clips the content.
+class ScrollView : public Component, public IDragHandler, public IWheelHandler {
+public:
+    /// The first child, unless the layout names another.
+    const Ref<Node>& Content() const { return _content; }
+    bool IsHorizontal() const { return _horizontal; }
+    float ViewportLength() const { return Along(GetNode()->Size()); }
+
+    /// How far the content has moved from its start, which is its top or its left end.
+    float Offset() const { return _motion.Offset(); }
+    void SetOffset(float offset);
+    /// Vertically 1 is the top and 0 the bottom, horizontally 0 is the left end and 1 the right. It goes beyond them
+    /// while the content is pulled past an end.
+    float NormalizedPosition() const;
+    void SetNormalizedPosition(float position);
+    /// Eases there. The task also ends when the player, other code or the view's end cuts the glide short.
+    Task<> GlideTo(float offset, float seconds);
+
+    void DeclareFields(Fields& fields) override;
+    bool AcceptsDrag(Vec2 direction) const override;
+    void OnDragPossible() override { _motion.Stop(); }
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override { _motion.Release(); }
+    bool OnWheel(Vec2 notches) override;
+
+    /// With the normalised position.
+    Event<float> ScrolledEvt;
+
+protected:
+    float Along(Vec2 vector) const { return _horizontal ? vector.X : vector.Y; }
+    /// Catches up with the sizes and the offset.
+    void Sync();
+
+    virtual float ContentLength() const;
+    virtual void PlaceContent();
+    virtual void OnScrollPositionChanged(float normalizedPosition) { ScrolledEvt(normalizedPosition); }
+
+    void OnCreate() override;
+    void OnDisable() override;
+    void OnRectChanged() override { Sync(); }
+    void OnChildrenChanged() override;
+
+    Ref<Node> _content;
+
+private:
+    void LateUpdate() override;
+    void JumpTo(float offset);
+    float FingerPosition(Vec2 worldPoint) const;
+
+    bool _horizontal = false;
+    bool _draggable = true;
+    ScrollMotion _motion;
+    float _shownOffset = 0;
+    float _finger = 0;
+    /// Counts everything that takes the content over; a glide stops when it changes.
+    int _takeovers = 0;
+};
+
+}  // namespace Zorvala
