@@ -1,8 +1,10 @@
 """Draws content/art into atlases. docs/art.md describes the sources."""
 
 from collections import defaultdict
+from functools import partial
 
 from . import atlas, sources
+from .sprite import Sprite
 
 
 def build(ctx):
@@ -26,5 +28,5 @@ def build(ctx):
 def _draw_missing_pages(ctx, pages):
     missing = [page for page in pages if not ctx.cache.path(page.key()).exists()]
     sprites = {cell.sprites[0].drawing: cell.sprites[0] for page in missing for cell in page.cells}
-    pictures = dict(zip(sprites, ctx.map(lambda sprite: sprite.rasterise(ctx.cache), sprites.values())))
+    pictures = dict(zip(sprites, ctx.map_processes(partial(Sprite.rasterise, cache=ctx.cache), sprites.values())))
     ctx.map(lambda page: ctx.cache.get(page.key(), lambda: page.compose(pictures)), missing)

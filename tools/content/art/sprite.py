@@ -1,8 +1,8 @@
-import subprocess
 from dataclasses import dataclass
 from pathlib import Path
 
 from ..errors import ContentError
+from . import rasteriser
 
 
 @dataclass
@@ -29,7 +29,7 @@ class Sprite:
         return {"file": file, "rect": rect, "size": self.size, **{k: v for k, v in optional.items() if v}}
 
     def _run_rasteriser(self):
-        result = subprocess.run(["rsvg-convert", self.drawing], capture_output=True)
-        if result.returncode != 0:
-            raise ContentError(f"{self.place}: {result.stderr.decode().strip()}")
-        return result.stdout
+        picture = rasteriser.to_png(Path(self.drawing).read_bytes(), *self.pixels)
+        if picture is None:
+            raise ContentError(f"{self.place}: cannot be drawn; `rsvg-convert {self.drawing}` says why")
+        return picture
