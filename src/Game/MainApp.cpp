@@ -1,6 +1,7 @@
 #include "Game/MainApp.h"
 
 #include "Base/Log.h"
+#include "Game/Core/CameraManager.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/TickManager.h"
 #include "Game/Server/APIManager.h"
@@ -34,7 +35,7 @@ void MainApp::OnCreate() {
 void MainApp::Init() {
     TickManager::Instance().SlowTickEvt.Add(this, &MainApp::SlowTick);
     GetManager<APIManager>();
-    // TODO(CameraManager): GetManager<CameraManager>().Init()
+    CameraManager::Instance().Init();
 }
 
 std::optional<AppConfig>& MainApp::AppConfig() {

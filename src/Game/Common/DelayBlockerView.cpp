@@ -1,11 +1,15 @@
 #include "Game/Common/DelayBlockerView.h"
 
+#include "Engine/Tween/Tween.h"
+#include "Engine/Ui/CanvasGroup.h"
+
 namespace Zorvala {
 
 ZORVALA_COMPONENT(DelayBlockerView);
 
 void DelayBlockerView::DeclareFields(Fields& fields) {
     BlockerView::DeclareFields(fields);
+    fields.Required("blockerCanvasGroup", _blockerCanvasGroup);
 }
 
 void DelayBlockerView::ShowBlocker(float delay) {
@@ -19,7 +23,11 @@ ScopeGuard DelayBlockerView::Hold(float delay) {
 }
 
 void DelayBlockerView::FadeInAfter(float delay) {
+    constexpr float kFadeSeconds = 0.2f;
     if (IsDestroyed() || IsShown()) return;
+    Tween::KillAll(_blockerCanvasGroup);
+    _blockerCanvasGroup->SetAlpha(0);
+    Tween::Fade(_blockerCanvasGroup, 1, kFadeSeconds).Delay(delay);
 }
 
 }  // namespace Zorvala

@@ -1,32 +1,41 @@
 #include "Game/Core/MainUiCanvas.h"
 
+#include "Engine/Render/Canvas.h"
 #include "Game/Core/PageManager.h"
 #include "Game/MainApp.h"
+#include "Game/Modules/MainMenu/TransitionView.h"
+#include "Game/Modules/SeasonEvent/EventMilestoneNotificationBar.h"
 #include "Game/Runtime/PageManager/Controllers/MultiHolderLayerController.h"
 #include "Game/Runtime/PageManager/Loader/PageLoaders.h"
+#include "Game/Util/ScreenTapDetector.h"
 
 namespace Zorvala {
 
 ZORVALA_COMPONENT(MainUiCanvas);
 
 void MainUiCanvas::DeclareFields(Fields& fields) {
+    fields.Required("canvas", _canvas);
     fields.Required("layers", _layers);
     fields.Required("uiBlockerView", UiBlockerView);
     fields.Required("uiWhiteBlockerView", UiWhiteBlockerView);
     fields.Required("robotLoaderView", RobotLoaderView);
     // TODO(TimeOutView): declare its field
+    fields.Required("sceneTransitionView", SceneTransitionView);
+    fields.Required("uiTransitionView", UiTransitionView);
     // TODO(MainMenuView): declare its field and those of the two side menus
 
     // TODO(CollectResourceView): declare its field
 
-    // TODO(EventMilestoneNotificationBar): declare its field
+    fields.Required("eventMilestoneNotificationBar", EventMilestoneNotificationBar);
 
-    // TODO(ScreenTapDetector): declare its field
+    fields.Required("screenTapDetector", ScreenTapDetector);
 
     // TODO(NetworkLogin): declare its field
 }
 
 void MainUiCanvas::Init(const Ref<Camera>& uiCamera) {
+    _canvas->SetWorldCamera(uiCamera);
+
     const auto layerController = MakeRef<MultiHolderLayerController>();
     for (const Ref<Node>& layer : _layers) layerController->AddHolder(layer);
 

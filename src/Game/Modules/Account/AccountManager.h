@@ -29,6 +29,12 @@ public:
     void SetAuthType(AuthType authType);
     bool IsUser(const std::string& uid) const;
 
+    /// Told the text and the fraction of each step.
+    using Progress = Callback<void(std::string, float)>;
+    /// Loads all that the server knows of the player. False when the player could not be fetched; any other step
+    /// that fails is left out.
+    Task<bool> StartRetrieveUserDataFlow(Progress progressCallback = {});
+
 private:
     Ref<InstancePlayer> _player;
     Ref<InstanceProfile> _playerProfile;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Game/Common/PageTransition.h"
+#include "Game/Core/PageManager.h"
+#include "Game/Runtime/PageManager/BasePage.h"
+
+namespace Zorvala {
+
+/// A page that plays the transition named in its layout and can close itself.
+template <class T>
+class VantorPage : public BasePage<T> {
+public:
+    void DeclareFields(Fields& fields) override { fields.Optional("transition", _pageTransition); }
+
+    Task<> TransitInAsync() override { return _pageTransition.PlayIn(this->GetNode()); }
+    Task<> TransitOutAsync() override { return _pageTransition.PlayOut(this->GetNode()); }
+
+    /// Queues the close; the pages above this one close first.
+    virtual void ClosePage() { PageManager::Instance().ClosePage(this->PageModel()); }
+
+protected:
+    PageTransition _pageTransition;
+};
+
+}  // namespace Zorvala

@@ -1,0 +1,35 @@
+#include "Game/Core/Boot.h"
+
+#include "Engine/Assets/Assets.h"
+#include "Engine/Scene/Scenes.h"
+#include "Platform/Ads/SandboxAds.h"
+#include "Platform/Http/Http.h"
+#include "Platform/Store/SandboxStore.h"
+#include "Platform/System/System.h"
+
+namespace Zorvala {
+namespace {
+
+Task<std::optional<std::string>> FetchAsset(std::string url) {
+    constexpr float kTimeoutSeconds = 60;
+    HttpResponse response = co_await World::Get<Http>().Send({.Url = url, .TimeoutSeconds = kTimeoutSeconds});
+    if (!response.IsSuccess()) co_return std::nullopt;
+    co_return std::move(response.Body);
+}
+
+}  // namespace
+
+void BootGame(const AppConfig& config, bool downloadContent) {
+    World::Get<AppSetting>().AppConfig = config;
+    // TODO(PageSandboxSheet): give the sandbox store and the sandbox ads their presenters
+    World::Provide<Store>(MakeRef<SandboxStore>());
+    World::Provide<Ads>(MakeRef<SandboxAds>());
+    if (downloadContent) {
+        World::Get<Assets>().Store().EnableDownloads(
+            World::Get<System>().DataPath("downloads"),
+            [folder = config.GatewayURL + "/assets/"](std::string path) { return FetchAsset(folder + path); });
+    }
+    World::Get<Scenes>().Load("BootScene");
+}
+
+}  // namespace Zorvala

@@ -1,0 +1,63 @@
+#include "Game/Common/GenericDialogue/PageGenericDialogue.h"
+#include "Game/Common/GenericDialogue/PageGenericInputDialogue.h"
+#include "Game/Core/MainUiCanvas.h"
+#include "Game/MainApp.h"
+
+namespace Zorvala {
+namespace {
+
+GenericDialogueParam::Button ToButtonParam(const DialogueButton& button) {
+    if (button.Label.empty()) return std::nullopt;
+    return {{.Label = button.Label, .CloseOnClick = button.CloseOnClick, .Callback = button.Callback}};
+}
+
+}  // namespace
+
+PageHandle MainApp::ShowGenericDialogue(std::string title, std::string message, std::string primaryButton,
+                                        DialogueCallback primaryCallback) {
+    return ShowGenericDialogue(std::move(title), std::move(message),
+                               {.Primary = {std::move(primaryButton), std::move(primaryCallback)}});
+}
+
+PageHandle MainApp::ShowGenericDialogue(std::string title, std::string message, DialogueOptions options) {
+    GenericDialogueParam param;
+    param.Title = std::move(title);
+    param.Message = std::move(message);
+    param.PrimaryButton = ToButtonParam(options.Primary);
+    param.SecondaryButton = ToButtonParam(options.Secondary);
+    param.TertiaryButton = ToButtonParam(options.Tertiary);
+    if (options.ShowCloseButton) param.CloseButton = {.CloseOnClick = true, .Callback = options.CloseCallback};
+    param.AutoClose = options.AutoClose;
+    param.AutoCloseDelay = options.AutoCloseDelay;
+    return PageManager::Instance().OpenPage<PageGenericDialogue>(std::move(param), PageLayer::Overlay);
+}
+
+PageHandle MainApp::ShowGenericInputDialogue(GenericInputDialogueParam param) {
+    return PageManager::Instance().OpenPage<PageGenericInputDialogue>(std::move(param), PageLayer::Overlay);
+}
+
+void MainApp::ShowAdsLoadError(Callback<> retryCallback) {
+    const DialogueButton close{"Close"};
+    const DialogueButton retry{"Retry", [retryCallback] { retryCallback(); }};
+    ShowGenericDialogue("Ads Unavailable", "No ads available right now. Please try again in a bit.",
+                        retryCallback ? DialogueOptions{retry, close} : DialogueOptions{close});
+}
+
+void MainApp::ShowOutOfGoldBundle() {
+    // TODO(PagePopupBundle): unless _outOfGoldShown is a page that has not ended, open the offer and keep its model
+    // there
+}
+
+void MainApp::ShowOutOfRollBundle() {
+    // TODO(PagePopupBundle): the same with _outOfRollBundleShown
+}
+
+void MainApp::InternetConnectionLost() {
+    _mainUiCanvas->RobotLoaderView->ShowBlocker(DelayBlockerView::kUsualDelay);
+}
+
+void MainApp::InternetConnectionRestored() {
+    _mainUiCanvas->RobotLoaderView->HideBlocker();
+}
+
+}  // namespace Zorvala
