@@ -6,6 +6,7 @@
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/RequireRow.h"
+#include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Schema/Tables/DAchievement.h"
 
 namespace Zorvala {
@@ -41,7 +42,8 @@ ResourceList InstanceAchievement::Rewards() const {
 }
 
 bool InstanceAchievement::IsUnlocked() const {
-    return AchievementCategory() != AchievementCategory::PlayDailyDungeon || false;  // TODO(FeatureUnlockManager)
+    return AchievementCategory() != AchievementCategory::PlayDailyDungeon ||
+           FeatureUnlockManager::Instance().IsUnlocked(FeatureUnlockType::DailyDungeonGold);
 }
 
 int InstanceAchievement::TotalProgress() const {

@@ -3,6 +3,7 @@
 #include "Base/Text.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/RequireRow.h"
+#include "Game/Server/DateTimeManager.h"
 #include "Schema/Tables/DBundle.h"
 #include "Schema/Tables/DBundlePopupAsset.h"
 
@@ -96,11 +97,11 @@ std::string InstanceBundle::BundleButton2() const {
 }
 
 bool InstanceBundle::Expired() const {
-    return _endTs && DateTime(/* TODO(DateTimeManager) */) > *_endTs;
+    return _endTs && DateTimeManager::Instance().GetServerTimestamp() > *_endTs;
 }
 
 bool InstanceBundle::AdsOnCoolDown() const {
-    return CoolDownTs() && *CoolDownTs() > DateTime(/* TODO(DateTimeManager) */);
+    return CoolDownTs() && *CoolDownTs() > DateTimeManager::Instance().GetServerTimestamp();
 }
 
 bool InstanceBundle::HasSData() const {

@@ -1,22 +1,24 @@
 #include "Game/Data/InstanceFriend.h"
 
+#include "Game/Modules/Community/SocialManager.h"
+
 namespace Zorvala {
 
 void InstanceFriend::ApplyData(const SFriendBase& record) {
     _sFriend = record;
-    // TODO(SocialManager): cache the profile.
+    if (record.Profile) SocialManager::Instance().CacheProfile(*record.Profile);
 }
 
 bool InstanceFriend::IsFriend() const {
-    return false;  // TODO(SocialManager)
+    return SocialManager::Instance().IsFriend(GameUserUid());
 }
 
 bool InstanceFriend::IsIncoming() const {
-    return false;  // TODO(SocialManager)
+    return SocialManager::Instance().IsIncomingRequest(GameUserUid());
 }
 
 bool InstanceFriend::IsOutgoing() const {
-    return false;  // TODO(SocialManager)
+    return SocialManager::Instance().IsOutgoingRequest(GameUserUid());
 }
 
 }  // namespace Zorvala

@@ -1,6 +1,7 @@
 #include "Game/Data/InstanceMailbox.h"
 
 #include "Game/Data/InstanceResourceFactory.h"
+#include "Game/Server/DateTimeManager.h"
 
 namespace Zorvala {
 
@@ -9,7 +10,7 @@ ResourceList InstanceMailbox::Rewards() const {
 }
 
 bool InstanceMailbox::IsExpired() const {
-    return _sInbox.ExpiredAt && DateTime(/* TODO(DateTimeManager) */) > *_sInbox.ExpiredAt;
+    return _sInbox.ExpiredAt && DateTimeManager::Instance().GetServerTimestamp() > *_sInbox.ExpiredAt;
 }
 
 }  // namespace Zorvala

@@ -5,8 +5,9 @@
 #include "Engine/Core/Guard.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/MainApp.h"
+#include "Game/Modules/Account/AccountManager.h"
+#include "Game/Server/APIManager.h"
 #include "Schema/GlobalConfig.h"
-#include "Schema/Wire/Envelopes.h"
 
 namespace Zorvala {
 
@@ -34,7 +35,7 @@ bool IsWholeNumber(const std::string& text) {
 }  // namespace
 
 Ref<InstancePlayer> InstancePlayer::Current() {
-    return nullptr;  // TODO(AccountManager)
+    return AccountManager::Instance().Player();
 }
 
 int InstancePlayer::CurrentStars() {
@@ -140,7 +141,10 @@ void InstancePlayer::StoreSetting(const std::string& key, std::string value, boo
 void InstancePlayer::ApiSaveSetting(const std::string& key) {
     const std::string value = _settings.at(key);
     MainApp::Log("Save Setting " + key + ": " + value);
-    // TODO(APIManager): start the call.
+    APIManager::Instance()
+        .DoServerCall([=](APIManager& api) { return api.SetSettingAsync(key, value); }, "ApiSaveSetting",
+                      {.ShowRobot = false})
+        .Forget();
 }
 
 }  // namespace Zorvala

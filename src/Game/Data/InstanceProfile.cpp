@@ -1,5 +1,7 @@
 #include "Game/Data/InstanceProfile.h"
 
+#include "Game/Modules/Community/SocialManager.h"
+
 namespace Zorvala {
 
 bool InstanceProfile::TakeCard(const SProfileBase& record) {
@@ -26,7 +28,7 @@ void InstanceProfile::ApplyData(const Zorvala::SProfile& record) {
 }
 
 bool InstanceProfile::IsFriend() const {
-    return false;  // TODO(SocialManager)
+    return SocialManager::Instance().IsFriend(Uid());
 }
 
 }  // namespace Zorvala

@@ -3,6 +3,7 @@
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/Data/RequireRow.h"
+#include "Game/Server/DateTimeManager.h"
 #include "Schema/Tables/DRaid.h"
 #include "Schema/Tables/DRaidLevel.h"
 
@@ -48,7 +49,7 @@ Ref<InstanceResource> InstanceRaid::Cost() const {
 }
 
 bool InstanceRaid::IsOpen() const {
-    const int today = static_cast<int>(DateTime(/* TODO(DateTimeManager) */).DayOfWeek());
+    const int today = static_cast<int>(DateTimeManager::Instance().GetServerTimestamp().DayOfWeek());
     return std::ranges::count(Row()->SDays(), today) > 0;
 }
 

@@ -1,6 +1,7 @@
 #include "Game/Data/ItemRegeneration.h"
 
 #include "Game/Data/Manager/ItemInventory.h"
+#include "Game/Server/DateTimeManager.h"
 #include "Schema/Tables/DItemRegeneration.h"
 
 namespace Zorvala {
@@ -22,7 +23,7 @@ bool ItemRegeneration::IsRegenerating() {
 
 float ItemRegeneration::GetNextDuration() const {
     if (!_nextTick) return -1;
-    return static_cast<float>((*_nextTick - DateTime(/* TODO(DateTimeManager) */)).TotalSeconds());
+    return static_cast<float>((*_nextTick - DateTimeManager::Instance().GetServerTimestamp()).TotalSeconds());
 }
 
 void ItemRegeneration::SetNextTick(DateTime time) {
@@ -31,7 +32,7 @@ void ItemRegeneration::SetNextTick(DateTime time) {
 }
 
 void ItemRegeneration::CheckTick() {
-    if (!_doCheck || !IsRegenerating() || DateTime(/* TODO(DateTimeManager) */) <= *_nextTick) return;
+    if (!_doCheck || !IsRegenerating() || DateTimeManager::Instance().GetServerTimestamp() <= *_nextTick) return;
     _doCheck = false;
     RegeneratedEvt(this);
 }

@@ -3,10 +3,10 @@
 #include "Base/Format.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
+#include "Game/Server/APIManager.h"
 #include "Schema/GlobalConfig.h"
 #include "Schema/Tables/DGachapon.h"
 #include "Schema/Tables/DGachaponGrowth.h"
-#include "Schema/Wire/Envelopes.h"
 
 namespace Zorvala {
 
@@ -171,12 +171,13 @@ Task<ApiResponse<SGachaPullResponse>> GachaponInventory::ApiRollGachapon(std::st
     const auto machine = GetResourceByUid(gachaponUid);
     if (!machine) co_return {};
     if (!HasSufficientCostToRoll(machine, 1)) {
-        // TODO(MainApp): ShowOutOfRollBundle.
+        MainApp::Instance().ShowOutOfRollBundle();
         co_return {};
     }
 
     const int id = machine->GachaponId();
-    const GameUserResponse<SGachaPullResponse> answer;  // TODO(APIManager)
+    const auto answer = co_await APIManager::Instance().DoServerCall(
+        [=](APIManager& api) { return api.RollGachaAsync(id, multiplier); }, "ApiRollGachapon");
     if (!answer.IsOk()) {
         MainApp::LogWarning(Format("Error trying to roll gachapon {0} multiplier {1}", id, multiplier));
         co_return {};
@@ -187,11 +188,12 @@ Task<ApiResponse<SGachaPullResponse>> GachaponInventory::ApiRollGachapon(std::st
 
 Task<GachaponInventory::MachineResponse> GachaponInventory::ApiUpgradeGachapon(Ref<InstanceGachapon> machine) {
     if (!CanPay(machine->UpgradeItemCosts())) {
-        // TODO(MainApp): ShowOutOfGoldBundle.
+        MainApp::Instance().ShowOutOfGoldBundle();
         co_return {};
     }
 
-    const GameUserResponse<SGachaPullResponse> answer;  // TODO(APIManager)
+    const auto answer = co_await APIManager::Instance().DoServerCall(
+        [id = machine->GachaponId()](APIManager& api) { return api.UpgradeGachaAsync(id); }, "ApiUpgradeGachapon");
     if (!answer.IsOk()) co_return {};
     GachaponUpgradedEvt(machine);
     co_return {ApiResponseType::Success, machine};
@@ -199,22 +201,24 @@ Task<GachaponInventory::MachineResponse> GachaponInventory::ApiUpgradeGachapon(R
 
 Task<GachaponInventory::MachineResponse> GachaponInventory::ApiBuyAsync(Ref<InstanceGachapon> machine) {
     const int id = machine->GachaponId();
-    const GameUserResponse<SGachaPullResponse> answer;  // TODO(APIManager)
+    const auto answer = co_await APIManager::Instance().DoServerCall(
+        [=](APIManager& api) { return api.UnlockGachaAsync(id); }, "ApiBuyAsync");
     if (!answer.IsOk()) co_return {};
     co_return {ApiResponseType::Success, GetResourceByTypeId(id)};
 }
 
 Task<ApiResponse<SGameUser>> GachaponInventory::ApiRepairLife() {
     if (IsLifeFull()) {
-        // TODO(MainApp): ShowGenericDialogue.
+        MainApp::Instance().ShowGenericDialogue("Error", "Does not need any repair", "Okay");
         co_return {};
     }
     if (!CanPay(RepairCost())) {
-        // TODO(MainApp): ShowOutOfGoldBundle.
+        MainApp::Instance().ShowOutOfGoldBundle();
         co_return {};
     }
 
-    const GameUserResponse<SGachaPullResponse> answer;  // TODO(APIManager)
+    const auto answer = co_await APIManager::Instance().DoServerCall(
+        [](APIManager& api) { return api.RepairLifeAsync(); }, "ApiRepairLife");
     if (!answer.IsOk()) co_return {};
     LifeRepairedEvt();
     co_return {ApiResponseType::Success, answer.GameUser.value_or(SGameUser{})};

@@ -2,6 +2,7 @@
 
 #include "Game/Data/InstanceStarMilestoneGroup.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
+#include "Game/Modules/IAP/VipManager.h"
 #include "Schema/Tables/DItem.h"
 
 namespace Zorvala {
@@ -18,7 +19,7 @@ int ItemInventory::GetResourceLimitCap(ItemType itemType) const {
 }
 
 int ItemInventory::GetShieldLimitCap() const {
-    return GetResourceLimitCap(ItemType::GachaponShield);  // TODO(VipManager): add the shield bonus.
+    return GetResourceLimitCap(ItemType::GachaponShield) + VipManager::Instance().GetShieldBonus();
 }
 
 bool ItemInventory::ReachedCapLimit(int typeId) const {

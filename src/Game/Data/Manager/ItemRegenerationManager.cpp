@@ -2,8 +2,8 @@
 
 #include "Base/Text.h"
 #include "Game/Data/InstancePlayer.h"
+#include "Game/Server/APIManager.h"
 #include "Schema/Tables/DItemRegeneration.h"
-#include "Schema/Wire/Envelopes.h"
 
 namespace Zorvala {
 
@@ -45,7 +45,7 @@ Ref<ItemRegeneration> ItemRegenerationManager::GetItemRegenerationByItemId(int i
 }
 
 void ItemRegenerationManager::ItemRegenerationOnRegeneratedEvt(Ref<ItemRegeneration> timer) {
-    // TODO(APIManager): start the call.
+    APIManager::Instance().DoServerCall([](APIManager& api) { return api.GetSelfAsync(); }).Forget();
     RegeneratedEvt(timer);
 }
 

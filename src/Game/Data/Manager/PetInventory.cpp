@@ -3,25 +3,26 @@
 #include "Base/Format.h"
 #include "Game/Data/InstancePetAlbum.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
+#include "Game/Server/APIManager.h"
 #include "Schema/Tables/DPet.h"
 #include "Schema/Tables/DPetAlbum.h"
-#include "Schema/Wire/Envelopes.h"
 
 namespace Zorvala {
 
 namespace {
 
-using PetEndpoint = const char*;
+using PetEndpoint = Task<GameUserResponse<>> (APIManager::*)(int petId);
 
 /// Whether the server granted the action.
 Task<bool> Request(PetEndpoint endpoint, int petId, std::string callName) {
-    const GameUserResponse<SGachaPullResponse> answer;  // TODO(APIManager)
+    const auto answer =
+        co_await APIManager::Instance().DoServerCall([=](APIManager& api) { return (api.*endpoint)(petId); }, callName);
     co_return answer.IsOk();
 }
 
 bool CanPayOrExplain(const ResourceList& cost) {
     if (ZorvalaResourceManager::Instance().HasSufficientResource(cost)) return true;
-    // TODO(MainApp): ShowGenericDialogue.
+    MainApp::Instance().ShowGenericDialogue("Error", "Does not have enough resource", "Okay");
     return false;
 }
 
@@ -63,10 +64,10 @@ PetInventory::List PetInventory::GetAllFromDb() const {
 Task<PetInventory::PetResponse> PetInventory::ApiUpgradePet(Ref<InstancePet> pet) {
     if (!pet->CanUpgrade()) co_return {};
     if (!ZorvalaResourceManager::Instance().HasSufficientResource(pet->UpgradeItemCosts())) {
-        // TODO(MainApp): ShowOutOfGoldBundle.
+        MainApp::Instance().ShowOutOfGoldBundle();
         co_return {};
     }
-    if (!co_await Request("LevelPetAsync", pet->PetId(), "ApiUpgradePet")) co_return {};
+    if (!co_await Request(&APIManager::LevelPetAsync, pet->PetId(), "ApiUpgradePet")) co_return {};
 
     if (pet->CurrentLevel() == pet->MaxLevel()) co_await UpgradeGachapon(pet);
     PetUpgradedEvt(pet);
@@ -96,7 +97,7 @@ Task<> PetInventory::UpgradeGachapon(Ref<InstancePet> pet) {
 
 Task<PetInventory::PetResponse> PetInventory::ApiRevivePet(Ref<InstancePet> pet) {
     if (pet->IsAlive() || !CanPayOrExplain(pet->ReviveCost())) co_return {};
-    if (!co_await Request("RevivePetAsync", pet->PetId(), "ApiRevivePet")) co_return {};
+    if (!co_await Request(&APIManager::RevivePetAsync, pet->PetId(), "ApiRevivePet")) co_return {};
 
     PetRevivedEvt(pet);
     co_return {ApiResponseType::Success, pet};
@@ -104,7 +105,7 @@ Task<PetInventory::PetResponse> PetInventory::ApiRevivePet(Ref<InstancePet> pet)
 
 Task<PetInventory::PetResponse> PetInventory::ApiKillPet(Ref<InstancePet> pet) {
     if (!pet->IsAlive()) co_return {};
-    if (!co_await Request("KillPetAsync", pet->PetId(), "ApiKillPet")) co_return {};
+    if (!co_await Request(&APIManager::KillPetAsync, pet->PetId(), "ApiKillPet")) co_return {};
 
     PetDeadEvt(pet);
     co_return {ApiResponseType::Success, pet};
@@ -112,7 +113,7 @@ Task<PetInventory::PetResponse> PetInventory::ApiKillPet(Ref<InstancePet> pet) {
 
 Task<PetInventory::PetResponse> PetInventory::ApiTransmutePet(Ref<InstancePet> pet) {
     if (!pet->CanTransmute()) co_return {};
-    if (!co_await Request("TransmutePetAsync", pet->PetId(), "ApiTransmutePet")) co_return {};
+    if (!co_await Request(&APIManager::TransmutePetAsync, pet->PetId(), "ApiTransmutePet")) co_return {};
 
     Consume(pet);
     PetTransmutedEvt(pet);
@@ -121,7 +122,7 @@ Task<PetInventory::PetResponse> PetInventory::ApiTransmutePet(Ref<InstancePet> p
 
 Task<PetInventory::EvolveResponse> PetInventory::ApiEvolvePet(Ref<InstancePet> pet) {
     if (!pet->CanEvolve() || !CanPayOrExplain(pet->EvolveCost())) co_return {};
-    if (!co_await Request("EvolvePetAsync", pet->PetId(), "ApiEvolvePet")) co_return {};
+    if (!co_await Request(&APIManager::EvolvePetAsync, pet->PetId(), "ApiEvolvePet")) co_return {};
 
     const auto evolved = GetResourceByTypeId(pet->DPet()->IEvolvePetId());
     Consume(pet);

@@ -1,5 +1,7 @@
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 
+#include "Game/Util/StringUtil.h"
+
 namespace Zorvala {
 
 namespace {
@@ -33,7 +35,7 @@ ZorvalaResourceManager::ZorvalaResourceManager() : _petFusions(MakeRef<Zorvala::
 std::string ZorvalaResourceManager::GetQuantityString(const Ref<InstanceResource>& resource, bool showQuantityIfOne) {
     const int64_t least = showQuantityIfOne ? 1 : 2;
     if (resource.As<CosmeticResource>() || resource->Quantity() < least) return {};
-    return std::to_string(resource->Quantity());  // TODO(StringUtil)
+    return StringUtil::FormatNumber(resource->Quantity());
 }
 
 bool ZorvalaResourceManager::HasSufficientResource(const Ref<InstanceResource>& resource) const {

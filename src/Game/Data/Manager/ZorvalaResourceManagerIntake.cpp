@@ -4,6 +4,8 @@
 #include "Engine/Core/Wait.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
+#include "Game/Modules/Analytics/AnalyticsManager.h"
+#include "Game/Modules/IAP/VipManager.h"
 #include "Schema/PetRules.h"
 #include "Schema/Tables/DVipLevel.h"
 
@@ -22,13 +24,13 @@ int StoredHighest(const char* setting) {
 
 /// 0 when the points reach no level.
 int CurrentVipLevel() {
-    const DVipLevel* level = nullptr;  // TODO(VipManager)
+    const auto* level = VipManager::Instance().GetCurrentVipLevel();
     return level ? level->ILevel() : 0;
 }
 
 Task<> ReportMachineUnlocked(int gachaponId) {
     co_await Delay(kUnlockReportDelayMs);
-    // TODO(AnalyticsManager): report the machine.
+    AnalyticsManager::Instance().LogMachineUnlocked(gachaponId);
 }
 
 void LogDropped(const char* kind, const std::string& key) {
@@ -56,7 +58,7 @@ void ZorvalaResourceManager::UpdateItemResponse(const OrderedMap<std::string, in
     const int oldLevel = CurrentVipLevel();
     TakeQuantities(*_items, items);
     const int newLevel = CurrentVipLevel();
-    if (highestLevel < newLevel) (void)oldLevel;  // TODO(VipManager): announce the levels.
+    if (highestLevel < newLevel) VipManager::Instance().DispatchNewVipLevelAchieved(oldLevel, newLevel);
 }
 
 void ZorvalaResourceManager::UpdateDailyDungeonKeyResponse(const QuantityMap& keys) {

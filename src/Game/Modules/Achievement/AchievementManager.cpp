@@ -192,7 +192,7 @@ void AchievementManager::GoTo(Ref<InstanceAchievement> achievement) {
         // TODO(PageLobby): close all pages until the lobby.
         // TODO(PageGachaponSelection): for GachaponCollect, then open it on the Dialogue layer.
     } else if (category >= BattleCatch && category <= BattleAdventureWin) {
-        // TODO(MainApp): GoToDiscovery().
+        MainApp::Instance().GoToDiscovery();
     } else if (category >= PetLevelUp && category <= PetCollect) {
         // TODO(PagePetCollection): close all pages until the lobby, then open it on the Dialogue layer.
     }

@@ -3,6 +3,7 @@
 #include "Base/Format.h"
 #include "Engine/Core/World.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceBundle.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Analytics/AnalyticsManager.h"
@@ -89,11 +90,13 @@ Task<StoreIAPManager::PurchaseOutcome> StoreIAPManager::AwaitPayment(StoreProduc
     const Waiter waiter = std::make_shared<std::optional<PurchaseOutcome>>();
     _pending[product.Id].push_back(waiter);
     const ScopeGuard blocker = BlockInput();
-    // TODO(PageGenericDialogue): until this ends, show "Processing Purchase", without buttons, with the message
-    // "Your purchase is currently being processed. Please wait and do not close the app."
+    const PageHandle notice = MainApp::Instance().ShowGenericDialogue(
+        "Processing Purchase", "Your purchase is currently being processed. Please wait and do not close the app.");
 
     World::Get<Store>().PurchaseProduct(product);
-    if (co_await WaitAtMost(kPaymentSeconds, [waiter] { return waiter->has_value(); })) co_return **waiter;
+    const bool answered = co_await WaitAtMost(kPaymentSeconds, [waiter] { return waiter->has_value(); });
+    PageManager::Instance().ClosePage(notice);
+    if (answered) co_return **waiter;
 
     // Should the payment still go through, it arrives as a restored purchase.
     std::erase(_pending[product.Id], waiter);
@@ -143,8 +146,9 @@ ReasonResponse<> StoreIAPManager::FailPurchase(const std::string& logLine, std::
 }
 
 void StoreIAPManager::ShowPurchaseError() {
-    // TODO(PageGenericDialogue): show "Purchase Failed", with the button "Close" and the message
-    // "Your purchase could not be completed. Please try again or check your connection and payment method."
+    MainApp::Instance().ShowGenericDialogue(
+        "Purchase Failed",
+        "Your purchase could not be completed. Please try again or check your connection and payment method.", "Close");
 }
 
 void StoreIAPManager::OnStoreDisconnected() {

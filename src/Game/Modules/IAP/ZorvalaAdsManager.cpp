@@ -57,7 +57,7 @@ Task<bool> ZorvalaAdsManager::BuyAdsBundle(Ref<InstanceBundle> bundle) {
     if (!bundle->IsAds() || soldOut) co_return false;
 
     if (!co_await Show(MakeRef<InstanceRewardedAd>(), bundle->AdPlacementName())) {
-        // TODO(MainApp): ShowAdsLoadError, with a retry that starts BuyAdsBundle(bundle) again.
+        MainApp::Instance().ShowAdsLoadError([this, bundle] { BuyAdsBundle(bundle).Forget(); });
         co_return false;
     }
     co_await ReportAdWatched();
