@@ -8,7 +8,7 @@ namespace Zorvala {
 
 void RecyclingList::ResetItems(int count) {
     Measure(count);
-    if (_empty) _empty->SetActive(count == 0);
+    ShowEmptyNote(count == 0);
     ForceUpdateVisibleItems();
     if (count > 0 && _firstTarget) SetOffset(OffsetOf(*std::exchange(_firstTarget, std::nullopt)));
 }
@@ -64,6 +64,10 @@ float RecyclingList::Breadth() {
     return IsHorizontal() ? size.Y - padding.Top - padding.Bottom : size.X - padding.Left - padding.Right;
 }
 
+void RecyclingList::ShowEmptyNote(bool show) {
+    if (_empty) _empty->SetActive(show);
+}
+
 void RecyclingList::DropHolders() {
     for (const auto& holder : std::exchange(_visible, {})) PutAway(holder);
     for (const auto& holder : std::exchange(_spare, {})) holder->Root->Destroy();
@@ -80,7 +84,7 @@ void RecyclingList::PlaceContent() {
 
 void RecyclingList::OnCreate() {
     _prefab->SetActive(false);
-    if (_empty) _empty->SetActive(false);
+    ShowEmptyNote(false);
     if (!_content) _content = Node::Create("Content", GetNode());
     _content->Fill();
     ScrollView::OnCreate();

@@ -44,6 +44,7 @@ protected:
     const Ref<Node>& Prefab() const { return _prefab; }
     /// The viewport's extent across the scroll axis, without the padding.
     float Breadth();
+    void ShowEmptyNote(bool show);
     /// Destroys all views, for when they can no longer be reused.
     void DropHolders();
 
