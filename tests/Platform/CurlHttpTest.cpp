@@ -1,0 +1,87 @@
+#include "Platform/Http/CurlHttp.h"
+
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "Support/WorldTest.h"
+
+namespace Zorvala {
+namespace {
+
+using testing::HasSubstr;
+
+/// Talks to a bare socket, so that the test sees the very bytes that are sent.
+class CurlHttpTest : public WorldTest {
+protected:
+    CurlHttpTest() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof(address);
+        EXPECT_EQ(bind(_listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+        listen(_listener, 1);
+        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size);
+        _base = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    }
+    ~CurlHttpTest() override {
+        close(_connection);
+        close(_listener);
+    }
+
+    /// Runs frames until the exchange ends, and sends the reply once the request's head has arrived.
+    HttpResponse Exchange(const HttpRequest& request, std::string reply) {
+        const Task<HttpResponse> task = _http.Send(request);
+        while (!task.IsDone()) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (_connection < 0) _connection = accept4(_listener, nullptr, nullptr, SOCK_NONBLOCK);
+            char bytes[4096];
+            if (const ssize_t count = recv(_connection, bytes, sizeof(bytes), 0); count > 0)
+                _received.append(bytes, count);
+            if (_received.find("\r\n\r\n") == std::string::npos) continue;
+            send(_connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+            reply.clear();
+        }
+        return task.Result();
+    }
+
+    Http& _http = World::Provide<Http>(MakeRef<CurlHttp>());
+    int _listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    int _connection = -1;
+    std::string _base;
+    std::string _received;
+};
+
+TEST_F(CurlHttpTest, ARequestTravelsAsGivenAndAnyStatusIsAResponse) {
+    std::pair<int64_t, int64_t> progress;
+    const HttpResponse response =
+        Exchange({.Method = "PUT",
+                  .Url = _base + "/name/../a%2Fb",
+                  .Headers = {{"Node", ""}, {"A", "b"}},
+                  .Progress = [&](int64_t received, int64_t total) { progress = {received, total}; }},
+                 "HTTP/1.1 503 Come Back Later\r\nContent-Length: 4\r\n\r\nbusy");
+
+    EXPECT_THAT(_received, testing::StartsWith("PUT /name/../a%2Fb HTTP/1.1\r\n"));
+    EXPECT_THAT(_received, HasSubstr("\r\nNode:\r\nA: b\r\n"));
+    EXPECT_THAT(_received, HasSubstr("Content-Length: 0\r\n"));
+    EXPECT_THAT(_received, testing::Not(HasSubstr("Content-Type")));
+    EXPECT_EQ(std::tie(response.Status, response.StatusMessage, response.Body),
+              std::tuple(503, "Come Back Later", "busy"));
+    EXPECT_EQ(progress, std::pair(int64_t{4}, int64_t{4}));
+}
+
+TEST_F(CurlHttpTest, AServerThatStallsTimesOut) {
+    _http.SetTimeouts(0.1f, 0.1f);
+    EXPECT_THROW(Exchange({.Url = _base}, "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf"), HttpError);
+}
+
+TEST_F(CurlHttpTest, OtherSchemesAndForgedHeadersAreNotSent) {
+    EXPECT_THROW(Exchange({.Url = "file:///etc/passwd"}, ""), HttpError);
+    EXPECT_THROW(Exchange({.Url = _base, .Headers = {{"A", "b\r\nC: d"}}}, ""), HttpError);
+    EXPECT_EQ(_received, "");
+}
+
+}  // namespace
+}  // namespace Zorvala
