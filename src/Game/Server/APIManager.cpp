@@ -68,6 +68,8 @@ void APIManager::Logout() {
     SetLoginData(std::nullopt);
 }
 
+// TODO(ServerCombatManager): the developer aid TestCatchRetry(retryCount) logs "Can Retry {0}" with CanRetry.
+
 Task<std::optional<std::string>> APIManager::Exchange(Endpoint endpoint, std::string caller) {
     std::optional<HttpRequest> request = BuildRequest(endpoint);
     if (!request) {
