@@ -5,7 +5,7 @@ import re
 from . import markup
 
 ADDRESS_PREFIXES = {"pages": "Page", "scenes": "Scene", "widgets": "Widget"}
-ADDRESS_ATTRIBUTE = re.compile(r"sprite|icon|sound|.*(Sprite|Icon|Sound)")
+ADDRESS_ATTRIBUTE = re.compile(r"sprite|icon|sound|music|.*(Sprite|Icon|Sound)")
 PARAMETER_OR_REFERENCE = re.compile(r"[$#]")
 
 

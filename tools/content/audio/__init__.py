@@ -1,11 +1,15 @@
 """The step that turns the recipes of content/audio into Ogg files."""
 
+import json
 import re
 import subprocess
 import tomllib
 from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable
+
+from tables.rows import Database
+from tables.schema import DatabaseError
 
 from ..cache import digest, write_atomically
 from ..errors import ContentError
@@ -50,6 +54,22 @@ def _voiced(ctx, file):
     recipes = tomllib.loads(file.read_text("utf-8"))
     for address, text in recipes["robot"].pop("lines").items():
         yield Sound(address, file, voices.render_speech, (text, recipes["robot"]))
+
+    cries = recipes["cries"]
+    tables = ctx.content / "database"
+    species = ctx.cache.get([Path(__file__), tables / "schema.txt", tables / "Pet.txt"], lambda: _read_species(tables))
+    for address, rarity, element, scale in json.loads(species.read_bytes()):
+        pitch = cries["pitch"] * 2 ** (rarity * cries["semitones_per_rarity"] / 12) / scale
+        accent = cries["accents"][element % len(cries["accents"])]
+        yield Sound(address, file, voices.render_cry, (address, pitch, accent, cries))
+
+
+def _read_species(folder):
+    try:
+        rows = Database(folder)["Pet"]
+    except DatabaseError as error:
+        raise ContentError(str(error)) from None
+    return json.dumps([[row[column] for column in ("SAudio", "IRarity", "IElement", "FScale")] for row in rows]).encode()
 
 
 def _make(job):

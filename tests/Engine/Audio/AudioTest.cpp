@@ -1,0 +1,58 @@
+#include "Engine/Audio/Audio.h"
+
+#include <cstdlib>
+
+#include "Platform/Window/SdlAudioDevice.h"
+#include "Support/DisplayTest.h"
+
+namespace Zorvala {
+namespace {
+
+class AudioTest : public DisplayTest {
+protected:
+    Audio& _audio = World::Get<Audio>();
+};
+
+TEST_F(AudioTest, OneMusicAtATimeAndOneEffectAFrame) {
+    const SoundId lobby = _audio.PlayMusic("bgm_lobby");
+    _audio.PlayMusic("bgm_battle");
+    const SoundId coin = _audio.Play("sfx_coin");
+    _audio.Play("sfx_coin");
+    Frames(1);
+    EXPECT_FALSE(_audio.IsPlaying(lobby));
+    EXPECT_FALSE(_audio.IsPlaying(coin));
+    EXPECT_EQ(_audio.CurrentMusic(), "bgm_battle");
+    EXPECT_EQ(_audio.History(), (std::deque<std::string>{"bgm_lobby", "bgm_battle", "sfx_coin"}));
+}
+
+TEST_F(AudioTest, SettingTheVolumeEndsAFade) {
+    _audio.FadeVolume(AudioChannel::Music, 0, 1);
+    Seconds(0.5f);
+    EXPECT_NEAR(_audio.Volume(AudioChannel::Music), 0.5, 0.01);
+    _audio.SetVolume(AudioChannel::Music, 0.8f);
+    Seconds(1);
+    EXPECT_EQ(_audio.Volume(AudioChannel::Music), 0.8f);
+    EXPECT_EQ(_audio.Volume(AudioChannel::Sfx), 1);
+}
+
+TEST_F(AudioTest, TheDesktopDevicePlaysTheBuiltSoundsAndNamesBadOnes) {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    auto device = SdlAudioDevice::Open();
+    ASSERT_TRUE(device);
+    World::Provide<AudioDevice>(std::move(device));
+
+    _audio.PlayMusic("bgm_title");
+    _audio.PlayMusic("bgm_lobby");
+    const SoundId speech = _audio.Play("13_Let’s Catch this lost Drovalin and restore its true spirit!");
+    _audio.Play("voice_101");
+    Frames(2);
+    EXPECT_TRUE(_audio.IsPlaying(speech));
+    EXPECT_EQ(_audio.CurrentMusic(), "bgm_lobby");
+
+    _audio.Play("sfx_no_such_sound");
+    _audio.Play("Theme");
+    EXPECT_EQ(_log.TakeErrors().size(), 2u);
+}
+
+}  // namespace
+}  // namespace Zorvala
