@@ -1,0 +1,66 @@
+#include "Backend/Accounts/Registration.h"
+
+#include "Backend/Accounts/Sessions.h"
+#include "Backend/Rules/NewPlayer.h"
+#include "Backend/Rules/Profiles.h"
+#include "Base/Crypto.h"
+#include "Base/Text.h"
+
+namespace Zorvala::Backend::Registration {
+namespace {
+
+constexpr int kStateTokenMinutes = 60;
+
+}  // namespace
+
+std::string RequestStateToken(Call& call) {
+    const std::optional<AuthType> type = ParseEnum<AuthType>(call.Field("type"));
+    Require(type.has_value(), "That way of signing in is not known.");
+    const std::string deviceUid = call.Field("deviceUid");
+    Require(!deviceUid.empty(), "The device has no id.");
+
+    call.Data.SignUps.RemoveIf([&](const SignUp& each) { return each.ExpiresAt <= call.Now; });
+    const std::string token = Crypto::RandomToken();
+    call.Data.SignUps.Edit(Sessions::KeyOf(token)) = {*type, Crypto::Sha256Hex(deviceUid),
+                                                      call.Now.AddMinutes(kStateTokenMinutes)};
+    return token;
+}
+
+SignUp& Pending(Call& call, const std::string& stateToken, AuthType type) {
+    const SignUp* signUp = call.Data.SignUps.Find(Sessions::KeyOf(stateToken));
+    Require(signUp && signUp->Type == type && call.Now < signUp->ExpiresAt,
+            "This sign-in has expired. Please start again.", ReasonCode::BadAuth);
+    return call.Data.SignUps.Edit(Sessions::KeyOf(stateToken));
+}
+
+void Finish(Call& call, const std::string& stateToken) {
+    call.Data.SignUps.Remove(Sessions::KeyOf(stateToken));
+}
+
+UserLoginResponse SignUpGuest(Call& call) {
+    const std::string stateToken = call.Field("stateToken");
+    Pending(call, stateToken, AuthType::Guest);
+    Finish(call, stateToken);
+    return Create(call, {}, call.Field("displayName"));
+}
+
+UserLoginResponse Create(Call& call, Account account, const std::string& displayName) {
+    Profiles::RequireValidName(displayName);
+
+    account.Uid = NewPlayer::Create(call, displayName).Uid;
+    if (account.Username.empty()) account.Username = "guest-" + account.Uid;
+    call.Data.Accounts.Edit(account.Uid) = account;
+    return Sessions::Open(call, account.Uid);
+}
+
+std::string FreeUsername(const Call& call, const std::string& ownUid) {
+    const std::string username = call.Field("username");
+    Profiles::RequireValidName(username);
+    const auto holdsIt = [&](const Account& each) {
+        return each.Uid != ownUid && EqualsIgnoreCase(each.Username, username);
+    };
+    Require(!call.Data.Accounts.FindIf(holdsIt), "That user name is taken.");
+    return username;
+}
+
+}  // namespace Zorvala::Backend::Registration

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Backend/Call.h"
+
+/// Hands out, checks and refreshes the tokens of signed-in devices.
+namespace Zorvala::Backend::Sessions {
+
+/// What a token is stored under.
+std::string KeyOf(const std::string& token);
+
+UserLoginResponse Open(Call& call, const std::string& userUid);
+UserLoginResponse Refresh(Call& call);
+UserLoginResponse Validate(Call& call);
+
+/// The session of the request's bearer token.
+const Session& Authenticate(const Call& call);
+void RequireClientId(const Call& call);
+
+/// Signs the player out on every device but that of the session `keptKey`.
+void CloseOthers(Call& call, const std::string& userUid, const std::string& keptKey);
+
+}  // namespace Zorvala::Backend::Sessions

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Backend/Refusal.h"
+#include "Backend/ServerOptions.h"
+#include "Backend/Storage/Store.h"
+#include "Base/Random.h"
+
+namespace Zorvala::Backend {
+
+/// An e-mail with a code or a password in it.
+struct Letter {
+    std::string To;
+    std::string Subject;
+    std::string Secret;
+};
+
+/// One request being served: one transaction, at one moment.
+struct Call {
+    const HttpRequest& Request;
+    const ServerOptions& Options;
+    Store& Data;
+    Random& Dice;
+    DateTime Now;
+    /// Sent once the transaction is on disk.
+    std::vector<Letter>& Letters;
+
+    /// Refuses the request when its form lacks the field.
+    std::string Field(std::string_view name) const;
+    /// An id that is easy to read out and to type. It is no secret.
+    std::string NewUid() const;
+    const Realm& TheRealm() const { return *Data.Realms.Find(Realm::kKey); }
+};
+
+/// A request of one signed-in player.
+struct Play : Call {
+    Player& Me;
+};
+
+}  // namespace Zorvala::Backend

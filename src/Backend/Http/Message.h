@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Zorvala::Backend {
+
+/// One request, as it came off the wire.
+struct HttpRequest {
+    std::string Method;
+    /// The path, still percent-encoded, or the whole address.
+    std::string Target;
+    std::vector<std::pair<std::string, std::string>> Headers;
+    std::string Body;
+
+    /// The first header of that name in any letter case, or the empty text.
+    std::string Header(std::string_view name) const;
+    /// "http://host:port", as the client addressed this server.
+    std::string Origin() const;
+    /// The decoded segments of the path.
+    std::vector<std::string> Segments() const;
+};
+
+/// One answer.
+struct HttpResponse {
+    int Status = 200;
+    std::string ContentType = "application/json; charset=utf-8";
+    std::string Body;
+};
+
+/// Undoes percent-encoding; a malformed escape stays as it is.
+std::string PercentDecode(std::string_view text);
+
+}  // namespace Zorvala::Backend

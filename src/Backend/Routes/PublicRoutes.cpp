@@ -1,0 +1,69 @@
+#include "Backend/Accounts/WebSignIn.h"
+#include "Backend/Fusion/PictureReader.h"
+#include "Backend/Http/WebPage.h"
+#include "Backend/Routes/Arguments.h"
+#include "Backend/Routes/Routes.h"
+#include "Base/Files.h"
+
+namespace Zorvala::Backend {
+namespace {
+
+constexpr const char* kPrivacy =
+    "<p>Zorvala keeps your progress, your display name and, if you give one, your e-mail address in the data folder of "
+    "this server. Passwords and tokens are stored only as hashes.</p>"
+    "<p>A picture that you offer for a fusion is read for its colours and then forgotten.</p>"
+    "<p>This server passes nothing on to anyone. To erase everything that it knows, delete its data folder.</p>";
+
+constexpr const char* kTerms =
+    "<p>Zorvala is a game, and nothing in it is worth money. The store and the ads are test sheets: no payment is ever "
+    "taken.</p><p>The neighbours whom you meet on this server are simulated. Please be kind to the real ones.</p>";
+
+constexpr const char* kSupport =
+    "<p>Waiting for a code or a new password? This server sends no real e-mail. Look at its console, or at outbox.txt "
+    "in its data folder.</p>"
+    "<p>Out of rolls? Tokens come back by themselves, and tasks, mail and the daily login bring more.</p>"
+    "<p>Playing as a guest? Bind an e-mail address in the settings before you log out, or you cannot return.</p>";
+
+Router::Handler FixedPage(const char* title, const char* body) {
+    return [=](Call&, const PathValues&) { return WebPage(title, body); };
+}
+
+template <class Rule>
+Router::Handler Plain(Rule rule) {
+    return [rule](Call& call, const PathValues& values) { return Arguments(call.Request, values).Apply(rule, call); };
+}
+
+bool IsPlainName(const std::string& segment) {
+    return !segment.empty() && !segment.starts_with('.') && !Contains(segment, "/") &&
+           segment.find('\0') == std::string::npos;
+}
+
+HttpResponse Asset(Call& call, const PathValues& segments) {
+    Require(std::ranges::all_of(segments, IsPlainName), "That is not the name of an asset.");
+
+    const std::filesystem::path file = call.Options.AssetsDir / Join(segments, "/");
+    std::error_code ignored;
+    const bool isServed = !call.Options.AssetsDir.empty() && std::filesystem::is_regular_file(file, ignored);
+    std::optional<std::string> bytes = isServed ? Files::Read(file) : std::nullopt;
+    if (!bytes) return {.Status = 404, .Body = Refusal("There is no such asset.").ToResponse().Body};
+    return {.ContentType = "application/octet-stream", .Body = std::move(*bytes)};
+}
+
+HttpResponse Generate(Call&, const std::string& /*model*/, const GenerateRequest& request) {
+    return {.Body = ToJson(PictureReader::Generate(request))};
+}
+
+}  // namespace
+
+void AddPublicRoutes(Router& router) {
+    router.Add("GET /probe", [](Call&, const PathValues&) { return HttpResponse{.Status = 204}; });
+    router.Add("GET /assets/*", Asset);
+    router.Add("GET /privacy", FixedPage("Privacy Policy", kPrivacy));
+    router.Add("GET /terms", FixedPage("Terms of Service", kTerms));
+    router.Add("GET /support", FixedPage("Support", kSupport));
+    router.Add("GET /web/signin/{}", Plain(WebSignIn::ShowPage));
+    router.Add("POST /web/signin/{}", Plain(WebSignIn::Confirm));
+    router.Add("POST /ai/v1beta/models/{}", Plain(Generate));
+}
+
+}  // namespace Zorvala::Backend

@@ -1,0 +1,123 @@
+#include "Backend/Server.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+
+#include "Backend/Accounts/Registration.h"
+#include "Backend/Routes/Routes.h"
+#include "Backend/Rules/Upkeep.h"
+#include "Base/Files.h"
+#include "Base/Log.h"
+#include "Schema/Database/Database.h"
+
+namespace Zorvala::Backend {
+namespace {
+
+/// Reading a JSON object takes time that grows with the square of its members.
+constexpr int kMaxJsonMembers = 2000;
+
+std::filesystem::path DataFileOf(const ServerOptions& options) {
+    return options.DataDir.empty() ? options.DataDir : options.DataDir / Server::kDataFileName;
+}
+
+}  // namespace
+
+Server::Server(ServerOptions options)
+    : _options(std::move(options)), _store(DataFileOf(_options)), _router(std::make_unique<Router>()) {
+    if (_options.ClientId.empty()) throw std::invalid_argument("The back end needs a client id");
+    if (!Database::IsLoaded()) Database::LoadFile(_options.AssetsDir / Database::kAssetFile);
+    // A second run on the same data must not draw the ids of the first again.
+    if (_options.Seed) _dice.Seed(*_options.Seed + (_store.Realms.Find(Realm::kKey) ? Now().ToUnixMilliseconds() : 0));
+
+    AddAccountRoutes(*_router);
+    AddGameRoutes(*_router);
+    AddPublicRoutes(*_router);
+    Transact({}, Upkeep::FoundRealm);
+}
+
+Server::~Server() = default;
+
+HttpResponse Server::Handle(const HttpRequest& request) {
+    try {
+        Require(request.Body.size() <= kMaxBodyBytes && std::ranges::count(request.Body, ':') <= kMaxJsonMembers,
+                "The request's body is too large.");
+        HttpResponse response;
+        Transact(request, [&](Call& call) { response = _router->Dispatch(call); });
+        return response;
+    } catch (const Refusal& refusal) {
+        return refusal.ToResponse();
+    } catch (const std::exception& error) {
+        // The path may hold a token, so it stays out of the log.
+        Log::Error(fmt::format("The back end failed to serve a {} request: {}", request.Method, error.what()));
+        HttpResponse response = Refusal("Something went wrong on the server. Nothing was changed.").ToResponse();
+        response.Status = 500;
+        return response;
+    }
+}
+
+void Server::Transact(const HttpRequest& request, const std::function<void(Call&)>& work) {
+    const std::scoped_lock lock(_mutex);
+    std::vector<Letter> letters;
+    Call call{request, _options, _store, _dice, Now(), letters};
+    std::exception_ptr counted;
+    try {
+        try {
+            work(call);
+        } catch (const CountedRefusal&) {
+            counted = std::current_exception();
+        }
+        _store.Commit();
+    } catch (...) {
+        _store.Rollback();
+        throw;
+    }
+    if (counted) std::rethrow_exception(counted);
+    for (const Letter& letter : letters) Deliver(letter);
+}
+
+void Server::Deliver(const Letter& letter) {
+    if (_options.DataDir.empty()) return _outbox.push_back(letter);
+
+    const std::string line = fmt::format("{} To {}: {}: {}\n", Now().ToIso(), letter.To, letter.Subject, letter.Secret);
+    fmt::print("{}", line);
+    std::fflush(stdout);
+    Files::Append(_options.DataDir / kOutboxFileName, line, Files::Access::OwnerOnly);
+}
+
+DateTime Server::Now() const {
+    if (_options.Clock) return _options.Clock();
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return DateTime::FromUnixMilliseconds(duration_cast<std::chrono::milliseconds>(sinceEpoch).count());
+}
+
+UserLoginResponse Server::CreateGuest(const std::string& displayName) {
+    UserLoginResponse login;
+    Transact({}, [&](Call& call) { login = Registration::Create(call, {}, displayName); });
+    return login;
+}
+
+void Server::Edit(const std::string& playerUid, const std::function<void(Play&)>& edit) {
+    Transact({}, [&](Call& call) {
+        Require(call.Data.Players.Find(playerUid), "There is no such player.");
+        Play play = Upkeep::Resume(call, playerUid);
+        edit(play);
+    });
+}
+
+std::vector<Letter> Server::Outbox() {
+    const std::scoped_lock lock(_mutex);
+    return _outbox;
+}
+
+void Server::SetMaintenance(bool maintenance) {
+    const std::scoped_lock lock(_mutex);
+    _options.Maintenance = maintenance;
+}
+
+void Server::SetMinVersion(std::string version) {
+    const std::scoped_lock lock(_mutex);
+    _options.MinVersion = std::move(version);
+}
+
+}  // namespace Zorvala::Backend

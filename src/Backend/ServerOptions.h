@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "Base/DateTime.h"
+
+namespace Zorvala::Backend {
+
+/// How a back end is set up.
+struct ServerOptions {
+    /// Holds the data file and the outbox. Empty keeps everything in memory.
+    std::filesystem::path DataDir;
+    /// The built content, which is served for download. The game database is loaded from it unless it is loaded already.
+    std::filesystem::path AssetsDir;
+    /// What clients must present to the gateway and the account API.
+    std::string ClientId;
+    /// Opens the debug panel's grants and shortcuts.
+    bool AllowGrants = false;
+    bool Maintenance = false;
+    std::string MinVersion = "1.0.0";
+    /// How long an access token lasts.
+    int TokenSeconds = 24 * 60 * 60;
+    /// The system's clock when empty.
+    std::function<DateTime()> Clock;
+    /// Makes every draw and every id repeat from run to run. Tokens and codes stay unpredictable.
+    std::optional<uint64_t> Seed;
+};
+
+}  // namespace Zorvala::Backend

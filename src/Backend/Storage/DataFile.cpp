@@ -1,0 +1,116 @@
+#include "Backend/Storage/DataFile.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace Zorvala::Backend {
+namespace {
+
+/// Marks a file as ours: the letters "ZRVL".
+constexpr int kApplicationId = 0x5A52564C;
+
+}  // namespace
+
+DataFile::DataFile(std::filesystem::path path) : _path(std::move(path)), _connection(nullptr, sqlite3_close) {
+    if (_path.has_parent_path()) {
+        std::error_code error;
+        std::filesystem::create_directories(_path.parent_path(), error);
+        if (error) Fail("cannot be made: " + error.message());
+    }
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open(_path.empty() ? ":memory:" : _path.c_str(), &connection);
+    _connection.reset(connection);
+    Check(status);
+    Verify();
+    Prepare();
+}
+
+DataFile::~DataFile() = default;
+
+void DataFile::Verify() {
+    // Closing must not fold the journal into a file that turns out to be bad.
+    sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Run("PRAGMA locking_mode = EXCLUSIVE");
+    if (ValueOf("PRAGMA quick_check") != "ok") Fail("is damaged");
+    const bool isNew = ValueOf("SELECT count(*) FROM sqlite_schema") == "0";
+    if (!isNew && ValueOf("PRAGMA application_id") != std::to_string(kApplicationId)) {
+        Fail("belongs to another program");
+    }
+    sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+    std::error_code ignored;
+    if (isNew) permissions(_path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
+}
+
+void DataFile::Prepare() {
+    Run("PRAGMA journal_mode = WAL");
+    Run("PRAGMA synchronous = FULL");
+    Begin();
+    if (ValueOf("PRAGMA application_id") == "0") {
+        Run(fmt::format("PRAGMA application_id = {}", kApplicationId));
+        Run("CREATE TABLE records (kind TEXT NOT NULL, key TEXT NOT NULL, json TEXT NOT NULL, PRIMARY KEY (kind, key))");
+    }
+    Commit();
+}
+
+void DataFile::ForEach(std::string_view kind, const std::function<void(const std::string&, const std::string&)>& read) {
+    for (const Row& row : Run("SELECT key, json FROM records WHERE kind = ?", {kind})) read(row[0], row[1]);
+}
+
+void DataFile::Put(std::string_view kind, std::string_view key, std::string_view json) {
+    Begin();
+    Run("INSERT INTO records VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET json = excluded.json", {kind, key, json});
+}
+
+void DataFile::Remove(std::string_view kind, std::string_view key) {
+    Begin();
+    Run("DELETE FROM records WHERE kind = ? AND key = ?", {kind, key});
+}
+
+void DataFile::Begin() {
+    if (sqlite3_get_autocommit(_connection.get())) Run("BEGIN EXCLUSIVE");
+}
+
+void DataFile::Commit() {
+    if (!sqlite3_get_autocommit(_connection.get())) Run("COMMIT");
+}
+
+void DataFile::Rollback() {
+    if (!sqlite3_get_autocommit(_connection.get())) sqlite3_exec(_connection.get(), "ROLLBACK", {}, {}, {});
+}
+
+std::vector<DataFile::Row> DataFile::Run(const std::string& sql, std::initializer_list<std::string_view> parameters) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(_connection.get(), sql.c_str(), -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+
+    int index = 0;
+    for (const std::string_view text : parameters) {
+        Check(sqlite3_bind_text(statement, ++index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC));
+    }
+
+    std::vector<Row> rows;
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            row.emplace_back(text ? text : "");
+        }
+    }
+    Check(status);
+    return rows;
+}
+
+void DataFile::Check(int status) const {
+    if (status == SQLITE_OK || status == SQLITE_DONE) return;
+    if (status == SQLITE_BUSY || status == SQLITE_LOCKED) Fail("is in use by another program");
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) Fail("is damaged");
+    Fail(fmt::format("cannot be used: {}", sqlite3_errmsg(_connection.get())));
+}
+
+void DataFile::Fail(std::string_view problem) const {
+    throw std::runtime_error(fmt::format("The data file {} {}", _path.string(), problem));
+}
+
+}  // namespace Zorvala::Backend

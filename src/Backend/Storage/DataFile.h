@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace Zorvala::Backend {
+
+/// The SQLite file that holds every record as a JSON text, locked for as long as it is open. Failures throw an error
+/// that names the file.
+class DataFile {
+public:
+    /// An empty path keeps the records in memory. A file that is locked, damaged or foreign is left as it was.
+    explicit DataFile(std::filesystem::path path);
+    ~DataFile();
+
+    void ForEach(std::string_view kind, const std::function<void(const std::string&, const std::string&)>& read);
+
+    /// The writes between two commits reach the disk together or not at all.
+    void Put(std::string_view kind, std::string_view key, std::string_view json);
+    void Remove(std::string_view kind, std::string_view key);
+    /// Returns once the writes are on disk.
+    void Commit();
+    void Rollback();
+
+    [[noreturn]] void Fail(std::string_view problem) const;
+
+private:
+    using Row = std::vector<std::string>;
+
+    void Verify();
+    void Prepare();
+    void Begin();
+    std::vector<Row> Run(const std::string& sql, std::initializer_list<std::string_view> parameters = {});
+    std::string ValueOf(const std::string& sql) { return Run(sql).at(0).at(0); }
+    void Check(int status) const;
+
+    std::filesystem::path _path;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+};
+
+}  // namespace Zorvala::Backend

@@ -1,0 +1,32 @@
+#include "Backend/Storage/Store.h"
+
+namespace Zorvala::Backend {
+
+template <class Action>
+void Store::ForEachCollection(Action action) {
+    std::apply([&](auto&... collections) { (action(collections), ...); },
+               std::tie(Accounts, SignUps, Sessions, AccessTokens, Players, Friendships, Realms));
+}
+
+Store::Store(const std::filesystem::path& path) : _file(path) {
+    try {
+        ForEachCollection([this](auto& collection) { collection.Load(_file); });
+    } catch (const JsonException& error) {
+        _file.Fail(std::string("is damaged: ") + error.what());
+    }
+}
+
+Store::~Store() = default;
+
+void Store::Commit() {
+    ForEachCollection([this](auto& collection) { collection.Save(_file); });
+    _file.Commit();
+    ForEachCollection([](auto& collection) { collection.Settle(); });
+}
+
+void Store::Rollback() {
+    _file.Rollback();
+    ForEachCollection([](auto& collection) { collection.Undo(); });
+}
+
+}  // namespace Zorvala::Backend

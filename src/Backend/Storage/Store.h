@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Backend/Storage/AccountRecords.h"
+#include "Backend/Storage/Collection.h"
+#include "Backend/Storage/Player.h"
+#include "Backend/Storage/SharedRecords.h"
+
+namespace Zorvala::Backend {
+
+/// Everything that the back end remembers.
+class Store {
+public:
+    /// An empty path keeps it in memory.
+    explicit Store(const std::filesystem::path& path);
+    ~Store();
+
+    /// Puts every edit on disk, as one transaction.
+    void Commit();
+    /// Undoes every edit since the last commit.
+    void Rollback();
+
+    Collection<Account> Accounts{"account"};
+    Collection<SignUp> SignUps{"sign-up"};
+    Collection<Session> Sessions{"session"};
+    Collection<AccessToken> AccessTokens{"access-token"};
+    Collection<Player> Players{"player"};
+    Collection<Friendship> Friendships{"friendship"};
+    Collection<Realm> Realms{"realm"};
+
+private:
+    template <class Action>
+    void ForEachCollection(Action action);
+
+    DataFile _file;
+};
+
+}  // namespace Zorvala::Backend

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "Backend/BackendTest.h"
+#include "Backend/Rules/Standing.h"
+#include "Schema/Tables/DGachaponGrowth.h"
+
+namespace Zorvala::Backend {
+namespace {
+
+TEST_F(BackendTest, TheSeasonedPlayerHasEveryFeatureAndSomethingInEveryList) {
+    const Client seasoned(server, CreateSeasonedPlayer(server));
+
+    const Player state = seasoned.State();
+    for (const DGachaponGrowth* level : DGachaponGrowth::All()) {
+        const FeatureUnlockType feature = level->IFeatureUnlock();
+        EXPECT_TRUE(feature == FeatureUnlockType::None || Standing::HasUnlocked(state, feature)) << EnumName(feature);
+    }
+    EXPECT_TRUE(Standing::HasUnlocked(state, StarMilestoneType::UnlockLottery));
+    for (const char* list : {"GET /friend", "GET /friend/pending", "GET /friend/waiting", "GET /timeline",
+                             "GET /inbox/mail", "GET /star/ranking/friend"}) {
+        EXPECT_GT(seasoned.Get<std::vector<SData>>(list).size(), 1u) << list;
+    }
+    EXPECT_TRUE(seasoned.Get<SLotteryEvent>("GET /lottery/event").PreviousLotteryResult);
+    EXPECT_EQ(seasoned.Self().FusionPets->size(), 3u);
+}
+
+}  // namespace
+
+}  // namespace Zorvala::Backend
