@@ -39,7 +39,9 @@ int main(int argc, char** argv) {
     int port = 0;
 
     CLI::App app("The Zorvala back end: gateway, account API and game node on one port.");
-    app.add_option("--port", port, "The port to listen on; 0 takes any free one")->required()->check(CLI::Range(0, 65535));
+    app.add_option("--port", port, "The port to listen on; 0 takes any free one")
+        ->required()
+        ->check(CLI::Range(0, 65535));
     app.add_option("--data-dir", options.DataDir, "Where the data file and the outbox are kept")->required();
     app.add_option("--client-id", options.ClientId, "What clients must present")->required();
     app.add_flag("--allow-grants", options.AllowGrants, "Serve the debug panel's grants");

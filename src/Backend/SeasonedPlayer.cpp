@@ -35,7 +35,8 @@ void CollectPets(Play& play) {
     for (const int bossId : play.Me.DefeatedBosses) Pets::Adopt(play.Me, bossId);
     for (const DPetFusionBase* base : DPetFusionBase::All()) {
         const int petId = base->IPetFusionBaseId();
-        Staging::SetPetLevel(play, petId, petId <= 2 ? PetRules::MaxLevel(DPet::GetEntityByKeyPetId(petId)->IGrowthId()) : 2);
+        Staging::SetPetLevel(play, petId,
+                             petId <= 2 ? PetRules::MaxLevel(DPet::GetEntityByKeyPetId(petId)->IGrowthId()) : 2);
         Holdings::Add(play.Me, {ResourceType::PetEssence, petId, 2});
     }
     for (auto& [petId, pet] : play.Me.Pets) pet.Stars += play.Dice.Range(1, 9);
@@ -51,15 +52,16 @@ void CollectPets(Play& play) {
 
 void FillPockets(Play& play) {
     const std::pair<ItemType, int> items[] = {
-        {ItemType::Gold, 2'480'000},       {ItemType::Gem, 860},
-        {ItemType::GachaponToken, 140},    {ItemType::AccountXp, kRollsMade * 10},
-        {ItemType::CatchPetToken, 9},      {ItemType::RaidStandardToken, 4},
-        {ItemType::RaidPremiumToken, 2},   {ItemType::GachaponShield, 2},
+        {ItemType::Gold, 2'480'000},         {ItemType::Gem, 860},
+        {ItemType::GachaponToken, 140},      {ItemType::AccountXp, kRollsMade * 10},
+        {ItemType::CatchPetToken, 9},        {ItemType::RaidStandardToken, 4},
+        {ItemType::RaidPremiumToken, 2},     {ItemType::GachaponShield, 2},
         {ItemType::ShopExchangeTicket, 240}, {ItemType::PetFusionToken, 8},
-        {ItemType::VipPoint, 180},         {ItemType::LotteryToken, 12}};
+        {ItemType::VipPoint, 180},           {ItemType::LotteryToken, 12}};
     for (const auto& [item, quantity] : items) Staging::SetItem(play, item, quantity);
     for (int id = 2; id <= 5; ++id) {
-        Holdings::Grant(play, {{ResourceType::Frame, id, 1}, {ResourceType::Emblem, id, 1}, {ResourceType::Background, id, 1}});
+        Holdings::Grant(
+            play, {{ResourceType::Frame, id, 1}, {ResourceType::Emblem, id, 1}, {ResourceType::Background, id, 1}});
         Holdings::Add(play.Me, {ResourceType::PetCatcher, id, 6 - id});
         Holdings::Add(play.Me, {ResourceType::PetEvolveMaterial, id - 1, 30});
     }
@@ -109,7 +111,8 @@ void MeetNeighbours(Play& play) {
     Staging::SetItem(play, ItemType::GachaponShield, 1);
     Staging::SetItem(play, ItemType::Gold, 400'000);
     for (const int hoursAgo : {30, 19, 7, 2}) {
-        Neighbours::Visit(play, hoursAgo > 10 ? MiniGameType::Attack : MiniGameType::Steal, play.Now.AddHours(-hoursAgo));
+        Neighbours::Visit(play, hoursAgo > 10 ? MiniGameType::Attack : MiniGameType::Steal,
+                          play.Now.AddHours(-hoursAgo));
     }
     play.Me.Lives = Standing::Config(GlobalConfigType::MaxLife);
 }
@@ -118,7 +121,8 @@ void ReceiveMail(Play& play) {
     Mail::Claim(play, play.Me.Mails.front().Uid);
     Mail::Send(play, play.Me, "Trophy Chase", "You finished the week in place 8. Well played!",
                {Holdings::Item(ItemType::GachaponToken, 100), Holdings::Item(ItemType::Gem, 40)}, 6);
-    Mail::Send(play, play.Me, "A parcel for you", "Somebody left a chest at your door.", {{ResourceType::Chest, 1001, 1}});
+    Mail::Send(play, play.Me, "A parcel for you", "Somebody left a chest at your door.",
+               {{ResourceType::Chest, 1001, 1}});
 }
 
 }  // namespace

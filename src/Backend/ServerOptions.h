@@ -13,7 +13,8 @@ namespace Zorvala::Backend {
 struct ServerOptions {
     /// Holds the data file and the outbox. Empty keeps everything in memory.
     std::filesystem::path DataDir;
-    /// The built content, which is served for download. The game database is loaded from it unless it is loaded already.
+    /// The built content, which is served for download. The game database is loaded from it unless it is loaded
+    /// already.
     std::filesystem::path AssetsDir;
     /// What clients must present to the gateway and the account API.
     std::string ClientId;

@@ -23,7 +23,8 @@ void RaiseMachine(Play& play, const DGachapon& machine, int level) {
     for (int i = 0; i < std::min<int>(level - 1, std::ssize(album)); ++i) {
         SetPetLevel(play, album[i], PetRules::MaxLevel(DPet::GetEntityByKeyPetId(album[i])->IGrowthId()));
     }
-    while (const auto* next = DGachaponGrowth::GetEntityByKeyGrowth(machine.IGrowthId(), play.Me.Machines[machineId].Level + 1)) {
+    while (const auto* next =
+               DGachaponGrowth::GetEntityByKeyGrowth(machine.IGrowthId(), play.Me.Machines[machineId].Level + 1)) {
         if (next->ILevel() > level || next->IMiniBossPetId() != 0) break;
         Machines::Upgrade(play, machineId);
     }
@@ -59,7 +60,8 @@ void ReachMachine(Play& play, int machineId, int level) {
         Machines::DefeatBoss(play, bossId);
     }
     RaiseMachine(play, *DGachapon::GetEntityByKeyGachaponId(machineId), level);
-    play.Me.Settings["current_active_machine"] = play.Me.Settings["highest_machine_unlocked"] = std::to_string(machineId);
+    play.Me.Settings["current_active_machine"] = play.Me.Settings["highest_machine_unlocked"] =
+        std::to_string(machineId);
 }
 
 void ReachStars(Play& play, int stars) {
@@ -71,7 +73,8 @@ void ClaimStarQuests(Play& play) {
         if (quest->IAchievementType() != AchievementType::StarQuest) continue;
         const auto progress = Quests::Progress(play.Me);
         const SUserQuest* state = progress.Find(std::to_string(quest->IAchievementId()));
-        if (state && !state->Claimed && state->P >= quest->IProgressionAmount()) Quests::Claim(play, quest->IAchievementId());
+        if (state && !state->Claimed && state->P >= quest->IProgressionAmount())
+            Quests::Claim(play, quest->IAchievementId());
     }
 }
 

@@ -30,8 +30,9 @@ void ForceCatch(Play& play, bool success);
 
 namespace Zorvala::Backend {
 
-/// A guest well into the game, with every feature open and something in every list: machine 8 at level 3, pets that can
-/// be raised, evolved and transmuted, fused pets, mail, friends and requests, finished tasks, event points, lucky balls.
+/// A guest well into the game, with every kind of feature open and something in every list: machine 8 at level 3, pets
+/// that can be raised, evolved and transmuted, fused pets, mail, friends and requests, finished tasks, event points,
+/// lucky balls.
 UserLoginResponse CreateSeasonedPlayer(Server& server);
 
 }  // namespace Zorvala::Backend

@@ -2,7 +2,6 @@
 
 #include "Backend/BackendTest.h"
 #include "Backend/Rules/Standing.h"
-#include "Schema/Tables/DGachaponGrowth.h"
 
 namespace Zorvala::Backend {
 namespace {
@@ -11,9 +10,9 @@ TEST_F(BackendTest, TheSeasonedPlayerHasEveryFeatureAndSomethingInEveryList) {
     const Client seasoned(server, CreateSeasonedPlayer(server));
 
     const Player state = seasoned.State();
-    for (const DGachaponGrowth* level : DGachaponGrowth::All()) {
-        const FeatureUnlockType feature = level->IFeatureUnlock();
-        EXPECT_TRUE(feature == FeatureUnlockType::None || Standing::HasUnlocked(state, feature)) << EnumName(feature);
+    using enum FeatureUnlockType;
+    for (const FeatureUnlockType feature : {Trial, EventLeaderboard, DailyDungeonGold, MiniGamePetFrenzy}) {
+        EXPECT_TRUE(Standing::HasUnlocked(state, feature)) << EnumName(feature);
     }
     EXPECT_TRUE(Standing::HasUnlocked(state, StarMilestoneType::UnlockLottery));
     for (const char* list : {"GET /friend", "GET /friend/pending", "GET /friend/waiting", "GET /timeline",

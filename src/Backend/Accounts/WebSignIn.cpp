@@ -26,10 +26,11 @@ std::string PageAddress(Call& call, const std::string& stateToken) {
 
 HttpResponse ShowPage(Call& call, const std::string& stateToken) {
     Registration::Pending(call, stateToken, AuthType::Google);
-    return WebPage("Stand-in sign-in",
-                   "<p>This page stands in for a web sign-in. It is served by your own Zorvala back end and asks for no "
-                   "real account: it signs in the device that you play on.</p>"
-                   R"(<form method="post"><button style="font: inherit; padding: .4em 2em">Continue</button></form>)");
+    return WebPage(
+        "Stand-in sign-in",
+        "<p>This page stands in for a web sign-in. It is served by your own Zorvala back end and asks for no "
+        "real account: it signs in the device that you play on.</p>"
+        R"(<form method="post"><button style="font: inherit; padding: .4em 2em">Continue</button></form>)");
 }
 
 HttpResponse Confirm(Call& call, const std::string& stateToken) {
@@ -48,7 +49,8 @@ UserLoginResponse Check(Call& call, const std::string& stateToken) {
 UserLoginResponse Register(Call& call, const std::string& stateToken) {
     const std::string identity = ConfirmedIdentity(call, stateToken);
     Require(!AccountOf(call, identity), "This sign-in has a game account already.");
-    const Account account{.Type = AuthType::Google, .Username = Registration::FreeUsername(call), .WebIdentity = identity};
+    const Account account{
+        .Type = AuthType::Google, .Username = Registration::FreeUsername(call), .WebIdentity = identity};
 
     Registration::Finish(call, stateToken);
     return Registration::Create(call, account, call.Field("displayName"));

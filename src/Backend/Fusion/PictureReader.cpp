@@ -44,7 +44,8 @@ const char* ShapeOf(const Picture& picture) {
 
 /// Falls back on the category's first keyword when the tables do not have the word.
 Keyword Choose(PetFusionCategoryType category, const char* word, std::string reason) {
-    const DPetFusionKeywordRate* row = DPetFusionKeywordRate::GetEntityByKeyCategoryKeyword(category, std::string(word));
+    const DPetFusionKeywordRate* row =
+        DPetFusionKeywordRate::GetEntityByKeyCategoryKeyword(category, std::string(word));
     if (!row) row = DPetFusionKeywordRate::GetEntityByKeyCategoryKeyword(category);
     return {EnumName(category), static_cast<int>(category), row->SKeyword(), std::move(reason)};
 }
@@ -56,7 +57,8 @@ std::vector<Keyword> Describe(const Picture& picture) {
     const Tone tone = ToneOf(picture);
     return {Choose(Category::Color, tone.Color, fmt::format("The picture is mostly {}.", tone.Look)),
             Choose(Category::Mood, MoodOf(picture),
-                   fmt::format("It is {:.0f}% bright and {:.0f}% vivid.", picture.Brightness * 100, picture.Saturation * 100)),
+                   fmt::format("It is {:.0f}% bright and {:.0f}% vivid.", picture.Brightness * 100,
+                               picture.Saturation * 100)),
             Choose(Category::Shape, ShapeOf(picture), "Judged by its proportions and its amount of detail."),
             Choose(Category::Habitat, tone.Habitat, fmt::format("Things as {} as this are at home there.", tone.Look)),
             Choose(Category::Element, tone.Element, fmt::format("That is the element of {} things.", tone.Look))};

@@ -31,7 +31,8 @@ Router::Handler ForUser(Rule rule) {
 }  // namespace
 
 void AddAccountRoutes(Router& router) {
-    router.Add("GET /Gateway/time", [](Call& call, const PathValues&) { return HttpResponse{.Body = ToJson(call.Now)}; });
+    router.Add("GET /Gateway/time",
+               [](Call& call, const PathValues&) { return HttpResponse{.Body = ToJson(call.Now)}; });
     router.Add("GET /Gateway/client/{}/validate", ForClient(Gateway::ValidateClient));
     router.Add("GET /GameServer/node/state/{}", ForClient(Gateway::Nodes));
     router.Add("GET /GameServer/node/state/{}/user/{}", ForClient(Gateway::NodesOfUser));

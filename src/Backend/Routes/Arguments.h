@@ -15,8 +15,8 @@ public:
     template <class Result, class Context, class... Parameters>
     Result Apply(Result (*rule)(Context&, Parameters...), std::type_identity_t<Context>& context) {
         // The braces keep the arguments in order.
-        return std::apply(rule, std::tuple<Context&, std::decay_t<Parameters>...>{
-                                    context, Next<std::decay_t<Parameters>>()...});
+        return std::apply(
+            rule, std::tuple<Context&, std::decay_t<Parameters>...>{context, Next<std::decay_t<Parameters>>()...});
     }
 
 private:

@@ -30,7 +30,8 @@ int TakeBall(Play& play, int catcherId, int groupId) {
     }
     Draws::Weights balls;
     for (const DCatchBallRate* row : DCatchBallRate::All()) {
-        if (row->ICatchBallGroupId() == groupId) balls.emplace_back(static_cast<int>(row->IBallRarity()), row->IWeight());
+        if (row->ICatchBallGroupId() == groupId)
+            balls.emplace_back(static_cast<int>(row->IBallRarity()), row->IWeight());
     }
     return Draws::Pick(play.Dice, balls);
 }

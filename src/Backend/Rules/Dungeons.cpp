@@ -28,7 +28,8 @@ SDailyDungeon StateOf(const Player& player, const DDailyDungeon& dungeon) {
 }
 
 Entry CheckEntry(const Player& player, int dungeonId, int level) {
-    const DDailyDungeon& dungeon = Found(DDailyDungeon::GetEntityByKeyDailyDungeonId(dungeonId), "There is no such dungeon.");
+    const DDailyDungeon& dungeon =
+        Found(DDailyDungeon::GetEntityByKeyDailyDungeonId(dungeonId), "There is no such dungeon.");
     const DMission& mission =
         Found(DMission::GetEntityByKeyMissionGroupIdLevel(dungeon.IMissionGroupId(), level), "There is no such level.");
     Require(player.Machines.contains(dungeon.IGachaponIdRequirement()), "That dungeon is locked.");

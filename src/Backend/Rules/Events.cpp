@@ -31,7 +31,8 @@ const DEventPoints* PointsRow(const DEvent& event, GachaPullType pull, MiniGameT
 }  // namespace
 
 std::vector<const DEvent*> Running(DateTime now) {
-    return DEvent::FindEntities([&](const DEvent* row) { return Periods::IsRunning(row->SStartDate(), row->SEndDate(), now); });
+    return DEvent::FindEntities(
+        [&](const DEvent* row) { return Periods::IsRunning(row->SStartDate(), row->SEndDate(), now); });
 }
 
 int64_t Points(const Player& player, const DEvent& event) {
@@ -55,7 +56,8 @@ std::vector<SRewardDisplay> ScoreRoll(Play& play, GachaPullType pull, MiniGameTy
 void PayMilestones(Play& play) {
     for (const DEvent* event : Running(play.Now)) {
         int& reached = play.Me.EventSteps[event->IEventId()];
-        while (const auto* next = DEventMilestone::GetEntityByKeyEventMilestonePK(event->IEventMilestoneId(), reached + 1)) {
+        while (const auto* next =
+                   DEventMilestone::GetEntityByKeyEventMilestonePK(event->IEventMilestoneId(), reached + 1)) {
             if (Points(play.Me, *event) < ResourceText::ParseJoined(next->RRequirement()).at(0).Quantity) break;
             ++reached;
             Holdings::Grant(play, next->RRewards());

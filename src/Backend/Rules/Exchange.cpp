@@ -18,7 +18,8 @@ void Restock(Play& play) {
 }
 
 void AddNewSlots(Play& play) {
-    const auto stages = DShop::FindEntities([&](const DShop* row) { return play.Me.Machines.contains(row->IGachaponId()); });
+    const auto stages =
+        DShop::FindEntities([&](const DShop* row) { return play.Me.Machines.contains(row->IGachaponId()); });
     if (stages.empty()) return;
     const DShop* stage = std::ranges::max(stages, {}, &DShop::IGachaponId);
 

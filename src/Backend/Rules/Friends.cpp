@@ -53,7 +53,8 @@ std::vector<SFriendBase> End(Play& play, const std::string& uid, Role role) {
 std::vector<const Player*> Of(const Play& play) {
     std::vector<const Player*> friends;
     for (const Friendship& link : play.Data.Friendships.All()) {
-        if (RoleIn(link, play.Me.Uid) == Role::Friend) friends.push_back(play.Data.Players.Find(link.Other(play.Me.Uid)));
+        if (RoleIn(link, play.Me.Uid) == Role::Friend)
+            friends.push_back(play.Data.Players.Find(link.Other(play.Me.Uid)));
     }
     return friends;
 }
@@ -65,7 +66,8 @@ void Link(Call& call, const std::string& senderUid, const std::string& receiverU
 
 void AnswerRequests(Play& play) {
     for (const Friendship& link : play.Data.Friendships.All()) {
-        if (RoleIn(link, play.Me.Uid) != Role::Sender || play.Now < link.SentAt.AddMinutes(kNeighbourAnswerMinutes)) continue;
+        if (RoleIn(link, play.Me.Uid) != Role::Sender || play.Now < link.SentAt.AddMinutes(kNeighbourAnswerMinutes))
+            continue;
         if (play.Data.Players.Find(link.ReceiverUid)->NeighbourPace && CanBeFriends(play, link)) {
             play.Data.Friendships.Edit(link.Uid).Accepted = true;
         }
@@ -87,8 +89,9 @@ std::vector<SFriendBase> Received(Play& play) {
 std::vector<SFriendBase> Ask(Play& play, const std::string& playerUid) {
     const std::string& me = play.Me.Uid;
     Require(play.Data.Players.Find(playerUid) && playerUid != me, "There is no such player to befriend.");
-    Require(!play.Data.Friendships.FindIf([&](const auto& link) { return link.Involves(me) && link.Involves(playerUid); }),
-            "You are friends already, or one of you has asked.");
+    Require(
+        !play.Data.Friendships.FindIf([&](const auto& link) { return link.Involves(me) && link.Involves(playerUid); }),
+        "You are friends already, or one of you has asked.");
     Require(HasRoom(play, me, Role::Sender, GlobalConfigType::MaxFriendRequest), "You have sent too many requests.");
     Require(HasRoom(play, playerUid, Role::Receiver, GlobalConfigType::MaxPendingRequest),
             "That player has too many requests waiting.");

@@ -27,7 +27,8 @@ Draws::Weights TierWeights(PetFusionSlotType slot, int typeId) {
     Draws::Weights tiers;
     for (const DPetFusionParts* part : DPetFusionParts::All()) {
         if (part->ISlotType() != slot || part->ITypeId() != typeId) continue;
-        const auto* rate = DPetFusionTierRate::FindEntity([&](const auto* row) { return row->ITier() == part->ITier(); });
+        const auto* rate =
+            DPetFusionTierRate::FindEntity([&](const auto* row) { return row->ITier() == part->ITier(); });
         tiers.emplace_back(part->ITier(), rate->IWeight());
     }
     return tiers;
@@ -65,7 +66,8 @@ PetFusionData Assemble(Random& dice, int baseId, const std::vector<Keyword>& key
 SRewardDisplay Keep(Player& player, const PetFusionData& parts) {
     SRewardDisplay shown{ResourceText::Format({ResourceType::FusionPet, parts.GetBase().TypeId, 1})};
     if (player.FusionPets.contains(parts.Uid())) {
-        const auto tickets = Holdings::Item(ItemType::ShopExchangeTicket, parts.DPetFusionStar()->IExchangeTicketCount());
+        const auto tickets =
+            Holdings::Item(ItemType::ShopExchangeTicket, parts.DPetFusionStar()->IExchangeTicketCount());
         Holdings::Add(player, tickets);
         shown.Converted = ResourceText::Format(tickets);
     } else {

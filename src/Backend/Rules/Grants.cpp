@@ -24,7 +24,8 @@ bool Exists(ResourceType type, int id) {
         case ResourceType::PetShard:
             return DPet::GetEntityByKeyPetId(id);
         case ResourceType::PetCatcher:
-            return DCatchBallRate::FindEntity([&](const auto* row) { return static_cast<int>(row->IBallRarity()) == id; });
+            return DCatchBallRate::FindEntity(
+                [&](const auto* row) { return static_cast<int>(row->IBallRarity()) == id; });
         case ResourceType::None:
         case ResourceType::Monster:
         case ResourceType::FusionPet:

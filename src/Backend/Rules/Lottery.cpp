@@ -51,7 +51,8 @@ void ShareOut(Call& call, SLotteryResult& draw) {
     for (const Player& player : call.Data.Players.All()) {
         for (const size_t tier : TiersWon(player, draw)) ++draw.Winners[tier].NumWinners;
     }
-    for (SLuckyWinner& tier : draw.Winners) tier.WinningsPerWinner = tier.NumWinners ? tier.Winnings / tier.NumWinners : 0;
+    for (SLuckyWinner& tier : draw.Winners)
+        tier.WinningsPerWinner = tier.NumWinners ? tier.Winnings / tier.NumWinners : 0;
 }
 
 void AddRollsToPool(SLottery& lottery, int rolls) {

@@ -34,7 +34,8 @@ bool PetsAllow(const Player& player, int machineId, int level) {
 const DGachaponGrowth& CheckUpgrade(const Player& player, int machineId) {
     const DGachaponGrowth& next = Found(NextLevelRow(player, machineId), "Already Max Level");
     Require(IsOutOfTheWay(player, next.IMiniBossPetId()), "A boss guards the machine's next level.");
-    Require(PetsAllow(player, machineId, next.ILevel()), "Raise another of this machine's pets to its top level first.");
+    Require(PetsAllow(player, machineId, next.ILevel()),
+            "Raise another of this machine's pets to its top level first.");
     return next;
 }
 
@@ -59,7 +60,8 @@ const DGachapon& Highest(const Player& player) {
 
 const DGachaponGrowth& LevelRow(const Player& player, int machineId) {
     const SUserGacha& state = Found(FindAt(player.Machines, machineId), "You do not own that machine.");
-    return *DGachaponGrowth::GetEntityByKeyGrowth(DGachapon::GetEntityByKeyGachaponId(machineId)->IGrowthId(), state.Level);
+    return *DGachaponGrowth::GetEntityByKeyGrowth(DGachapon::GetEntityByKeyGachaponId(machineId)->IGrowthId(),
+                                                  state.Level);
 }
 
 const std::vector<int>& AlbumPets(const DGachapon& machine) {

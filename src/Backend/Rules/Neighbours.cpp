@@ -15,11 +15,11 @@ namespace Zorvala::Backend::Neighbours {
 namespace {
 
 constexpr std::array kNames = {
-    "Mira",      "Tobias",    "Juniper",  "Captain Moss", "Odalys",    "Wren",      "Kasimir",  "Little Fig",
-    "Noor",      "Bram",      "Saffron",  "Teodor",       "Pebble Pie", "Ilka",     "Ravi",     "Marigold",
-    "Quentin",   "Yuna",      "Old Thistle", "Lumi",      "Dario",     "Hazel Hop", "Emeka",    "Solveig",
-    "Biscuit",   "Anouk",     "Fennel",   "Mateo",        "Star Sprout", "Imogen",  "Kenji",    "Poppy Seed",
-    "Lorcan",    "Zahra",     "Moonberry", "Oskar",       "Talia",     "Sir Crumb", "Nadia",    "Willow"};
+    "Mira",    "Tobias", "Juniper",     "Captain Moss", "Odalys",      "Wren",      "Kasimir", "Little Fig",
+    "Noor",    "Bram",   "Saffron",     "Teodor",       "Pebble Pie",  "Ilka",      "Ravi",    "Marigold",
+    "Quentin", "Yuna",   "Old Thistle", "Lumi",         "Dario",       "Hazel Hop", "Emeka",   "Solveig",
+    "Biscuit", "Anouk",  "Fennel",      "Mateo",        "Star Sprout", "Imogen",    "Kenji",   "Poppy Seed",
+    "Lorcan",  "Zahra",  "Moonberry",   "Oskar",        "Talia",       "Sir Crumb", "Nadia",   "Willow"};
 constexpr int kFrames = 12;
 constexpr int kEmblems = 12;
 constexpr int kBackgrounds = 12;

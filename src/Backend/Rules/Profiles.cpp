@@ -61,8 +61,12 @@ SProfileBase Card(const Player& player) {
 
 SProfileBase1 Summary(const Play& play, const Player& player) {
     const PublicProfile& profile = player.Profile;
-    return {Card(player),  Neighbours::LastSeen(player, play.Now), play.Me.Today.Liked.contains(player.Uid),
-            profile.Likes, Standing::Stars(player),                profile.BackgroundId,
+    return {Card(player),
+            Neighbours::LastSeen(player, play.Now),
+            play.Me.Today.Liked.contains(player.Uid),
+            profile.Likes,
+            Standing::Stars(player),
+            profile.BackgroundId,
             profile.Emblems};
 }
 

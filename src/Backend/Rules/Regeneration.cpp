@@ -8,7 +8,8 @@ namespace Zorvala::Backend::Regeneration {
 namespace {
 
 TimeSpan StepOf(const Player& player, const DItemRegeneration& row) {
-    return TimeSpan::FromSeconds(std::max(1, row.IDuration() - Vip::Bonus(player, VipBonusType::ReduceItemRegeneration)));
+    return TimeSpan::FromSeconds(
+        std::max(1, row.IDuration() - Vip::Bonus(player, VipBonusType::ReduceItemRegeneration)));
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ Amounts DrawItems(Play& play, const PoolText& pool, int multiplier) {
 Outcome TakeForced(Player& player) {
     const ForcedRoll forced = player.ForcedRolls.front();
     player.ForcedRolls.erase(player.ForcedRolls.begin());
-    if (forced.MiniGameId != 0) return {GachaPullType::MiniGame, {}, DMiniGame::GetEntityByKeyMiniGameId(forced.MiniGameId)};
+    if (forced.MiniGameId != 0)
+        return {GachaPullType::MiniGame, {}, DMiniGame::GetEntityByKeyMiniGameId(forced.MiniGameId)};
 
     const Amounts rewards = ResourceText::ParseJoined(forced.Reward);
     return {rewards.at(0).Type == ResourceType::Pet ? GachaPullType::Monster : GachaPullType::Resource, rewards};

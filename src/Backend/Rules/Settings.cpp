@@ -17,7 +17,8 @@ std::string Get(Play& play, const std::string& key) {
 }
 
 void Set(Play& play, const std::string& key, const std::string& value) {
-    Require(!key.empty() && key.size() <= kMaxLength && value.size() <= kMaxLength, "That setting is empty or too long.");
+    Require(!key.empty() && key.size() <= kMaxLength && value.size() <= kMaxLength,
+            "That setting is empty or too long.");
     Require(play.Me.Settings.contains(key) || play.Me.Settings.size() < kMaxSettings, "There are too many settings.");
     play.Me.Settings[key] = value;
 }

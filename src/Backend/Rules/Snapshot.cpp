@@ -68,7 +68,9 @@ void AddHoldings(Play& play, SGameUser& user) {
 
 void AddMachines(Play& play, SGameUser& user) {
     const Player& player = play.Me;
-    const auto adsWatched = [&](MiniGameType type) { return ValueAt(player.Today.MiniGameAds, static_cast<int>(type)); };
+    const auto adsWatched = [&](MiniGameType type) {
+        return ValueAt(player.Today.MiniGameAds, static_cast<int>(type));
+    };
     user.Gachas = Machines::Owned(play);
     user.LifePoints = player.Lives;
     user.FreeRolls = player.FreeRolls;

@@ -51,7 +51,8 @@ void Refresh(Play& play, int stageId) {
 
 void Activate(Play& play, int stageId) {
     const DStage& stage = Found(DStage::GetEntityByKeyStageId(stageId), "There is no such stage.");
-    Require(Standing::Level(play.Me) >= stage.IUnlockPlayerLevelRequirement(), "That stage needs a higher player level.");
+    Require(Standing::Level(play.Me) >= stage.IUnlockPlayerLevelRequirement(),
+            "That stage needs a higher player level.");
     play.Me.Stage.ActiveStageId = stageId;
 }
 

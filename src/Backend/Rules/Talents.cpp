@@ -17,7 +17,8 @@ void Buy(Player& player, const DTalent& row) {
 int Bonus(const Player& player, TalentType type) {
     int bonus = 0;
     for (const DTalent* row : DTalent::All()) {
-        if (row->ITalentType() != type || ValueAt(player.Talents, row->ITalentCategory()) < row->ITalentLevel()) continue;
+        if (row->ITalentType() != type || ValueAt(player.Talents, row->ITalentCategory()) < row->ITalentLevel())
+            continue;
         bonus += ParseInt(row->SVariable().at(0)).value();
     }
     return bonus;

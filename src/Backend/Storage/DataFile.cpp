@@ -48,7 +48,8 @@ void DataFile::Prepare() {
     Begin();
     if (ValueOf("PRAGMA application_id") == "0") {
         Run(fmt::format("PRAGMA application_id = {}", kApplicationId));
-        Run("CREATE TABLE records (kind TEXT NOT NULL, key TEXT NOT NULL, json TEXT NOT NULL, PRIMARY KEY (kind, key))");
+        Run("CREATE TABLE records (kind TEXT NOT NULL, key TEXT NOT NULL, json TEXT NOT NULL, PRIMARY KEY (kind, "
+            "key))");
     }
     Commit();
 }
