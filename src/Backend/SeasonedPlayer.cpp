@@ -39,6 +39,8 @@ void CollectPets(Play& play) {
                              petId <= 2 ? PetRules::MaxLevel(DPet::GetEntityByKeyPetId(petId)->IGrowthId()) : 2);
         Holdings::Add(play.Me, {ResourceType::PetEssence, petId, 2});
     }
+    const DPet* evolving = DPet::FindEntity([](const DPet* row) { return row->IEvolvePetId() != 0; });
+    Staging::SetPetLevel(play, evolving->IPetId(), PetRules::MaxLevel(evolving->IGrowthId()));
     for (auto& [petId, pet] : play.Me.Pets) pet.Stars += play.Dice.Range(1, 9);
 
     const auto fuse = [&](int baseId, Picture picture) {

@@ -14,10 +14,6 @@ constexpr const char* kPrivacy =
     "<p>A picture that you offer for a fusion is read for its colours and then forgotten.</p>"
     "<p>This server passes nothing on to anyone. To erase everything that it knows, delete its data folder.</p>";
 
-constexpr const char* kTerms =
-    "<p>Zorvala is a game, and nothing in it is worth money. The store and the ads are test sheets: no payment is ever "
-    "taken.</p><p>The neighbours whom you meet on this server are simulated. Please be kind to the real ones.</p>";
-
 constexpr const char* kSupport =
     "<p>Waiting for a code or a new password? This server sends no real e-mail. Look at its console, or at outbox.txt "
     "in its data folder.</p>"
@@ -59,7 +55,6 @@ void AddPublicRoutes(Router& router) {
     router.Add("GET /probe", [](Call&, const PathValues&) { return HttpResponse{.Status = 204}; });
     router.Add("GET /assets/*", Asset);
     router.Add("GET /privacy", FixedPage("Privacy Policy", kPrivacy));
-    router.Add("GET /terms", FixedPage("Terms of Service", kTerms));
     router.Add("GET /support", FixedPage("Support", kSupport));
     router.Add("GET /web/signin/{}", Plain(WebSignIn::ShowPage));
     router.Add("POST /web/signin/{}", Plain(WebSignIn::Confirm));

@@ -12,6 +12,7 @@
 #include "Schema/Tables/DPetFusionSlotRate.h"
 #include "Schema/Tables/DPetFusionStar.h"
 #include "Schema/Tables/DPetFusionTierRate.h"
+#include "Schema/Tables/DPetFusionTierToken.h"
 
 namespace Zorvala::Backend::Fusion {
 namespace {
@@ -34,6 +35,21 @@ Draws::Weights TierWeights(PetFusionSlotType slot, int typeId) {
     return tiers;
 }
 
+/// Spends the best tier token that the player holds, if any, to lift the parts to the tiers that it guarantees.
+void ApplyTierToken(Player& player, PetFusionData& parts) {
+    const auto held = DPetFusionTierToken::FindEntities([&](const DPetFusionTierToken* row) {
+        return Holdings::Count(player, ResourceType::PetFusionTierToken, row->IPetFusionTierTokenTypeId()) > 0;
+    });
+    if (held.empty()) return;
+
+    Holdings::Pay(player,
+                  {ResourceAmount{ResourceType::PetFusionTierToken, held.back()->IPetFusionTierTokenTypeId(), 1}});
+    for (const auto& [slot, lowestTier] : Draws::ParseWeights(held.back()->IMinimumTiers())) {
+        PetFusionProp* part = parts.Props.Find(std::to_string(slot));
+        if (part) part->Tier = std::max(part->Tier, static_cast<int>(lowestTier));
+    }
+}
+
 void SetPart(PetFusionData& parts, PetFusionSlotType slot, int typeId, int tier) {
     parts.Props[std::to_string(static_cast<int>(slot))] = {static_cast<int>(slot), typeId, tier};
 }
@@ -48,7 +64,8 @@ SPetFusionResult Fuse(Play& play, int baseId, const std::string& base64Png) {
     cost.push_back({ResourceType::PetEssence, baseId, 1});
     Holdings::Pay(play.Me, cost);
     Quests::Count(play.Me, AchievementCategory::PetFuse);
-    const PetFusionData parts = Assemble(play.Dice, baseId, keywords);
+    PetFusionData parts = Assemble(play.Dice, baseId, keywords);
+    ApplyTierToken(play.Me, parts);
     return {PictureReader::AsAnswer(keywords), parts, Keep(play.Me, parts)};
 }
 

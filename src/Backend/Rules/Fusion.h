@@ -3,7 +3,7 @@
 #include "Backend/Call.h"
 #include "Backend/Fusion/PictureReader.h"
 
-/// Fusing a pet from an essence and a picture.
+/// Fusing a pet from an essence and a picture. The picture is not kept.
 namespace Zorvala::Backend::Fusion {
 
 SPetFusionResult Fuse(Play& play, int baseId, const std::string& base64Png);

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "Backend/BackendTest.h"
+#include "Base/Crypto.h"
+#include "Base/Text.h"
+
+namespace Zorvala::Backend {
+namespace {
+
+using Login = ReasonResponse<UserLoginResponse>;
+
+class AccountsTest : public BackendTest {
+protected:
+    template <class Answer = Login>
+    Answer Post(const std::string& route, const std::string& form = {}, const std::string& bearer = kClientId) {
+        const std::vector<std::string> words = Split(route, ' ');
+        return FromJson<Answer>(
+            server.Handle({words[0], words[1], {{"authorization", "bearer " + bearer}}, form}).Body);
+    }
+    ReasonCode ReasonOf(const std::string& route, const std::string& form = {}, const std::string& bearer = kClientId) {
+        return Post<ReasonResponse<>>(route, form, bearer).Reason;
+    }
+    std::string StateToken(const std::string& type) {
+        return *Post<ReasonResponse<std::string>>("POST /Auth/token/request", "deviceUid=d&type=" + type).Value;
+    }
+    std::string Mailed() { return server.Outbox().back().Secret; }
+
+    /// The form of a sign-up whose code has been sent.
+    std::string StartSignUp() {
+        const std::string form = "stateToken=" + StateToken("Email") + "&email=Ann%40example.com";
+        EXPECT_EQ(ReasonOf("POST /Auth/email/signup", form), ReasonCode::Ok);
+        return form;
+    }
+    Login Register(const std::string& form) {
+        return Post("POST /Auth/email/register",
+                    form + "&username=Ann&displayName=Ann+Lee&pass=" + Crypto::Md5Hex("old"));
+    }
+    UserLoginResponse SignUp() {
+        const std::string form = StartSignUp();
+        Post("POST /Auth/email/validate", form + "&code=" + Mailed());
+        return Register(form).Value.value();
+    }
+    ReasonCode LogIn(const std::string& password) {
+        return ReasonOf("POST /Auth/email/login", "email=ann@example.com&pass=" + Crypto::Md5Hex(password));
+    }
+};
+
+TEST_F(AccountsTest, AnAddressMustBeConfirmedAndCanBeRegisteredOnce) {
+    const std::string form = StartSignUp();
+    EXPECT_EQ(Register(form).Reason, ReasonCode::VerifyEmail);
+    EXPECT_EQ(ReasonOf("POST /Auth/email/validate", form + "&code=" + Mailed()), ReasonCode::Ok);
+    EXPECT_EQ(Register(form).Value->DisplayName, "Ann Lee");
+
+    EXPECT_EQ(Register(form).Reason, ReasonCode::BadAuth);
+    EXPECT_EQ(ReasonOf("POST /Auth/email/signup", "email=ann@example.com&stateToken=" + StateToken("Email")),
+              ReasonCode::DuplicateEmail);
+}
+
+TEST_F(AccountsTest, CodesExpireAndAllowFewTries) {
+    std::string form = StartSignUp();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(ReasonOf("POST /Auth/email/validate", form + "&code=guess"), ReasonCode::InvalidEmailCode);
+    }
+    EXPECT_EQ(ReasonOf("POST /Auth/email/validate", form + "&code=" + Mailed()), ReasonCode::CodeExpired);
+
+    form = StartSignUp();
+    now = now.AddMinutes(11);
+    EXPECT_EQ(ReasonOf("POST /Auth/email/validate", form + "&code=" + Mailed()), ReasonCode::CodeExpired);
+}
+
+TEST_F(AccountsTest, AResetLocksNobodyOutUntilItsPasswordIsUsed) {
+    const Client ann(server, SignUp());
+    EXPECT_EQ(ReasonOf("PUT /Auth/email/password/forgot", "email=nobody@example.com"), ReasonCode::Ok);
+    EXPECT_EQ(ReasonOf("PUT /Auth/email/password/forgot", "email=ann@example.com"), ReasonCode::Ok);
+    EXPECT_EQ(LogIn("old"), ReasonCode::Ok);
+    EXPECT_TRUE(ann.Accepted("GET"));
+
+    EXPECT_EQ(LogIn(Mailed()), ReasonCode::Ok);
+    EXPECT_EQ(LogIn("old"), ReasonCode::BadAuth);
+    EXPECT_EQ(ann.Send("GET").Reason, ReasonCode::BadAuth);
+}
+
+TEST_F(AccountsTest, GuessingPasswordsLocksTheLoginForAWhile) {
+    SignUp();
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(LogIn("guess"), ReasonCode::BadAuth);
+    EXPECT_EQ(LogIn("old"), ReasonCode::BadAuth);
+    now = now.AddMinutes(5);
+    EXPECT_EQ(LogIn("old"), ReasonCode::Ok);
+}
+
+TEST_F(AccountsTest, AnExpiredTokenIsRefreshedThroughEitherKindOfForm) {
+    now = now.AddSeconds(Options().TokenSeconds);
+    EXPECT_EQ(me.Send("GET").Reason, ReasonCode::TokenExpired);
+    EXPECT_EQ(ReasonOf("POST /Auth/token/refresh", "refreshToken=" + *me.Login.AccessToken), ReasonCode::BadAuth);
+
+    const HttpRequest multipart{"POST",
+                                "/Auth/token/refresh",
+                                {{"Authorization", std::string("bearer ") + kClientId},
+                                 {"Content-Type", "multipart/form-data; boundary=\"b\""}},
+                                "--b\r\nContent-Disposition: form-data; name=\"refreshToken\"\r\n\r\n" +
+                                    *me.Login.RefreshToken + "\r\n--b--\r\n"};
+    me.Login = FromJson<Login>(server.Handle(multipart).Body).Value.value();
+    EXPECT_TRUE(me.Accepted("GET"));
+}
+
+TEST_F(AccountsTest, EachKindOfRouteChecksItsOwnCredentials) {
+    EXPECT_EQ(ReasonOf("GET /Gateway/client/1.0.0/validate", "", "other"), ReasonCode::InvalidXApiKey);
+    EXPECT_EQ(ReasonOf("GET /Auth/email"), ReasonCode::BadAuth);
+    EXPECT_EQ(ReasonOf("GET /GameUser/self"), ReasonCode::BadAuth);
+    EXPECT_EQ(ReasonOf("GET /GameUser/self", "", *me.Login.AccessToken), ReasonCode::BadAuth)
+        << "without the node's token";
+    EXPECT_EQ(ReasonOf("POST /Auth/guest/signup", "displayName=Guest&stateToken=" + StateToken("Email")),
+              ReasonCode::BadAuth);
+}
+
+TEST_F(AccountsTest, TheWebSignInNeedsItsPageAndFindsTheAccountAgain) {
+    std::string state = StateToken("Google");
+    EXPECT_EQ(ReasonOf("PUT /Auth/google/" + state + "/check"), ReasonCode::Failure);
+    server.Handle({"POST", "/web/signin/" + state});
+    EXPECT_EQ(ReasonOf("PUT /Auth/google/" + state + "/check"), ReasonCode::NoUser);
+    const Login first = Post("PUT /Auth/google/" + state + "/register", "username=Webby&displayName=Webby");
+
+    state = StateToken("Google");
+    server.Handle({"POST", "/web/signin/" + state});
+    EXPECT_EQ(Post("PUT /Auth/google/" + state + "/check").Value->UserUid, first.Value->UserUid);
+}
+
+TEST_F(AccountsTest, OldClientsAndMaintenanceAreTurnedAway) {
+    server.SetMinVersion("1.10");
+    EXPECT_EQ(ReasonOf("GET /Gateway/client/1.9.5/validate"), ReasonCode::InvalidVersion);
+
+    server.SetMaintenance(true);
+    EXPECT_TRUE(
+        Post<ReasonResponse<ClientVerificationResponse>>("GET /Gateway/client/1.10.0/validate").Value->Maintenance);
+    EXPECT_EQ(me.Send("GET").Reason, ReasonCode::ServerInMaintenance);
+}
+
+}  // namespace
+
+}  // namespace Zorvala::Backend

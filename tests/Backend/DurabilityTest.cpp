@@ -1,0 +1,137 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <signal.h>
+
+#include <future>
+
+#include "Backend/BackendTest.h"
+#include "Backend/Http/Listener.h"
+#include "Backend/Rules/Quests.h"
+#include "Backend/Staging.h"
+#include "Base/Files.h"
+#include "Base/Text.h"
+#include "Support/ScratchDirectory.h"
+
+namespace Zorvala::Backend {
+namespace {
+
+/// The real program, on a free port.
+class BackendProcess {
+public:
+    explicit BackendProcess(const std::filesystem::path& dataDir) {
+        const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("zorvala-backend");
+        const std::string command = fmt::format("echo $$; exec '{}' --port 0 --client-id {} --data-dir '{}'", program,
+                                                kClientId, dataDir.string());
+        _output = popen(command.c_str(), "r");
+        char url[100] = {};
+        if (std::fscanf(_output, "%d Listening on %99s", &_pid, url) != 2) throw std::runtime_error("It did not start");
+        Url = url;
+    }
+    ~BackendProcess() {
+        kill(_pid, SIGKILL);
+        pclose(_output);
+    }
+
+    std::string Url;
+
+private:
+    std::FILE* _output;
+    pid_t _pid = 0;
+};
+
+/// Nothing when no answer arrived.
+std::optional<ReasonCode> Put(const std::string& url, const HttpRequest& request) {
+    const auto response = httplib::Client(url).Put(request.Target, {request.Headers.begin(), request.Headers.end()},
+                                                   request.Body, "text/plain");
+    return response ? std::optional(FromJson<ReasonResponse<>>(response->body).Reason) : std::nullopt;
+}
+
+class DurabilityTest : public BackendTest {
+protected:
+    ServerOptions OnDisk() {
+        ServerOptions options = Options();
+        options.DataDir = scratch.Path;
+        options.Clock = {};
+        return options;
+    }
+    std::string StartError() {
+        try {
+            const Server second(OnDisk());
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return {};
+    }
+
+    ScratchDirectory scratch;
+    std::filesystem::path dataFile = scratch.Path / Server::kDataFileName;
+};
+
+TEST_F(DurabilityTest, AKillAmidRollsLosesNoAnsweredRoll) {
+    std::optional<Server> local(OnDisk());
+    const Client player(*local, local->CreateGuest("Roller"));
+    player.Edit([](Play& play) { Staging::SetItem(play, ItemType::GachaponToken, 1'000'000); });
+    const HttpRequest roll = player.Request("PUT /gacha/1/roll/1");
+    local.reset();
+
+    constexpr int kKills = 3;
+    std::atomic<int> answered = 0;
+    for (int kills = 1; kills <= kKills; ++kills) {
+        std::optional<BackendProcess> process(std::in_place, scratch.Path);
+        const auto rolling = std::async(std::launch::async, [&, url = process->Url] {
+            while (Put(url, roll) == ReasonCode::Ok) ++answered;
+        });
+        while (answered < 20 * kills && rolling.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+        }
+        process.reset();
+    }
+
+    local.emplace(OnDisk());
+    const int stored = Quests::AllTimeCount(player.State(), AchievementCategory::GachaponRoll);
+    EXPECT_GE(answered, 20 * kKills);
+    EXPECT_GE(stored, answered);
+    EXPECT_LE(stored, answered + kKills);
+}
+
+TEST_F(DurabilityTest, FiftyParallelClaimsPayOnce) {
+    const Listener listener(server);
+    const HttpRequest claim = me.Request("PUT /achievement/1");
+    std::vector<std::future<std::optional<ReasonCode>>> claims;
+    for (int i = 0; i < 50; ++i) claims.push_back(std::async(std::launch::async, Put, listener.Url(), claim));
+
+    std::map<std::optional<ReasonCode>, int> answers;
+    for (auto& each : claims) ++answers[each.get()];
+    EXPECT_EQ(answers[ReasonCode::Ok], 1);
+    EXPECT_EQ(answers[ReasonCode::Failure], 49);
+    EXPECT_EQ(me.Count(ItemType::GachaponToken), 60);
+}
+
+TEST_F(DurabilityTest, TheListenerRefusesAPortInUseAndAnOversizedBody) {
+    const Listener listener(server);
+    EXPECT_THROW(Listener(server, Listener::kLoopback, listener.Port()), std::runtime_error);
+    EXPECT_EQ(Put(listener.Url(), me.Request("PUT /settings", "{}" + std::string(2 * Server::kMaxBodyBytes, ' '))),
+              ReasonCode::Failure);
+}
+
+TEST_F(DurabilityTest, ALockedOrDamagedFileIsNamedAndLeftAsItWas) {
+    std::string token;
+    {
+        Server first(OnDisk());
+        token = *first.CreateGuest("First").RefreshToken;
+        EXPECT_EQ(StartError(), "The data file " + dataFile.string() + " is in use by another program");
+    }
+    const std::string whole = Files::Read(dataFile).value();
+    EXPECT_FALSE(Contains(whole, token));
+
+    for (const std::string& damaged : {whole.substr(0, whole.size() / 2), std::string(5000, 'x'),
+                                       ReplaceAll(whole, R"("Lives":3)", R"("Lives":x)")}) {
+        Files::WriteAtomically(dataFile, damaged);
+        EXPECT_TRUE(Contains(StartError(), dataFile.string() + " is damaged")) << StartError();
+        EXPECT_TRUE(Files::Read(dataFile) == damaged);
+    }
+}
+
+}  // namespace
+
+}  // namespace Zorvala::Backend
