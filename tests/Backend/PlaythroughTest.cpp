@@ -134,9 +134,9 @@ TEST_F(BackendTest, APlayerWhoVisitsThreeTimesADayFinishesAllTenMachines) {
     for (int visit = 0; visit < 3 * 120 && player.MachinesFinished() < 10; ++visit) {
         now = start.AddHours(8 * visit);
         while (player.MachinesFinished() < 10 && player.PlayOn()) {
-            fmt::print("| {} | {} | {} | {} |\n", player.MachinesFinished(),
-                       player.Rolls - std::exchange(rollsBefore, player.Rolls), 1 + visit / 3,
-                       *me.Self().TotalPetStars);
+            fmt::print("| {} | {} | {} | {} | {} |\n", player.MachinesFinished(),
+                       player.Rolls - std::exchange(rollsBefore, player.Rolls), 1 + visit,
+                       1 + (now.Date() - start.Date()).Days(), *me.Self().TotalPetStars);
         }
         if (visit == 0) EXPECT_GE(player.MachinesFinished(), 1) << "the first machine must take no waiting";
     }

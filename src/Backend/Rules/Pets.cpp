@@ -51,8 +51,7 @@ std::vector<Fighter> Fighters(const Player& player, int petId) {
     }
     for (const auto& [uid, fused] : player.FusionPets) {
         const PetFusionData& parts = fused.PetFusionData;
-        if (parts.GetBase().TypeId != petId) continue;
-        fighters.push_back({static_cast<Element>(parts.GetTexture().TypeId), parts.Rarity()});
+        if (petId == 0) fighters.push_back({static_cast<Element>(parts.GetTexture().TypeId), parts.Rarity()});
     }
     Require(!fighters.empty(), "You do not own that pet.");
     return fighters;

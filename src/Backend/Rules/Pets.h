@@ -17,7 +17,7 @@ struct Fighter {
     Zorvala::Element Element = Zorvala::Element::None;
     Zorvala::Rarity Rarity = Zorvala::Rarity::None;
 };
-/// The pets that an id can stand for: a fused pet goes by its body's. Refuses the request when the player has none.
+/// The pets that an id can stand for: any fused pet is reported as 0. Refuses the request when there is none.
 std::vector<Fighter> Fighters(const Player& player, int petId);
 
 void LevelUp(Play& play, int petId);

@@ -173,6 +173,7 @@ TEST_F(LocalBackendTest, Battles) {
     EXPECT_EQ(Ok(Api().CatchPetRetry(Ok(Api().CatchPet({.UsedPetId = 105, .PetId = wildId})).Uid, 3)).BallRarity, 3);
 
     Ok(Api().CompleteTrailMissionsAsync({{112, 101}, {113, 101}}));
+    Ok(Api().CompleteTrailMissionsAsync({{121, 0}}));  // Won with a fused pet.
     Ok(Api().FailTrials());
     Ok(Api().StartRaidBattle(1, 1));
     EXPECT_EQ(Ok(Api().GetRaid()).Levels.at("1"), 2);
