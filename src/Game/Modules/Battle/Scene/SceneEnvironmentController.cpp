@@ -2,6 +2,7 @@
 
 #include "Base/ScopeGuard.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Core/Guard.h"
 #include "Engine/Core/Wait.h"
 #include "Engine/Layout/Layouts.h"
 #include "Engine/Render/Renderer.h"
