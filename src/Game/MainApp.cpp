@@ -2,6 +2,7 @@
 
 #include "Base/Log.h"
 #include "Game/Core/CameraManager.h"
+#include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/TickManager.h"
 #include "Game/Server/APIManager.h"
@@ -74,8 +75,8 @@ Ref<MainMenuView> MainApp::MainMenuView() const {
 }
 
 Ref<TopMenuView> MainApp::TopMenuView() const {
-    // TODO(TopMenuView): the main menu view's top HUD
-    return nullptr;
+    const auto mainMenu = MainMenuView();
+    return mainMenu ? mainMenu->TopMenuView : nullptr;
 }
 
 void MainApp::Log(const std::string& message) {

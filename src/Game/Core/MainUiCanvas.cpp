@@ -2,6 +2,10 @@
 
 #include "Engine/Render/Canvas.h"
 #include "Game/Core/PageManager.h"
+#include "Game/Common/Rewards/CollectResourceView.h"
+#include "Game/Modules/MainMenu/MainMenuView.h"
+#include "Game/Modules/MainMenu/MainLeftMenuView.h"
+#include "Game/Modules/MainMenu/MainRightMenuView.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/MainMenu/TransitionView.h"
 #include "Game/Modules/SeasonEvent/EventMilestoneNotificationBar.h"
@@ -22,9 +26,11 @@ void MainUiCanvas::DeclareFields(Fields& fields) {
     // TODO(TimeOutView): declare its field
     fields.Required("sceneTransitionView", SceneTransitionView);
     fields.Required("uiTransitionView", UiTransitionView);
-    // TODO(MainMenuView): declare its field and those of the two side menus
+    fields.Required("mainMenuView", MainMenuView);
+    fields.Required("mainLeftMenuView", MainLeftMenuView);
+    fields.Required("mainRightMenuView", MainRightMenuView);
 
-    // TODO(CollectResourceView): declare its field
+    fields.Required("collectResourceView", CollectResourceView);
 
     fields.Required("eventMilestoneNotificationBar", EventMilestoneNotificationBar);
 

@@ -7,6 +7,8 @@
 
 namespace Zorvala {
 
+struct PageCollectResourceParam;
+
 /// The layer holders of the main canvas, back to front.
 enum class PageLayer { Base, Default, Dialogue, Overlay, System, Top };
 
@@ -43,6 +45,10 @@ public:
     void CloseAllPagesUntilLobby();
     /// Opens the shop, or returns to it when it is open already.
     void OpenIapShop();
+
+    /// Presents won rewards: one page for the ordinary ones, then one for each chest, which it has the server open.
+    /// Ends when the last page has left. The record's pause id is given back on every way out.
+    Task<> ShowCollectResourcesAsync(PageCollectResourceParam param);
 
     /// The lowest open page of exactly that class, or none.
     template <class T>

@@ -4,6 +4,7 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Game/UiAnimation/BaseAnimation.h"
+#include "Game/Common/Hud/SimpleTooltip.h"
 
 namespace Zorvala {
 
@@ -69,7 +70,7 @@ void ZorvalaButton::DeclareFields(Fields& fields) {
     fields.Optional("clickFeedback", ClickFeedback);
     fields.Optional("pressFeedback", PressFeedback);
     fields.Optional("releaseFeedback", ReleaseFeedback);
-    // TODO(SimpleTooltip): declare the field "tooltip"
+    fields.Optional("tooltip", Tooltip);
     fields.Optional("alert", Alert);
     fields.Optional("desaturateOnDisabled", DesaturateOnDisabled);
     fields.Optional("iconEffects", _iconEffects);

@@ -2,6 +2,9 @@
 
 #include "Base/Text.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Common/Hud/TopMenuPause.h"
+#include "Game/Common/Rewards/PageCollectResourceParam.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceBundle.h"
 #include "Game/MainApp.h"
 #include "Game/Server/APIManager.h"
@@ -85,7 +88,7 @@ bool BundleManager::HasAlert() const {
 }
 
 Task<BundleManager::GrantResponse> BundleManager::ApiBuyItem(Ref<InstanceBundle> bundle, Callback<> granted) {
-    // TODO(TopMenuView): pause the counters here; resume them, with duration 0, on every way out but the presentation.
+    TopMenuPause pause = TopMenuPause::Take();
     ScopeGuard blocker = BlockInput();
     auto answer = co_await APIManager::Instance().DoServerCall(
         [bundle](APIManager& api) { return api.PurchaseBundleAsync(bundle->BundleGroup(), bundle->BundleId()); });
@@ -93,7 +96,7 @@ Task<BundleManager::GrantResponse> BundleManager::ApiBuyItem(Ref<InstanceBundle>
     if (!answer.IsOk()) co_return answer;
 
     granted();
-    // TODO(PageCollectResource): await ShowCollectResourcesAsync with the rewards of *answer.Value and the pause id.
+    co_await PageManager::Instance().ShowCollectResourcesAsync({.Resources = RewardDisplay::FromRecords(*answer.Value), .TopMenuUpdatePauseId = pause.HandOver()});
     BundlesUpdated();
     co_return answer;
 }

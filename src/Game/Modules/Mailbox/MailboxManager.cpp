@@ -1,6 +1,9 @@
 #include "Game/Modules/Mailbox/MailboxManager.h"
 
 #include "Game/Data/InstanceMailbox.h"
+#include "Game/Common/Hud/TopMenuPause.h"
+#include "Game/Common/Rewards/PageCollectResourceParam.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Server/APIManager.h"
 
 namespace Zorvala {
@@ -21,10 +24,11 @@ bool MailboxManager::HasUnclaimedMails() const {
 }
 
 Task<GameUserResponse<InboxMailClaimed>> MailboxManager::ApiMailboxClaim(Ref<InstanceMailbox> mail) {
+    TopMenuPause pause = TopMenuPause::Take();
     auto answer = co_await APIManager::Instance().DoServerCall(
         [mail](APIManager& api) { return mail ? api.ClaimMail(mail->Uid()) : api.ClaimMails(); });
     if (answer.IsOk()) {
-        // TODO(PageCollectResource): await ShowCollectResourcesAsync with answer.Value->RewardDisplays, title Inbox.
+        co_await PageManager::Instance().ShowCollectResourcesAsync({.Resources = RewardDisplay::FromRecords(answer.Value->RewardDisplays), .TopMenuUpdatePauseId = pause.HandOver(), .TitleType = CollectResourceTitleType::Inbox});
         UpdateMailbox(answer.Value->Mails);
     }
     co_return answer;

@@ -1,6 +1,10 @@
 #include "Game/Modules/SeasonEvent/EventMilestoneNotificationBar.h"
 
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Common/Hud/TopMenuPause.h"
+#include "Game/Common/Rewards/PageCollectResourceParam.h"
+#include "Game/Core/PageManager.h"
+#include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/InstanceEvent.h"
 #include "Schema/Tables/DEventMilestone.h"
 
@@ -38,9 +42,8 @@ Task<> EventMilestoneNotificationBar::ShowNotificationsAsync() {
 
 Task<> EventMilestoneNotificationBar::ShowRewards(Due due) {
     // TODO(GachaponController): SetAutoRoll(false, false).
-    // TODO(PageCollectResource): pause the top bar, await ShowCollectResourcesAsync with due.Milestone->RRewards(), the
-    // pause id, the title type Event and due.Event->RewardTitleImage(), then resume the top bar with duration 0.
-    co_return;
+    const TopMenuPause pause = TopMenuPause::Take();
+    co_await PageManager::Instance().ShowCollectResourcesAsync({.Resources = RewardDisplay::FromResources(InstanceResourceFactory::ParseResources(due.Milestone->RRewards())), .TitleSpriteAddress = due.Event->RewardTitleImage(), .TopMenuUpdatePauseId = pause.Id(), .TitleType = CollectResourceTitleType::Event});
 }
 
 }  // namespace Zorvala

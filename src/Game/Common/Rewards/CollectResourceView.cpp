@@ -1,0 +1,354 @@
+#include "Game/Common/Rewards/CollectResourceView.h"
+
+#include "Base/Format.h"
+#include "Engine/Assets/Assets.h"
+#include "Engine/Core/World.h"
+#include "Engine/Feedback/FeedbackPlayer.h"
+#include "Engine/Layout/Layouts.h"
+#include "Engine/Particles/ParticleEmitter.h"
+#include "Engine/Tween/Tween.h"
+#include "Engine/Ui/Text.h"
+#include "Game/Common/Hud/ShieldPanelView.h"
+#include "Game/Common/Hud/TopMenuView.h"
+#include "Game/Common/Views/PetBaseStarView.h"
+#include "Game/Common/Views/ZorvalaResourceIconView.h"
+#include "Game/Common/Ui/NumberTickerView.h"
+#include "Game/Common/Ui/VantorImage.h"
+#include "Game/Core/MainUiCanvas.h"
+#include "Game/MainApp.h"
+#include "Game/Data/InstancePet.h"
+#include "Game/Data/InstancePlayer.h"
+#include "Game/Data/Manager/ItemInventory.h"
+#include "Game/Modules/Achievement/AchievementManager.h"
+#include "Game/Modules/MainMenu/MainLeftMenuView.h"
+#include "Game/Runtime/Extensions/ComponentExtensions.h"
+#include "Game/UiAnimation/AnimationUiWobbleScale.h"
+#include "Game/UiAnimation/BaseAnimation.h"
+#include "Schema/Tables/DEvent.h"
+
+namespace Zorvala {
+
+namespace {
+
+constexpr int kTravelMs = 400;
+constexpr int kLingerMs = 700;
+constexpr int kTailMs = 500;
+constexpr int kProfileArrivalMs = 500;
+constexpr int kPetStarsMs = 200;
+constexpr int kGatherMs = 600;
+constexpr int kConvertedRestMs = 100;
+constexpr float kCountSeconds = 0.3f;
+constexpr float kLeadSeconds = 0.4f;
+constexpr float kFlightSeconds = 0.5f;
+constexpr float kArrivalScale = 0.5f;
+
+bool IsItem(const Ref<InstanceResource>& resource, ItemType itemType) {
+    const auto item = resource.As<InstanceItem>();
+    return item && item->ItemType() == itemType;
+}
+
+/// What is left of the icon's resource after a conversion.
+Ref<InstanceResource> ResourceToFly(const ZorvalaResourceIconView& icon) {
+    const auto& reward = icon.RewardDisplay;
+    const bool isPartlyConverted = reward && reward->Resource() == icon.Resource && reward->ConvertedResource() && reward->UnConvertedResource();
+    return isPartlyConverted ? reward->UnConvertedResource() : icon.Resource;
+}
+
+Task<> Wobble(const Ref<Node>& node) { return FGetComp<AnimationUiWobbleScale>(node)->WobbleAsync(); }
+
+void Play(const Ref<FeedbackPlayer>& player) {
+    if (player) player->Play();
+}
+
+std::string ShieldSuffix() { return Format("/{0}", ItemInventory::Instance().GetShieldLimitCap()); }
+
+void CountUp(NumberTickerView& counter, int64_t quantity, std::string suffix) {
+    const int target = TopMenuView::ToCount(counter.ActualCount() + quantity);
+    counter.AddCount(target - counter.ActualCount(), kCountSeconds, std::move(suffix));
+}
+
+}  // namespace
+
+ZORVALA_COMPONENT(CollectResourceView);
+
+void CollectResourceView::DeclareFields(Fields& fields) {
+    fields.Required("starLabel", _starLabel);
+    fields.Required("goldLabel", _goldLabel);
+    fields.Required("gemLabel", _gemLabel);
+    fields.Required("shieldLabel", _shieldLabel);
+    fields.Required("shieldPanel", _shieldPanel);
+    fields.Required("starIconTarget", _starIconTarget);
+    fields.Required("gemIconTarget", _gemIconTarget);
+    fields.Required("coinIconTarget", _coinIconTarget);
+    fields.Required("shieldIconTarget", _shieldIconTarget);
+    fields.Required("tokenTarget", _tokenTarget);
+    fields.Required("bagPosition", _bagPosition);
+    fields.Required("conversionTarget", _conversionTarget);
+    fields.Required("profilePosition", _profilePosition);
+    fields.Required("eventCollectibleTarget", _eventCollectibleTarget);
+    fields.Required("eventLeaderboardTarget", _eventLeaderboardTarget);
+    fields.Required("buttonRedeemWrapper", _buttonRedeemWrapper);
+    fields.Required("conversionVfx", _conversionVfx);
+    fields.Required("burstVfx", BurstVfx);
+    fields.Required("maxBurst", _maxBurst);
+    fields.Required("flyingIcon", _flyingIcon);
+    fields.Required("convertedIcon", _convertedIcon);
+    fields.Required("hudAnimation", _hud.Animation);
+    fields.Required("starAnimation", _starCounter.Animation);
+    fields.Required("bagAnimation", _bag.Animation);
+    fields.Optional("sfxHit", _sfxHit);
+    fields.Optional("sfxBag", _sfxBag);
+}
+
+void CollectResourceView::Start() {
+    _starLabel->CapGetter = [] { return AchievementManager::Instance().GetCurrentMilestoneTotal(); };
+}
+
+bool CollectResourceView::IsCurrency(const Ref<InstanceResource>& resource) {
+    return IsItem(resource, ItemType::Gold) || IsItem(resource, ItemType::Gem) || IsItem(resource, ItemType::GachaponShield);
+}
+
+void CollectResourceView::SetStar(int amount) { _starLabel->SetCount(amount); }
+
+void CollectResourceView::SetGold(int amount) { _goldLabel->SetCount(amount); }
+
+void CollectResourceView::SetGem(int amount) { _gemLabel->SetCount(amount); }
+
+void CollectResourceView::SetShield(int amount) {
+    _shieldLabel->SetCount(amount, 0, ShieldSuffix());
+    ShowShields(amount);
+}
+
+void CollectResourceView::ShowShields(int count) {
+    _shieldPanel->SetShieldCount(count);
+    _shieldPanel->SetShieldCap(ItemInventory::Instance().GetShieldLimitCap());
+}
+
+void CollectResourceView::SyncHud(const TopMenuView& topMenuView) {
+    SetStar(topMenuView.StarAmount);
+    SetGold(topMenuView.GoldAmount);
+    SetGem(topMenuView.GemAmount);
+    SetShield(topMenuView.ShieldAmount);
+}
+
+Task<> CollectResourceView::BurstAsync(Ref<ZorvalaResourceIconView> resourceIconView) {
+    return BurstAsync(resourceIconView, resourceIconView->GetNode()->WorldPosition());
+}
+
+Task<> CollectResourceView::BurstAsync(Ref<ZorvalaResourceIconView> resourceIconView, Vec3 position) {
+    const ScopeGuard flight = Count(_burstCount);
+    const Ref<InstanceResource> resource = ResourceToFly(*resourceIconView);
+    const ResourceType type = resource->ResourceType();
+    ScopeGuard prop;
+
+    if (IsCurrency(resource)) {
+        prop = Show(_hud);
+        co_await BurstCurrencyAsync(resource.As<InstanceItem>(), position);
+    } else if (type == ResourceType::Avatar || type == ResourceType::Frame) {
+        prop = Show(_hud);
+        co_await FlyToProfileAsync(MakeIcon(resource, position));
+    } else if (type == ResourceType::EventMilestonePoints) {
+        co_await FlyToEventAsync(MakeIcon(resource, position), resource->TypeId());
+    } else if (IsItem(resource, ItemType::GachaponToken)) {
+        co_await BurstTokenAsync(resource, position);
+    } else if (IsItem(resource, ItemType::ShopExchangeTicket)) {
+        co_await FlyToRedeemButtonAsync(MakeIcon(resource, position));
+    } else if (resource.As<InstancePet>() && resourceIconView->BaseStarView()) {
+        prop = Count(_bag.Flights);
+        resourceIconView->BaseStarView()->BurstToHud(TopMenuView::ToCount(resource->Quantity()), -1).Forget();
+        co_await Delay(kPetStarsMs);
+    } else {
+        prop = Show(_bag);
+        Fly(MakeIcon(resource, position), _bagPosition, Lead::X, _sfxBag);
+    }
+    co_await Delay(kTailMs);
+}
+
+Task<> CollectResourceView::BurstCurrencyAsync(Ref<InstanceItem> item, Vec3 position) {
+    const bool isGold = item->ItemType() == ItemType::Gold;
+    const bool isShield = item->ItemType() == ItemType::GachaponShield;
+    const Ref<Node> target = isGold ? _coinIconTarget : isShield ? _shieldIconTarget : _gemIconTarget;
+    const Ref<NumberTickerView> counter = isGold ? _goldLabel : isShield ? _shieldLabel : _gemLabel;
+
+    const Ref<Node> burst = PlayItemBurst(item, position, target);
+    co_await Delay(kTravelMs);
+
+    Wobble(target).Forget();
+    CountUp(*counter, item->Quantity(), isShield ? ShieldSuffix() : "");
+    if (isShield) {
+        co_await DelaySeconds(kCountSeconds);
+        ShowShields(counter->ActualCount());
+    }
+    co_await Delay(kLingerMs);
+    burst->Destroy();
+}
+
+Task<> CollectResourceView::BurstTokenAsync(Ref<InstanceResource> token, Vec3 position) {
+    const Ref<Node> burst = PlayItemBurst(token, position, _tokenTarget);
+    co_await Delay(kTravelMs + kLingerMs);
+    burst->Destroy();
+}
+
+Task<> CollectResourceView::FlyToProfileAsync(Ref<Node> icon) {
+    Fly(icon, _profilePosition, Lead::Y, nullptr);
+    co_await Delay(kProfileArrivalMs);
+    Wobble(_profilePosition).Forget();
+    co_await Delay(kLingerMs);
+}
+
+Task<> CollectResourceView::FlyToEventAsync(Ref<Node> icon, int pointTypeId) {
+    const Ref<Node> target = EventTarget(pointTypeId);
+    Fly(icon, target, Lead::Y, _sfxBag);
+    co_await Delay(kTravelMs);
+    if (target) Wobble(target).Forget();
+}
+
+Ref<Node> CollectResourceView::EventTarget(int pointTypeId) const {
+    const DEvent* event = DEvent::GetEntityByKeyEventMilestonePointTypeId(pointTypeId);
+    const EventType type = event ? event->IEventType() : EventType::None;
+    if (type == EventType::Leaderboard) return _eventLeaderboardTarget;
+    if (type == EventType::Collectible) return _eventCollectibleTarget;
+    // TODO(PageLobby): for EventType::Milestone, the open lobby page's EventTicketRect when it is set
+    return _bagPosition;
+}
+
+Task<> CollectResourceView::FlyToRedeemButtonAsync(Ref<Node> icon) {
+    ShowRedeemButton();
+    Fly(icon, _buttonRedeemWrapper, Lead::X, _sfxBag);
+    co_await Delay(kTravelMs);
+    ReturnRedeemButtonAsync().Forget();
+}
+
+Task<> CollectResourceView::ReturnRedeemButtonAsync() {
+    co_await Wobble(_buttonRedeemWrapper);
+    HideRedeemButton();
+}
+
+Task<> CollectResourceView::BurstStarAsync(Ref<Sprite> icon, int count, Vec3 position, int fakeAmount) {
+    const ScopeGuard flight = Count(_burstCount);
+    const ScopeGuard counter = Show(_starCounter);
+    const Ref<MainLeftMenuView> leftMenu = MainCanvas()->MainLeftMenuView;
+    leftMenu->SwitchStarPanelToTop();
+    const ScopeGuard lifted([leftMenu] { leftMenu->SwitchStarPanelToOriginal(); });
+
+    const Ref<Node> burst = PlayBurst(icon, count, position, _starIconTarget);
+    co_await Delay(kTravelMs);
+
+    Play(_sfxHit);
+    Wobble(_starIconTarget).Forget();
+    _starLabel->SetCount(fakeAmount == -1 ? InstancePlayer::CurrentStars() : fakeAmount, kCountSeconds);
+    co_await Delay(kLingerMs);
+    burst->Destroy();
+    co_await Delay(kTailMs);
+}
+
+Task<> CollectResourceView::ConvertToAsync(std::vector<Ref<Sprite>> fromIcons, std::string toIcon, int count, std::vector<Vec3> positions, Ref<InstanceResource> toResource) {
+    const Ref<VantorImage> icon = Clone(_convertedIcon, _convertedIcon->GetNode()->Parent());
+    icon->SetAddressableImage(toIcon).Forget();
+    icon->GetNode()->GetComponentInChildren<Text>(true)->SetText(Format("{0}", count));
+
+    const auto destination = IsItem(toResource, ItemType::ShopExchangeTicket) ? BurstToTargetType::RedeemShop : BurstToTargetType::Bag;
+    const ScopeGuard bag = destination == BurstToTargetType::Bag ? Count(_bag.Flights) : ScopeGuard();
+
+    std::vector<Ref<Node>> bursts;
+    for (size_t i = 0; i < fromIcons.size(); ++i) bursts.push_back(PlayBurst(fromIcons[i], count, positions.at(i), _conversionTarget));
+    co_await Delay(kGatherMs);
+
+    Play(_sfxHit);
+    _conversionVfx->Play();
+    co_await icon->GetComponent<BaseAnimation>()->TransitInAsync();
+    co_await Wobble(icon->GetNode());
+    co_await Delay(kConvertedRestMs);
+
+    if (destination == BurstToTargetType::Bag) {
+        ShowBag();
+        Fly(icon->GetNode(), _bagPosition, Lead::X, _sfxBag);
+    } else {
+        FlyToRedeemButtonAsync(icon->GetNode()).Forget();
+    }
+    co_await Delay(kTailMs);
+    for (const Ref<Node>& burst : bursts) burst->Destroy();
+}
+
+Task<> CollectResourceView::ResumeAfterFlightsAsync(TopMenuPause pause) {
+    co_await WaitWhile([this] { return HasBurst(); });
+    pause.Release();
+}
+
+Ref<Node> CollectResourceView::MakeIcon(const Ref<InstanceResource>& resource, Vec3 position) {
+    const auto icon = Clone(_flyingIcon, BurstVfx->GetNode()->Parent());
+    icon->SetUi(resource, false);
+    icon->GetNode()->SetWorldPosition(position);
+    return icon->GetNode();
+}
+
+void CollectResourceView::Fly(const Ref<Node>& icon, const Ref<Node>& target, Lead lead, const Ref<FeedbackPlayer>& arrival) {
+    const Vec3 to = target->WorldPosition();
+    Tween last;
+    if (lead == Lead::X) {
+        Tween::MoveX(icon, to.X, kLeadSeconds, Ease::InOutQuad);
+        last = Tween::MoveY(icon, to.Y, kFlightSeconds, Ease::InBack);
+    } else {
+        Tween::MoveY(icon, to.Y, kLeadSeconds, Ease::InOutQuad);
+        last = Tween::MoveX(icon, to.X, kFlightSeconds, Ease::InBack);
+    }
+    Tween::Scale(icon, kArrivalScale, kFlightSeconds, Ease::InQuad);
+    last.OnComplete([icon, arrival] {
+        Play(arrival);
+        icon->Destroy();
+    });
+}
+
+Ref<Node> CollectResourceView::PlayBurst(Ref<Sprite> sprite, int64_t count, Vec3 position, const Ref<Node>& target) {
+    const auto burst = Clone(BurstVfx, BurstVfx->GetNode()->Parent());
+    burst->GetNode()->SetWorldPosition(position);
+    burst->SetAttractor(target);
+    if (sprite) burst->SetSprite(std::move(sprite));
+    burst->Settings.Burst = static_cast<int>(std::clamp<int64_t>(count, 0, _maxBurst));
+    burst->Play();
+    return burst->GetNode();
+}
+
+Ref<Node> CollectResourceView::PlayItemBurst(const Ref<InstanceResource>& item, Vec3 position, const Ref<Node>& target) {
+    Play(_sfxHit);
+    return PlayBurst(World::Get<Assets>().LoadSprite(item->IconAddress96()), item->Quantity(), position, target);
+}
+
+void CollectResourceView::ShowRedeemButton() {
+    ++_ticketCount;
+    if (_ticketShown) return;
+    // TODO(PageLobby): when it is open, put its exchange-shop button at the centre of _buttonRedeemWrapper (scale 1, no rotation) and set _ticketShown
+}
+
+void CollectResourceView::HideRedeemButton() {
+    if (--_ticketCount > 0) return;
+    _ticketCount = 0;
+    if (!std::exchange(_ticketShown, false)) return;
+    // TODO(PageLobby): ResetShopExchangeButton() when it is open; then destroy what a closed lobby left in the wrapper
+}
+
+void CollectResourceView::Prop::SetShown(bool shown) {
+    if (std::exchange(Shown, shown) == shown) return;
+    (shown ? Animation->TransitInAsync() : Animation->TransitOutAsync()).Forget();
+}
+
+ScopeGuard CollectResourceView::Count(int& flights) {
+    ++flights;
+    return ScopeGuard([this, &flights] {
+        --flights;
+        if (!IsDestroyed() && !MainApp::Quitting()) CheckBurstCount();
+    });
+}
+
+ScopeGuard CollectResourceView::Show(Prop& prop) {
+    prop.SetShown(true);
+    return Count(prop.Flights);
+}
+
+void CollectResourceView::CheckBurstCount() {
+    for (Prop* prop : {&_hud, &_starCounter, &_bag}) {
+        if (prop->Flights == 0) prop->SetShown(false);
+    }
+}
+
+}  // namespace Zorvala

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "Base/ScopeGuard.h"
+#include "Engine/Scene/Component.h"
+#include "Game/Common/Hud/TopMenuPause.h"
+
+namespace Zorvala {
+
+class BaseAnimation;
+class FeedbackPlayer;
+class InstanceItem;
+class InstanceResource;
+class NumberTickerView;
+class ParticleEmitter;
+class ShieldPanelView;
+class Sprite;
+class TopMenuView;
+class VantorImage;
+class ZorvalaResourceIconView;
+
+/// Where a converted icon flies.
+enum class BurstToTargetType { Bag, RedeemShop };
+
+/// The layer on which rewards fly to where the player will find them. It has its own copy of the HUD's counters, which
+/// it shows above the reward pages and counts up while the HUD itself is paused.
+class CollectResourceView : public Component {
+public:
+    /// Gold, gems and shields.
+    static bool IsCurrency(const Ref<InstanceResource>& resource);
+
+    /// Rewards or stars are in flight; conversions do not count.
+    bool HasBurst() const { return _burstCount > 0; }
+
+    void SetStar(int amount);
+    void SetGold(int amount);
+    void SetGem(int amount);
+    void SetShield(int amount);
+    void SyncHud(const TopMenuView& topMenuView);
+
+    /// Flies the icon's resource, from the icon or from a world position. The icon itself stays.
+    void Burst(Ref<ZorvalaResourceIconView> resourceIconView) { BurstAsync(std::move(resourceIconView)).Forget(); }
+    Task<> BurstAsync(Ref<ZorvalaResourceIconView> resourceIconView);
+    Task<> BurstAsync(Ref<ZorvalaResourceIconView> resourceIconView, Vec3 position);
+    /// The star counter then shows `fakeAmount`, or the player's total for -1.
+    Task<> BurstStarAsync(Ref<Sprite> icon, int count, Vec3 position, int fakeAmount);
+    /// Each sprite bursts from its position into the picture `toIcon`, which then flies off.
+    Task<> ConvertToAsync(std::vector<Ref<Sprite>> fromIcons, std::string toIcon, int count, std::vector<Vec3> positions, Ref<InstanceResource> toResource);
+    /// Keeps the pause until nothing is in flight.
+    Task<> ResumeAfterFlightsAsync(TopMenuPause pause);
+
+    /// Borrows the lobby's exchange-shop button, until the last borrower has hidden it.
+    void ShowRedeemButton();
+    void HideRedeemButton();
+
+    void ShowHud() { _hud.SetShown(true); }
+    void HideHud() { _hud.SetShown(false); }
+    void ShowBag() { _bag.SetShown(true); }
+    void HideBag() { _bag.SetShown(false); }
+    /// Hides whatever no flight needs any more.
+    void CheckBurstCount();
+
+    void DeclareFields(Fields& fields) override;
+
+    Ref<ParticleEmitter> BurstVfx;
+
+private:
+    /// A part of the layer that is shown only for the flights that need it.
+    struct Prop {
+        void SetShown(bool shown);
+
+        Ref<BaseAnimation> Animation;
+        int Flights = 0;
+        bool Shown = false;
+    };
+
+    /// The axis on which an icon arrives first; on the other it swings back before it goes.
+    enum class Lead { X, Y };
+
+    void Start() override;
+
+    /// Counts a flight until the guard ends.
+    ScopeGuard Count(int& flights);
+    ScopeGuard Show(Prop& prop);
+
+    Task<> BurstCurrencyAsync(Ref<InstanceItem> item, Vec3 position);
+    Task<> BurstTokenAsync(Ref<InstanceResource> token, Vec3 position);
+    Task<> FlyToProfileAsync(Ref<Node> icon);
+    Task<> FlyToEventAsync(Ref<Node> icon, int pointTypeId);
+    Task<> FlyToRedeemButtonAsync(Ref<Node> icon);
+    Task<> ReturnRedeemButtonAsync();
+    Ref<Node> EventTarget(int pointTypeId) const;
+
+    Ref<Node> MakeIcon(const Ref<InstanceResource>& resource, Vec3 position);
+    /// Destroys the icon when it arrives.
+    void Fly(const Ref<Node>& icon, const Ref<Node>& target, Lead lead, const Ref<FeedbackPlayer>& arrival);
+    Ref<Node> PlayBurst(Ref<Sprite> sprite, int64_t count, Vec3 position, const Ref<Node>& target);
+    Ref<Node> PlayItemBurst(const Ref<InstanceResource>& item, Vec3 position, const Ref<Node>& target);
+    void ShowShields(int count);
+
+    Ref<NumberTickerView> _starLabel, _goldLabel, _gemLabel, _shieldLabel;
+    Ref<ShieldPanelView> _shieldPanel;
+    Ref<Node> _starIconTarget, _gemIconTarget, _coinIconTarget, _shieldIconTarget, _tokenTarget;
+    Ref<Node> _bagPosition, _conversionTarget, _profilePosition, _eventCollectibleTarget, _eventLeaderboardTarget;
+    Ref<Node> _buttonRedeemWrapper;
+    Ref<ParticleEmitter> _conversionVfx;
+    Ref<FeedbackPlayer> _sfxHit, _sfxBag;
+    Ref<ZorvalaResourceIconView> _flyingIcon;
+    Ref<VantorImage> _convertedIcon;
+    int _maxBurst = 0;
+
+    Prop _hud, _starCounter, _bag;
+    int _burstCount = 0;
+    int _ticketCount = 0;
+    bool _ticketShown = false;
+};
+
+}  // namespace Zorvala

@@ -1,0 +1,33 @@
+#include "Game/Modules/IAP/BundleButtonView.h"
+
+#include "Engine/Assets/Assets.h"
+#include "Engine/Core/World.h"
+#include "Engine/Ui/Text.h"
+#include "Game/Common/Views/SimpleTimerView.h"
+#include "Game/Common/Ui/VantorImage.h"
+#include "Game/Data/InstanceBundle.h"
+#include "Game/Server/DateTimeManager.h"
+
+namespace Zorvala {
+
+ZORVALA_COMPONENT(BundleButtonView);
+
+void BundleButtonView::DeclareFields(Fields& fields) {
+    fields.Required("icon", _icon);
+    fields.Required("timeLeftView", _timeLeftView);
+    fields.Optional("nameLabel", _nameLabel);
+}
+
+void BundleButtonView::SetData(const Ref<InstanceBundle>& bundle) {
+    // TODO(CreatureArt): drop the test once every pet has its picture
+    if (World::Get<Assets>().Exists(bundle->BundleIcon())) _icon->SetAddressableImage(bundle->BundleIcon()).Forget();
+    if (_nameLabel) _nameLabel->SetText(bundle->BundleName());
+
+    const std::optional<DateTime> end = bundle->EndTs();
+    _timeLeftView->SetActive(end.has_value());
+    if (!end) return;
+    const double secondsLeft = (*end - DateTimeManager::Instance().GetServerTimestamp()).TotalSeconds();
+    _timeLeftView->StartTimer(static_cast<int>(std::clamp<double>(secondsLeft, 0, INT32_MAX)));
+}
+
+}  // namespace Zorvala

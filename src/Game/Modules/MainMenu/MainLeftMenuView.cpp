@@ -1,0 +1,160 @@
+#include "Game/Modules/MainMenu/MainLeftMenuView.h"
+
+#include "Engine/Assets/Assets.h"
+#include "Engine/Core/World.h"
+#include "Game/Common/Hud/SwitchParentHelper.h"
+#include "Game/Common/Views/SimpleTimerView.h"
+#include "Game/Common/Views/ZorvalaResourceIconView.h"
+#include "Game/Common/Ui/ZorvalaButton.h"
+#include "Game/Data/InstanceEvent.h"
+#include "Game/Data/Manager/ZorvalaResourceManager.h"
+#include "Game/MainApp.h"
+#include "Game/Modules/Account/AccountManager.h"
+#include "Game/Modules/FeatureUnlock/FeatureGate.h"
+#include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
+#include "Game/Modules/Lottery/LotteryManager.h"
+#include "Game/Modules/SeasonEvent/EventButtonView.h"
+#include "Game/Modules/SeasonEvent/ZorvalaEventManager.h"
+#include "Game/UiAnimation/AnimationUiWobbleScale.h"
+
+namespace Zorvala {
+
+namespace {
+
+bool CanFight(const GachaponInventory::UpcomingBoss& boss, const InstanceGachapon& highest) {
+    const bool isNextOnThisMachine = boss.GachaponId == highest.GachaponId() && highest.CurrentLevel() >= boss.Level - 1;
+    return isNextOnThisMachine || !highest.HasNextLevel();
+}
+
+void ShowEvent(EventButtonView& button, const Ref<InstanceEvent>& event) {
+    if (event) {
+        button.SetData(event);
+    } else {
+        button.SetEventEnded();
+    }
+}
+
+}  // namespace
+
+ZORVALA_COMPONENT(MainLeftMenuView);
+
+void MainLeftMenuView::DeclareFields(Fields& fields) {
+    fields.Required("bossButton", _bossButton);
+    fields.Required("bossEmpty", _bossEmpty);
+    fields.Required("bossWobble", _bossWobble);
+    fields.Required("bossIcon", _bossIcon);
+    fields.Required("bossIconHolder", BossIconHolder);
+    fields.Required("bossButtonSwitcher", _bossButtonSwitcher);
+    fields.Required("starButton", _starButton);
+    fields.Required("starPanelButtonSwitcher", _starPanelButtonSwitcher);
+    fields.Required("lotteryButtonHolder", _lotteryButtonHolder);
+    fields.Required("lotteryButton", _lotteryButton);
+    fields.Required("lotteryTimer", _lotteryTimer);
+    fields.Required("eventLeaderBoardButtonHolder", _eventLeaderBoardButtonHolder);
+    fields.Required("eventLeaderBoardButton", _eventLeaderBoardButton);
+    fields.Required("eventCollectibleButtonHolder", _eventCollectibleButtonHolder);
+    fields.Required("eventCollectibleButton", _eventCollectibleButton);
+    fields.Required("stageFeatureUnlockButton", _stageFeatureUnlockButton);
+    fields.Required("starFeatureUnlockButton", _starFeatureUnlockButton);
+}
+
+void MainLeftMenuView::OnCreate() {
+    _bossButton->OnClick(this, &MainLeftMenuView::BossClicked);
+    _starButton->OnClick(this, &MainLeftMenuView::StarClicked);
+    _lotteryButton->OnClick(this, &MainLeftMenuView::LotteryClicked);
+
+    AccountManager::Instance().PlayerDataRetrievedEvt.Add(this, &MainLeftMenuView::OnPlayerDataRetrieved);
+    GachaponInventory::Instance().GachaponUpgradedEvt.Add(this, &MainLeftMenuView::CheckBossButton);
+    ZorvalaResourceManager::Instance().ResourceAddedEvt.Add(this, &MainLeftMenuView::OnResourceAdded);
+    LotteryManager::Instance().CurrentLotteryUpdatedEvt.Add(this, &MainLeftMenuView::UpdateLotteryUi);
+    ZorvalaEventManager::Instance().OnEventUpdated.Add(this, &MainLeftMenuView::UpdateEventUi);
+}
+
+void MainLeftMenuView::OnPlayerDataRetrieved() {
+    UpdateLotteryUi();
+    CheckBossButton();
+    UpdateEventUi();
+    UpdateUnlockState();
+    UpdateButtonLocks();
+    _starPanelButtonSwitcher->Reset();
+    _bossButtonSwitcher->Reset();
+}
+
+void MainLeftMenuView::OnResourceAdded(const Ref<InstanceResource>& resource, int64_t) {
+    if (resource->ResourceType() == ResourceType::Gachapon) CheckBossButton();
+}
+
+Ref<BaseFeatureUnlockButton> MainLeftMenuView::GetFeatureUnlockButton(FeatureUnlockType featureUnlockType) const {
+    if (_stageFeatureUnlockButton->UnlockType() == featureUnlockType) return _stageFeatureUnlockButton;
+    if (_starFeatureUnlockButton->UnlockType() == featureUnlockType) return _starFeatureUnlockButton;
+    return nullptr;
+}
+
+void MainLeftMenuView::UpdateUnlockState() {
+    MainApp::Log("UpdateUnlockState");
+    _stageFeatureUnlockButton->SetUnlock();
+    _starFeatureUnlockButton->SetUnlock();
+}
+
+void MainLeftMenuView::UpdateButtonLocks() {
+    using enum FeatureUnlockType;
+    // The leaderboard's button is there early, for its lock to break.
+    const bool isLeaderboardNext = FeatureUnlockManager::Instance().GetStageUnlockFeatureToShow() == EventLeaderboard;
+    _eventLeaderBoardButtonHolder->SetActive(IsFeatureOpen(EventLeaderboard) || isLeaderboardNext);
+    _eventCollectibleButtonHolder->SetActive(IsFeatureOpen(FeatureUnlockType::Event));
+    _lotteryButtonHolder->SetActive(IsFeatureOpen(Lottery));
+}
+
+void MainLeftMenuView::SwitchStarPanelToTop() { _starPanelButtonSwitcher->SwitchToTop(); }
+
+void MainLeftMenuView::SwitchStarPanelToOriginal() { _starPanelButtonSwitcher->SwitchToOriginal(); }
+
+void MainLeftMenuView::WobbleBossButton() { _bossWobble->WobbleAsync().Forget(); }
+
+void MainLeftMenuView::CheckBossButton() {
+    const Ref<InstanceGachapon> highest = GachaponInventory::Instance().HighestUnlockGachapon();
+    if (!highest) return;
+    const auto boss = GachaponInventory::Instance().FindUpcomingBoss(highest);
+    _bossButton->SetActive(static_cast<bool>(boss.Pet));
+    _bossEmpty->SetActive(!boss.Pet);
+    if (!boss.Pet) return;
+
+    const bool canFight = CanFight(boss, *highest);
+    // TODO(CreatureArt): drop the test once every pet has its picture
+    if (World::Get<Assets>().Exists(boss.Pet->IconAddress128())) _bossIcon->SetUi(boss.Pet, false);
+    _bossIcon->SetDesaturated(!canFight);
+    _bossButton->ShowAlert(canFight);
+}
+
+void MainLeftMenuView::UpdateLotteryUi() {
+    const LotteryManager& lottery = LotteryManager::Instance();
+    if (lottery.HasLottery()) {
+        _lotteryTimer->StartTimer(RoundToInt(static_cast<float>(lottery.CurrentLotteryTimeLeft().TotalSeconds())));
+    } else {
+        _lotteryTimer->StopTimer();
+        _lotteryTimer->SetLabel("--");
+    }
+}
+
+void MainLeftMenuView::UpdateEventUi() {
+    ShowEvent(*_eventCollectibleButton, ZorvalaEventManager::Instance().CollectibleEvent());
+    ShowEvent(*_eventLeaderBoardButton, ZorvalaEventManager::Instance().LeaderBoardEvent());
+}
+
+void MainLeftMenuView::BossClicked() {
+    // TODO(PageBossMissionDetail): open it on Overlay
+}
+
+void MainLeftMenuView::StarClicked() {
+    // TODO(PageStarMilestoneV2): open it on Overlay
+}
+
+void MainLeftMenuView::LotteryClicked() {
+    if (!LotteryManager::Instance().HasLottery()) {
+        MainApp::Instance().ShowGenericDialogue("You Just Missed It!", "This lottery has ended. Don't worry — a new one is coming soon!", "Okay");
+        return;
+    }
+    // TODO(PageLottery): open it on Overlay
+}
+
+}  // namespace Zorvala

@@ -1,0 +1,52 @@
+#include "Game/Modules/SeasonEvent/EventButtonView.h"
+
+#include "Game/Common/Views/SimpleTimerView.h"
+#include "Game/Common/Ui/VantorImage.h"
+#include "Game/Common/Ui/ZorvalaButton.h"
+#include "Game/Data/InstanceEvent.h"
+#include "Game/Server/DateTimeManager.h"
+
+namespace Zorvala {
+
+namespace {
+
+/// An event that runs for longer is a standing one, whose countdown would say nothing.
+constexpr double kLongestCountdownSeconds = 365 * 24 * 60 * 60;
+
+}  // namespace
+
+ZORVALA_COMPONENT(EventButtonView);
+
+void EventButtonView::DeclareFields(Fields& fields) {
+    fields.Required("button", Button);
+    fields.Required("icon", _icon);
+    fields.Required("timeLeftView", _timeLeftView);
+    fields.Required("lockIcon", _lockIcon);
+}
+
+void EventButtonView::OnCreate() { Button->OnClick(this, &EventButtonView::OnClicked); }
+
+void EventButtonView::SetData(Ref<InstanceEvent> instanceEvent) {
+    _instanceEvent = std::move(instanceEvent);
+    _icon->SetAddressableImage(_instanceEvent->EventIcon()).Forget();
+    const TimeSpan timeLeft = _instanceEvent->EndDate() - DateTimeManager::Instance().GetServerTimestamp();
+    if (timeLeft.TotalSeconds() <= kLongestCountdownSeconds) {
+        _timeLeftView->StartTimer(static_cast<int>(std::max(timeLeft.TotalSeconds(), 0.0)));
+    } else {
+        _timeLeftView->StopTimer();
+        _timeLeftView->SetLabel("Live");
+    }
+}
+
+void EventButtonView::SetEventEnded() {
+    _instanceEvent = nullptr;
+    _timeLeftView->StopTimer();
+    _timeLeftView->SetLabel("Coming Soon");
+}
+
+void EventButtonView::OnClicked() {
+    if (!_instanceEvent) return;
+    // TODO(PageEvent): open it on Overlay with _instanceEvent->EventId()
+}
+
+}  // namespace Zorvala
