@@ -2,9 +2,9 @@
 
 #include "Base/Log.h"
 #include "Game/Core/CameraManager.h"
-#include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/TickManager.h"
+#include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Game/Server/APIManager.h"
 
 namespace Zorvala {

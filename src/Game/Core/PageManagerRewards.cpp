@@ -53,7 +53,8 @@ PageHandle OpenPetPage(const PageCollectResourceParam& param, const RewardDispla
 }
 
 PageHandle OpenFirstPage(const PageCollectResourceParam& param, const RewardDisplayList& rewards) {
-    if (param.TitleType != CollectResourceTitleType::Event && SinglePet(rewards)) return OpenPetPage(param, *rewards.front());
+    if (param.TitleType != CollectResourceTitleType::Event && SinglePet(rewards))
+        return OpenPetPage(param, *rewards.front());
 
     PageCollectResourceParam page = GridPageOf(param, rewards);
     page.TitleSpriteAddress = param.TitleSpriteAddress;
@@ -66,7 +67,8 @@ PageHandle OpenFirstPage(const PageCollectResourceParam& param, const RewardDisp
 }
 
 PageHandle OpenChestPage(PageCollectResourceParam param, const SChest& chest) {
-    param.GachaponBall = GachaponBallData{.Icon340Address = InstanceResourceFactory::CreateChest(chest)->IconAddress340()};
+    param.GachaponBall =
+        GachaponBallData{.Icon340Address = InstanceResourceFactory::CreateChest(chest)->IconAddress340()};
     const RewardDisplayList rewards = RewardDisplay::FromRecords(chest.RewardDisplays);
     PageManager& pages = PageManager::Instance();
     if (const auto pet = SinglePet(rewards)) {

@@ -6,7 +6,9 @@ namespace Zorvala {
 
 ZORVALA_COMPONENT(SimpleTooltip);
 
-void SimpleTooltip::DeclareFields(Fields& fields) { fields.Required("label", _label); }
+void SimpleTooltip::DeclareFields(Fields& fields) {
+    fields.Required("label", _label);
+}
 
 void SimpleTooltip::ShowToolTip(const std::string& tooltip, bool autoClose, float duration) {
     const CancelToken token = _token.ResetToken();

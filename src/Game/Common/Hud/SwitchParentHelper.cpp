@@ -1,6 +1,5 @@
 #include "Game/Common/Hud/SwitchParentHelper.h"
 
-
 namespace Zorvala {
 
 ZORVALA_COMPONENT(SwitchParentHelper);

@@ -9,8 +9,8 @@
 #include "Game/Common/Hud/ShieldPanelView.h"
 #include "Game/Common/Hud/SimpleTooltip.h"
 #include "Game/Common/Rewards/CollectResourceView.h"
-#include "Game/Common/Views/AvatarView.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
+#include "Game/Common/Views/AvatarView.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstancePlayer.h"
@@ -147,7 +147,9 @@ void TopMenuView::ShowShield(int shield) {
     ShieldAmount = shield;
 }
 
-void TopMenuView::SyncFlyOutLayer() { MainCanvas()->CollectResourceView->SyncHud(*this); }
+void TopMenuView::SyncFlyOutLayer() {
+    MainCanvas()->CollectResourceView->SyncHud(*this);
+}
 
 void TopMenuView::SetAvatar() {
     const auto profile = AccountManager::Instance().PlayerProfile();
@@ -177,13 +179,19 @@ void TopMenuView::ProfileClicked() {
 void TopMenuView::AddGoldClicked() {
     if (IsFeatureOpen(FeatureUnlockType::Shop)) return PageManager::Instance().OpenIapShop();
 
-    const int stars = FeatureUnlockManager::Instance().GetFeatureUnlockMilestoneStarCountRequirement(FeatureUnlockType::Shop);
-    if (stars > 0) _addGoldButton->Tooltip->ShowToolTip(Format("Reach<sprite name=star_blue_backing>{0} to unlock!", stars));
+    const int stars =
+        FeatureUnlockManager::Instance().GetFeatureUnlockMilestoneStarCountRequirement(FeatureUnlockType::Shop);
+    if (stars > 0)
+        _addGoldButton->Tooltip->ShowToolTip(Format("Reach<sprite name=star_blue_backing>{0} to unlock!", stars));
 }
 
-void TopMenuView::AddGemClicked() { PageManager::Instance().OpenIapShop(); }
+void TopMenuView::AddGemClicked() {
+    PageManager::Instance().OpenIapShop();
+}
 
-void TopMenuView::OnAllTap() { _addGoldButton->Tooltip->HideTooltip(); }
+void TopMenuView::OnAllTap() {
+    _addGoldButton->Tooltip->HideTooltip();
+}
 
 void TopMenuView::OnResourceUpdatedEvt(const Ref<InstanceResource>& resource, int64_t) {
     if (!IsPaused() && CollectResourceView::IsCurrency(resource)) UpdateResource();

@@ -2,12 +2,12 @@
 
 #include "Base/ScopeGuard.h"
 #include "Engine/Tween/Tween.h"
+#include "Game/Common/Hud/TopMenuView.h"
 #include "Game/Common/Rewards/CollectResourceView.h"
 #include "Game/Common/Views/PetBaseStarView.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
 #include "Game/Common/Views/ZorvalaResourceIconViewExtra.h"
 #include "Game/Core/MainUiCanvas.h"
-#include "Game/Common/Hud/TopMenuView.h"
 #include "Game/Data/InstancePet.h"
 #include "Game/UiAnimation/AnimationUiCanvasGroup.h"
 
@@ -24,18 +24,28 @@ constexpr int kConversionTailMs = 200;
 constexpr int kPageLeadMs = 500;
 constexpr int kBurstTailMs = 700;
 
-int DivideRoundingUp(int count, int divisor) { return (count + divisor - 1) / divisor; }
+int DivideRoundingUp(int count, int divisor) {
+    return (count + divisor - 1) / divisor;
+}
 
-Ref<BaseAnimation> FadeOf(const Icon& icon) { return icon->GetComponent<ZorvalaResourceIconViewExtra>()->FadeAnimation; }
+Ref<BaseAnimation> FadeOf(const Icon& icon) {
+    return icon->GetComponent<ZorvalaResourceIconViewExtra>()->FadeAnimation;
+}
 
-bool IsConverted(const Icon& icon) { return icon->RewardDisplay && icon->RewardDisplay->ConvertedResource(); }
+bool IsConverted(const Icon& icon) {
+    return icon->RewardDisplay && icon->RewardDisplay->ConvertedResource();
+}
 
-bool IsPet(const Icon& icon) { return static_cast<bool>(icon->Resource.As<InstancePet>()); }
+bool IsPet(const Icon& icon) {
+    return static_cast<bool>(icon->Resource.As<InstancePet>());
+}
 
 Task<> Convert(const Icon& icon) {
     const Ref<InstanceResource> converted = icon->RewardDisplay->ConvertedResource();
     if (IsPet(icon) && icon->BaseStarView()) return icon->BaseStarView()->ConvertToResource(converted);
-    return MainCanvas()->CollectResourceView->ConvertToAsync({icon->Sprite128()}, converted->IconAddress340(), TopMenuView::ToCount(converted->Quantity()), {icon->GetNode()->WorldPosition()}, converted);
+    return MainCanvas()->CollectResourceView->ConvertToAsync({icon->Sprite128()}, converted->IconAddress340(),
+                                                             TopMenuView::ToCount(converted->Quantity()),
+                                                             {icon->GetNode()->WorldPosition()}, converted);
 }
 
 }  // namespace
@@ -57,7 +67,8 @@ void CollectResourceAnimation::DeclareFields(Fields& fields) {
     if (_maxCol < 1) fields.Fail("a row needs at least one column");
 }
 
-std::vector<Vec2> CollectResourceAnimation::GetGridLayoutPositions(int itemCount, int maxColumns, Vec2 itemSpacing, Vec2 centerPosition) {
+std::vector<Vec2> CollectResourceAnimation::GetGridLayoutPositions(int itemCount, int maxColumns, Vec2 itemSpacing,
+                                                                   Vec2 centerPosition) {
     const int rows = DivideRoundingUp(itemCount, maxColumns);
     std::vector<Vec2> positions;
     for (int row = 0; row < rows; ++row) {
@@ -92,7 +103,8 @@ int CollectResourceAnimation::Columns() const {
 void CollectResourceAnimation::FitIntoRoom() {
     const int count = _iconPool.SpawnedCount();
     if (!_room || count == 0) return;
-    const Vec2 size = _spacing * Vec2{static_cast<float>(std::min(count, Columns())), static_cast<float>(DivideRoundingUp(count, Columns()))};
+    const Vec2 size = _spacing * Vec2{static_cast<float>(std::min(count, Columns())),
+                                      static_cast<float>(DivideRoundingUp(count, Columns()))};
     const float scale = std::min({1.f, _room->X / size.X, _room->Y / size.Y});
     _iconView->GetNode()->Parent()->SetScale(scale);
     GetNode()->SetSize({_room->X, size.Y * scale});
@@ -100,7 +112,8 @@ void CollectResourceAnimation::FitIntoRoom() {
 
 Task<> CollectResourceAnimation::TransitInAsync() {
     const std::vector<Icon> icons = _iconPool.SpawnedList();
-    const std::vector<Vec2> slots = GetGridLayoutPositions(_iconPool.SpawnedCount(), Columns(), _spacing, _displayPosition->AnchoredPosition());
+    const std::vector<Vec2> slots =
+        GetGridLayoutPositions(_iconPool.SpawnedCount(), Columns(), _spacing, _displayPosition->AnchoredPosition());
     for (const Icon& icon : icons) icon->GetNode()->SetAnchoredPosition(_startPosition->AnchoredPosition());
 
     for (size_t i = 0; i < icons.size(); ++i) {

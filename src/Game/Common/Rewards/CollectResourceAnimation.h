@@ -14,7 +14,8 @@ class ZorvalaResourceIconView;
 class CollectResourceAnimation : public BaseAnimation {
 public:
     /// The slots of a centred grid, row by row from the top. A last row that is not full is centred on its own.
-    static std::vector<Vec2> GetGridLayoutPositions(int itemCount, int maxColumns, Vec2 itemSpacing, Vec2 centerPosition);
+    static std::vector<Vec2> GetGridLayoutPositions(int itemCount, int maxColumns, Vec2 itemSpacing,
+                                                    Vec2 centerPosition);
 
     void SetResources(const RewardDisplayList& resources, int topMenuUpdatePauseId);
 

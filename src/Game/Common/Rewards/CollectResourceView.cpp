@@ -10,15 +10,15 @@
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Hud/ShieldPanelView.h"
 #include "Game/Common/Hud/TopMenuView.h"
-#include "Game/Common/Views/PetBaseStarView.h"
-#include "Game/Common/Views/ZorvalaResourceIconView.h"
 #include "Game/Common/Ui/NumberTickerView.h"
 #include "Game/Common/Ui/VantorImage.h"
+#include "Game/Common/Views/PetBaseStarView.h"
+#include "Game/Common/Views/ZorvalaResourceIconView.h"
 #include "Game/Core/MainUiCanvas.h"
-#include "Game/MainApp.h"
 #include "Game/Data/InstancePet.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/Manager/ItemInventory.h"
+#include "Game/MainApp.h"
 #include "Game/Modules/Achievement/AchievementManager.h"
 #include "Game/Modules/MainMenu/MainLeftMenuView.h"
 #include "Game/Runtime/Extensions/ComponentExtensions.h"
@@ -50,17 +50,22 @@ bool IsItem(const Ref<InstanceResource>& resource, ItemType itemType) {
 /// What is left of the icon's resource after a conversion.
 Ref<InstanceResource> ResourceToFly(const ZorvalaResourceIconView& icon) {
     const auto& reward = icon.RewardDisplay;
-    const bool isPartlyConverted = reward && reward->Resource() == icon.Resource && reward->ConvertedResource() && reward->UnConvertedResource();
+    const bool isPartlyConverted =
+        reward && reward->Resource() == icon.Resource && reward->ConvertedResource() && reward->UnConvertedResource();
     return isPartlyConverted ? reward->UnConvertedResource() : icon.Resource;
 }
 
-Task<> Wobble(const Ref<Node>& node) { return FGetComp<AnimationUiWobbleScale>(node)->WobbleAsync(); }
+Task<> Wobble(const Ref<Node>& node) {
+    return FGetComp<AnimationUiWobbleScale>(node)->WobbleAsync();
+}
 
 void Play(const Ref<FeedbackPlayer>& player) {
     if (player) player->Play();
 }
 
-std::string ShieldSuffix() { return Format("/{0}", ItemInventory::Instance().GetShieldLimitCap()); }
+std::string ShieldSuffix() {
+    return Format("/{0}", ItemInventory::Instance().GetShieldLimitCap());
+}
 
 void CountUp(NumberTickerView& counter, int64_t quantity, std::string suffix) {
     const int target = TopMenuView::ToCount(counter.ActualCount() + quantity);
@@ -105,14 +110,21 @@ void CollectResourceView::Start() {
 }
 
 bool CollectResourceView::IsCurrency(const Ref<InstanceResource>& resource) {
-    return IsItem(resource, ItemType::Gold) || IsItem(resource, ItemType::Gem) || IsItem(resource, ItemType::GachaponShield);
+    return IsItem(resource, ItemType::Gold) || IsItem(resource, ItemType::Gem) ||
+           IsItem(resource, ItemType::GachaponShield);
 }
 
-void CollectResourceView::SetStar(int amount) { _starLabel->SetCount(amount); }
+void CollectResourceView::SetStar(int amount) {
+    _starLabel->SetCount(amount);
+}
 
-void CollectResourceView::SetGold(int amount) { _goldLabel->SetCount(amount); }
+void CollectResourceView::SetGold(int amount) {
+    _goldLabel->SetCount(amount);
+}
 
-void CollectResourceView::SetGem(int amount) { _gemLabel->SetCount(amount); }
+void CollectResourceView::SetGem(int amount) {
+    _gemLabel->SetCount(amount);
+}
 
 void CollectResourceView::SetShield(int amount) {
     _shieldLabel->SetCount(amount, 0, ShieldSuffix());
@@ -242,16 +254,19 @@ Task<> CollectResourceView::BurstStarAsync(Ref<Sprite> icon, int count, Vec3 pos
     co_await Delay(kTailMs);
 }
 
-Task<> CollectResourceView::ConvertToAsync(std::vector<Ref<Sprite>> fromIcons, std::string toIcon, int count, std::vector<Vec3> positions, Ref<InstanceResource> toResource) {
+Task<> CollectResourceView::ConvertToAsync(std::vector<Ref<Sprite>> fromIcons, std::string toIcon, int count,
+                                           std::vector<Vec3> positions, Ref<InstanceResource> toResource) {
     const Ref<VantorImage> icon = Clone(_convertedIcon, _convertedIcon->GetNode()->Parent());
     icon->SetAddressableImage(toIcon).Forget();
     icon->GetNode()->GetComponentInChildren<Text>(true)->SetText(Format("{0}", count));
 
-    const auto destination = IsItem(toResource, ItemType::ShopExchangeTicket) ? BurstToTargetType::RedeemShop : BurstToTargetType::Bag;
+    const auto destination =
+        IsItem(toResource, ItemType::ShopExchangeTicket) ? BurstToTargetType::RedeemShop : BurstToTargetType::Bag;
     const ScopeGuard bag = destination == BurstToTargetType::Bag ? Count(_bag.Flights) : ScopeGuard();
 
     std::vector<Ref<Node>> bursts;
-    for (size_t i = 0; i < fromIcons.size(); ++i) bursts.push_back(PlayBurst(fromIcons[i], count, positions.at(i), _conversionTarget));
+    for (size_t i = 0; i < fromIcons.size(); ++i)
+        bursts.push_back(PlayBurst(fromIcons[i], count, positions.at(i), _conversionTarget));
     co_await Delay(kGatherMs);
 
     Play(_sfxHit);
@@ -282,7 +297,8 @@ Ref<Node> CollectResourceView::MakeIcon(const Ref<InstanceResource>& resource, V
     return icon->GetNode();
 }
 
-void CollectResourceView::Fly(const Ref<Node>& icon, const Ref<Node>& target, Lead lead, const Ref<FeedbackPlayer>& arrival) {
+void CollectResourceView::Fly(const Ref<Node>& icon, const Ref<Node>& target, Lead lead,
+                              const Ref<FeedbackPlayer>& arrival) {
     const Vec3 to = target->WorldPosition();
     Tween last;
     if (lead == Lead::X) {
@@ -309,7 +325,8 @@ Ref<Node> CollectResourceView::PlayBurst(Ref<Sprite> sprite, int64_t count, Vec3
     return burst->GetNode();
 }
 
-Ref<Node> CollectResourceView::PlayItemBurst(const Ref<InstanceResource>& item, Vec3 position, const Ref<Node>& target) {
+Ref<Node> CollectResourceView::PlayItemBurst(const Ref<InstanceResource>& item, Vec3 position,
+                                             const Ref<Node>& target) {
     Play(_sfxHit);
     return PlayBurst(World::Get<Assets>().LoadSprite(item->IconAddress96()), item->Quantity(), position, target);
 }
@@ -317,7 +334,8 @@ Ref<Node> CollectResourceView::PlayItemBurst(const Ref<InstanceResource>& item, 
 void CollectResourceView::ShowRedeemButton() {
     ++_ticketCount;
     if (_ticketShown) return;
-    // TODO(PageLobby): when it is open, put its exchange-shop button at the centre of _buttonRedeemWrapper (scale 1, no rotation) and set _ticketShown
+    // TODO(PageLobby): when it is open, put its exchange-shop button at the centre of _buttonRedeemWrapper (scale 1, no
+    // rotation) and set _ticketShown
 }
 
 void CollectResourceView::HideRedeemButton() {

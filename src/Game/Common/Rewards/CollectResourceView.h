@@ -44,7 +44,8 @@ public:
     /// The star counter then shows `fakeAmount`, or the player's total for -1.
     Task<> BurstStarAsync(Ref<Sprite> icon, int count, Vec3 position, int fakeAmount);
     /// Each sprite bursts from its position into the picture `toIcon`, which then flies off.
-    Task<> ConvertToAsync(std::vector<Ref<Sprite>> fromIcons, std::string toIcon, int count, std::vector<Vec3> positions, Ref<InstanceResource> toResource);
+    Task<> ConvertToAsync(std::vector<Ref<Sprite>> fromIcons, std::string toIcon, int count,
+                          std::vector<Vec3> positions, Ref<InstanceResource> toResource);
     /// Keeps the pause until nothing is in flight.
     Task<> ResumeAfterFlightsAsync(TopMenuPause pause);
 

@@ -33,7 +33,8 @@ Ref<RewardDisplay> Merge(const RewardDisplay& entry, const RewardDisplay& reward
 RewardDisplayList CombineRewardDisplays(const RewardDisplayList& rewardDisplays) {
     RewardDisplayList combined;
     for (const auto& reward : rewardDisplays) {
-        auto entry = std::ranges::find_if(combined, [&](const auto& each) { return each->Resource()->IsSameKindAs(*reward->Resource()); });
+        auto entry = std::ranges::find_if(
+            combined, [&](const auto& each) { return each->Resource()->IsSameKindAs(*reward->Resource()); });
         if (entry == combined.end()) entry = combined.insert(entry, MakeRef<RewardDisplay>(nullptr, nullptr));
         *entry = Merge(**entry, *reward);
     }

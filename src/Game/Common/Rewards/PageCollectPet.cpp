@@ -18,7 +18,8 @@ void PageCollectPet::DeclareFields(Fields& fields) {
 
 void PageCollectPet::TransitInStarted() {
     if (Data().IsNew) {
-        _avatarRewardIconView->SetUi(InstanceResourceFactory::Create(ResourceType::Avatar, Data().Pet->AvatarId(), 1), false);
+        _avatarRewardIconView->SetUi(InstanceResourceFactory::Create(ResourceType::Avatar, Data().Pet->AvatarId(), 1),
+                                     false);
     }
     ReceivedPetPage::TransitInStarted();
 }

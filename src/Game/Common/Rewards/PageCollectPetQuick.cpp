@@ -1,6 +1,5 @@
 #include "Game/Common/Rewards/PageCollectPetQuick.h"
 
-
 namespace Zorvala {
 
 ZORVALA_COMPONENT(PageCollectPetQuick);

@@ -68,7 +68,8 @@ Task<> PageCollectResource::SetBall() {
 }
 
 Task<> ShowBall(const Ref<VantorImage>& image, const GachaponBallData& ball) {
-    return ball.Icon340Address.empty() ? image->SetSprite(ball.Icon340) : image->SetAddressableImage(ball.Icon340Address);
+    return ball.Icon340Address.empty() ? image->SetSprite(ball.Icon340)
+                                       : image->SetAddressableImage(ball.Icon340Address);
 }
 
 }  // namespace Zorvala

@@ -8,7 +8,8 @@
 
 namespace Zorvala {
 
-ZORVALA_ENUM(CollectResourceTitleType, None = 0, Get = 1, Inbox = 2, AlbumCompletion = 3, BossClear = 4, CollectionMilestone = 5, Event = 6);
+ZORVALA_ENUM(CollectResourceTitleType, None = 0, Get = 1, Inbox = 2, AlbumCompletion = 3, BossClear = 4,
+             CollectionMilestone = 5, Event = 6);
 
 /// What PageManager::ShowCollectResourcesAsync presents, and what the pages with a grid of rewards take.
 struct PageCollectResourceParam : ZorvalaPageParam<> {

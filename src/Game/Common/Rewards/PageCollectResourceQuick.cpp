@@ -1,6 +1,5 @@
 #include "Game/Common/Rewards/PageCollectResourceQuick.h"
 
-
 namespace Zorvala {
 
 ZORVALA_COMPONENT(PageCollectResourceQuick);

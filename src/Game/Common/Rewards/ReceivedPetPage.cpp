@@ -1,10 +1,10 @@
 #include "Game/Common/Rewards/ReceivedPetPage.h"
 
 #include "Engine/Feedback/FeedbackPlayer.h"
-#include "Game/Common/Rewards/PageCollectResource.h"
-#include "Game/Common/Views/PetBaseStarView.h"
 #include "Engine/Ui/Text.h"
+#include "Game/Common/Rewards/PageCollectResource.h"
 #include "Game/Common/Ui/VantorImage.h"
+#include "Game/Common/Views/PetBaseStarView.h"
 
 namespace Zorvala {
 

@@ -3,8 +3,8 @@
 #include "Engine/Feedback/FeedbackPlayer.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
-#include "Game/UiAnimation/BaseAnimation.h"
 #include "Game/Common/Hud/SimpleTooltip.h"
+#include "Game/UiAnimation/BaseAnimation.h"
 
 namespace Zorvala {
 

@@ -1,8 +1,8 @@
 #include "Game/Common/Views/AvatarView.h"
 
+#include "Base/Format.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/World.h"
-#include "Base/Format.h"
 #include "Game/Common/Ui/VantorImage.h"
 #include "Game/Data/InstanceProfile.h"
 #include "Game/Data/PlainResources.h"
@@ -38,16 +38,28 @@ Task<> AvatarView::SetUiAsync(const Ref<InstanceProfile>& profile) {
                     SetBackgroundAsync(profile ? profile->BackgroundId() : kDefaultBackgroundId)});
 }
 
-void AvatarView::SetUi(const Ref<InstanceAvatar>& avatar) { SetAvatar(avatar->TypeId()); }
+void AvatarView::SetUi(const Ref<InstanceAvatar>& avatar) {
+    SetAvatar(avatar->TypeId());
+}
 
-void AvatarView::SetUi(const Ref<InstanceFrame>& frame) { SetFrame(frame->TypeId()); }
+void AvatarView::SetUi(const Ref<InstanceFrame>& frame) {
+    SetFrame(frame->TypeId());
+}
 
-void AvatarView::SetUi(const Ref<InstanceBackground>& background) { SetBackground(background->TypeId()); }
+void AvatarView::SetUi(const Ref<InstanceBackground>& background) {
+    SetBackground(background->TypeId());
+}
 
-Task<> AvatarView::SetAvatarAsync(int avatarId) { return Load(_avatarImage, "avatar_{0}", avatarId); }
+Task<> AvatarView::SetAvatarAsync(int avatarId) {
+    return Load(_avatarImage, "avatar_{0}", avatarId);
+}
 
-Task<> AvatarView::SetFrameAsync(int frameId) { return Load(_frameImage, "frame_{0}", frameId); }
+Task<> AvatarView::SetFrameAsync(int frameId) {
+    return Load(_frameImage, "frame_{0}", frameId);
+}
 
-Task<> AvatarView::SetBackgroundAsync(int bgId) { return Load(_backgroundImage, "background_{0}", bgId); }
+Task<> AvatarView::SetBackgroundAsync(int bgId) {
+    return Load(_backgroundImage, "background_{0}", bgId);
+}
 
 }  // namespace Zorvala

@@ -4,8 +4,8 @@
 #include "Base/Format.h"
 #include "Engine/Ui/ProgressBar.h"
 #include "Engine/Ui/Text.h"
-#include "Game/Common/Views/SimpleTimerView.h"
 #include "Game/Common/Ui/VantorImage.h"
+#include "Game/Common/Views/SimpleTimerView.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/ItemRegenerationManager.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
@@ -26,7 +26,8 @@ void InstanceItemView::DeclareFields(Fields& fields) {
 }
 
 void InstanceItemView::Start() {
-    if (_icon96) _icon96->SetAddressableImage(InstanceResourceFactory::CreateItem(_itemType, 1)->IconAddress96()).Forget();
+    if (_icon96)
+        _icon96->SetAddressableImage(InstanceResourceFactory::CreateItem(_itemType, 1)->IconAddress96()).Forget();
 }
 
 void InstanceItemView::Init(const Ref<ZorvalaResourceManager>& resourceManager) {
@@ -49,9 +50,11 @@ void InstanceItemView::OnResourceUpdated(const Ref<InstanceResource>& resource, 
 
 void InstanceItemView::UpdateUi() {
     const int64_t quantity = _resourceManager->GetItemQuantity(_itemType);
-    const int cap = _showLimitCap ? _resourceManager->ItemInventory().GetResourceLimitCap(_itemType) + AdditionalLimitGetter() : 0;
+    const int cap =
+        _showLimitCap ? _resourceManager->ItemInventory().GetResourceLimitCap(_itemType) + AdditionalLimitGetter() : 0;
     if (_label) _label->SetText(cap != 0 ? Format("{0}/{1}", quantity, cap) : Format("{0}", quantity));
-    if (_progressBar) _progressBar->SetValue(cap == 0 || quantity > cap ? 1 : static_cast<float>(quantity) / static_cast<float>(cap));
+    if (_progressBar)
+        _progressBar->SetValue(cap == 0 || quantity > cap ? 1 : static_cast<float>(quantity) / static_cast<float>(cap));
 
     if (!_timerView) return;
     StopCountdown();
@@ -59,10 +62,12 @@ void InstanceItemView::UpdateUi() {
 }
 
 void InstanceItemView::ShowCountdown() {
-    const auto regeneration = ItemRegenerationManager::Instance().GetItemRegenerationByItemId(static_cast<int>(_itemType));
+    const auto regeneration =
+        ItemRegenerationManager::Instance().GetItemRegenerationByItemId(static_cast<int>(_itemType));
     if (!regeneration || !regeneration->IsRegenerating()) return;
     const float seconds = regeneration->GetNextDuration();
-    if (seconds > 0) _timerView->StartTimer(static_cast<int>(std::ceil(seconds)), {}, {this, &InstanceItemView::StopCountdown});
+    if (seconds > 0)
+        _timerView->StartTimer(static_cast<int>(std::ceil(seconds)), {}, {this, &InstanceItemView::StopCountdown});
 }
 
 void InstanceItemView::StopCountdown() {

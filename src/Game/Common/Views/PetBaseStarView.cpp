@@ -27,7 +27,9 @@ void PetBaseStarView::DeclareFields(Fields& fields) {
     fields.Optional("numberedOnly", _numberedOnly);
 }
 
-bool PetBaseStarView::IsNumbered() const { return _starsCount > kMostSingleStars; }
+bool PetBaseStarView::IsNumbered() const {
+    return _starsCount > kMostSingleStars;
+}
 
 void PetBaseStarView::SetStars(int starsCount) {
     _starsCount = starsCount;
@@ -65,7 +67,8 @@ Task<> PetBaseStarView::ConvertToResource(Ref<InstanceResource> resource) {
         positions.push_back(star->GetNode()->WorldPosition());
     }
     if (sprites.empty()) return {};
-    return MainCanvas()->CollectResourceView->ConvertToAsync(sprites, resource->IconAddress340(), _starsCount, positions, resource);
+    return MainCanvas()->CollectResourceView->ConvertToAsync(sprites, resource->IconAddress340(), _starsCount,
+                                                             positions, resource);
 }
 
 }  // namespace Zorvala

@@ -34,7 +34,8 @@ void SimpleTimerView::StartTimer(int seconds, TickCallback tickCallback, EndCall
         if (_timer.Get() == &timer) StopTimer();
         EndCallbackEvt(this);
     };
-    _timer = MakeRef<SimpleTimer>(kTickMs, std::max(seconds, 0), SimpleTimer::TickCallback(this, onTick), SimpleTimer::EndCallback(this, onEnd));
+    _timer = MakeRef<SimpleTimer>(kTickMs, std::max(seconds, 0), SimpleTimer::TickCallback(this, onTick),
+                                  SimpleTimer::EndCallback(this, onEnd));
     _isPlaying = true;
     _timer->Start();
     SetTimerLabel(seconds);

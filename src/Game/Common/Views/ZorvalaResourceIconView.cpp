@@ -4,8 +4,8 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Hud/TopMenuView.h"
-#include "Game/Common/Views/PetBaseStarView.h"
 #include "Game/Common/Ui/VantorImage.h"
+#include "Game/Common/Views/PetBaseStarView.h"
 #include "Game/Data/InstanceItem.h"
 #include "Game/Data/InstancePet.h"
 #include "Game/Data/PlainResources.h"
@@ -15,7 +15,9 @@ namespace Zorvala {
 
 namespace {
 
-Ref<Sprite> SpriteOf(const Ref<VantorImage>& icon) { return icon ? icon->Image()->Sprite() : nullptr; }
+Ref<Sprite> SpriteOf(const Ref<VantorImage>& icon) {
+    return icon ? icon->Image()->Sprite() : nullptr;
+}
 
 }  // namespace
 
@@ -99,10 +101,16 @@ Task<> ZorvalaResourceIconView::BurstToHud() {
     return _starView->BurstToHud(TopMenuView::ToCount(Resource->Quantity()), -1);
 }
 
-Ref<Sprite> ZorvalaResourceIconView::Sprite96() const { return SpriteOf(_icon96); }
+Ref<Sprite> ZorvalaResourceIconView::Sprite96() const {
+    return SpriteOf(_icon96);
+}
 
-Ref<Sprite> ZorvalaResourceIconView::Sprite128() const { return SpriteOf(_icon128); }
+Ref<Sprite> ZorvalaResourceIconView::Sprite128() const {
+    return SpriteOf(_icon128);
+}
 
-Ref<Sprite> ZorvalaResourceIconView::Sprite340() const { return SpriteOf(_icon340); }
+Ref<Sprite> ZorvalaResourceIconView::Sprite340() const {
+    return SpriteOf(_icon340);
+}
 
 }  // namespace Zorvala

@@ -49,7 +49,9 @@ void BaseFeatureUnlockButton::PlayBreakAnimation() {
     if (_unlockSfx) _unlockSfx->Play();
 }
 
-void BaseFeatureUnlockButton::Restore() { _animator->SetTrigger("Restore"); }
+void BaseFeatureUnlockButton::Restore() {
+    _animator->SetTrigger("Restore");
+}
 
 void BaseFeatureUnlockButton::ShowToolTip() {
     const DFeatureUnlock* row = DFeatureUnlock::GetEntityByKeyFeatureUnlockType(_unlockType);

@@ -7,8 +7,12 @@ namespace Zorvala {
 ZORVALA_COMPONENT(StageFeatureUnlockButton);
 ZORVALA_COMPONENT(StarFeatureUnlockButton);
 
-void StageFeatureUnlockButton::SetNextUnlock() { _unlockType = FeatureUnlockManager::Instance().GetStageUnlockFeatureToShow(); }
+void StageFeatureUnlockButton::SetNextUnlock() {
+    _unlockType = FeatureUnlockManager::Instance().GetStageUnlockFeatureToShow();
+}
 
-void StarFeatureUnlockButton::SetNextUnlock() { _unlockType = FeatureUnlockManager::Instance().GetStarFeatureUnlockToShow(); }
+void StarFeatureUnlockButton::SetNextUnlock() {
+    _unlockType = FeatureUnlockManager::Instance().GetStarFeatureUnlockToShow();
+}
 
 }  // namespace Zorvala

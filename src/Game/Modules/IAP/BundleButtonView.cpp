@@ -3,8 +3,8 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/World.h"
 #include "Engine/Ui/Text.h"
-#include "Game/Common/Views/SimpleTimerView.h"
 #include "Game/Common/Ui/VantorImage.h"
+#include "Game/Common/Views/SimpleTimerView.h"
 #include "Game/Data/InstanceBundle.h"
 #include "Game/Server/DateTimeManager.h"
 

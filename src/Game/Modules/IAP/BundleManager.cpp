@@ -1,9 +1,9 @@
 #include "Game/Modules/IAP/BundleManager.h"
 
 #include "Base/Text.h"
-#include "Game/Core/MainUiCanvas.h"
 #include "Game/Common/Hud/TopMenuPause.h"
 #include "Game/Common/Rewards/PageCollectResourceParam.h"
+#include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceBundle.h"
 #include "Game/MainApp.h"
@@ -96,7 +96,8 @@ Task<BundleManager::GrantResponse> BundleManager::ApiBuyItem(Ref<InstanceBundle>
     if (!answer.IsOk()) co_return answer;
 
     granted();
-    co_await PageManager::Instance().ShowCollectResourcesAsync({.Resources = RewardDisplay::FromRecords(*answer.Value), .TopMenuUpdatePauseId = pause.HandOver()});
+    co_await PageManager::Instance().ShowCollectResourcesAsync(
+        {.Resources = RewardDisplay::FromRecords(*answer.Value), .TopMenuUpdatePauseId = pause.HandOver()});
     BundlesUpdated();
     co_return answer;
 }

@@ -1,9 +1,9 @@
 #include "Game/Modules/Mailbox/MailboxManager.h"
 
-#include "Game/Data/InstanceMailbox.h"
 #include "Game/Common/Hud/TopMenuPause.h"
 #include "Game/Common/Rewards/PageCollectResourceParam.h"
 #include "Game/Core/PageManager.h"
+#include "Game/Data/InstanceMailbox.h"
 #include "Game/Server/APIManager.h"
 
 namespace Zorvala {
@@ -28,7 +28,10 @@ Task<GameUserResponse<InboxMailClaimed>> MailboxManager::ApiMailboxClaim(Ref<Ins
     auto answer = co_await APIManager::Instance().DoServerCall(
         [mail](APIManager& api) { return mail ? api.ClaimMail(mail->Uid()) : api.ClaimMails(); });
     if (answer.IsOk()) {
-        co_await PageManager::Instance().ShowCollectResourcesAsync({.Resources = RewardDisplay::FromRecords(answer.Value->RewardDisplays), .TopMenuUpdatePauseId = pause.HandOver(), .TitleType = CollectResourceTitleType::Inbox});
+        co_await PageManager::Instance().ShowCollectResourcesAsync(
+            {.Resources = RewardDisplay::FromRecords(answer.Value->RewardDisplays),
+             .TopMenuUpdatePauseId = pause.HandOver(),
+             .TitleType = CollectResourceTitleType::Inbox});
         UpdateMailbox(answer.Value->Mails);
     }
     co_return answer;

@@ -3,9 +3,9 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/World.h"
 #include "Game/Common/Hud/SwitchParentHelper.h"
+#include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Common/Views/SimpleTimerView.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
-#include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Data/InstanceEvent.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/MainApp.h"
@@ -22,7 +22,8 @@ namespace Zorvala {
 namespace {
 
 bool CanFight(const GachaponInventory::UpcomingBoss& boss, const InstanceGachapon& highest) {
-    const bool isNextOnThisMachine = boss.GachaponId == highest.GachaponId() && highest.CurrentLevel() >= boss.Level - 1;
+    const bool isNextOnThisMachine =
+        boss.GachaponId == highest.GachaponId() && highest.CurrentLevel() >= boss.Level - 1;
     return isNextOnThisMachine || !highest.HasNextLevel();
 }
 
@@ -105,11 +106,17 @@ void MainLeftMenuView::UpdateButtonLocks() {
     _lotteryButtonHolder->SetActive(IsFeatureOpen(Lottery));
 }
 
-void MainLeftMenuView::SwitchStarPanelToTop() { _starPanelButtonSwitcher->SwitchToTop(); }
+void MainLeftMenuView::SwitchStarPanelToTop() {
+    _starPanelButtonSwitcher->SwitchToTop();
+}
 
-void MainLeftMenuView::SwitchStarPanelToOriginal() { _starPanelButtonSwitcher->SwitchToOriginal(); }
+void MainLeftMenuView::SwitchStarPanelToOriginal() {
+    _starPanelButtonSwitcher->SwitchToOriginal();
+}
 
-void MainLeftMenuView::WobbleBossButton() { _bossWobble->WobbleAsync().Forget(); }
+void MainLeftMenuView::WobbleBossButton() {
+    _bossWobble->WobbleAsync().Forget();
+}
 
 void MainLeftMenuView::CheckBossButton() {
     const Ref<InstanceGachapon> highest = GachaponInventory::Instance().HighestUnlockGachapon();
@@ -151,7 +158,8 @@ void MainLeftMenuView::StarClicked() {
 
 void MainLeftMenuView::LotteryClicked() {
     if (!LotteryManager::Instance().HasLottery()) {
-        MainApp::Instance().ShowGenericDialogue("You Just Missed It!", "This lottery has ended. Don't worry — a new one is coming soon!", "Okay");
+        MainApp::Instance().ShowGenericDialogue(
+            "You Just Missed It!", "This lottery has ended. Don't worry — a new one is coming soon!", "Okay");
         return;
     }
     // TODO(PageLottery): open it on Overlay

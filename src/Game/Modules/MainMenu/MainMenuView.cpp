@@ -5,9 +5,9 @@
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Hud/SimpleTooltip.h"
 #include "Game/Common/Hud/TopMenuView.h"
+#include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Common/Views/InstanceItemView.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
-#include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
@@ -29,7 +29,9 @@ namespace {
 /// The machine list opens with this machine.
 constexpr int kSecondGachaponId = 2;
 
-bool IsUnlocked(FeatureUnlockType feature) { return FeatureUnlockManager::Instance().IsUnlocked(feature); }
+bool IsUnlocked(FeatureUnlockType feature) {
+    return FeatureUnlockManager::Instance().IsUnlocked(feature);
+}
 
 }  // namespace
 
@@ -103,7 +105,8 @@ void MainMenuView::WireButtons() {
 void MainMenuView::FollowBadgeEvents() {
     AchievementManager::Instance().AchievementsUpdatedEvt.Add(this, &MainMenuView::CheckNotification);
     AchievementManager::Instance().AchievementClaimedEvt.Add(this, &MainMenuView::CheckNotification);
-    // TODO(AutoClaimManager): CheckNotification on HasPetAlbumCompletionEvt, HasStarQuestCompletionEvt and PetAlbumCompletionClaimEvt
+    // TODO(AutoClaimManager): CheckNotification on HasPetAlbumCompletionEvt, HasStarQuestCompletionEvt and
+    // PetAlbumCompletionClaimEvt
     MailboxManager::Instance().MailboxUpdatedEvt.Add(this, &MainMenuView::CheckNotification);
     SocialManager::Instance().NewActivityUpdatedEvt.Add(this, &MainMenuView::CheckNotification);
     DungeonManager::Instance().DungeonUpdatedEvt.Add(this, &MainMenuView::CheckDungeonNotification);
@@ -157,23 +160,41 @@ void MainMenuView::SetModes(bool isFreeRollMode, bool isAutoMode) {
     _freeRollAutoButton->SetActive(isFreeRollMode && isAutoMode);
 }
 
-void MainMenuView::SetFreeRollLabel(const std::string& text) { _freeRollLabel->SetText(text); }
+void MainMenuView::SetFreeRollLabel(const std::string& text) {
+    _freeRollLabel->SetText(text);
+}
 
-void MainMenuView::SetRollButtonVisual(bool disable) { _rollButton->SetSelected(disable); }
+void MainMenuView::SetRollButtonVisual(bool disable) {
+    _rollButton->SetSelected(disable);
+}
 
-void MainMenuView::SetRollButtonInteractable(bool interactable) { _rollButton->Button()->SetInteractable(interactable); }
+void MainMenuView::SetRollButtonInteractable(bool interactable) {
+    _rollButton->Button()->SetInteractable(interactable);
+}
 
-void MainMenuView::RollButtonInAnimation() { _rollButtonPress->TransitInAsync().Forget(); }
+void MainMenuView::RollButtonInAnimation() {
+    _rollButtonPress->TransitInAsync().Forget();
+}
 
-void MainMenuView::RollButtonOutAnimation() { _rollButtonPress->TransitOutAsync().Forget(); }
+void MainMenuView::RollButtonOutAnimation() {
+    _rollButtonPress->TransitOutAsync().Forget();
+}
 
-void MainMenuView::PlayRollChargeVfx() { _rollButtonChargeVfx->Play(); }
+void MainMenuView::PlayRollChargeVfx() {
+    _rollButtonChargeVfx->Play();
+}
 
-void MainMenuView::StopRollChargeVfx() { _rollButtonChargeVfx->Stop(); }
+void MainMenuView::StopRollChargeVfx() {
+    _rollButtonChargeVfx->Stop();
+}
 
-void MainMenuView::ShowTopMenu() { _topMenuTransition->TransitInAsync().Forget(); }
+void MainMenuView::ShowTopMenu() {
+    _topMenuTransition->TransitInAsync().Forget();
+}
 
-void MainMenuView::HideTopMenu() { _topMenuTransition->TransitOutAsync().Forget(); }
+void MainMenuView::HideTopMenu() {
+    _topMenuTransition->TransitOutAsync().Forget();
+}
 
 Task<> MainMenuView::HideTopMenuAsync() {
     HideSideMenu();
@@ -195,9 +216,13 @@ void MainMenuView::ShowBottomMenu() {
     _bottomMenuTransition->TransitInAsync().Forget();
 }
 
-Task<> MainMenuView::HideBottomMenuAsync() { return _bottomMenuTransition->TransitOutAsync(); }
+Task<> MainMenuView::HideBottomMenuAsync() {
+    return _bottomMenuTransition->TransitOutAsync();
+}
 
-void MainMenuView::UpdateUnlockState() { _multiplierButton->SetActive(IsFeatureOpen(FeatureUnlockType::RollMultiplier)); }
+void MainMenuView::UpdateUnlockState() {
+    _multiplierButton->SetActive(IsFeatureOpen(FeatureUnlockType::RollMultiplier));
+}
 
 void MainMenuView::CheckNotification() {
     // The menu exists before the tables and the player do.
@@ -210,14 +235,16 @@ void MainMenuView::CheckNotification() {
 
     _taskButton->ShowAlert(IsUnlocked(FeatureUnlockType::Task) && achievements.HasUnClaimedDailyTasks());
     _socialButton->ShowAlert(IsUnlocked(FeatureUnlockType::Social) && hasNews);
-    _collectionButton->ShowAlert(IsUnlocked(FeatureUnlockType::Collection) && achievements.HasUnclaimedPetAlbumCompletion(PetAlbumType::None));
+    _collectionButton->ShowAlert(IsUnlocked(FeatureUnlockType::Collection) &&
+                                 achievements.HasUnclaimedPetAlbumCompletion(PetAlbumType::None));
     _settingButton->ShowAlert(hasMail);
     _profileNotification->SetActive(hasAchievement);
     CheckDungeonNotification();
 }
 
 void MainMenuView::CheckDungeonNotification() {
-    _trialsButton->ShowAlert(IsUnlocked(FeatureUnlockType::DailyDungeonGold) && DungeonManager::Instance().HasDungeonAvailable());
+    _trialsButton->ShowAlert(IsUnlocked(FeatureUnlockType::DailyDungeonGold) &&
+                             DungeonManager::Instance().HasDungeonAvailable());
 }
 
 void MainMenuView::ShowRedeemTooltip() {
@@ -228,10 +255,13 @@ void MainMenuView::ShowStageToolTip() {
     StageTooltip->ShowToolTip(FeatureUnlockManager::Instance().GetGachaponUnlockToolTipMessage(kSecondGachaponId, 1));
 }
 
-void MainMenuView::ShowComingSoonTooltip() { ComingSoonTooltip->ShowToolTip("Coming Soon"); }
+void MainMenuView::ShowComingSoonTooltip() {
+    ComingSoonTooltip->ShowToolTip("Coming Soon");
+}
 
 void MainMenuView::HideTooltips() {
-    for (const auto& button : {_taskButton, _collectionButton, _socialButton, _trialsButton}) button->Tooltip->HideTooltip();
+    for (const auto& button : {_taskButton, _collectionButton, _socialButton, _trialsButton})
+        button->Tooltip->HideTooltip();
     for (const auto& tooltip : {RedeemTooltip, StageTooltip, ComingSoonTooltip}) tooltip->HideTooltip();
 }
 

@@ -56,7 +56,8 @@ public:
     void DeclareFields(Fields& fields) override;
 
     /// What the tutorials point at.
-    Ref<Node> TaskButtonRect, SocialButtonRect, CollectionButtonRect, TrialsButtonRect, RollButtonRect, MultiplierButtonRect;
+    Ref<Node> TaskButtonRect, SocialButtonRect, CollectionButtonRect, TrialsButtonRect, RollButtonRect,
+        MultiplierButtonRect;
     Ref<SimpleTooltip> RedeemTooltip, StageTooltip, ComingSoonTooltip;
     Ref<Zorvala::TopMenuView> TopMenuView;
 

@@ -62,9 +62,13 @@ void MainRightMenuView::UpdateUnlockState() {
     for (const auto& button : _popupBundles) button->SetActive(isOpen);
 }
 
-void MainRightMenuView::CheckVipAlert() { _vipButton->ShowAlert(VipManager::Instance().HasAlert()); }
+void MainRightMenuView::CheckVipAlert() {
+    _vipButton->ShowAlert(VipManager::Instance().HasAlert());
+}
 
-void MainRightMenuView::ShopClicked() { PageManager::Instance().OpenIapShop(); }
+void MainRightMenuView::ShopClicked() {
+    PageManager::Instance().OpenIapShop();
+}
 
 void MainRightMenuView::VipClicked() {
     // TODO(PageVipLevel): open it on Dialogue

@@ -1,8 +1,8 @@
 #include "Game/Modules/SeasonEvent/EventButtonView.h"
 
-#include "Game/Common/Views/SimpleTimerView.h"
 #include "Game/Common/Ui/VantorImage.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
+#include "Game/Common/Views/SimpleTimerView.h"
 #include "Game/Data/InstanceEvent.h"
 #include "Game/Server/DateTimeManager.h"
 
@@ -24,7 +24,9 @@ void EventButtonView::DeclareFields(Fields& fields) {
     fields.Required("lockIcon", _lockIcon);
 }
 
-void EventButtonView::OnCreate() { Button->OnClick(this, &EventButtonView::OnClicked); }
+void EventButtonView::OnCreate() {
+    Button->OnClick(this, &EventButtonView::OnClicked);
+}
 
 void EventButtonView::SetData(Ref<InstanceEvent> instanceEvent) {
     _instanceEvent = std::move(instanceEvent);

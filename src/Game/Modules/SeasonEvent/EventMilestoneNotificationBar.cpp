@@ -1,11 +1,11 @@
 #include "Game/Modules/SeasonEvent/EventMilestoneNotificationBar.h"
 
-#include "Game/Core/MainUiCanvas.h"
 #include "Game/Common/Hud/TopMenuPause.h"
 #include "Game/Common/Rewards/PageCollectResourceParam.h"
+#include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
-#include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/InstanceEvent.h"
+#include "Game/Data/InstanceResourceFactory.h"
 #include "Schema/Tables/DEventMilestone.h"
 
 namespace Zorvala {
@@ -43,7 +43,11 @@ Task<> EventMilestoneNotificationBar::ShowNotificationsAsync() {
 Task<> EventMilestoneNotificationBar::ShowRewards(Due due) {
     // TODO(GachaponController): SetAutoRoll(false, false).
     const TopMenuPause pause = TopMenuPause::Take();
-    co_await PageManager::Instance().ShowCollectResourcesAsync({.Resources = RewardDisplay::FromResources(InstanceResourceFactory::ParseResources(due.Milestone->RRewards())), .TitleSpriteAddress = due.Event->RewardTitleImage(), .TopMenuUpdatePauseId = pause.Id(), .TitleType = CollectResourceTitleType::Event});
+    co_await PageManager::Instance().ShowCollectResourcesAsync(
+        {.Resources = RewardDisplay::FromResources(InstanceResourceFactory::ParseResources(due.Milestone->RRewards())),
+         .TitleSpriteAddress = due.Event->RewardTitleImage(),
+         .TopMenuUpdatePauseId = pause.Id(),
+         .TitleType = CollectResourceTitleType::Event});
 }
 
 }  // namespace Zorvala
