@@ -22,3 +22,21 @@ add_dependencies(backend-tests zorvala-backend)
 zorvala_tests(game-tests FOLDERS Game LIKE Game USES Dev)
 
 add_test(NAME content-tools COMMAND ${ZORVALA_PYTHON} -B -m unittest discover -s ${CMAKE_SOURCE_DIR}/tests/tools)
+
+# Every journey is a test, and so is the gallery, in shards that run side by side.
+file(GLOB journey_sources CONFIGURE_DEPENDS tests/journeys/*.cpp)
+if(journey_sources)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/Journeys.cmake CONTENT [[
+    execute_process(COMMAND "$<TARGET_FILE:zorvala-dev>" journey --list OUTPUT_VARIABLE names COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "[^\n]+" names "${names}")
+    foreach(name IN LISTS names)
+      add_test(journey.${name} "$<TARGET_FILE:zorvala-dev>" journey ${name})
+      set_tests_properties(journey.${name} PROPERTIES TIMEOUT 1500 COST 100)
+    endforeach()
+  ]])
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/Journeys.cmake)
+endif()
+foreach(shard RANGE 7)
+  add_test(NAME gallery.${shard} COMMAND zorvala-dev gallery --out gallery --shard ${shard} 8)
+  set_tests_properties(gallery.${shard} PROPERTIES TIMEOUT 1500 COST 50)
+endforeach()

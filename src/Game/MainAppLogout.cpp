@@ -1,3 +1,4 @@
+#include "Game/Core/GameSessionHeartbeat.h"
 #include "Game/Data/Manager/ItemRegenerationManager.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/MainApp.h"
@@ -17,7 +18,7 @@ namespace Zorvala {
 
 void MainApp::Logout() {
     AnalyticsManager::Instance().LogLoggedOut();
-    // TODO(GameSessionHeartbeat): its logged-out notice
+    GameSessionHeartbeat::Instance().LoggedOut();
     APIManager::Instance().Logout();
 
     ItemRegenerationManager::Instance().Clear();

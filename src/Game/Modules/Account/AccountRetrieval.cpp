@@ -1,3 +1,4 @@
+#include "Game/Core/GameSessionHeartbeat.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/Data/Manager/ItemRegenerationManager.h"
@@ -92,7 +93,7 @@ Task<bool> AccountManager::StartRetrieveUserDataFlow(Progress progressCallback) 
     co_await AchievementManager::Instance().ClaimAllClaimableStarQuest();
     progressCallback("Completed", 1);
 
-    // TODO(GameSessionHeartbeat): LoggedIn with the player's uid and the profile id "1"
+    GameSessionHeartbeat::Instance().LoggedIn(_player->Uid(), "1");
     AnalyticsManager::Instance().LogLoggedIn();
     PlayerDataRetrievedEvt();
     co_return true;

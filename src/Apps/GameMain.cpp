@@ -1,0 +1,97 @@
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+#include <regex>
+
+#include "Backend/Http/Listener.h"
+#include "Backend/Server.h"
+#include "Base/Log.h"
+#include "Engine/Core/FrameLoop.h"
+#include "Engine/Core/Time.h"
+#include "Game/Core/Boot.h"
+#include "Platform/Http/CurlHttp.h"
+#include "Platform/System/Desktop.h"
+#include "Platform/System/System.h"
+#include "Platform/Window/Display.h"
+
+using namespace Zorvala;
+
+namespace {
+
+struct Options {
+    std::filesystem::path DataDir;
+    std::string Gateway;
+    std::string ClientId = "zorvala-desktop";
+    bool Debug = false;
+};
+
+/// The back end that runs inside the game's process, on a free loopback port.
+struct LocalBackend {
+    explicit LocalBackend(const Options& options)
+        : Server({.DataDir = options.DataDir / "backend",
+                  .AssetsDir = Display::ShippedAssets(),
+                  .ClientId = options.ClientId,
+                  .AllowGrants = options.Debug}),
+          Listener(Server, "127.0.0.1", 0) {}
+
+    Backend::Server Server;
+    Backend::Listener Listener;
+};
+
+std::string Setting(const char* variable, const std::string& fallback) {
+    const char* value = std::getenv(variable);
+    return value ? value : fallback;
+}
+
+AppConfig MakeConfig(const Options& options, std::string gateway) {
+    while (gateway.ends_with('/')) gateway.pop_back();
+    return {.GatewayURL = gateway,
+            .ClientId = options.ClientId,
+            .EnableDebugConsole = options.Debug,
+            .EnableDebugLog = options.Debug,
+            .RewardedAdUnitId = Setting("ZORVALA_AD_UNIT", "sandbox-rewarded"),
+            .AiServiceUrl = Setting("ZORVALA_AI_URL", gateway + "/ai"),
+            .GoogleApiKey = Setting("ZORVALA_AI_KEY", "stand-in")};
+}
+
+/// A terminal has no use for colour tags, and a player none for the library's chatter.
+void PrintToTerminal(LogLevel level, std::string_view message, bool debug) {
+    if (level == LogLevel::Info && !debug && message.starts_with("<color")) return;
+    static const std::regex colorTag("</?color[^>]*>");
+    Log::Print(level, std::regex_replace(std::string(message), colorTag, ""));
+}
+
+void Play(const Options& options) {
+    Log::SetSink(
+        [debug = options.Debug](LogLevel level, std::string_view message) { PrintToTerminal(level, message, debug); });
+    std::filesystem::create_directories(options.DataDir);
+    std::optional<LocalBackend> backend;
+    if (options.Gateway.empty()) backend.emplace(options);
+
+    const World world;
+    World::Provide<Clock>(std::make_unique<SystemClock>());
+    World::Provide<System>(std::make_unique<System>(options.DataDir, Desktop::OpenInBrowser));
+    World::Provide<Http>(MakeRef<CurlHttp>());
+    Display::Install({});
+    BootGame(MakeConfig(options, backend ? backend->Listener.Url() : options.Gateway));
+    RunFramesUntilQuit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    Options options;
+    CLI::App app("Zorvala, a game of collecting pets", "zorvala");
+    app.add_option("--data-dir", options.DataDir, "Where progress is kept (the user's data directory)");
+    app.add_option("--gateway", options.Gateway, "The back end to use instead of the built-in one")
+        ->check([](const std::string& url) { return IsWebAddress(url) ? "" : "it must be an http or https address"; });
+    app.add_option("--client-id", options.ClientId, "The client id that the back end expects")->capture_default_str();
+    app.add_flag("--debug", options.Debug, "Turns on the debug panel, its grants and the log");
+    CLI11_PARSE(app, argc, argv);
+    if (options.DataDir.empty()) options.DataDir = Desktop::UserDataDirectory();
+    Play(options);
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "zorvala: " << error.what() << '\n';
+    return 1;
+}

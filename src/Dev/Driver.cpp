@@ -1,0 +1,178 @@
+#include "Dev/Driver.h"
+
+#include <cstdlib>
+
+#include "Backend/Server.h"
+#include "Backend/Staging.h"
+#include "Base/Random.h"
+#include "Engine/Assets/Assets.h"
+#include "Game/Core/Boot.h"
+#include "Game/Core/MainUiCanvas.h"
+#include "Game/Data/InstancePlayer.h"
+#include "Game/MainApp.h"
+#include "Game/Modules/Account/AccountManager.h"
+#include "Game/Modules/MainMenu/TransitionView.h"
+#include "Game/Server/APIManager.h"
+#include "Platform/Http/InProcessHttp.h"
+#include "Platform/System/System.h"
+#include "Platform/Window/Display.h"
+#include "Schema/Database/Database.h"
+
+namespace Zorvala {
+namespace {
+
+constexpr const char* kGateway = "http://127.0.0.1:7700";
+constexpr const char* kClientId = "zorvala-dev";
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "zorvala-XXXXXX";
+    if (!mkdtemp(path.data())) throw std::runtime_error("Cannot make the folder " + path);
+    return path;
+}
+
+HttpResponse Serve(Backend::Server& server, const HttpRequest& request) {
+    Backend::HttpResponse response = server.Handle({request.Method, request.Url, request.Headers, request.Body});
+    return {response.Status, std::move(response.Body)};
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions options)
+    : _options(std::move(options)), _log(_options.Verbose), _dataDirectory(MakeTemporaryFolder()) {
+    {
+        const World scratch;
+        _stoppedAtMilliseconds = Time::UnixMilliseconds();
+    }
+    _server = std::make_unique<Backend::Server>(Backend::ServerOptions{
+        .AssetsDir = Display::ShippedAssets(),
+        .ClientId = kClientId,
+        .AllowGrants = true,
+        .Clock = [this] { return DateTime::FromUnixMilliseconds(NowMilliseconds()); },
+        .Seed = _options.Seed,
+    });
+}
+
+Driver::~Driver() {
+    _world.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(_dataDirectory, ignored);
+}
+
+int64_t Driver::NowMilliseconds() const {
+    return _world ? Time::UnixMilliseconds() : _stoppedAtMilliseconds;
+}
+
+void Driver::Boot(bool downloadContent) {
+    Stop();
+    _objectsBeforeStart = Object::LiveCountsByClass();
+    _world = std::make_unique<World>();
+    World::Get<Clock>().SetUnixMilliseconds(_stoppedAtMilliseconds);
+    World::Get<Random>().Seed(_options.Seed + _starts++);
+    World::Provide<System>(std::make_unique<System>(_dataDirectory));
+    World::Provide<Http>(
+        MakeRef<InProcessHttp>([this](const HttpRequest& request) { return Serve(*_server, request); }));
+    Display::Install(_options.Window);
+
+    const std::string gateway = kGateway;
+    BootGame({.GatewayURL = gateway,
+              .ClientId = kClientId,
+              .EnableDebugConsole = DebugConsole,
+              .EnableDebugLog = true,
+              .RewardedAdUnitId = "sandbox-rewarded",
+              .AiServiceUrl = gateway + "/ai",
+              .GoogleApiKey = "stand-in"},
+             downloadContent);
+}
+
+void Driver::Launch() {
+    Boot(true);
+}
+
+void Driver::EnterLobby(const UserLoginResponse& account) {
+    Boot(false);
+    Until("the title scene", [] { return World::Get<Scenes>().ActiveScene() == "StartScene"; });
+    // TODO(PageStart): store the account before the title page starts, and let the page validate the client itself
+    Database::LoadFile(Display::ShippedAssets() / Database::kAssetFile);
+    APIManager& api = APIManager::Instance();
+    Await(api.ValidateClientAsync());
+    api.SetLoginData(account);
+    Await(api.GetGameServerNodesAsync());
+    Await(MainCanvas()->UiTransitionView->TransitOutAsync());
+
+    Expect(Await(AccountManager::Instance().StartRetrieveUserDataFlow()), "the player's data");
+    _playerUid = AccountManager::Instance().Player()->Uid();
+    MainApp::Instance().ExitToLobby();
+    Settle();
+}
+
+void Driver::Stop() {
+    if (!_world) return;
+    _stoppedAtMilliseconds = NowMilliseconds();
+    _world.reset();
+
+    std::string leaked;
+    for (const auto& [name, count] : Object::LiveCountsByClass()) {
+        if (const int extra = count - _objectsBeforeStart[name]; extra > 0) leaked += Format(" {0} {1}", extra, name);
+    }
+    if (!_log.Errors().empty()) throw ScriptFailure("an error was logged");
+    if (!leaked.empty()) throw ScriptFailure("objects outlived the game, held by a cycle or by the script:" + leaked);
+}
+
+UserLoginResponse Driver::CreateSeasonedAccount() {
+    return Backend::CreateSeasonedPlayer(*_server);
+}
+
+InProcessHttp& Driver::Network() {
+    return dynamic_cast<InProcessHttp&>(World::Get<Http>());
+}
+
+void Driver::Frames(int count) {
+    for (int i = 0; i < count; ++i) _world->Step(1 / kFrameRate);
+}
+
+void Driver::SkipTime(double seconds) {
+    if (_world) {
+        World::Get<Clock>().Skip(seconds);
+    } else {
+        _stoppedAtMilliseconds += RoundToLong(seconds * 1000);
+    }
+}
+
+void Driver::Until(const std::string& what, const std::function<bool()>& condition, float patience, Place place) {
+    for (int frames = RoundToInt(patience * kFrameRate); !condition(); Frames(1)) {
+        if (--frames < 0) Fail("waited in vain for " + what, place);
+    }
+}
+
+void Driver::Settle(Place place) {
+    constexpr int kCalmFrames = 4;
+    int calm = 0;
+    Until(
+        "the screen to settle",
+        [&] {
+            const auto& canvas = MainCanvas();
+            const bool isCalm = canvas && PageManager::Instance().IsIdle() && !MainApp::Instance().IsSceneInTransit() &&
+                                !canvas->UiBlockerView->IsShown() && !canvas->RobotLoaderView->IsShown();
+            calm = isCalm ? calm + 1 : 0;
+            return calm > kCalmFrames;
+        },
+        kPatienceSeconds, place);
+}
+
+void Driver::Expect(bool holds, const std::string& what, Place place) const {
+    if (!holds) Fail("expected " + what, place);
+}
+
+void Driver::Fail(const std::string& what, Place place) const {
+    throw ScriptFailure(
+        Format("{0}:{1}: {2}", std::filesystem::path(place.file_name()).filename().string(), place.line(), what));
+}
+
+void Driver::Shot(const std::string& name) {
+    _shotsTaken.insert(name);
+    if (_options.Shots.empty()) return;
+    std::filesystem::create_directories(_options.Shots);
+    World::Get<Display>().SaveShot(_options.Shots / (name + ".png"));
+}
+
+}  // namespace Zorvala

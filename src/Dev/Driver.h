@@ -1,0 +1,151 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <source_location>
+#include <string>
+
+#include "Base/LogCapture.h"
+#include "Engine/Input/InputEvent.h"
+#include "Game/Core/PageManager.h"
+#include "Platform/Window/Window.h"
+#include "Schema/Wire/Account.h"
+
+namespace Zorvala {
+
+class InProcessHttp;
+namespace Backend {
+class Server;
+}
+
+/// A script's expectation that did not hold.
+class ScriptFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct DriverOptions {
+    uint64_t Seed = 1;
+    WindowOptions Window{.Offscreen = true};
+    /// Where shots go; without it none are drawn.
+    std::filesystem::path Shots;
+    /// Prints the game's log.
+    bool Verbose = false;
+};
+
+/// Plays the real game without a display: on a virtual clock, with a seed, against a back end in the same process, and
+/// by touches that go through hit-testing. Whatever waits runs frames, and throws ScriptFailure after a game minute.
+class Driver {
+public:
+    using Place = std::source_location;
+    static constexpr float kPatienceSeconds = 60;
+
+    explicit Driver(DriverOptions options = {});
+    ~Driver();
+
+    // Starting and stopping. The back end and the device's files outlive a stop.
+
+    /// Starts the game as a player would, from the boot scene, downloads included.
+    void Launch();
+    /// Starts the game signed in to the account and waits for the lobby, without the tutorials and the daily pop-ups.
+    void EnterLobby(const UserLoginResponse& account);
+    /// The same on an account in the middle of the game, with something in every feature.
+    void EnterLobby() { EnterLobby(CreateSeasonedAccount()); }
+    /// Ends the game at once, wherever it is. Fails when an error was logged or an object is left over.
+    void Stop();
+    bool IsRunning() const { return _world != nullptr; }
+
+    Backend::Server& Server() { return *_server; }
+    UserLoginResponse CreateSeasonedAccount();
+    /// The uid of the account that EnterLobby signed in to.
+    const std::string& PlayerUid() const { return _playerUid; }
+    /// For making requests fail.
+    InProcessHttp& Network();
+    /// Whether the next start turns the debug panel on.
+    bool DebugConsole = false;
+
+    // Time.
+
+    void Frames(int count);
+    void Seconds(float seconds) { Frames(RoundToInt(seconds * kFrameRate)); }
+    /// Moves the clocks of the device and of the back end on, with no frames passing.
+    void SkipTime(double seconds);
+    void Until(const std::string& what, const std::function<bool()>& condition, float patience = kPatienceSeconds,
+               Place place = Place::current());
+    /// Until no page or scene is on its way and input is not blocked.
+    void Settle(Place place = Place::current());
+    template <class T>
+    T Await(const Task<T>& task, Place place = Place::current()) {
+        Until("a task to end", [&] { return task.IsDone(); }, kPatienceSeconds, place);
+        return task.Result();
+    }
+
+    // Pages and texts.
+
+    template <class T>
+    Ref<T> WaitForPage(Place place = Place::current()) {
+        return WaitForPage(TypeName(typeid(T)), place).template As<T>();
+    }
+    /// Until a page of that class has played in.
+    Ref<IPage> WaitForPage(const std::string& pageClass, Place place = Place::current());
+    void WaitUntilGone(const std::string& pageClass, Place place = Place::current());
+    bool IsOpen(const std::string& pageClass) const;
+    /// The classes of the open pages, bottom first.
+    std::vector<std::string> PageStack() const;
+    /// Whether a text on an active node contains that.
+    bool Sees(const std::string& text) const;
+    void WaitForText(const std::string& text, Place place = Place::current());
+
+    // Touch and keys.
+
+    /// The button that a finger can reach now, by its caption or by its node's name (its id); none when there is none.
+    Ref<Node> FindButton(const std::string& captionOrName) const;
+    /// Waits for the button, scrolling to it if it is in a list, and taps it.
+    void Tap(const std::string& captionOrName, Place place = Place::current());
+    /// Waits until a touch would land on the node, and taps it.
+    void Tap(const Ref<Node>& node, Place place = Place::current());
+    void TapAt(Vec2 screenPoint, float heldSeconds = 0);
+    void Hold(const std::string& captionOrName, float seconds, Place place = Place::current());
+    void Swipe(Vec2 from, Vec2 to, float seconds = 0.2f);
+    void Type(const std::string& text);
+    void PressKey(Key key);
+    void DropFile(const std::filesystem::path& file);
+    void Send(InputEvent event);
+
+    // Checking.
+
+    void Expect(bool holds, const std::string& what, Place place = Place::current()) const;
+    /// Takes the errors logged so far off the record, for a script that provokes them.
+    std::vector<std::string> TakeErrors() { return _log.TakeErrors(); }
+    const LogCapture& Log() const { return _log; }
+    /// Saves the screen as `<name>.png` among the shots.
+    void Shot(const std::string& name);
+    bool TookShot(const std::string& name) const { return _shotsTaken.contains(name); }
+    /// The page stack and the buttons in reach, for a failure's message.
+    std::string Describe() const;
+    const std::filesystem::path& DataDirectory() const { return _dataDirectory; }
+
+private:
+    static constexpr float kFrameRate = 60;
+
+    void Boot(bool downloadContent);
+    Vec2 WaitForTouchPoint(const std::string& what, const std::function<std::vector<Ref<Node>>()>& candidates,
+                           Place place);
+    [[noreturn]] void Fail(const std::string& what, Place place) const;
+    int64_t NowMilliseconds() const;
+
+    DriverOptions _options;
+    LogCapture _log;
+    std::filesystem::path _dataDirectory;
+    std::unique_ptr<Backend::Server> _server;
+    std::unique_ptr<World> _world;
+    std::string _playerUid;
+    int64_t _stoppedAtMilliseconds;
+    std::map<std::string, int> _objectsBeforeStart;
+    std::set<std::string> _shotsTaken;
+    int _starts = 0;
+};
+
+}  // namespace Zorvala

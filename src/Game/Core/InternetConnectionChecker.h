@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/Scene/Component.h"
+
+namespace Zorvala {
+
+/// Probes the gateway every few seconds, and has the screen blocked for as long as it cannot be reached.
+class InternetConnectionChecker : public Component {
+public:
+    void DeclareFields(Fields& fields) override;
+
+protected:
+    void Start() override;
+
+private:
+    Task<> CheckConnectionLoopAsync(CancelToken token);
+    Task<bool> CheckInternetConnectionAsync();
+    void HandleConnectionState(bool hasInternet);
+
+    float _connectedIntervalSeconds = 5;
+    float _disconnectedIntervalSeconds = 2;
+    /// A path on the gateway, or a whole address.
+    std::string _testUrl;
+    int _requestTimeoutSeconds = 5;
+    bool _isDisconnected = false;
+};
+
+}  // namespace Zorvala

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "Game/Common/GenericDialogue/PageGenericDialogue.h"
+#include "Game/Core/MainUiCanvas.h"
+#include "Game/MainApp.h"
+#include "Game/Modules/MainMenu/TransitionView.h"
+#include "Support/GameTest.h"
+
+namespace Zorvala {
+namespace {
+
+class PageWithoutLayout : public ZorvalaPage<> {};
+
+class PageQueue : public GameTest {
+protected:
+    static PageManager& Pages() { return PageManager::Instance(); }
+    static bool IsBlocked() { return MainCanvas()->UiBlockerView->IsShown(); }
+
+    PageHandle Open(const std::string& name, PageLayer layer = PageLayer::Overlay) {
+        const PageHandle model = Pages().OpenPage<PageGenericDialogue>(layer);
+        model->PageAdded.Add([=, this] { _trace.push_back(name + " added"); });
+        model->TransitInEnded.Add([=, this] { _trace.push_back(name + " in"); });
+        model->PageRemoved.Add([=, this] { _trace.push_back(name + " removed"); });
+        return model;
+    }
+
+    std::vector<std::string> _trace;
+};
+
+}  // namespace
+
+TEST_F(PageQueue, RunsOneActionAtATimeAndClosesFromTheLastOpenedDown) {
+    const PageHandle first = Open("a");
+    Open("b", PageLayer::Top);
+    Open("c", PageLayer::Base);
+    Pages().ClosePage(first);
+    Pages().ClosePage(first);
+    game.Settle();
+    EXPECT_THAT(_trace, testing::ElementsAre("a added", "a in", "b added", "b in", "c added", "c in", "c removed",
+                                             "b removed", "a removed"));
+}
+
+TEST_F(PageQueue, DoesNotWaitForAnInstantTransit) {
+    Open("a")->InstantTransitIn = true;
+    Open("b");
+    game.Settle();
+    EXPECT_THAT(_trace, testing::ElementsAre("a added", "b added", "a in", "b in"));
+}
+
+TEST_F(PageQueue, WaitsBlockOnlyDuringTransitsAndEndWhenBegunLate) {
+    const PageHandle page = Open("a");
+    const Task<> inAndOut = PageManager::WaitUntilPageTransitedInOut(page);
+    EXPECT_TRUE(IsBlocked());
+    game.Settle();
+    game.Await(PageManager::WaitUntilPageTransitedIn(page));
+    EXPECT_FALSE(inAndOut.IsDone());
+
+    Pages().ClosePage(page);
+    game.Until("the transit out", [&] { return page->HasStartedTransitOut(); });
+    game.Await(PageManager::WaitUntilPageTransitedOut(page));
+    game.Await(inAndOut);
+    EXPECT_FALSE(IsBlocked());
+}
+
+TEST_F(PageQueue, ClearingEndsEveryWaitAndLowersTheBlocker) {
+    const PageHandle open = Open("a");
+    game.Settle();
+    const PageHandle dropped = Open("b");
+    const Task<> removal = PageManager::WaitUntilPageIsRemoved(open);
+    const auto entrance = PageManager::WaitUntilPageTransitedIn<PageGenericDialogue>(dropped);
+    Pages().ClearPages();
+
+    EXPECT_TRUE(PageManager::WaitUntilPageIsRemoved(open).IsDone());
+    EXPECT_FALSE(game.Await(entrance));
+    EXPECT_TRUE(game.Await(WasCancelled(removal)));
+    EXPECT_FALSE(IsBlocked());
+    EXPECT_FALSE(open->IsPageRemoved());
+    EXPECT_THAT(_trace, testing::ElementsAre("a added", "a in"));
+}
+
+TEST_F(PageQueue, GoesOnAfterAFailedLoadAndAFailingCallback) {
+    const PageHandle missing = Pages().OpenPage<PageWithoutLayout>(PageLayer::Overlay);
+    const PageHandle failing = Open("a");
+    failing->TransitInStarted.Add([] { throw std::runtime_error("boom"); });
+    Pages().ClosePage(failing);
+
+    game.Await(PageManager::WaitUntilPageTransitedInOut(missing));
+    game.Await(PageManager::WaitUntilPageIsRemoved(failing));
+    EXPECT_FALSE(IsBlocked());
+    EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("boom")));
+}
+
+TEST_F(PageQueue, AFailingSceneHookStillUncoversTheScreenAndLetsTheNextChangeRun) {
+    MainApp& app = MainApp::Instance();
+    bool secondRan = false;
+    app.GoToScene({.ForceReload = true, .ScenePreLoad = []() -> Task<> { throw std::runtime_error("boom"); }});
+    game.Await(app.LoadSceneAsync({.ForceReload = true, .SceneLoadStart = [&] { secondRan = true; }}));
+
+    EXPECT_TRUE(secondRan);
+    EXPECT_FALSE(IsBlocked() || app.IsSceneInTransit() || MainCanvas()->SceneTransitionView->IsCovering());
+    EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("boom")));
+}
+
+}  // namespace Zorvala
