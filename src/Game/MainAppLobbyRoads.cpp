@@ -1,3 +1,4 @@
+#include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/MainApp.h"
 
 // The roads into the lobby and back to the title, and the roll button's way to the machine.
@@ -36,8 +37,7 @@ void MainApp::MultiplierClicked() {
 }
 
 bool MainApp::IsFreeRoll() const {
-    // TODO(GachaponInventory): its free-roll test
-    return false;
+    return GachaponInventory::IsFreeRoll();
 }
 
 }  // namespace Zorvala

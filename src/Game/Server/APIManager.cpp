@@ -4,6 +4,7 @@
 #include "Engine/Core/World.h"
 #include "Game/AppConfig/AppConfig.h"
 #include "Game/MainApp.h"
+#include "Game/Modules/Battle/Rules/ServerCombatManager.h"
 #include "Game/Server/Endpoint.h"
 #include "Platform/Http/Http.h"
 #include "Platform/Prefs/Prefs.h"
@@ -68,7 +69,9 @@ void APIManager::Logout() {
     SetLoginData(std::nullopt);
 }
 
-// TODO(ServerCombatManager): the developer aid TestCatchRetry(retryCount) logs "Can Retry {0}" with CanRetry.
+void APIManager::TestCatchRetry(int retryCount) {
+    MainApp::Log(Format("Can Retry {0}", ServerCombatManager::CanRetry(retryCount)));
+}
 
 Task<std::optional<std::string>> APIManager::Exchange(Endpoint endpoint, std::string caller) {
     std::optional<HttpRequest> request = BuildRequest(endpoint);

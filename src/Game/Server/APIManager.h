@@ -76,6 +76,9 @@ public:
     std::string RefreshToken() const;
     void Logout();
 
+    /// A developer aid: logs whether a catch may be retried at that count.
+    static void TestCatchRetry(int retryCount);
+
     // The gateway. Without an answer the server time is DateTime::MinValue.
     Task<DateTime> GetServerTimeAsync();
     Task<ReasonResponse<ClientVerificationResponse>> ValidateClientAsync();

@@ -5,6 +5,7 @@
 #include "Game/Data/RequireRow.h"
 #include "Game/MainApp.h"
 #include "Game/Util/ListExtensions.h"
+#include "Schema/Tables/DGachaGroup.h"
 #include "Schema/Tables/DGachaponGrowth.h"
 #include "Schema/Tables/DMiniGame.h"
 #include "Schema/Tables/DMiniGamePool.h"
@@ -15,7 +16,7 @@ namespace {
 
 struct Draw {
     Ref<InstanceResource> Resource;
-    int GroupIndex = 0;
+    Ref<InstanceGachaGroup> Group;
 };
 
 void LogDataError(const std::string& problem) {
@@ -41,7 +42,7 @@ Draw DrawFromPool(const Ref<InstanceGachaPool>& pool) {
         return {};
     }
     const auto group = ListExtensions::WeightedRandomPick(groups);
-    return {DrawFromGroup(*group), group->GroupIndex()};
+    return {DrawFromGroup(*group), group};
 }
 
 /// The level's pet pool and item pool, as far as it has them.
@@ -53,11 +54,17 @@ OrderedMap<Ref<InstanceGachaPool>, double> RewardPools(const DGachaponGrowth& le
     return pools;
 }
 
+/// What an item's box id tells of its group. The pet frenzy looks the group up by it; the other games want its tier.
+enum class BoxId { GroupIndex, GroupId };
+
 /// A draw that fails is left out: the pages take every entry for a real item.
-std::vector<SGachaItem> RollItems(int poolId, int count) {
+std::vector<SGachaItem> RollItems(int poolId, int count, BoxId boxId = BoxId::GroupIndex) {
     std::vector<SGachaItem> items;
     for (int i = 0; i < count; ++i) {
-        if (auto item = ServerGachaManager::RollGachaPoolSItemGacha(poolId)) items.push_back(std::move(*item));
+        const auto [resource, group] = DrawFromPool(MakeRef<InstanceGachaPool>(poolId));
+        if (!resource) continue;
+        const int box = boxId == BoxId::GroupId ? group->DGachaGroup()->IGachaGroupId() : group->GroupIndex();
+        items.push_back({.Resource = resource->ToServerString(), .BoxId = box});
     }
     return items;
 }
@@ -98,9 +105,8 @@ Ref<InstanceResource> ServerGachaManager::RollGachaPool(const Ref<InstanceGachaP
 }
 
 std::optional<SGachaItem> ServerGachaManager::RollGachaPoolSItemGacha(int gachaPoolId) {
-    const Draw draw = DrawFromPool(MakeRef<InstanceGachaPool>(gachaPoolId));
-    if (!draw.Resource) return std::nullopt;
-    return SGachaItem{.Resource = draw.Resource->ToServerString(), .BoxId = draw.GroupIndex};
+    const auto items = RollItems(gachaPoolId, 1);
+    return items.empty() ? std::nullopt : std::optional(items.front());
 }
 
 ServerGachaManager::WeightedGroups ServerGachaManager::ParseWeightedGroup(
@@ -158,8 +164,8 @@ SMiniGame ServerGachaManager::GenerateSMiniGame(int miniGameId, int multiplier) 
             game.Resources = RollItems(row->IMiniGameData(), multiplier);
             break;
         case MiniGameType::PetFrenzy:
-            game.Resources =
-                RollItems(row->IMiniGameData(), Required(ParseInt(row->SMiniGameData()), row->SMiniGameData()));
+            game.Resources = RollItems(row->IMiniGameData(),
+                                       Required(ParseInt(row->SMiniGameData()), row->SMiniGameData()), BoxId::GroupId);
             break;
         case MiniGameType::Attack:
             game.HasShield = World::Get<Random>().Range(0, 2) == 0;

@@ -1,0 +1,130 @@
+#include "Game/Data/InstanceAchievement.h"
+#include "Game/Data/InstanceBundle.h"
+#include "Game/Data/InstanceDungeon.h"
+#include "Game/Data/InstanceEvent.h"
+#include "Game/Data/InstanceEventRanking.h"
+#include "Game/Data/InstanceRaid.h"
+#include "Game/Data/InstanceStarProgress.h"
+#include "Game/Data/InstanceTrialMission.h"
+#include "Game/Data/ModelTest.h"
+#include "Game/Server/DateTimeManager.h"
+#include "Schema/Tables/DAchievement.h"
+#include "Schema/Tables/DBundle.h"
+#include "Schema/Tables/DRaid.h"
+#include "Schema/Tables/DStarMilestone.h"
+#include "Schema/Tables/DTrialMission.h"
+
+namespace Zorvala {
+namespace {
+
+using FeatureRecordsTest = ModelTest;
+
+TEST_F(FeatureRecordsTest, ALadderAddsUpTheStepsReached) {
+    const auto ladder = MakeRef<InstanceStarMilestoneGroup>(StarMilestoneType::IncreaseGachaponTicketCap);
+    const auto progress = MakeRef<InstanceStarProgress>(ladder);
+    const struct {
+        int Stars, Bonus, Current, Next;
+    } cases[] = {{75, 0, 76, 76}, {76, 10, 76, 176}, {329, 20, 176, 330}, {5000, 60, 980, 980}};
+    for (const auto& [stars, bonus, current, next] : cases) {
+        TakeSnapshot(Format(R"("TotalPetStars":{0})", stars));
+        EXPECT_EQ(std::tuple(ladder->TotalValue(), progress->CurrentTotalProgress(), progress->NextTotalProgress()),
+                  std::tuple(bonus, current, next));
+    }
+    EXPECT_TRUE(ladder->IsMax());
+
+    const auto empty = MakeRef<InstanceStarMilestoneGroup>(StarMilestoneType::None);
+    EXPECT_TRUE(empty->IsLock() && !empty->IsMax() && !empty->CurrentDStarMilestone());
+    EXPECT_EQ(MakeRef<InstanceStarProgress>(empty)->NextTotalProgress(), 0);
+}
+
+TEST_F(FeatureRecordsTest, TasksSortClaimableFirstAndClaimedLast) {
+    const auto* row = DAchievement::FindEntity(
+        [](auto* each) { return each->IAchievementCategory() == AchievementCategory::GachaponRoll; });
+    Database::SetValue(row, "IProgressionAmount", 3);
+    const auto sort = [&](SUserQuest quest) {
+        return MakeRef<InstanceAchievement>(row->IAchievementId(), quest)->Sort();
+    };
+    EXPECT_EQ(sort({1}), 3333);
+    EXPECT_EQ(sort({2}), 6667);
+    EXPECT_GT(sort({3}), 10000);
+    EXPECT_LT(sort({3, true}), 0);
+}
+
+TEST_F(FeatureRecordsTest, ALighterProfileNeverDiscardsWhatAFullOneTold) {
+    const SProfileBase1 medium{{.Uid = "a", .DisplayName = "Medium"}, {}, true, 5, 20};
+    const auto profile = MakeRef<InstanceProfile>(medium);
+    EXPECT_EQ(profile->TotalStars(), 20);
+
+    profile->ApplyData(SProfile{{{.Uid = "a"}, {}, false, 1, 30}, 0, 9});
+    profile->ApplyData(medium);
+    profile->ApplyData(SProfileBase{.Uid = "a", .DisplayName = "Card"});
+    profile->ApplyData(SProfileBase{.Uid = "b", .DisplayName = "Stranger"});
+    EXPECT_EQ(profile->DisplayName(), "Card");
+    EXPECT_EQ(std::tuple(profile->LikeCounts(), profile->TotalStars(), profile->DailyLogins()), std::tuple(5, 30, 9));
+}
+
+TEST_F(FeatureRecordsTest, AnEventStandsBetweenTwoMilestones) {
+    TakeSnapshot(R"("EventMilestonePoints":{"1":95})");
+    const auto event = MakeRef<InstanceEvent>(SEvent{.EventId = 1});
+    EXPECT_EQ(std::pair(event->CurrentMilestoneBasePoints(), event->NextMilestoneBasePoints()), std::pair(0L, 30L));
+    event->UpdateData({.EventId = 1, .CurrentMilestoneIndex = 2});
+    EXPECT_EQ(std::pair(event->CurrentMilestoneBasePoints(), event->NextMilestoneBasePoints()), std::pair(80L, 160L));
+    EXPECT_EQ(event->CurrentTotalPoints(), 95);
+    EXPECT_EQ(event->EndDate().Year(), 2099);
+}
+
+TEST_F(FeatureRecordsTest, ARankGetsTheBestTierItReachesAndAlwaysAProfile) {
+    const auto rank = [](int64_t position) {
+        return MakeRef<InstanceEventRanking>(1, SEventRankingUser{.DisplayName = "Ada", .Ranking = position}, 2);
+    };
+    EXPECT_EQ(Tell(rank(10)->Rewards()), "1:4:100|1:2:40");
+    EXPECT_EQ(Tell(rank(11)->Rewards()), "1:4:50|1:2:15");
+    EXPECT_EQ(Tell(rank((1LL << 32) + 1)->Rewards()), "");
+    EXPECT_EQ(rank(1)->Profile()->DisplayName(), "Ada");
+}
+
+TEST_F(FeatureRecordsTest, AStandardOfferNamesItsShelfAndSlot) {
+    const auto* row = DBundle::FindEntity([](auto* each) { return each->IBundleType() == BundleType::Standard; });
+    const auto bundle = MakeRef<InstanceBundle>(row->IBundleGroup(), row->IBundleId(), SBundle{});
+    for (const auto& [data, place] :
+         {std::pair{"2_3", "Gem 2"}, {"2_0", "None 0"}, {"2_3_1", "None 0"}, {"x_1", "None 0"}}) {
+        Database::SetValue(row, "SData", std::string(data));
+        EXPECT_EQ(Format("{0} {1}", bundle->GetStandardData().ItemType, bundle->GetStandardData().Slot), place);
+    }
+}
+
+TEST_F(FeatureRecordsTest, ARaidCostsItsPremiumOnAClosedDayOrWithoutAPass) {
+    const auto raid = MakeRef<InstanceRaid>(1, 1, 1);
+    DateTimeManager::Instance().SetServerTimestamp(DateTime(2025, 3, 3));
+    EXPECT_TRUE(raid->IsOpen()) << "A Monday";
+    EXPECT_EQ(raid->Cost()->ToServerString(), "1:8:1");
+    TakeSnapshot(R"("Items":{"7":1})");
+    EXPECT_EQ(raid->Cost()->ToServerString(), "1:7:1");
+
+    DateTimeManager::Instance().SetServerTimestamp(DateTime(2025, 3, 2));
+    EXPECT_EQ(raid->Cost()->ToServerString(), "1:8:1");
+    Database::SetValue(raid->DRaid(), "RPremiumCost", std::string());
+    EXPECT_EQ(raid->Cost()->ToServerString(), "1:7:1");
+}
+
+TEST_F(FeatureRecordsTest, ADungeonOpensOneLevelBeyondTheLastCleared) {
+    const auto dungeon = MakeRef<InstanceDungeon>(SDailyDungeon{.DungeonId = 1});
+    EXPECT_EQ(std::pair(dungeon->UnlockedLevel(), dungeon->LastAttemptedLevel()), std::pair(1, 1));
+    EXPECT_FALSE(dungeon->CanSweep(1));
+    dungeon->UpdateData({.DungeonId = 1, .LatestClearLevel = dungeon->TotalLevel()});
+    EXPECT_EQ(dungeon->UnlockedLevel(), dungeon->TotalLevel());
+}
+
+TEST_F(FeatureRecordsTest, ATrialTellsItsGoal) {
+    const auto* row = DTrialMission::FindEntity();
+    Database::SetValue(row, "SData", std::vector{3, 1});
+    for (const auto& [type, text] : {std::pair{TrialType::TurnLimit, "Win within 3 or less"},
+                                     {TrialType::ElementLimit, "Win using Water or Fire pet"},
+                                     {TrialType::RarityLimit, "Win using Epic or lower rarity pet"}}) {
+        Database::SetValue(row, "ITrialType", static_cast<int>(type));
+        EXPECT_EQ(MakeRef<InstanceTrialMission>(row->ITrialId())->GetDescription(), text);
+    }
+}
+
+}  // namespace
+}  // namespace Zorvala
