@@ -11,6 +11,7 @@ class Sprite;
 class SpriteSequence : public Component {
 public:
     bool IsPlaying() const { return _play; }
+    void SetSprites(std::vector<Ref<Sprite>> sprites) { _sprites = std::move(sprites); }
     void DeclareFields(Fields& fields) override;
 
     /// The one on the same node, unless the layout names another.

@@ -1,0 +1,22 @@
+#include "Game/Modules/Battle/Hud/BattlePetIconView.h"
+
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Text.h"
+#include "Game/Common/Views/EnumIcon.h"
+
+namespace Zorvala {
+
+ZORVALA_COMPONENT(BattlePetIconView);
+
+void BattlePetIconView::SetUi(const BattlePetIcon& icon) {
+    _label->SetText(icon.IsBuff ? std::to_string(icon.BuffCount) : "");
+    _icon->SetSprite(icon.IsBuff ? EnumIcon::GetEnumIcon(icon.StatType)
+                                 : EnumIcon::GetEnumIcon(icon.StatusEffect.StatusEffectType));
+}
+
+void BattlePetIconView::DeclareFields(Fields& fields) {
+    fields.Required("icon", _icon);
+    fields.Required("label", _label);
+}
+
+}  // namespace Zorvala

@@ -1,0 +1,57 @@
+#include "Game/Modules/Battle/Roulette/BattleRouletteItemView.h"
+
+#include "Base/Format.h"
+#include "Engine/Core/Wait.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Text.h"
+#include "Game/Modules/Battle/Rules/InstanceRouletteItem.h"
+#include "Schema/Tables/DRouletteItem.h"
+
+namespace Zorvala {
+
+namespace {
+
+constexpr int kBlinkMilliseconds = 100;
+constexpr int kAfterBlinkMilliseconds = 500;
+
+std::string CaptionOf(const DRouletteItem& row) {
+    switch (row.IRouletteItemType()) {
+        case RouletteItemType::Attack:
+        case RouletteItemType::Defend:
+        case RouletteItemType::Evade:
+            return row.IValue() > 0 ? Format("+{0}%", row.IValue()) : "Hit";
+        case RouletteItemType::Skill:
+            return "Skill";
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+ZORVALA_COMPONENT(BattleRouletteItemView);
+
+void BattleRouletteItemView::SetUi(const Ref<RouletteOption>& option) {
+    if (option->OptionItem) _icon->SetSprite(option->OptionItem->Icon);
+    if (const auto& slot = option->InstanceRouletteItem) {
+        _icon->SetSprite(slot->IconAddress());
+        _label->SetText(CaptionOf(*slot->DRouletteItem()));
+    }
+}
+
+Task<> BattleRouletteItemView::BlinkAsync(int count) {
+    for (int blink = 0; blink < count; ++blink) {
+        _icon->SetActive(false);
+        co_await Delay(kBlinkMilliseconds);
+        _icon->SetActive(true);
+        co_await Delay(kBlinkMilliseconds);
+    }
+    co_await Delay(kAfterBlinkMilliseconds);
+}
+
+void BattleRouletteItemView::DeclareFields(Fields& fields) {
+    fields.Required("icon", _icon);
+    fields.Required("label", _label);
+}
+
+}  // namespace Zorvala
