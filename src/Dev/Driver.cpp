@@ -11,12 +11,10 @@
 #include "Game/Data/InstancePlayer.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Account/AccountManager.h"
-#include "Game/Modules/MainMenu/TransitionView.h"
 #include "Game/Server/APIManager.h"
 #include "Platform/Http/InProcessHttp.h"
 #include "Platform/System/System.h"
 #include "Platform/Window/Display.h"
-#include "Schema/Database/Database.h"
 
 namespace Zorvala {
 namespace {
@@ -90,15 +88,11 @@ void Driver::Launch() {
 
 void Driver::EnterLobby(const UserLoginResponse& account) {
     Boot(false);
-    Until("the title scene", [] { return World::Get<Scenes>().ActiveScene() == "StartScene"; });
-    // TODO(PageStart): store the account before the title page starts, and let the page validate the client itself
-    Database::LoadFile(Display::ShippedAssets() / Database::kAssetFile);
-    APIManager& api = APIManager::Instance();
-    Await(api.ValidateClientAsync());
-    api.SetLoginData(account);
-    Await(api.GetGameServerNodesAsync());
-    Await(MainCanvas()->UiTransitionView->TransitOutAsync());
+    Until("the main canvas", [] { return MainApp::AppConfig() && MainCanvas(); });
+    APIManager::Instance().SetLoginData(account);
+    Until("the title page's start button", [this] { return IsOpen("PageStart") && FindButton("start"); });
 
+    // What the start button does, but for the tutorial and the daily pop-ups.
     Expect(Await(AccountManager::Instance().StartRetrieveUserDataFlow()), "the player's data");
     _playerUid = AccountManager::Instance().Player()->Uid();
     MainApp::Instance().ExitToLobby();

@@ -12,6 +12,7 @@
 #include "Game/Modules/Progression/CalendarManager.h"
 #include "Game/Modules/SeasonEvent/ZorvalaEventManager.h"
 #include "Game/Modules/Shop/ShopExchangeManager.h"
+#include "Game/Modules/StartScene/PageStart.h"
 #include "Game/Server/APIManager.h"
 
 namespace Zorvala {
@@ -34,7 +35,7 @@ void MainApp::Logout() {
     AchievementManager::Instance().Clear();
 
     if (World::Get<Scenes>().ActiveScene() != "StartScene") return ExitToStartPage();
-    // TODO(PageStart): LogoutAccount() when the title page is open
+    if (const auto title = PageManager::Find<PageStart>()) title->LogoutAccount();
 }
 
 }  // namespace Zorvala

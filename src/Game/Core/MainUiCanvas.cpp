@@ -4,6 +4,7 @@
 #include "Game/Common/Rewards/CollectResourceView.h"
 #include "Game/Core/PageManager.h"
 #include "Game/MainApp.h"
+#include "Game/Modules/Account/NetworkLogin.h"
 #include "Game/Modules/MainMenu/MainLeftMenuView.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Game/Modules/MainMenu/MainRightMenuView.h"
@@ -36,7 +37,7 @@ void MainUiCanvas::DeclareFields(Fields& fields) {
 
     fields.Required("screenTapDetector", ScreenTapDetector);
 
-    // TODO(NetworkLogin): declare its field
+    fields.Required("networkLogin", NetworkLogin);
 }
 
 void MainUiCanvas::Init(const Ref<Camera>& uiCamera) {

@@ -19,6 +19,7 @@
 #include "Game/Modules/FeatureUnlock/FeatureGate.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Modules/Mailbox/MailboxManager.h"
+#include "Game/Modules/MainMenu/PageMenu.h"
 #include "Game/UiAnimation/BaseAnimation.h"
 #include "Game/Util/ScreenTapDetector.h"
 
@@ -302,7 +303,7 @@ void MainMenuView::TrialsClicked() {
 }
 
 void MainMenuView::SettingClicked() {
-    // TODO(PageMenu): open it on Overlay with {.CloseOnBaseClicked = true}
+    PageManager::Instance().OpenPage<PageMenu>({.CloseOnBaseClicked = true}, PageLayer::Overlay);
 }
 
 }  // namespace Zorvala

@@ -1,0 +1,30 @@
+#include "Dev/Scripts.h"
+#include "Game/MainApp.h"
+#include "Game/Modules/Account/PageForgetEmailPassword.h"
+#include "Game/Modules/MainMenu/PageAppSettingMenu.h"
+#include "Game/Modules/MainMenu/PageMenu.h"
+
+namespace Zorvala {
+
+ZORVALA_GALLERY(PageStart) {
+    MainApp::Instance().ExitToStartPage();
+    game.Until("the start button", [&] { return bool(game.FindButton("start")); });
+}
+
+ZORVALA_GALLERY(PageAccountLogin) {
+    MainApp::Instance().Logout();
+}
+
+ZORVALA_GALLERY(PageForgetEmailPassword) {
+    PageManager::Instance().OpenSimpleZorvalaPage<PageForgetEmailPassword>("robin@example.com", PageLayer::Overlay);
+}
+
+ZORVALA_GALLERY(PageMenu) {
+    PageManager::Instance().OpenPage<PageMenu>({.CloseOnBaseClicked = true}, PageLayer::Overlay);
+}
+
+ZORVALA_GALLERY(PageAppSettingMenu) {
+    PageManager::Instance().OpenPage<PageAppSettingMenu>(PageLayer::Overlay);
+}
+
+}  // namespace Zorvala
