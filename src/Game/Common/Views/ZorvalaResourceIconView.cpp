@@ -5,6 +5,7 @@
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Hud/TopMenuView.h"
 #include "Game/Common/Ui/VantorImage.h"
+#include "Game/Common/Views/Greyscale.h"
 #include "Game/Common/Views/PetBaseStarView.h"
 #include "Game/Data/InstanceItem.h"
 #include "Game/Data/InstancePet.h"
@@ -93,7 +94,7 @@ void ZorvalaResourceIconView::SetSprite(const Ref<Sprite>& sprite) {
 }
 
 void ZorvalaResourceIconView::SetDesaturated(bool desaturated) {
-    for (const Ref<Graphic>& icon : _iconEffects) icon->Material().GreyscaleBlend = desaturated ? 1 : 0;
+    SetGreyscale(_iconEffects, desaturated);
 }
 
 Task<> ZorvalaResourceIconView::BurstToHud() {
