@@ -32,7 +32,8 @@ void PetAlbumInfoView::DeclareFields(Fields& fields) {
 }
 
 void PetAlbumInfoView::SetUi(const Ref<InstancePetAlbum>& petAlbum) {
-    if (_firstRewardLabel && !_originalFirstRewardLabelColor) _originalFirstRewardLabelColor = _firstRewardLabel->Color();
+    if (_firstRewardLabel && !_originalFirstRewardLabelColor)
+        _originalFirstRewardLabelColor = _firstRewardLabel->Color();
 
     const bool locked = petAlbum->Locked();
     if (_alert) _alert->SetActive(petAlbum->CanClaim());

@@ -1,9 +1,9 @@
 #include "Game/Common/Pets/PetFusionViewUi.h"
 
-#include "Engine/Ui/SpriteRenderer.h"
-#include "Game/Common/Pets/BattlePetFusionView.h"
+#include "Engine/Ui/Image.h"
 #include "Game/Common/Ui/VantorImage.h"
 #include "Game/Data/InstancePetFusion.h"
+#include "Game/Modules/Battle/Scene/BattlePetFusionView.h"
 
 namespace Zorvala {
 

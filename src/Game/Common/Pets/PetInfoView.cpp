@@ -78,7 +78,8 @@ void PetInfoView::ShowShards(int64_t count) {
 }
 
 void PetInfoView::ShowStars(const InstancePet& pet) {
-    if (_starLabel) _starLabel->SetText(Format(_hideMaxStar ? "{0}" : "{0}/{1}", pet.CurrentStarCount(), pet.MaxStar()));
+    if (_starLabel)
+        _starLabel->SetText(Format(_hideMaxStar ? "{0}" : "{0}/{1}", pet.CurrentStarCount(), pet.MaxStar()));
     if (_starBar) {
         _starBar->SetRange(0, static_cast<float>(pet.MaxStar()));
         _starBar->SetValue(static_cast<float>(pet.CurrentStarCount()));

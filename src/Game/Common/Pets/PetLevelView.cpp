@@ -1,7 +1,5 @@
 #include "Game/Common/Pets/PetLevelView.h"
 
-
-
 namespace Zorvala {
 
 ZORVALA_COMPONENT(PetLevelView);

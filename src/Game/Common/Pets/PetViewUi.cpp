@@ -4,9 +4,8 @@
 #include "Engine/Core/World.h"
 #include "Engine/Feedback/FeedbackPlayer.h"
 #include "Engine/Particles/ParticleEmitter.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/ProgressBar.h"
-#include "Engine/Ui/SpriteRenderer.h"
-#include "Game/Common/Pets/BattlePetView.h"
 #include "Game/Common/Pets/PetFusionViewUi.h"
 #include "Game/Common/Pets/PetInfoView.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
@@ -15,6 +14,7 @@
 #include "Game/Data/InstancePet.h"
 #include "Game/Data/InstancePetFusion.h"
 #include "Game/Data/InstanceResourceFactory.h"
+#include "Game/Modules/Battle/Scene/BattlePetView.h"
 #include "Schema/Tables/DPet.h"
 #include "Schema/Tables/DPetFusionBase.h"
 
@@ -49,11 +49,7 @@ void PetViewUi::DeclareFields(Fields& fields) {
 }
 
 void PetViewUi::OnCreate() {
-    for (const Ref<Image>& picture : Pictures()) {
-        picture->AlphaHitThreshold = kTouchableAlpha;
-        picture->SetRaycast(_button != nullptr);
-        picture->SetEnabled(false);
-    }
+    for (const Ref<Image>& picture : Pictures()) picture->AlphaHitThreshold = kTouchableAlpha;
 }
 
 std::vector<Ref<Image>> PetViewUi::Pictures() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Common/Pets/SkillIcon.h"
+#include "Game/Common/Views/SkillIcon.h"
 #include "Game/Data/Skill.h"
 #include "Game/Runtime/Util/SimplePrefabPoolView.h"
 

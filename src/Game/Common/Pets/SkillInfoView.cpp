@@ -1,7 +1,7 @@
 #include "Game/Common/Pets/SkillInfoView.h"
 
 #include "Engine/Ui/Text.h"
-#include "Game/Common/Pets/SkillIcon.h"
+#include "Game/Common/Views/SkillIcon.h"
 #include "Game/Data/Skill.h"
 
 namespace Zorvala {

@@ -6,7 +6,8 @@ namespace Zorvala {
 
 ZORVALA_COMPONENT(ZorvalaInstancePetIconPoolView);
 
-void ZorvalaInstancePetIconPoolView::UpdateComp(const ZorvalaInstancePetIconPoolModel& model, const Ref<ZorvalaInstancePetIconView>& view) {
+void ZorvalaInstancePetIconPoolView::UpdateComp(const ZorvalaInstancePetIconPoolModel& model,
+                                                const Ref<ZorvalaInstancePetIconView>& view) {
     view->SetUi(model.Pet).Forget();
     view->SetDropRate(Format("{0:P0}", model.DropRate));
     SimplePrefabPoolView::UpdateComp(model, view);

@@ -12,7 +12,8 @@ struct ZorvalaInstancePetIconPoolModel {
 };
 
 /// The pets that a machine drops.
-class ZorvalaInstancePetIconPoolView : public SimplePrefabPoolView<ZorvalaInstancePetIconPoolModel, ZorvalaInstancePetIconView> {
+class ZorvalaInstancePetIconPoolView
+    : public SimplePrefabPoolView<ZorvalaInstancePetIconPoolModel, ZorvalaInstancePetIconView> {
 public:
     void UpdateComp(const ZorvalaInstancePetIconPoolModel& model, const Ref<ZorvalaInstancePetIconView>& view) override;
 };

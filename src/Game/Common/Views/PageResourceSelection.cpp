@@ -48,10 +48,12 @@ void PageResourceSelection::TransitInStarted() {
     ZorvalaPage::TransitInStarted();
 }
 
-Ref<ZorvalaResourceIconGridListItemView> PageResourceSelection::GetResourceRectIfVisible(ResourceType resourceType, int typeId) const {
+Ref<ZorvalaResourceIconGridListItemView> PageResourceSelection::GetResourceRectIfVisible(ResourceType resourceType,
+                                                                                         int typeId) const {
     for (int i = 0; i < std::ssize(_currentModels); ++i) {
         const Ref<InstanceResource>& resource = _currentModels[i]->Data;
-        if (resource->ResourceType() == resourceType && resource->TypeId() == typeId) return _gridListView->GetCellViewIfVisible(i);
+        if (resource->ResourceType() == resourceType && resource->TypeId() == typeId)
+            return _gridListView->GetCellViewIfVisible(i);
     }
     return nullptr;
 }

@@ -22,6 +22,7 @@ private:
 };
 
 /// A scrolling grid of resources.
-class ZorvalaResourceIconGridListView : public VantorGridListView<ResourceModel, ZorvalaResourceIconGridListItemView> {};
+class ZorvalaResourceIconGridListView : public VantorGridListView<ResourceModel, ZorvalaResourceIconGridListItemView> {
+};
 
 }  // namespace Zorvala

@@ -245,9 +245,17 @@ void PageBattle::Swiped(Swipe swipe) {
 }
 
 void PageBattle::OnCatchItemClicked() {
-    // TODO(PageResourceSelection): open it on Overlay with HeldCatchers(), one pick, AutoDeselect, Title "ITEM", Info
-    // "Select 1 catcher" and a close button. On confirm: if something is selected,
-    // _swipeCallback(RandomThrowAngle(), its TypeId()); then close the picker.
+    const auto onConfirm = [this](const Ref<PageResourceSelection>& picker) {
+        const ResourceList& selected = picker->SelectedResources();
+        if (!selected.empty()) _swipeCallback(RandomThrowAngle(), selected.front()->TypeId());
+        picker->ClosePage();
+    };
+    PageManager::Instance().OpenPage<PageResourceSelection>({.Title = "ITEM",
+                                                             .Info = "Select 1 catcher",
+                                                             .Resources = HeldCatchers(),
+                                                             .ShowCloseButton = true,
+                                                             .ConfirmCallback = {this, onConfirm}},
+                                                            PageLayer::Overlay);
 }
 
 Task<> PageBattle::MenuButtonClicked() {
