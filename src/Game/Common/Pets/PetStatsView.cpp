@@ -10,7 +10,7 @@ namespace Zorvala {
 ZORVALA_COMPONENT(PetStatsView);
 
 void PetStatsView::DeclareFields(Fields& fields) {
-    fields.Required("statsIcon", _statsIcon);
+    fields.Required("statIcons", _statsIcon);
     fields.Required("statsItemView", _statsItemView);
     if (_statsIcon.size() < _statsItemView.size()) fields.Fail("needs an icon for each row");
 }

@@ -6,6 +6,7 @@
 #include "Engine/Ui/Clickable.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Views/HpBarView.h"
+#include "Game/Common/Views/PageResourceSelection.h"
 #include "Game/Common/Views/PetNameView.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/MainApp.h"
