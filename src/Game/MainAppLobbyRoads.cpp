@@ -1,22 +1,68 @@
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/MainApp.h"
+#include "Game/Modules/Gachapon/GachaponController.h"
+#include "Game/Modules/Lobby/PageLobby.h"
+#include "Game/Modules/MainMenu/MainMenuView.h"
 
 // The roads into the lobby and back to the title, and the roll button's way to the machine.
 namespace Zorvala {
+namespace {
+
+Task<> HideMainMenuView() {
+    const Ref<MainMenuView> menu = MainApp::Instance().MainMenuView();
+    co_await menu->HideTopMenuAsync();
+    co_await menu->HideBottomMenuAsync();
+}
+
+Task<> OpenLobbyAsync() {
+    co_await PageManager::WaitUntilPageTransitedIn(PageLobby::Open());
+    PageLobby::ShowMenus();
+}
+
+Task<> LoadLobbyUiAsync() {
+    co_await OpenLobbyAsync();
+    const Ref<GachaponController> machine = GachaponController::Instance();
+    if (!machine || !GachaponInventory::Instance().IsAutoMode()) co_return;
+    machine->SetAutoRoll(true, false);
+    machine->CheckAutoRoll();
+}
+
+Task<> LoadLobbyUiWithGachaponUnlockAsync(int newGachaponId) {
+    co_await OpenLobbyAsync();
+    // TODO(PageGachaponUnlockAnim): open it on Overlay and wait for its removal
+    // TODO(TutorialManager): then react to a machine level-up with no boss pet
+}
+
+Task<> StartInitialTutorialAsync() {
+    // TODO(InitialTutorialPlayer): start it, load the lobby behind a second cover when it ends, and wait a second
+    return LoadLobbyUiAsync();
+}
+
+Task<> ShowDailyAsync() {
+    // TODO(PageDailyLogins): when unlocked, open it on Dialogue and wait for its removal
+
+    // TODO(PagePopupBundle): when the shop is unlocked, one page for each group of pop-up bundles
+    co_return;
+}
+
+}  // namespace
 
 void MainApp::ExitToStartPage() {
-    // TODO(MainMenuView): HideMainMenuView before the load
-    GoToScene({.SceneName = "StartScene", .SceneLoadStart = {this, &MainApp::ClearUi}});
+    GoToScene(
+        {.SceneName = "StartScene", .SceneLoadStart = {this, &MainApp::ClearUi}, .ScenePreLoad = &HideMainMenuView});
 }
 
 void MainApp::ExitToLobby(bool showDaily, bool initialTutorial) {
-    // TODO(PageLobby): LoadLobbyUiAsync or StartInitialTutorialAsync after the load, ShowDaily at the end
-    GoToScene({.SceneName = "LobbyScene", .SceneLoadStart = {this, &MainApp::ClearUi}});
+    GoToScene({.SceneName = "LobbyScene",
+               .SceneLoadStart = {this, &MainApp::ClearUi},
+               .ScenePostLoad = initialTutorial ? &StartInitialTutorialAsync : &LoadLobbyUiAsync,
+               .SceneLoadEnd = showDaily && !initialTutorial ? Callback<>(&ShowDailyAsync) : nullptr});
 }
 
 void MainApp::ExitToLobbyWithGachaponUnlock(int newGachaponId) {
-    // TODO(PageGachaponUnlockAnim): LoadLobbyUiWithGachaponUnlockAsync after the load
-    ExitToLobby();
+    GoToScene({.SceneName = "LobbyScene",
+               .SceneLoadStart = {this, &MainApp::ClearUi},
+               .ScenePostLoad = [newGachaponId] { return LoadLobbyUiWithGachaponUnlockAsync(newGachaponId); }});
 }
 
 ScopeGuard MainApp::PauseGachapon() {
@@ -25,15 +71,15 @@ ScopeGuard MainApp::PauseGachapon() {
 }
 
 void MainApp::RollPressed() {
-    // TODO(PageLobby): forward the press unless the machine is paused
+    if (const auto lobby = PageManager::Find<PageLobby>(); lobby && !IsGachaponPaused()) lobby->RollPressed();
 }
 
 void MainApp::RollReleased() {
-    // TODO(PageLobby): forward the release unless the machine is paused
+    if (const auto lobby = PageManager::Find<PageLobby>(); lobby && !IsGachaponPaused()) lobby->RollReleased();
 }
 
 void MainApp::MultiplierClicked() {
-    // TODO(PageLobby): forward the click
+    if (const auto lobby = PageManager::Find<PageLobby>()) lobby->MultiplierClicked();
 }
 
 bool MainApp::IsFreeRoll() const {

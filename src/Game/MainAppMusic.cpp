@@ -2,6 +2,7 @@
 #include "Engine/Feedback/TrackFadeStep.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/MainApp.h"
+#include "Game/Modules/Gachapon/GachaponController.h"
 #include "Platform/Prefs/Prefs.h"
 
 namespace Zorvala {
@@ -39,7 +40,7 @@ Task<> MainApp::PlayLobbyBGMAsync() {
 
     GachaponInventory::Instance().FreeRollUpdated();
     const BgmState wanted = GachaponInventory::IsFreeRoll() && BgmFreeRoll ? BgmState::FreeRoll : BgmState::Lobby;
-    // TODO(GachaponController): when the lobby's machine controller exists, call its PlayBGM().
+    if (const auto machine = GachaponController::Instance()) machine->PlayBGM();
     _currentBgm = wanted;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Base/Format.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Modules/Lobby/PageLobby.h"
 
 namespace Zorvala {
 namespace {
@@ -25,7 +26,7 @@ PageHandle PageManager::Open(const PageHandle& pageModel, const std::type_info& 
 }
 
 void PageManager::CloseAllPagesUntilLobby() {
-    // TODO(PageLobby): CloseAllPagesUntil<PageLobby>()
+    CloseAllPagesUntil<PageLobby>();
 }
 
 void PageManager::OpenIapShop() {

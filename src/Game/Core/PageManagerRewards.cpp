@@ -11,6 +11,7 @@
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/Modules/FeatureUnlock/FeatureGate.h"
+#include "Game/Modules/Gachapon/PageAutoRollBlocker.h"
 #include "Game/Server/APIManager.h"
 
 namespace Zorvala {
@@ -47,7 +48,7 @@ PageHandle OpenPetPage(const PageCollectResourceParam& param, const RewardDispla
     PageCollectPetParam page = PetPageOf(param, reward, isNew);
     if (!isNew) return pages.OpenPage<PageCollectPetQuick>(page, PageLayer::Overlay);
 
-    // TODO(PageAutoRollBlocker): pages.ClosePage<PageAutoRollBlocker>();
+    pages.ClosePage<PageAutoRollBlocker>();
     page.AutoClose = false;
     return pages.OpenPage<PageCollectPet>(page, PageLayer::Overlay);
 }

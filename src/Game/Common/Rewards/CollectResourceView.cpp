@@ -20,6 +20,7 @@
 #include "Game/Data/Manager/ItemInventory.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Achievement/AchievementManager.h"
+#include "Game/Modules/Lobby/PageLobby.h"
 #include "Game/Modules/MainMenu/MainLeftMenuView.h"
 #include "Game/Runtime/Extensions/ComponentExtensions.h"
 #include "Game/UiAnimation/AnimationUiWobbleScale.h"
@@ -220,8 +221,8 @@ Ref<Node> CollectResourceView::EventTarget(int pointTypeId) const {
     const EventType type = event ? event->IEventType() : EventType::None;
     if (type == EventType::Leaderboard) return _eventLeaderboardTarget;
     if (type == EventType::Collectible) return _eventCollectibleTarget;
-    // TODO(PageLobby): for EventType::Milestone, the open lobby page's EventTicketRect when it is set
-    return _bagPosition;
+    const auto lobby = PageManager::Find<PageLobby>();
+    return type == EventType::Milestone && lobby ? lobby->EventTicketRect() : _bagPosition;
 }
 
 Task<> CollectResourceView::FlyToRedeemButtonAsync(Ref<Node> icon) {
@@ -333,16 +334,21 @@ Ref<Node> CollectResourceView::PlayItemBurst(const Ref<InstanceResource>& item, 
 
 void CollectResourceView::ShowRedeemButton() {
     ++_ticketCount;
-    if (_ticketShown) return;
-    // TODO(PageLobby): when it is open, put its exchange-shop button at the centre of _buttonRedeemWrapper (scale 1, no
-    // rotation) and set _ticketShown
+    const auto lobby = PageManager::Find<PageLobby>();
+    if (_ticketShown || !lobby) return;
+    const Ref<Node>& button = lobby->ShopExchangeButton()->GetNode();
+    button->SetParent(_buttonRedeemWrapper);
+    button->SetLocalPosition({});
+    _ticketShown = true;
 }
 
 void CollectResourceView::HideRedeemButton() {
     if (--_ticketCount > 0) return;
     _ticketCount = 0;
     if (!std::exchange(_ticketShown, false)) return;
-    // TODO(PageLobby): ResetShopExchangeButton() when it is open; then destroy what a closed lobby left in the wrapper
+    if (const auto lobby = PageManager::Find<PageLobby>()) lobby->ResetShopExchangeButton();
+    // A lobby that closed meanwhile has left its button here.
+    _buttonRedeemWrapper->DestroyChildren();
 }
 
 void CollectResourceView::Prop::SetShown(bool shown) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Base/Text.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceAchievement.h"
 #include "Game/Data/InstancePetAlbum.h"
 #include "Game/Data/InstancePlayer.h"
@@ -189,7 +190,7 @@ void AchievementManager::GoTo(Ref<InstanceAchievement> achievement) {
     using enum AchievementCategory;
     const AchievementCategory category = CategoryOf(achievement);
     if (category >= GachaponRoll && category <= GachaponCollect) {
-        // TODO(PageLobby): close all pages until the lobby.
+        PageManager::Instance().CloseAllPagesUntilLobby();
         // TODO(PageGachaponSelection): for GachaponCollect, then open it on the Dialogue layer.
     } else if (category >= BattleCatch && category <= BattleAdventureWin) {
         MainApp::Instance().GoToDiscovery();

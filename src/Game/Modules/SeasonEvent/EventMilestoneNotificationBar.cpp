@@ -6,6 +6,7 @@
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceEvent.h"
 #include "Game/Data/InstanceResourceFactory.h"
+#include "Game/Modules/Gachapon/GachaponController.h"
 #include "Schema/Tables/DEventMilestone.h"
 
 namespace Zorvala {
@@ -41,7 +42,7 @@ Task<> EventMilestoneNotificationBar::ShowNotificationsAsync() {
 }
 
 Task<> EventMilestoneNotificationBar::ShowRewards(Due due) {
-    // TODO(GachaponController): SetAutoRoll(false, false).
+    if (const auto machine = GachaponController::Instance()) machine->SetAutoRoll(false, false);
     const TopMenuPause pause = TopMenuPause::Take();
     co_await PageManager::Instance().ShowCollectResourcesAsync(
         {.Resources = RewardDisplay::FromResources(InstanceResourceFactory::ParseResources(due.Milestone->RRewards())),

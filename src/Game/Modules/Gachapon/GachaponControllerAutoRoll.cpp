@@ -1,0 +1,65 @@
+#include "Engine/Ui/ProgressBar.h"
+#include "Game/Data/Manager/GachaponInventory.h"
+#include "Game/MainApp.h"
+#include "Game/Modules/Gachapon/GachaponController.h"
+#include "Game/Modules/Gachapon/PageAutoRollBlocker.h"
+#include "Game/Modules/MainMenu/MainMenuView.h"
+
+namespace Zorvala {
+
+void GachaponController::SetAutoRoll(bool value, bool forceCloseAutoRollBlocker) {
+    _autoRoll = value;
+    GachaponInventory::Instance().SetIsAutoMode(value);
+    value ? Menu()->PlayRollChargeVfx() : Menu()->StopRollChargeVfx();
+    if (!value && _autoSqueeze.IsActive()) {
+        // The roll that was about to start is not paid for.
+        _autoSqueeze.Kill();
+        Relax();
+        Menu()->RollButtonOutAnimation();
+    }
+    UpdateAutoRollUi(forceCloseAutoRollBlocker);
+}
+
+void GachaponController::ToggleAuto() {
+    SetAutoRoll(!_autoRoll, false);
+}
+
+void GachaponController::UpdateAutoRollUi(bool forceCloseAutoRollBlocker) {
+    if (_autoSlider) _autoSlider->SetValue(_autoRoll ? 1 : 0);
+    if (_autoRoll) return Menu()->SetAutoMode();
+    CloseAutoRollBlocker(forceCloseAutoRollBlocker);
+    Menu()->UnsetAutoMode();
+}
+
+void GachaponController::CheckAutoRoll() {
+    if (IsBusy() || !_gachapon) return;
+    UpdateAutoRollUi(false);
+    if (!_autoRoll) return;
+
+    if (!GachaponInventory::CanRoll(_gachapon, _currentRollMultiplier)) {
+        ToggleAuto();
+        if (IsOutOfRolls()) MainApp::Instance().ShowOutOfRollBundle();
+        return;
+    }
+    DoEmote(kRollEmoteTicks);
+    Menu()->RollButtonInAnimation();
+    Squeeze(_holdDuration / 2);
+    // A timer of its own, since a finger on the body takes the squeeze's tween over.
+    _autoSqueeze = Tween::Number(this, 0, 1, _holdDuration / 2, [](float) {
+                   }).OnComplete({this, [this] { DoSummon(_currentRollMultiplier).Forget(); }});
+}
+
+Task<> GachaponController::ShowAutoRollBlocker() {
+    if (_autoRollBlockerModel && !_autoRollBlockerModel->HasEnded() && !_autoRollBlockerModel->HasStartedTransitOut())
+        co_return;
+    _autoRollBlockerModel = PageManager::Instance().OpenPage<PageAutoRollBlocker>(PageLayer::Top);
+    co_await PageManager::WaitUntilPageTransitedIn(_autoRollBlockerModel);
+}
+
+void GachaponController::CloseAutoRollBlocker(bool ignoreRollingFlag) {
+    if (IsRolling() && !ignoreRollingFlag) return;
+    if (const PageHandle blocker = std::exchange(_autoRollBlockerModel, nullptr))
+        PageManager::Instance().ClosePage(blocker);
+}
+
+}  // namespace Zorvala
