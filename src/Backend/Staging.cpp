@@ -60,8 +60,9 @@ void ReachMachine(Play& play, int machineId, int level) {
         Machines::DefeatBoss(play, bossId);
     }
     RaiseMachine(play, *DGachapon::GetEntityByKeyGachaponId(machineId), level);
-    play.Me.Settings["current_active_machine"] = play.Me.Settings["highest_machine_unlocked"] =
-        std::to_string(machineId);
+    for (const char* key : {"current_active_machine", "highest_machine_unlocked"}) {
+        play.Me.Settings[key] = std::to_string(machineId);
+    }
 }
 
 void ReachStars(Play& play, int stars) {

@@ -10,6 +10,13 @@ namespace {
 
 constexpr const char* kSomeGold = "1:1:500";
 
+/// With the ticket event finished, no prize of its own interrupts the rolls or changes the tokens.
+void EnterQuietLobby(Driver& game) {
+    const UserLoginResponse account = game.CreateSeasonedAccount();
+    game.Server().Edit(*account.UserUid, [](Backend::Play& play) { Backend::Staging::Give(play, "17:1:1000000"); });
+    game.EnterLobby(account);
+}
+
 void Prepare(Driver& game, int tokens, int goldRolls) {
     Stage(game, [=](Backend::Play& play) {
         Backend::Staging::SetItem(play, ItemType::GachaponToken, tokens);
@@ -42,7 +49,7 @@ void FailRolls(Driver& game) {
 }  // namespace
 
 ZORVALA_JOURNEY(Roll, "roll") {
-    game.EnterLobby();
+    EnterQuietLobby(game);
     game.Until("the lobby's music", [] { return World::Get<Audio>().CurrentMusic() == "bgm_lobby"; });
     Prepare(game, 60, 3);
 
@@ -77,7 +84,7 @@ ZORVALA_JOURNEY(Roll, "roll") {
 }
 
 ZORVALA_JOURNEY(AutoRoll, "auto-roll") {
-    game.EnterLobby();
+    EnterQuietLobby(game);
     Prepare(game, 60, 12);
     const auto machine = [] { return GachaponController::Instance(); };
 
