@@ -1,6 +1,8 @@
 #include "Dev/Scripts.h"
 #include "Game/MainApp.h"
+#include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Account/PageForgetEmailPassword.h"
+#include "Game/Modules/Account/PagePlayerProfile.h"
 #include "Game/Modules/MainMenu/PageAppSettingMenu.h"
 #include "Game/Modules/MainMenu/PageMenu.h"
 
@@ -17,6 +19,15 @@ ZORVALA_GALLERY(PageAccountLogin) {
 
 ZORVALA_GALLERY(PageForgetEmailPassword) {
     PageManager::Instance().OpenSimpleZorvalaPage<PageForgetEmailPassword>("robin@example.com", PageLayer::Overlay);
+}
+
+ZORVALA_GALLERY(PageGenderSelection) {
+    AccountManager::Instance().ShowGenderSelectionPage(GenderType::Female).Forget();
+}
+
+ZORVALA_GALLERY(PagePlayerProfile) {
+    PageManager::Instance().OpenSimpleZorvalaPage<PagePlayerProfile>(AccountManager::Instance().Player(),
+                                                                     PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageMenu) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Render/Canvas.h"
 #include "Game/Common/Rewards/CollectResourceView.h"
+#include "Game/Common/TimeOutView.h"
 #include "Game/Core/PageManager.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Account/NetworkLogin.h"
@@ -24,7 +25,7 @@ void MainUiCanvas::DeclareFields(Fields& fields) {
     fields.Required("uiBlockerView", UiBlockerView);
     fields.Required("uiWhiteBlockerView", UiWhiteBlockerView);
     fields.Required("robotLoaderView", RobotLoaderView);
-    // TODO(TimeOutView): declare its field
+    fields.Required("timeOutView", TimeOutView);
     fields.Required("sceneTransitionView", SceneTransitionView);
     fields.Required("uiTransitionView", UiTransitionView);
     fields.Required("mainMenuView", MainMenuView);

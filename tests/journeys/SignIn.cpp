@@ -1,0 +1,246 @@
+#include "Backend/Server.h"
+#include "Dev/Scripts.h"
+#include "Engine/Audio/Audio.h"
+#include "Engine/Ui/TextInput.h"
+#include "Game/Common/GenericDialogue/PageGenericInputDialogue.h"
+#include "Game/Data/InstancePlayer.h"
+#include "Game/MainApp.h"
+#include "Game/Modules/Account/AccountManager.h"
+#include "Game/Modules/MainMenu/PageAppSettingMenu.h"
+#include "Game/Server/APIManager.h"
+#include "Platform/Http/InProcessHttp.h"
+#include "Platform/System/System.h"
+#include "Platform/Window/Display.h"
+
+namespace Zorvala {
+namespace {
+
+constexpr const char* kEmail = "robin@example.com";
+constexpr const char* kPassword = "Acorn!2468";
+constexpr const char* kNewPassword = "Walnut!1357";
+
+/// Waits until the title page is ready to start, and gives the uid of the player.
+std::string WaitUntilSignedIn(Driver& game) {
+    game.Until("the start button", [&] { return bool(game.FindButton("START")); });
+    return AccountManager::Instance().Player()->Uid();
+}
+
+void StartGame(Driver& game) {
+    game.Tap("START");
+    game.Until("the lobby", [] { return World::Get<Scenes>().ActiveScene() == "LobbyScene"; });
+}
+
+/// Types the values over what the rows of the form with that title hold, and presses the button.
+void Submit(Driver& game, const std::string& title, const std::vector<std::string>& values, const std::string& button) {
+    game.WaitForText(title);
+    game.Settle();
+    const auto form = game.WaitForPage<PageGenericInputDialogue>();
+    for (size_t i = 0; i < values.size(); ++i) {
+        const Ref<TextInput> field = form->InputFieldViews().at(i)->InputField();
+        game.Tap(field->GetNode());
+        field->SetText("");
+        game.Type(values[i]);
+    }
+    game.Shot(title);
+    game.Tap(button);
+    game.Settle();
+}
+
+std::string LastMailedSecret(Driver& game) {
+    return game.Server().Outbox().back().Secret;
+}
+
+/// The steps that a sign-up and a binding share.
+void RegisterAddress(Driver& game, const std::string& email, const std::string& username) {
+    Submit(game, "Input your email address here", {email}, "Next");
+    Submit(game, "VERIFY EMAIL", {"wrong"}, "Next");
+    game.WaitForText("Invalid verification code");
+    game.Tap("Try Again");
+    Submit(game, "VERIFY EMAIL", {LastMailedSecret(game)}, "Next");
+    Submit(game, "PASSWORD", {kPassword, kNewPassword}, "Next");
+    game.WaitForText("Password does not match");
+    Submit(game, "PASSWORD", {kPassword, kPassword}, "Next");
+    Submit(game, "USERNAME", {username}, "Done");
+}
+
+void LogOutOnTitle(Driver& game) {
+    game.Tap("settings");
+    game.Tap("Log Out");
+}
+
+/// Asks for the web sign-in, and comes back from the browser with or without having confirmed it there.
+void VisitBrowser(Driver& game, bool confirm) {
+    const auto address = std::make_shared<std::string>();
+    World::Get<System>().SetBrowser([address](const std::string& url) {
+        *address = url;
+        return true;
+    });
+    game.Tap("Sign in with Browser");
+    game.Until("the browser", [&] { return !address->empty(); });
+    World::Get<Display>().FocusChanged(false);
+    game.Settle();
+    game.Shot("in-browser");
+    if (confirm) game.Server().Handle({"POST", *address});
+    World::Get<Display>().FocusChanged(true);
+}
+
+/// Drops every request whose address contains the text.
+void Drop(Driver& game, const std::string& text) {
+    game.Network().Faults = [text](const HttpRequest& request) {
+        return HttpFault{.DropRequest = request.Url.find(text) != std::string::npos};
+    };
+}
+
+/// Ends the faults. The requests that they cost have been logged as errors, and nothing else may have been.
+void Reconnect(Driver& game) {
+    game.Network().Faults = nullptr;
+    for (const std::string& error : game.TakeErrors()) {
+        game.Expect(error.find("got no response") != std::string::npos, "no error like: " + error);
+    }
+}
+
+}  // namespace
+
+ZORVALA_JOURNEY(SignInGuest, "sign-in-guest") {
+    game.Launch();
+    game.WaitForText("Downloading: ");
+    game.Shot("downloading");
+    game.Tap("Play as Guest");
+    const std::string guest = WaitUntilSignedIn(game);
+    game.Expect(World::Get<Audio>().CurrentMusic() == "bgm_title", "the title music");
+    game.Tap("settings");
+    game.Tap(game.WaitForPage<PageAppSettingMenu>()->GetNode()->Find("music")->Find("switch"));
+    game.Tap("copy");
+    game.Expect(World::Get<Display>().ClipboardText() == guest, "the uid on the clipboard");
+    game.Settle();
+    game.Tap("close");
+    StartGame(game);
+
+    game.Launch();
+    game.WaitForPage("PageSplash");
+    Drop(game, "/assets/");
+    game.Expect(WaitUntilSignedIn(game) == guest, "the same guest after a restart, with nothing left to download");
+    game.Expect(World::Get<Audio>().IsMuted(AudioChannel::Music), "the music still off");
+    LogOutOnTitle(game);
+    game.Tap("Cancel");
+    game.Settle();
+    game.Expect(!APIManager::Instance().AccessToken().empty(), "the session after a cancelled logout");
+    game.Tap("Log Out");
+    game.Tap("Logout");
+    game.Tap("Play as Guest");
+    game.Expect(WaitUntilSignedIn(game) != guest, "a new guest after the logout");
+    StartGame(game);
+
+    game.EnterLobby();
+    MainApp::Instance().Logout();
+    game.WaitForPage("PageAccountLogin");
+    game.Seconds(2);
+    game.Expect(World::Get<Audio>().CurrentMusic() == "bgm_title", "the title music after a logout in the lobby");
+}
+
+ZORVALA_JOURNEY(SignInEmail, "sign-in-email") {
+    game.Launch();
+    game.Tap("Play as Guest");
+    const std::string guest = WaitUntilSignedIn(game);
+    game.Tap("settings");
+    game.Tap("Bind Email");
+    RegisterAddress(game, kEmail, "Robin");
+    game.WaitForText("Account binded");
+    game.Tap("close");
+    game.Tap("Change Password");
+    Submit(game, "CHANGE PASSWORD", {kPassword, kNewPassword, kNewPassword}, "Change");
+    game.WaitForText("Password updated");
+    game.Tap("close");
+    game.Tap("Log Out");
+
+    game.Tap("Sign in with Email");
+    Submit(game, "EMAIL LOGIN", {kEmail, kPassword}, "Login");
+    game.Tap("Back");
+    Submit(game, "EMAIL LOGIN", {kEmail, kNewPassword}, "Login");
+    game.Expect(WaitUntilSignedIn(game) == guest, "the guest's account behind the bound address");
+    LogOutOnTitle(game);
+
+    game.Tap("Sign in with Email");
+    game.Tap("Forget Password");
+    Submit(game, "FORGET PASSWORD", {kEmail}, "Send");
+    game.Tap("OK");
+    Submit(game, "EMAIL LOGIN", {kEmail, LastMailedSecret(game)}, "Login");
+    game.Expect(WaitUntilSignedIn(game) == guest, "the same account with the mailed password");
+    LogOutOnTitle(game);
+
+    game.Tap("Sign in with Email");
+    game.Tap("New Account");
+    Submit(game, "EMAIL SIGN UP", {kEmail}, "Next");
+    game.WaitForText("Email is already registered");
+    game.Tap("Close");
+    game.Tap("Sign in with Email");
+    game.Tap("New Account");
+    RegisterAddress(game, "wren@example.com", "Wren");
+    game.Expect(WaitUntilSignedIn(game) != guest, "a new account");
+    StartGame(game);
+    game.Expect(AccountManager::Instance().Player()->SGameUser().DisplayName == "Wren", "the chosen name");
+}
+
+ZORVALA_JOURNEY(SignInWeb, "sign-in-web") {
+    game.Launch();
+    game.Tap("Sign in with Browser");
+    game.WaitForText("Unable to open the browser.");
+    game.Tap("Close");
+    VisitBrowser(game, false);
+    VisitBrowser(game, true);
+    Submit(game, "USERNAME", {"Finch"}, "Done");
+    const std::string player = WaitUntilSignedIn(game);
+
+    LogOutOnTitle(game);
+    VisitBrowser(game, true);
+    game.Expect(WaitUntilSignedIn(game) == player, "the same account on the second sign-in");
+    StartGame(game);
+}
+
+ZORVALA_JOURNEY(Outage, "outage") {
+    game.Launch();
+    Drop(game, "/Gateway/");
+    game.WaitForText("Unable to validate server");
+    game.Seconds(1);
+    game.Shot("gateway-down");
+    Reconnect(game);
+    game.Tap("Retry");
+
+    game.WaitForText("Downloading: ");
+    game.Network().Faults = [](const HttpRequest&) {
+        return HttpFault{.Garble = [](HttpResponse& response) { response.Body.resize(response.Body.size() / 2); }};
+    };
+    game.Seconds(20);
+    game.Expect(!game.IsOpen("PageAccountLogin"), "no way past a download that was cut short");
+    Reconnect(game);
+    game.Tap("Play as Guest");
+    const std::string guest = WaitUntilSignedIn(game);
+
+    game.Launch();
+    Drop(game, "refresh");
+    game.WaitForText("Unable to load the game");
+    Reconnect(game);
+    game.Tap("Retry");
+    game.Expect(WaitUntilSignedIn(game) == guest, "the guest's session after a lost refresh");
+
+    Drop(game, "/GameUser/self");
+    game.Tap("START");
+    game.WaitForText("Unable to load the game");
+    Reconnect(game);
+    game.Tap("close");
+
+    Drop(game, "/");
+    game.Seconds(10);
+    game.Expect(game.Sees("Connecting...") && !game.FindButton("START"), "no touches while the connection is lost");
+    Reconnect(game);
+    StartGame(game);
+
+    game.Server().SetMaintenance(true);
+    game.Launch();
+    game.WaitForText("Under Maintenance");
+    game.Server().SetMinVersion("99.0");
+    game.Launch();
+    game.WaitForText("Update Required");
+}
+
+}  // namespace Zorvala
