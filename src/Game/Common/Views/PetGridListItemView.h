@@ -6,7 +6,8 @@
 namespace Zorvala {
 
 class InstancePet;
-class PetNameView;
+class PetFusionViewUi;
+class PetInfoView;
 class ZorvalaButton;
 
 /// One pet of a grid, with the marks of how it fares against an opponent.
@@ -25,9 +26,9 @@ public:
 private:
     void ShowPet(const Ref<InstancePet>& pet);
 
-    Ref<Image> _card;
-    Ref<Image> _window;
-    Ref<PetNameView> _nameView;
+    Ref<PetInfoView> _petInfoView;
+    Ref<PetFusionViewUi> _petFusionView;
+    Ref<Node> _petIcon;
     Ref<Node> _weakHolder;
     Ref<Node> _effectiveHolder;
 };

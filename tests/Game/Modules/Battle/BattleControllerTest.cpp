@@ -1,0 +1,128 @@
+#include "Base/Text.h"
+#include "Engine/Scene/Scenes.h"
+#include "Game/Data/InstanceMonsterTrial.h"
+#include "Game/Data/InstanceTrialMission.h"
+#include "Game/Data/SBattle.h"
+#include "Game/MainApp.h"
+#include "Game/Modules/Battle/BattleController.h"
+#include "Game/Modules/Battle/Pages/PageBattle.h"
+#include "Game/Modules/Battle/Rules/ServerCombatManager.h"
+#include "Platform/Http/InProcessHttp.h"
+#include "Schema/Tables/DTrialMission.h"
+#include "Support/GameTest.h"
+
+namespace Zorvala {
+
+namespace {
+
+class BattleControllerTest : public GameTest {
+protected:
+    static Ref<SBattle> Against(int petId) {
+        return MakeRef<SBattle>(1, InstanceMonster::FromPet(MakeRef<InstancePet>(petId, 1, 1)));
+    }
+
+    Ref<BattleController> ChoosePet(const Ref<SBattle>& battle) {
+        MainApp::Instance().GoToBattle(battle);
+        game.Tap("selectPet");
+        game.Seconds(0.5f);
+        game.Tap("pet");
+        game.Seconds(0.5f);
+        return BattleController::Instance();
+    }
+
+    void DropRequests(bool drop) {
+        game.Network().Faults = [drop](const HttpRequest& request) {
+            const std::string url = ToLower(request.Url);
+            return HttpFault{.DropRequest = drop && (url.find("catch") != url.npos || url.find("trial") != url.npos)};
+        };
+    }
+
+    void WaitForLobby() {
+        game.Until("the lobby", [] { return World::Get<Scenes>().ActiveScene() == "LobbyScene"; });
+        game.Settle();
+    }
+};
+
+TEST_F(BattleControllerTest, LeavingInMidPlaybackEndsIt) {
+    const auto battle = ChoosePet(Against(1006));
+    battle->SetAuto(true);
+    game.Tap("startBattle");
+    game.Seconds(2);
+    game.Tap("battleMenu");
+    game.Tap("Exit Battle");
+    game.Until("the exit", [] { return MainApp::Instance().IsSceneInTransit(); });
+
+    int stepsAfterExit = 0;
+    for (const auto& step : battle->Record()->Steps) {
+        step->PreAction = [&] {
+            ++stepsAfterExit;
+            return Task<>();
+        };
+    }
+    WaitForLobby();
+    game.Seconds(10);
+    EXPECT_EQ(stepsAfterExit, 0);
+}
+
+TEST_F(BattleControllerTest, AWheelWithoutItsResultDoesNotHoldThePlaybackUp) {
+    const auto battle = ChoosePet(Against(106));
+    battle->SetAuto(true);
+    const auto record = battle->StartCustomBattle();
+    const RouletteItemList wheel = InstanceRouletteItemGroup::CreateAttackRouletteItemGroup(Rarity::Normal)->Items();
+    const auto stranger = MakeRef<InstanceRouletteItem>(10030, 1);
+
+    using Case = std::pair<RouletteItemList, Ref<InstanceRouletteItem>>;
+    for (const auto& [items, result] : {Case{wheel, stranger}, Case{wheel, nullptr}, Case{{}, stranger}}) {
+        const auto step = MakeRef<BattleAction>(ActionType::RouletteAttack);
+        step->RouletteItems = items;
+        step->AttackInstanceRouletteItem = result;
+        record->AddStep(step);
+    }
+    record->AddStep(MakeRef<BattleAction>(ActionType::PlayerDead));
+    battle->StartRecordPlayback();
+    game.WaitForPage("PageBattleDefeated");
+}
+
+TEST_F(BattleControllerTest, AFailedThrowCanBeMadeAgainWithABallThatIsNotOnTheWheel) {
+    const auto battle = ChoosePet(Against(106));
+    ServerCombatManager::AddPreCatchAction(battle->StartCustomBattle(), false);
+    battle->StartRecordPlayback();
+
+    DropRequests(true);
+    game.Tap("catch");
+    game.WaitForText("could not be thrown");
+    DropRequests(false);
+    game.TakeErrors();
+
+    battle->SetFakeCatch(true, false, 1, static_cast<int>(Rarity::Mystic3));
+    game.Tap("Throw Again");
+    game.Tap("catch");
+    game.WaitForPage("PageBattleCatchRetry");
+    EXPECT_FALSE(game.FindButton("retry")) << "only the discovery mini game offers a retry";
+    game.Tap("home");
+    WaitForLobby();
+}
+
+TEST_F(BattleControllerTest, AFailedTrialClaimCanBeMadeAgain) {
+    const auto trial = MakeRef<InstanceMonsterTrial>(DTrialMission::All().front()->IMonsterId());
+    ASSERT_LT(trial->CompletedTrialCount(), trial->TrialCount());
+    const int completedBefore = trial->CompletedTrialCount();
+    ChoosePet(MakeRef<SBattle>(trial))->SetAuto(true);
+
+    DropRequests(true);
+    game.Tap("startBattle");
+    game.WaitForPage("PageBattleTrialSuccess");
+    game.Tap("next");
+    game.WaitForText("could not be claimed");
+    DropRequests(false);
+    game.TakeErrors();
+
+    game.Tap("Retry");
+    game.Tap("continue");
+    WaitForLobby();
+    EXPECT_GT(trial->CompletedTrialCount(), completedBefore);
+}
+
+}  // namespace
+
+}  // namespace Zorvala
