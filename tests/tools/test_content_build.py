@@ -8,11 +8,11 @@ import unittest
 from pathlib import Path
 from unittest import mock
 
-from PIL import Image
+from PIL import Image, ImageSequence
 
 sys.path.insert(0, str(Path(__file__).parents[2] / "tools"))
 
-from content import art, driver, layouts
+from content import art, clip, driver, layouts
 from content.errors import ContentError
 
 RED = (255, 0, 0, 255)
@@ -31,7 +31,7 @@ class ContentBuildTest(unittest.TestCase):
     def setUp(self):
         folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.enterContext(mock.patch.dict(os.environ, XDG_CACHE_HOME=str(folder / "cache")))
-        self.enterContext(mock.patch.object(driver, "_steps", lambda: [art, layouts]))
+        self.enterContext(mock.patch.object(driver, "_steps", lambda: [art, clip, layouts]))
         self.content, self.out = folder / "content", folder / "assets"
         self.write("art/shared/pieces.svg", SHARED % "red")
 
@@ -65,6 +65,24 @@ class ContentBuildTest(unittest.TestCase):
             self.assertEqual((sprite["size"], sprite["rect"][2:]), ([1600 + 2 * n, 1600], [800 + n, 800]))
             self.assertEqual(sprite["border"], [4, 6, 4, 6])
             self.assertEqual(self.colors(sprite, margin=4), {RED if n % 2 else BLUE})
+
+    def test_a_clip_keeps_its_frames_in_order_and_its_length(self):
+        self.write("groups.txt", "")
+        self.write(
+            "clips/blink.svg",
+            """<svg viewBox="0 0 8 8" width="15" height="9" fps="16" seconds="1.5">
+                 <Block color="{blue if t >= 1 else red}"/></svg>""",
+        )
+        self.build()
+
+        frames = []
+        with Image.open(self.out / "clips/blink.webp") as film:
+            self.assertEqual(film.size, (15, 9))
+            for frame in ImageSequence.Iterator(film):
+                red, _, blue = frame.convert("RGB").getpixel((4, 4))
+                frames.append((blue > red, frame.info["duration"]))
+        self.assertEqual([is_blue for is_blue, _ in frames], [False] * 16 + [True] * 8)
+        self.assertEqual(sum(duration for _, duration in frames), 1500)
 
     def test_a_rebuild_follows_changed_pieces_and_removed_sources(self):
         self.write("art/ui/block.svg", '<svg width="8" height="8"><Block/></svg>')

@@ -24,13 +24,20 @@ CAIRO_FORMAT_ARGB32 = 0
 BYTES_PER_PIXEL = 4
 
 
-def to_png(svg, width, height):
+def to_image(svg, width, height):
     """The picture with straight alpha, or None if librsvg refuses the document."""
     pixels = ctypes.create_string_buffer(width * height * BYTES_PER_PIXEL)
     if not _render(svg, pixels, width, height):
         return None
+    return Image.frombytes("RGBA", (width, height), pixels.raw, "raw", "BGRa")
+
+
+def to_png(svg, width, height):
+    picture = to_image(svg, width, height)
+    if picture is None:
+        return None
     result = io.BytesIO()
-    Image.frombytes("RGBA", (width, height), pixels.raw, "raw", "BGRa").save(result, "PNG", compress_level=1)
+    picture.save(result, "PNG", compress_level=1)
     return result.getvalue()
 
 
