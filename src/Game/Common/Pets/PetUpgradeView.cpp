@@ -9,6 +9,8 @@
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
+#include "Game/Modules/Gachapon/GachaponController.h"
+#include "Game/Modules/Gachapon/GachaponEnvironment.h"
 
 namespace Zorvala {
 
@@ -76,8 +78,9 @@ void PetUpgradeView::SetMaxUpgradeReward(const Ref<InstanceResource>& lastLevelR
 }
 
 Ref<PetViewUi> PetUpgradeView::FindPetInScene() const {
-    // TODO(GachaponController): FindPetViewUi(_pet->PetId()) of the lobby machine's loaded environment
-    return nullptr;
+    const Ref<GachaponController> machine = GachaponController::Instance();
+    const Ref<GachaponEnvironment> environment = machine ? machine->LoadedEnvironment() : nullptr;
+    return environment ? environment->FindPetViewUi(_pet->PetId()) : nullptr;
 }
 
 Task<> PetUpgradeView::UpgradeAsync() {

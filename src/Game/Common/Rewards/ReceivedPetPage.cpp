@@ -1,7 +1,8 @@
 #include "Game/Common/Rewards/ReceivedPetPage.h"
 
 #include "Engine/Feedback/FeedbackPlayer.h"
-#include "Engine/Ui/Text.h"
+#include "Game/Common/Pets/PetFusionViewUi.h"
+#include "Game/Common/Pets/PetInfoView.h"
 #include "Game/Common/Rewards/PageCollectResource.h"
 #include "Game/Common/Ui/VantorImage.h"
 #include "Game/Common/Views/PetBaseStarView.h"
@@ -14,8 +15,8 @@ void ReceivedPetPage::DeclareFields(Fields& fields) {
     fields.Required("ballImage", _ballImage);
     fields.Required("newBanner", _newBanner);
     fields.Required("ballSprites", _ballSprites);
-    fields.Required("nameLabel", _nameLabel);
-    fields.Required("baseStarView", _baseStarView);
+    fields.Required("petFusionImage", _petFusionImage);
+    fields.Required("petInfoView", _petInfoView);
     fields.Required("sfxCheer", _sfxCheer);
 }
 
@@ -23,11 +24,11 @@ void ReceivedPetPage::TransitInStarted() {
     _pause = TopMenuPause::Adopt(Data().TopMenuUpdatePauseId);
 
     const Ref<InstancePet>& pet = Data().Pet;
-    // TODO(PetFusionViewUi): for a fused pet, hide _petImage and draw it with SetSpriteAsync(pet->PetFusion(), true)
-    _petImage->SetAddressableImage(pet->IconAddress340()).Forget();
-    // TODO(PetInfoView): show the whole panel (combat power, level, skills) in place of the name and the stars
-    _nameLabel->SetText(pet->Name());
-    _baseStarView->SetStars(pet->BaseStar());
+    const Ref<InstancePetFusion>& fused = pet->PetFusion();
+    _petImage->SetActive(!fused);
+    _petFusionImage->SetActive(fused != nullptr);
+    (fused ? _petFusionImage->SetSpriteAsync(fused) : _petImage->SetAddressableImage(pet->IconAddress340())).Forget();
+    _petInfoView->SetUi(pet).Forget();
     _newBanner->SetActive(Data().IsNew);
     CollectPage::TransitInStarted();
 }
@@ -41,8 +42,8 @@ Task<> ReceivedPetPage::TransitInAsync() {
 }
 
 Task<> ReceivedPetPage::FlyStarsAsync() {
-    if (Data().Converted) return _baseStarView->ConvertToResource(Data().Converted);
-    return _baseStarView->BurstToHud(1, Data().FakeTotalStarCountOnHud);
+    if (Data().Converted) return _petInfoView->BaseStarView()->ConvertToResource(Data().Converted);
+    return _petInfoView->BaseStarView()->BurstToHud(1, Data().FakeTotalStarCountOnHud);
 }
 
 Task<> ReceivedPetPage::ResumeHudAndLeaveAsync() {

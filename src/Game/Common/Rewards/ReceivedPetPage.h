@@ -9,8 +9,8 @@
 namespace Zorvala {
 
 class FeedbackPlayer;
-class PetBaseStarView;
-class Text;
+class PetFusionViewUi;
+class PetInfoView;
 class VantorImage;
 
 struct PageCollectPetParam : ZorvalaPageParam<> {
@@ -46,8 +46,8 @@ private:
     Ref<VantorImage> _ballImage;
     Ref<Node> _newBanner;
     std::vector<Ref<Sprite>> _ballSprites;
-    Ref<Text> _nameLabel;
-    Ref<PetBaseStarView> _baseStarView;
+    Ref<PetFusionViewUi> _petFusionImage;
+    Ref<PetInfoView> _petInfoView;
     Ref<FeedbackPlayer> _sfxCheer;
     TopMenuPause _pause;
 };

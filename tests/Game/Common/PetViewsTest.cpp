@@ -1,0 +1,118 @@
+#include "Engine/Layout/Layouts.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Text.h"
+#include "Game/Common/Pets/PetFusionViewUi.h"
+#include "Game/Common/Pets/PetInfoView.h"
+#include "Game/Common/Pets/PetUpgradeView.h"
+#include "Game/Common/Pets/PetViewUi.h"
+#include "Game/Common/Ui/ZorvalaButton.h"
+#include "Game/Common/Views/AchievementCategoryIconView.h"
+#include "Game/Common/Views/GachaponActionView.h"
+#include "Game/Core/MainUiCanvas.h"
+#include "Game/Data/InstanceAchievement.h"
+#include "Game/Data/InstanceResourceFactory.h"
+#include "Game/Data/Manager/ZorvalaResourceManager.h"
+#include "Game/Modules/Achievement/AchievementCategoryGroup.h"
+#include "Support/GameTest.h"
+
+namespace Zorvala {
+
+namespace {
+
+class PetViewsTest : public GameTest {
+protected:
+    template <class T>
+    static Ref<T> Show(const std::string& widget) {
+        return Instantiate<T>("Widget/" + widget, MainCanvas()->GetNode());
+    }
+    static bool IsShown(const Ref<Image>& image) { return image->IsRunning() && image->Sprite(); }
+    static bool IsShown(const Ref<Component>& view, const char* part) { return view->GetNode()->Find(part)->IsActiveInHierarchy(); }
+    static Ref<InstancePet> Owned(int level, bool isAlive) {
+        return InstanceResourceFactory::CreatePet(101, SUserPet{.Level = level, .IsAlive = isAlive});
+    }
+    static Ref<InstanceGachapon> Machine() { return GachaponInventory::Instance().CurrentActive(); }
+};
+
+TEST_F(PetViewsTest, APetMovesAndStaysVisibleWhenSwappedWithAFusedOne) {
+    const auto view = Show<PetViewUi>("PetViewUi");
+    const Ref<Image> fusedBody = view->GetNode()->GetComponentInChildren<PetFusionViewUi>(true)->PetBodyImage();
+    view->SetPet(101);
+    const std::string firstFrame = view->PetImage()->Sprite()->Address;
+    game.Until("another frame", [&] { return view->PetImage()->Sprite()->Address != firstFrame; }, 2);
+
+    view->SetPet(ZorvalaResourceManager::Instance().PetFusionInventory().GetAll().front());
+    EXPECT_TRUE(IsShown(fusedBody));
+    EXPECT_FALSE(IsShown(view->PetImage()));
+
+    view->SetPet(101);
+    EXPECT_FALSE(IsShown(fusedBody));
+    EXPECT_TRUE(IsShown(view->PetImage()));
+}
+
+TEST_F(PetViewsTest, TheUpgradeCardOffersWhatThePetsStateAllows) {
+    const struct {
+        Ref<InstancePet> Pet;
+        bool Upgrade, Revive, Max, Grey;
+    } cases[] = {{InstanceResourceFactory::CreatePet(101), false, false, false, true},
+                 {Owned(1, true), true, false, false, false},
+                 {Owned(1, false), false, true, false, true},
+                 {Owned(6, true), false, false, true, false},
+                 {Owned(6, false), false, false, true, true}};
+    const auto card = Show<PetUpgradeView>("PetUpgradeView");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        card->SetPet(each.Pet, Machine());
+        EXPECT_EQ(IsShown(card, "upgrade"), each.Upgrade);
+        EXPECT_EQ(IsShown(card, "revive"), each.Revive);
+        EXPECT_EQ(IsShown(card, "max"), each.Max);
+        EXPECT_EQ(card->GetNode()->Find("picture")->GetComponent<Image>()->Material().GreyscaleBlend == 1, each.Grey);
+    }
+}
+
+TEST_F(PetViewsTest, TwoQuickTapsBuyOneLevelAndADisabledCardNone) {
+    const auto card = Show<PetUpgradeView>("PetUpgradeView");
+    const int petId = Machine()->GetAllPets()[2]->PetId();
+    const auto level = [petId] { return PetInventory::Instance().GetPet(petId)->CurrentLevel(); };
+    const int before = level();
+    card->SetPet(PetInventory::Instance().GetPet(petId), Machine());
+    const auto button = card->UpgradeButtonRect()->GetComponent<ZorvalaButton>();
+
+    button->ClickAsync();
+    button->ClickAsync();
+    game.Seconds(2);
+    EXPECT_EQ(level(), before + 1);
+    EXPECT_EQ(card->GetNode()->Find("level")->Find("label")->GetComponent<Text>()->Value(), "Lv. " + std::to_string(before + 1));
+
+    card->Disable = true;
+    button->ClickAsync();
+    game.Seconds(2);
+    EXPECT_EQ(level(), before + 1);
+}
+
+TEST_F(PetViewsTest, AMachinesButtonTellsTheCurrentOneFromOthers) {
+    const auto view = Show<GachaponActionView>("GachaponActionView");
+    std::string raised;
+    view->CurrentClickedEvt.Add([&] { raised += "current "; });
+    view->ChangeClickedEvt.Add([&] { raised += "change "; });
+
+    view->SetUi(Machine());
+    game.Tap("CURRENT");
+    view->SetUi(GachaponInventory::Instance().GetResourceByTypeId(1));
+    game.Tap("CHANGE");
+    EXPECT_EQ(raised, "current change ");
+
+    view->SetUi(InstanceResourceFactory::CreateGachapon(10, 1));
+    EXPECT_TRUE(game.Sees("LOCKED"));
+    EXPECT_FALSE(IsShown(view, "change"));
+}
+
+TEST_F(PetViewsTest, ACategoryWithoutAchievementsShowsLevelZero) {
+    const auto view = Show<AchievementCategoryIconView>("AchievementCategoryIconView");
+    view->SetUi(MakeRef<AchievementCategoryGroup>(AchievementCategoryGroupKey{.SubCategory = -1}));
+    EXPECT_TRUE(game.Sees("Lv. 0"));
+    EXPECT_EQ(game.TakeErrors().size(), 1u) << "only its icon is missing";
+}
+
+}  // namespace
+
+}  // namespace Zorvala
