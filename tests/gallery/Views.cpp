@@ -15,8 +15,14 @@ ZORVALA_GALLERY(PageSkillDetail) {
 
 ZORVALA_GALLERY(PageResourceSelection) {
     ResourceList catchers;
-    for (int rarity = 1; rarity <= 5; ++rarity) catchers.push_back(InstanceResourceFactory::Create(ResourceType::PetCatcher, rarity, 12 / rarity));
-    PageManager::Instance().OpenPage<PageResourceSelection>({.Title = "ITEM", .Info = "Select 1 catcher", .Resources = catchers, .SelectedResources = {catchers[1]}, .ShowCloseButton = true}, PageLayer::Overlay);
+    for (int rarity = 1; rarity <= 5; ++rarity)
+        catchers.push_back(InstanceResourceFactory::Create(ResourceType::PetCatcher, rarity, 12 / rarity));
+    PageManager::Instance().OpenPage<PageResourceSelection>({.Title = "ITEM",
+                                                             .Info = "Select 1 catcher",
+                                                             .Resources = catchers,
+                                                             .SelectedResources = {catchers[1]},
+                                                             .ShowCloseButton = true},
+                                                            PageLayer::Overlay);
 }
 
 }  // namespace Zorvala

@@ -56,14 +56,17 @@ void FillMachineViews(const Node& sheet, const Ref<InstanceGachapon>& machine) {
     cards[0]->SetPet(album->Pets()[0], machine);
     cards[1]->SetPet(album->Pets()[2], machine);
     cards[1]->SetMaxUpgradeReward(album->Rewards().front());
-    cards[2]->SetPet(InstanceResourceFactory::CreatePet(105, SUserPet{.Level = 2, .Stars = 5, .IsAlive = false}), machine);
+    cards[2]->SetPet(InstanceResourceFactory::CreatePet(105, SUserPet{.Level = 2, .Stars = 5, .IsAlive = false}),
+                     machine);
 }
 
 void FillSmallViews(const Node& sheet) {
-    const DAchievement* achievement = DAchievement::FindEntity([](const DAchievement* row) { return row->IAchievementType() == AchievementType::AllTime; });
+    const DAchievement* achievement = DAchievement::FindEntity(
+        [](const DAchievement* row) { return row->IAchievementType() == AchievementType::AllTime; });
     const AchievementCategoryGroupKey key{achievement->IAchievementCategory(), achievement->IValue()};
     sheet.GetComponentInChildren<AchievementCategoryIconView>()->SetUi(MakeRef<AchievementCategoryGroup>(key));
-    sheet.GetComponentInChildren<InstanceResourcePoolView>()->SetModels(InstanceResourceFactory::ParseResources("1:1:12500|1:2:40|3:101:3|2:104:1"));
+    sheet.GetComponentInChildren<InstanceResourcePoolView>()->SetModels(
+        InstanceResourceFactory::ParseResources("1:1:12500|1:2:40|3:101:3|2:104:1"));
     sheet.GetComponentInChildren<AvatarView>()->SetUi(Ref<InstanceProfile>());
     sheet.GetComponentInChildren<SimpleTimerView>()->StartTimer(90);
 }
@@ -72,7 +75,7 @@ void FillSmallViews(const Node& sheet) {
 
 ZORVALA_JOURNEY(SharedViews, "shared-views") {
     game.EnterLobby();
-    const Ref<Node> sheet = Instantiate<Node>("Widget/ViewSample", MainCanvas()->GetNode());
+    const Ref<Node> sheet = Instantiate("Widget/ViewSample", MainCanvas()->GetNode());
     const ZorvalaResourceManager& holdings = ZorvalaResourceManager::Instance();
     FillPetViews(*sheet, holdings.PetInventory().GetPet(104), holdings.PetFusionInventory().GetAll().front());
     FillMachineViews(*sheet, holdings.GachaponInventory().CurrentActive());

@@ -26,7 +26,9 @@ protected:
         return Instantiate<T>("Widget/" + widget, MainCanvas()->GetNode());
     }
     static bool IsShown(const Ref<Image>& image) { return image->IsRunning() && image->Sprite(); }
-    static bool IsShown(const Ref<Component>& view, const char* part) { return view->GetNode()->Find(part)->IsActiveInHierarchy(); }
+    static bool IsShown(const Ref<Component>& view, const char* part) {
+        return view->GetNode()->Find(part)->IsActiveInHierarchy();
+    }
     static Ref<InstancePet> Owned(int level, bool isAlive) {
         return InstanceResourceFactory::CreatePet(101, SUserPet{.Level = level, .IsAlive = isAlive});
     }
@@ -81,7 +83,8 @@ TEST_F(PetViewsTest, TwoQuickTapsBuyOneLevelAndADisabledCardNone) {
     button->ClickAsync();
     game.Seconds(2);
     EXPECT_EQ(level(), before + 1);
-    EXPECT_EQ(card->GetNode()->Find("level")->Find("label")->GetComponent<Text>()->Value(), "Lv. " + std::to_string(before + 1));
+    EXPECT_EQ(card->GetNode()->Find("level")->Find("label")->GetComponent<Text>()->Value(),
+              "Lv. " + std::to_string(before + 1));
 
     card->Disable = true;
     button->ClickAsync();

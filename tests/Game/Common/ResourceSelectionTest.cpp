@@ -30,7 +30,9 @@ TEST_F(ResourceSelectionTest, ConfirmsWhatTheTapsLeaveSelected) {
 
     for (const auto& each : cases) {
         Ids confirmed;
-        PageResourceSelectionParam param{.Resources = {catchers.begin(), catchers.end() - 1}, .MaxSelectionCount = each.Max, .AutoDeselect = each.AutoDeselect};
+        PageResourceSelectionParam param{.Resources = {catchers.begin(), catchers.end() - 1},
+                                         .MaxSelectionCount = each.Max,
+                                         .AutoDeselect = each.AutoDeselect};
         for (const int id : each.Preselected) param.SelectedResources.push_back(catchers[id - 1]);
         param.ConfirmCallback = [&](const Ref<PageResourceSelection>& page) {
             for (const auto& resource : page->SelectedResources()) confirmed.push_back(resource->TypeId());
@@ -39,7 +41,8 @@ TEST_F(ResourceSelectionTest, ConfirmsWhatTheTapsLeaveSelected) {
         PageManager::Instance().OpenPage<PageResourceSelection>(param, PageLayer::Overlay);
         const auto page = game.WaitForPage<PageResourceSelection>();
 
-        for (const int id : each.Taps) game.Tap(page->GetResourceRectIfVisible(ResourceType::PetCatcher, id)->Button->GetNode());
+        for (const int id : each.Taps)
+            game.Tap(page->GetResourceRectIfVisible(ResourceType::PetCatcher, id)->Button->GetNode());
         game.Tap("Confirm");
         game.WaitUntilGone("PageResourceSelection");
         EXPECT_EQ(confirmed, each.Expected) << each.What;

@@ -30,7 +30,8 @@ void AchievementCategoryIconView::SetUi(Ref<Zorvala::AchievementCategoryGroup> a
     if (_levelLabel) _levelLabel->SetText(_levelPrefix + std::to_string(current ? current->Level() : 0));
     if (_icon) {
         const auto [category, subCategory] = AchievementCategoryGroup->Key;
-        _icon->SetAddressableImage(Format("icon_achievement_category_{0}_{1}", static_cast<int>(category), subCategory)).Forget();
+        _icon->SetAddressableImage(Format("icon_achievement_category_{0}_{1}", static_cast<int>(category), subCategory))
+            .Forget();
     }
     if (_button) _button->OnClick(this, &AchievementCategoryIconView::OpenDetail);
 }

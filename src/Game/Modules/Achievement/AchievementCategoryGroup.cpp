@@ -10,7 +10,9 @@ AchievementCategoryGroup::AchievementCategoryGroup(AchievementCategoryGroupKey k
         return row->IAchievementType() == AchievementType::AllTime && row->IAchievementCategory() == key.Category &&
                row->IValue() == key.SubCategory;
     };
-    const auto isEasier = [](const DAchievement* a, const DAchievement* b) { return a->IProgressionAmount() < b->IProgressionAmount(); };
+    const auto isEasier = [](const DAchievement* a, const DAchievement* b) {
+        return a->IProgressionAmount() < b->IProgressionAmount();
+    };
     for (const DAchievement* row : DAchievement::FindEntities(belongs, isEasier)) {
         _achievements.push_back(MakeRef<InstanceAchievement>(row->IAchievementId()));
         _achievements.back()->SetLevel(static_cast<int>(_achievements.size()));
