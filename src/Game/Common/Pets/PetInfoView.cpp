@@ -19,6 +19,7 @@ void PetInfoView::DeclareFields(Fields& fields) {
     PetProfileView::DeclareFields(fields);
     fields.Optional("levelLabel", _levelLabel);
     fields.Optional("levelPrefix", _levelPrefix);
+    fields.Optional("levelBar", _levelBar);
     fields.Optional("levelHolder", _levelHolder);
     fields.Optional("petLevelView", _petLevelView);
     fields.Optional("autoUpdateLevelLabel", _autoUpdateLevelLabel);
@@ -54,7 +55,7 @@ Task<> PetInfoView::SetUi(Ref<InstancePet> pet) {
     _shardTypeId = hasShards ? pet->DPet()->IShardId() : 0;
 
     ShowProfile(pet);
-    ShowLevel(pet->CurrentLevel());
+    ShowLevel(*pet);
     ShowShards(hasShards ? pet->AvailableShardCount() : 0);
     ShowStars(*pet);
     if (_petLevelView) _petLevelView->SetLevel(pet->CurrentLevel() - 1);
@@ -68,7 +69,10 @@ Task<> PetInfoView::SetUi(Ref<InstancePet> pet) {
         co_await _shardIcon96->SetAddressableImage(pet->UpgradeShardCost()->IconAddress96());
 }
 
-void PetInfoView::ShowLevel(int level) {
+void PetInfoView::ShowLevel(const InstancePet& pet) {
+    const int level = pet.CurrentLevel();
+    if (_levelBar)
+        _levelBar->SetValue(pet.PetFusion() ? 1 : static_cast<float>(level) / static_cast<float>(pet.MaxLevel()));
     if (_levelLabel) _levelLabel->SetText(_levelPrefix + std::to_string(level));
 }
 
@@ -126,7 +130,7 @@ void PetInfoView::OnResourceUpdated(const Ref<InstanceResource>& resource, int64
 
 void PetInfoView::OnPetUpgraded(const Ref<InstancePet>& pet) {
     if (pet->Uid() != _petUid) return;
-    ShowLevel(pet->CurrentLevel());
+    ShowLevel(*pet);
     ShowCombatPower(pet->GetCombatPower());
 }
 

@@ -33,7 +33,7 @@ private:
     void OnCreate() override;
     void OnResourceUpdated(const Ref<InstanceResource>& resource, int64_t quantity);
     void OnPetUpgraded(const Ref<InstancePet>& pet);
-    void ShowLevel(int level);
+    void ShowLevel(const InstancePet& pet);
     void ShowShards(int64_t count);
     void ShowStars(const InstancePet& pet);
 
@@ -43,7 +43,7 @@ private:
     bool _autoUpdateLevelLabel = false;
     bool _autoUpdateShardLabel = false;
     bool _hideMaxStar = false;
-    Ref<ProgressBar> _shardBar, _starBar;
+    Ref<ProgressBar> _levelBar, _shardBar, _starBar;
     Ref<VantorImage> _shardIcon96, _icon96, _icon128, _icon340, _iconAligned340;
     std::vector<Ref<Graphic>> _iconEffects;
     Ref<PetLevelView> _petLevelView;
