@@ -3,6 +3,7 @@
 #include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/Lobby/PageLobby.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
+#include "Game/Modules/Upgrade/PageGachaponUnlockAnim.h"
 
 // The roads into the lobby and back to the title, and the roll button's way to the machine.
 namespace Zorvala {
@@ -29,7 +30,8 @@ Task<> LoadLobbyUiAsync() {
 
 Task<> LoadLobbyUiWithGachaponUnlockAsync(int newGachaponId) {
     co_await OpenLobbyAsync();
-    // TODO(PageGachaponUnlockAnim): open it on Overlay and wait for its removal
+    co_await PageManager::WaitUntilPageIsRemoved(
+        PageManager::Instance().OpenSimpleZorvalaPage<PageGachaponUnlockAnim>(newGachaponId, PageLayer::Overlay));
     // TODO(TutorialManager): then react to a machine level-up with no boss pet
 }
 

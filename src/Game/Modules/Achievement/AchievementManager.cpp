@@ -11,6 +11,7 @@
 #include "Game/Data/InstanceStarProgress.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
+#include "Game/Modules/MachineList/PageGachaponSelection.h"
 #include "Game/Server/APIManager.h"
 #include "Schema/Tables/DAchievement.h"
 #include "Schema/Tables/DPetAlbum.h"
@@ -191,7 +192,7 @@ void AchievementManager::GoTo(Ref<InstanceAchievement> achievement) {
     const AchievementCategory category = CategoryOf(achievement);
     if (category >= GachaponRoll && category <= GachaponCollect) {
         PageManager::Instance().CloseAllPagesUntilLobby();
-        // TODO(PageGachaponSelection): for GachaponCollect, then open it on the Dialogue layer.
+        if (category == GachaponCollect) PageManager::Instance().OpenPage<PageGachaponSelection>(PageLayer::Dialogue);
     } else if (category >= BattleCatch && category <= BattleAdventureWin) {
         MainApp::Instance().GoToDiscovery();
     } else if (category >= PetLevelUp && category <= PetCollect) {

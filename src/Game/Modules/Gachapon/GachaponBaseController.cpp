@@ -7,8 +7,10 @@
 #include "Game/Common/Ui/VantorImage.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Data/InstanceGachapon.h"
+#include "Game/Modules/DropRates/PageGachaponDropList.h"
 #include "Game/Modules/Gachapon/GachaponEnvironment.h"
 #include "Game/Modules/Gachapon/GachaponEnvironmentLoader.h"
+#include "Game/Modules/Upgrade/PagePetUpgrade.h"
 #include "Schema/Tables/DGachapon.h"
 
 namespace Zorvala {
@@ -184,12 +186,13 @@ void GachaponBaseController::UnloadMachine() {
 
 void GachaponBaseController::ShowDropList() {
     if (!_gachapon) return;
-    // TODO(PageGachaponDropList): open it on Overlay with the machine's drop lists and rates
+    PageManager::Instance().OpenPage<PageGachaponDropList>(PageGachaponDropListParam::Of(*_gachapon),
+                                                           PageLayer::Overlay);
 }
 
 void GachaponBaseController::ShowRates() {
     if (!_gachapon) return;
-    // TODO(PagePetUpgrade): open it on Overlay with _gachapon
+    PageManager::Instance().OpenSimpleZorvalaPage<PagePetUpgrade>(_gachapon, PageLayer::Overlay);
 }
 
 }  // namespace Zorvala

@@ -7,6 +7,7 @@
 #include "Game/Modules/FeatureUnlock/FeatureGate.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
+#include "Game/Modules/MachineList/PageGachaponSelection.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Game/Modules/SeasonEvent/ZorvalaEventManager.h"
 #include "Game/Modules/Shop/ShopExchangeManager.h"
@@ -91,7 +92,7 @@ void PageLobby::TransitInStarted() {
 
 void PageLobby::OnListingClicked() {
     if (!IsListingUnlocked()) return MainApp::Instance().MainMenuView()->ShowStageToolTip();
-    // TODO(PageGachaponSelection): open it on Dialogue
+    PageManager::Instance().OpenPage<PageGachaponSelection>(PageLayer::Dialogue);
 }
 
 void PageLobby::OnComingSoonClicked() {

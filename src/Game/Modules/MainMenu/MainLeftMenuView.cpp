@@ -13,6 +13,7 @@
 #include "Game/Modules/FeatureUnlock/FeatureGate.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Modules/Lottery/LotteryManager.h"
+#include "Game/Modules/Lottery/PageLottery.h"
 #include "Game/Modules/SeasonEvent/EventButtonView.h"
 #include "Game/Modules/SeasonEvent/ZorvalaEventManager.h"
 #include "Game/UiAnimation/AnimationUiWobbleScale.h"
@@ -162,7 +163,7 @@ void MainLeftMenuView::LotteryClicked() {
             "You Just Missed It!", "This lottery has ended. Don't worry — a new one is coming soon!", "Okay");
         return;
     }
-    // TODO(PageLottery): open it on Overlay
+    PageManager::Instance().OpenPage<PageLottery>(PageLayer::Overlay);
 }
 
 }  // namespace Zorvala

@@ -1,0 +1,34 @@
+#include "Game/Modules/Upgrade/BossAnnouncement.h"
+
+#include "Game/Core/PageManager.h"
+#include "Game/Data/Manager/GachaponInventory.h"
+#include "Schema/Tables/DGachaponGrowth.h"
+
+namespace Zorvala {
+
+void BossAnnouncement::OpenBossMission() {
+    // TODO(PageBossMissionDetail): open it on Overlay
+}
+
+void BossAnnouncement::RememberBossState() {
+    _beforeUpgradeCanFightBoss = GachaponInventory::Instance().CanFightBoss();
+}
+
+void BossAnnouncement::NoticeNewBoss() {
+    const GachaponInventory& machines = GachaponInventory::Instance();
+    if (!_beforeUpgradeCanFightBoss && machines.CanFightBoss()) _showBossAppear = machines.GetUpcomingBoss();
+}
+
+void BossAnnouncement::OfferToTutorial(const Ref<InstanceGachapon>& machine) {
+    if (machine->DGachaponGrowth()->IFeatureUnlock() != FeatureUnlockType::BossBattle) return;
+    // TODO(TutorialManager): ask HasGachaponUnlock above, and TriggerTutorialViaGachaponLevelUp(_showBossAppear) here
+    _showBossAppear = nullptr;
+}
+
+void BossAnnouncement::ShowIfPending() {
+    if (!_showBossAppear) return;
+    // TODO(PageBossAppearAnimation): open it on Overlay with _showBossAppear
+    _showBossAppear = nullptr;
+}
+
+}  // namespace Zorvala

@@ -1,0 +1,89 @@
+#include "Backend/Staging.h"
+#include "Dev/Holdings.h"
+#include "Game/Data/Manager/GachaponInventory.h"
+#include "Game/Modules/DropRates/GachaponDropRateView.h"
+#include "Game/Modules/Upgrade/PageGachaponDetail.h"
+#include "Game/Modules/Upgrade/PagePetUpgrade.h"
+#include "Support/GameTest.h"
+
+namespace Zorvala {
+namespace {
+
+class MachineUpgradeTest : public GameTest {
+protected:
+    static Ref<InstanceGachapon> Machine() { return GachaponInventory::Instance().CurrentActive(); }
+
+    template <class Page>
+    Ref<Page> Open() {
+        PageManager::Instance().OpenSimpleZorvalaPage<Page>(Machine(), PageLayer::Overlay);
+        return game.WaitForPage<Page>();
+    }
+
+    /// Sets the level of the last pet of the album, and gives the gold to raise it.
+    void PrepareLastPet(int levelsBelowTop) {
+        const Ref<InstancePet> pet = Machine()->GetAllPets().back();
+        Stage(game, [&](Backend::Play& play) {
+            Backend::Staging::SetPetLevel(play, pet->PetId(), pet->MaxLevel() - levelsBelowTop);
+            Backend::Staging::SetItem(play, ItemType::Gold, 900'000'000);
+        });
+    }
+};
+
+TEST_F(MachineUpgradeTest, TheLevelThatBringsTheBossClosesThePage) {
+    const int machineId = Machine()->GachaponId();
+    const int level = Machine()->MaxLevel() - 1;
+    Stage(game, [&](Backend::Play& play) { Backend::Staging::ReachMachine(play, machineId, level); });
+    PrepareLastPet(1);
+
+    game.Tap(Open<PagePetUpgrade>()->GetUpgradeButtonRect(Machine()->GetAllPets().back()->PetId()));
+    game.WaitUntilGone("PagePetUpgrade");
+    EXPECT_TRUE(GachaponInventory::Instance().CanFightBoss());
+}
+
+TEST_F(MachineUpgradeTest, ADisabledPageNeitherUpgradesNorCloses) {
+    PrepareLastPet(1);
+    const Ref<InstancePet> pet = Machine()->GetAllPets().back();
+    const auto page = Open<PagePetUpgrade>();
+    page->Disable();
+
+    game.Tap(page->GetUpgradeButtonRect(pet->PetId()));
+    game.Tap("close");
+    game.Seconds(1);
+    EXPECT_FALSE(pet->IsMaxLevel());
+    EXPECT_TRUE(game.IsOpen("PagePetUpgrade"));
+}
+
+TEST_F(MachineUpgradeTest, ARepairGoesStraightOnIntoTheUpgrade) {
+    PrepareLastPet(0);
+    Stage(game, [](Backend::Play& play) { play.Me.Lives = 1; });
+    const int level = Machine()->CurrentLevel();
+    Open<PageGachaponDetail>();
+
+    game.Tap("Repair");
+    game.WaitForPage<PageGachaponUpgradeAnimation>();
+    game.Tap("Continue");
+    game.WaitUntilGone("PageGachaponUpgradeAnimation");
+    EXPECT_TRUE(GachaponInventory::Instance().IsLifeFull());
+    EXPECT_EQ(Machine()->CurrentLevel(), level + 1);
+    EXPECT_TRUE(game.Sees("Lv. " + std::to_string(level + 2)));
+}
+
+TEST_F(MachineUpgradeTest, DropSharesAddUpAndTheTopLevelHasNoNextColumn) {
+    const auto view =
+        Instantiate<GachaponDropRateView>("Widget/GachaponDropRateView", Open<PageGachaponDetail>()->GetNode());
+    for (const bool isTop : {false, true}) {
+        view->SetData(MakeRef<InstanceGachapon>(1, isTop ? Machine()->MaxLevel() : 1));
+        float current = 0;
+        float next = 0;
+        for (const GachaponDropRatesItemViewModel& row : view->Models()) {
+            current += row.CurrentRate;
+            next += row.NextRate;
+        }
+        EXPECT_NEAR(current, 1, 1e-5);
+        EXPECT_NEAR(next, isTop ? 0 : 1, 1e-5);
+        EXPECT_EQ(game.Sees("Max Level"), isTop);
+    }
+}
+
+}  // namespace
+}  // namespace Zorvala
