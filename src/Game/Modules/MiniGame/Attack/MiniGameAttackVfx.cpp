@@ -1,0 +1,79 @@
+#include "Game/Modules/MiniGame/Attack/MiniGameAttackVfx.h"
+
+#include "Base/Random.h"
+#include "Engine/Feedback/FeedbackPlayer.h"
+#include "Engine/Particles/ParticleEmitter.h"
+#include "Game/Modules/Gachapon/GachaponEnvironment.h"
+#include "Game/Modules/MiniGame/Attack/PageMiniGameAttack.h"
+#include "Game/UiAnimation/AnimationShaker.h"
+
+namespace Zorvala {
+namespace {
+
+constexpr int kMostPetsHit = 3;
+
+float Within(Vec2 range) {
+    return World::Get<Random>().Range(range.X, range.Y);
+}
+
+}  // namespace
+
+ZORVALA_COMPONENT(MiniGameAttackVfx);
+
+void MiniGameAttackVfx::DeclareFields(Fields& fields) {
+    fields.Required("attackProjectileVFX", _attackProjectileVFX);
+    fields.Required("attackHitVFX", _attackHitVFX);
+    fields.Required("hitDelay", _hitDelay);
+    fields.Required("swerve", _swerve);
+    fields.Required("stageShaker", _stageShaker);
+    fields.Required("attackPage", _attackPage);
+    fields.Required("sfxLaunch", _sfxLaunch);
+    fields.Required("sfxExplode", _sfxExplode);
+    fields.Optional("randomX", _randomX);
+    fields.Optional("randomY", _randomY);
+    fields.Optional("randomZ", _randomZ);
+    fields.Optional("breakPosition", _breakPosition);
+}
+
+void MiniGameAttackVfx::OnCreate() {
+    _hitPosition = _attackHitVFX->GetNode()->LocalPosition();
+}
+
+Task<> MiniGameAttackVfx::AttackAsync(Callback<> callback) {
+    co_await FireAsync(true);
+    const int petsHit = World::Get<Random>().Range(1, kMostPetsHit + 1);
+    Hit({Within(_randomX), Within(_randomY), Within(_randomZ)}, petsHit);
+    co_await WaitWhile([this] { return _attackHitVFX->IsPlaying(); }, Lifetime());
+    callback();
+}
+
+Task<> MiniGameAttackVfx::BreakAsync() {
+    co_await FireAsync(false);
+    Hit(_breakPosition, 0);
+}
+
+Task<> MiniGameAttackVfx::FireAsync(bool curved) {
+    _sfxLaunch->Play();
+    const float flightSeconds = _hitDelay / 1000.f;
+    for (const Ref<ParticleEmitter>& projectile : _attackProjectileVFX) {
+        const float sideways = curved ? Within({-_swerve, _swerve}) : 0;
+        projectile->Settings.Velocity.X = sideways;
+        // The pull that has it back in the middle as it arrives.
+        projectile->Settings.Force.X = -2 * sideways / flightSeconds;
+        projectile->Play();
+    }
+    return Delay(_hitDelay, Lifetime());
+}
+
+void MiniGameAttackVfx::Hit(Vec3 offset, int petsHit) {
+    _sfxExplode->Play();
+    _stageShaker->Shake();
+    if (const Ref<GachaponEnvironment> environment = _attackPage->LoadedEnvironment()) {
+        environment->Shake();
+        if (petsHit > 0) environment->PlayRandomGetHit(petsHit);
+    }
+    _attackHitVFX->GetNode()->SetLocalPosition(_hitPosition + offset);
+    _attackHitVFX->Play();
+}
+
+}  // namespace Zorvala

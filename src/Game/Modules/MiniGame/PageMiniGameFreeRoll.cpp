@@ -1,0 +1,7 @@
+#include "Game/Modules/MiniGame/PageMiniGameFreeRoll.h"
+
+namespace Zorvala {
+
+ZORVALA_COMPONENT(PageMiniGameFreeRoll);
+
+}  // namespace Zorvala

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Game/Modules/MiniGame/PageMiniGame.h"
+#include "Game/Runtime/Util/SimplePrefabPool.h"
+
+namespace Zorvala {
+
+class ManualBouncingBalls;
+class ParticleEmitter;
+class PetFrenzyIconView;
+class SimpleTimerView;
+class Sprite;
+
+/// The pet frenzy: a ball for each pet bounces about, and the player keeps those caught in time.
+class PageMiniGamePetFrenzy : public PageMiniGame {
+public:
+    void DeclareFields(Fields& fields) override;
+    void TransitInEnded() override;
+
+    Task<> StartGameAsync();
+    void IconClicked(Ref<PetFrenzyIconView> icon);
+
+private:
+    void OnCreate() override;
+    void FixedUpdate() override;
+    void SpawnIcon(const SGachaItem& item);
+    void Burst(Vec3 position, Color color);
+    Task<> ReportNoCatchAsync();
+    Task<> CollectAsync();
+
+    Ref<PetFrenzyIconView> _petFrenzyIconView;
+    Ref<Node> _iconPoolHolder, _iconHolder, _startPosition;
+    Vec2 _rotation;
+    // Seconds.
+    int _countdown = 0, _gameDuration = 0;
+    std::vector<Ref<Sprite>> _rarityBalls;
+    std::vector<Color> _rarityColor;
+    Ref<BaseAnimation> _splashAnimation, _timerAnimation;
+    Ref<ZorvalaButton> _startButton;
+    Ref<SimpleTimerView> _countdownTimer;
+    Ref<ManualBouncingBalls> _bouncingBalls;
+    Ref<ParticleEmitter> _burstVfx;
+    Ref<FeedbackPlayer> _sfxHit;
+
+    SimplePrefabPool<PetFrenzyIconView> _petFrenzyIconPool;
+    SimplePrefabPool<ParticleEmitter> _vfxPool;
+    std::vector<Ref<PetFrenzyIconView>> _activeIcons;
+    std::vector<SGachaItem> _caughtResources;
+    bool _gameStarted = false;
+    bool _isGameRunning = false;
+};
+
+}  // namespace Zorvala
