@@ -2,10 +2,16 @@
 
 #include "Dev/Holdings.h"
 #include "Dev/Scripts.h"
+#include "Engine/Core/World.h"
 #include "Game/Modules/Lottery/LotteryManager.h"
+#include "Platform/Ads/SandboxAds.h"
 
 namespace Zorvala {
 namespace {
+
+Task<SandboxOutcome> WatchAd(std::string placementName) {
+    co_return SandboxOutcome::Succeed;
+}
 
 /// Rolls once, and takes the prize.
 void Roll(Driver& game) {
@@ -43,6 +49,7 @@ void RollForLuckyBall(Driver& game) {
 ZORVALA_JOURNEY(Lottery, "lottery") {
     const UserLoginResponse account = game.CreateSeasonedAccount();
     game.EnterLobby(account);
+    dynamic_cast<SandboxAds&>(World::Get<Ads>()).SetPresenter(&WatchAd);
     const int round = LotteryManager::Instance().LotteryId();
     game.Tap("lottery");
     game.WaitForPage("PageLottery");

@@ -2,10 +2,8 @@
 
 #include "Engine/Ui/ProgressBar.h"
 #include "Engine/Ui/Text.h"
-#include "Game/Common/Views/InstanceItemView.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
 #include "Game/Data/InstancePetAlbum.h"
-#include "Game/Data/InstancePlayer.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/MainApp.h"
@@ -29,7 +27,7 @@ void PagePetUpgrade::DeclareFields(Fields& fields) {
     fields.Required("progressBar", _progressBar);
     fields.Required("progressLabel", _progressLabel);
     fields.Required("stageView", _stageView);
-    fields.Required("goldView", _goldView);
+    fields.Required("goldLabel", _goldLabel);
 }
 
 void PagePetUpgrade::OnCreate() {
@@ -54,7 +52,6 @@ void PagePetUpgrade::TransitInStarted() {
     _machine = Data().Data;
     _stageLabel->SetText(_machine->StageNumberLabel());
     _stageView->SetUi(_machine);
-    _goldView->Init(&ZorvalaResourceManager::Instance());
     ShowStageBoss();
     _petIconPoolView->CustomUpdateCompAction = {this, &PagePetUpgrade::FillCard};
     RefreshUi();
@@ -101,6 +98,7 @@ void PagePetUpgrade::ShowStageBoss() {
 void PagePetUpgrade::RefreshUi() {
     if (!_machine) return;
     _petAlbum = MakeRef<InstancePetAlbum>(_machine->PetAlbumId());
+    _goldLabel->SetText(ToString(ZorvalaResourceManager::Instance().GetItemQuantity(ItemType::Gold), "N0"));
     ShowCards();
     SetProgress();
     SetUnlockButton();

@@ -8,7 +8,6 @@
 namespace Zorvala {
 
 class AlbumStageView;
-class InstanceItemView;
 class InstancePetAlbum;
 class ProgressBar;
 
@@ -39,13 +38,12 @@ private:
     void SetProgress();
     void SetUnlockButton();
 
-    Ref<Text> _stageLabel, _progressLabel;
+    Ref<Text> _stageLabel, _progressLabel, _goldLabel;
     Ref<ZorvalaButton> _closeButton, _unlockButton;
     Ref<PetUpgradePoolView> _petIconPoolView;
     Ref<ZorvalaResourceIconView> _rewardIcon;
     Ref<ProgressBar> _progressBar;
     Ref<AlbumStageView> _stageView;
-    Ref<InstanceItemView> _goldView;
 
     /// Both are none until the page starts to come in.
     Ref<InstanceGachapon> _machine;
