@@ -33,7 +33,10 @@ ZORVALA_GALLERY(PageMiniGameCoinResult) {
 ZORVALA_GALLERY(PageMiniGameAttack) {
     OpenMiniGamePage({.Data = FakeAttack(true)});
     game.Tap("START");
-    for (int i = 0; i < 12; ++i) game.Tap("fire");
+    for (int i = 0; i < 12; ++i) {
+        game.Tap("fire");
+        game.Seconds(0.17f);
+    }
     game.Shot("PageMiniGameAttack");
 }
 

@@ -1,0 +1,103 @@
+#include "Game/Common/Rewards/PageCollectPet.h"
+#include "Game/Modules/MiniGame/MiniGamePages.h"
+#include "Game/Modules/MiniGame/MiniGameShortcuts.h"
+#include "Game/Modules/MiniGame/PageMiniGame.h"
+#include "Game/Modules/MiniGame/PetFrenzy/PageMiniGamePetFrenzy.h"
+#include "Game/Modules/MiniGame/PetFrenzy/PetFrenzyIconView.h"
+#include "Support/GameTest.h"
+
+namespace Zorvala {
+namespace {
+
+using namespace MiniGameShortcuts;
+
+class MiniGameTest : public GameTest {
+protected:
+    PageHandle Open(const Ref<InstanceMiniGame>& miniGame, bool automatic = false) {
+        return OpenMiniGamePage({.Data = miniGame, .AutoClose = automatic});
+    }
+    void ExpectItCloses(const PageHandle& page) {
+        game.Until("the game to close", [&] { return page->IsPageRemoved(); });
+        game.Settle();
+    }
+};
+
+TEST_F(MiniGameTest, AMadeUpAttackComesOutOfTheMachineAndOffersNoAd) {
+    PlayMiniGameAttack(true);
+    game.Tap("START");
+    game.WaitForPage("PageMiniGameCoinResult");
+
+    EXPECT_TRUE(game.Sees("1,000"));
+    EXPECT_FALSE(game.Sees("Tap Bonus"));
+    EXPECT_FALSE(game.FindButton("ads"));
+    game.Tap("home");
+    game.WaitUntilGone("PageMiniGameAttack");
+}
+
+TEST_F(MiniGameTest, AnAttackThatTheServerRefusesSaysSoAndCloses) {
+    const auto unknown = FakeAttack(false);
+    unknown->SetFakeMiniGame(false);
+    const PageHandle page = Open(unknown);
+    game.Tap("START");
+    game.WaitForText("Unable to send result to server.");
+    game.Tap("Close");
+    ExpectItCloses(page);
+    game.TakeErrors();
+}
+
+TEST_F(MiniGameTest, AStealOfNothingButBombsEnds) {
+    const auto steal = FakeSteal();
+    steal->SMiniGame().StealGolds = {0, 0};
+    ExpectItCloses(Open(steal, true));
+}
+
+TEST_F(MiniGameTest, APrizeThatIsNoPetAndNotInThePoolIsStillShown) {
+    for (const auto& miniGame : {FakeSpin(), FakeMatch()}) {
+        miniGame->SMiniGame().Resources = {{.Resource = "1:1:777"}};
+        const PageHandle page = Open(miniGame, true);
+        game.WaitForPage("PageCollectResource");
+        EXPECT_TRUE(game.Sees("777"));
+        ExpectItCloses(page);
+    }
+}
+
+TEST_F(MiniGameTest, AGameWithNothingToShowCloses) {
+    constexpr int kDiscoveryId = 7001, kSpinId = 4001, kMatchId = 5001;
+    for (const int id : {kDiscoveryId, kSpinId, kMatchId}) {
+        ExpectItCloses(Open(MakeRef<InstanceMiniGame>(SMiniGame{.MiniGameId = id})));
+    }
+    EXPECT_EQ(game.TakeErrors().size(), 1u);
+}
+
+TEST_F(MiniGameTest, APetIsNewUnlessItWasConverted) {
+    const auto spin = FakeSpin();
+    spin->SMiniGame().Resources.resize(2);
+    spin->SMiniGame().Resources[1].RewardDisplay = SRewardDisplay{"2:105:1", "1:1:100"};
+    Open(spin);
+    for (const bool isNew : {true, false}) {
+        game.Tap("SPIN");
+        EXPECT_EQ(game.WaitForPage<PageCollectPet>()->Data().IsNew, isNew);
+        game.Tap("collect");
+    }
+}
+
+TEST_F(MiniGameTest, ABallIsCaughtOnlyOnceThrownAndUnchained) {
+    const auto frenzy = FakePetFrenzy();
+    constexpr int kLegendaryGroup = 5005;
+    frenzy->SMiniGame().Resources.assign(2, {.Resource = "2:505:1", .BoxId = kLegendaryGroup});
+    Open(frenzy);
+    const auto page = game.WaitForPage<PageMiniGamePetFrenzy>();
+    game.Tap("START");
+    game.Until("the balls", [&] { return bool(page->GetNode()->GetComponentInChildren<PetFrenzyIconView>()); });
+    const auto balls = page->GetNode()->GetComponentsInChildren<PetFrenzyIconView>();
+
+    for (int tap = 1; tap <= 4; ++tap) {
+        for (const auto& ball : balls) page->IconClicked(ball);
+        EXPECT_EQ(balls[0]->Clicked, tap == 4);
+    }
+    EXPECT_EQ(balls[1]->CurrentClicked, 0);
+}
+
+}  // namespace
+
+}  // namespace Zorvala
