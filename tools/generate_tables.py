@@ -47,7 +47,7 @@ namespace Zorvala {{
 namespace {{
 
 template <class T>
-Row* NewEntity(const Table& table, int index, const Cell* cells) {{
+TableRow* NewEntity(const Table& table, int index, const Cell* cells) {{
     return new T(table, index, cells);
 }}
 

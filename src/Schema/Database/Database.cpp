@@ -69,7 +69,7 @@ bool Database::IsLoaded() {
     return loads.Current != nullptr;
 }
 
-void Database::SetValue(const Row* row, std::string_view column, Cell value) {
+void Database::SetValue(const TableRow* row, std::string_view column, Cell value) {
     const std::scoped_lock lock(loads.Mutex);
     for (const auto& content : loads.All) {
         const auto owner = std::ranges::find(content->Tables, &row->Meta(), &std::unique_ptr<Table>::get);

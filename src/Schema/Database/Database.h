@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Schema/Database/Row.h"
+#include "Schema/Database/TableRow.h"
 
 namespace Zorvala {
 
@@ -24,7 +24,7 @@ public:
     static bool IsLoaded();
 
     /// For tuning tools and tests: changes one cell in place. No other thread may be reading that column.
-    static void SetValue(const Row* row, std::string_view column, Cell value);
+    static void SetValue(const TableRow* row, std::string_view column, Cell value);
     static std::string Save();
 
     /// The table at that position of TableSchemas().

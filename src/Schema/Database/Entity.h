@@ -4,25 +4,25 @@
 #include <functional>
 #include <vector>
 
-#include "Schema/Database/Row.h"
+#include "Schema/Database/TableRow.h"
 
 namespace Zorvala {
 
 /// The searches that every table class T offers. Rows come in table order unless a comparison is given; finding none
 /// is a normal answer, while searching before the database has loaded throws a DatabaseError.
 template <class T, int TablePosition>
-class Entity : public Row {
+class Entity : public TableRow {
 public:
     using List = std::vector<const T*>;
     using Predicate = std::function<bool(const T*)>;
     using Less = std::function<bool(const T*, const T*)>;
 
-    using Row::Row;
+    using TableRow::TableRow;
 
     static List All() { return Typed(RowsOf(TablePosition)); }
 
     static const T* FindEntity(const Predicate& predicate = {}) {
-        for (const Row* row : RowsOf(TablePosition)) {
+        for (const TableRow* row : RowsOf(TablePosition)) {
             if (!predicate || predicate(Typed(row))) return Typed(row);
         }
         return nullptr;
@@ -30,7 +30,7 @@ public:
 
     static List FindEntities(const Predicate& predicate = {}, const Less& less = {}) {
         List found;
-        for (const Row* row : RowsOf(TablePosition)) {
+        for (const TableRow* row : RowsOf(TablePosition)) {
             if (predicate && !predicate(Typed(row))) continue;
             found.insert(less ? std::upper_bound(found.begin(), found.end(), Typed(row), std::cref(less)) : found.end(),
                          Typed(row));
@@ -54,12 +54,12 @@ protected:
     }
 
 private:
-    static const T* Typed(const Row* row) { return static_cast<const T*>(row); }
+    static const T* Typed(const TableRow* row) { return static_cast<const T*>(row); }
 
     static List Typed(Rows rows) {
         List list;
         list.reserve(rows.size());
-        for (const Row* row : rows) list.push_back(Typed(row));
+        for (const TableRow* row : rows) list.push_back(Typed(row));
         return list;
     }
 };

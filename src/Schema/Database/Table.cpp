@@ -44,7 +44,7 @@ void Table::BuildIndexes() {
 
 Table::RowList Table::SortedBy(std::span<const int> columns) const {
     RowList rows = _rows;
-    std::ranges::sort(rows, [&](const Row* left, const Row* right) {
+    std::ranges::sort(rows, [&](const TableRow* left, const TableRow* right) {
         for (const int column : columns) {
             const auto order = KeyValueOf(left, column) <=> KeyValueOf(right, column);
             if (order != 0) return order < 0;
@@ -54,20 +54,20 @@ Table::RowList Table::SortedBy(std::span<const int> columns) const {
     return rows;
 }
 
-KeyValue Table::KeyValueOf(const Row* row, int column) const {
+KeyValue Table::KeyValueOf(const TableRow* row, int column) const {
     const Cell& cell = _cells[PositionOf(row->Index(), column)];
     if (const int* number = std::get_if<int>(&cell)) return *number;
     if (const auto* text = std::get_if<std::string>(&cell)) return std::string_view(*text);
     return 0;
 }
 
-std::span<const Row* const> Table::Find(int key, std::span<const KeyValue> values) const {
-    std::span<const Row* const> rows = _indexes[key][values.size() - 1];
+std::span<const TableRow* const> Table::Find(int key, std::span<const KeyValue> values) const {
+    std::span<const TableRow* const> rows = _indexes[key][values.size() - 1];
     for (size_t part = 0; part < values.size(); ++part) {
         const int column = _schema.Keys[key][part];
         RequireColumn(column);
-        rows =
-            std::ranges::equal_range(rows, values[part], {}, [&](const Row* row) { return KeyValueOf(row, column); });
+        rows = std::ranges::equal_range(rows, values[part], {},
+                                        [&](const TableRow* row) { return KeyValueOf(row, column); });
     }
     return rows;
 }

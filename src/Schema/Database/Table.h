@@ -19,9 +19,9 @@ public:
     Table& operator=(const Table&) = delete;
 
     std::string_view Name() const { return _schema.Name; }
-    std::span<const Row* const> Rows() const { return _rows; }
+    std::span<const TableRow* const> Rows() const { return _rows; }
     /// The rows whose leading columns of that key equal `values`, in table order.
-    std::span<const Row* const> Find(int key, std::span<const KeyValue> values) const;
+    std::span<const TableRow* const> Find(int key, std::span<const KeyValue> values) const;
 
     /// These two throw a DatabaseError for a column that the table lacks.
     int ColumnNamed(std::string_view name) const;
@@ -31,20 +31,20 @@ public:
     StoredTable Store() const;
 
 private:
-    using RowList = std::vector<const Row*>;
+    using RowList = std::vector<const TableRow*>;
 
     void Bind(int column, StoredTable& stored);
     void BuildIndexes();
     RowList SortedBy(std::span<const int> columns) const;
     size_t PositionOf(int row, int column) const { return row * _schema.Columns.size() + column; }
-    KeyValue KeyValueOf(const Row* row, int column) const;
+    KeyValue KeyValueOf(const TableRow* row, int column) const;
     std::string MissingColumnMessage(std::string_view name) const;
 
     const TableSchema& _schema;
     int _rowCount;
     std::vector<Cell> _cells;
     std::vector<bool> _bound;
-    std::vector<std::unique_ptr<Row>> _rowObjects;
+    std::vector<std::unique_ptr<TableRow>> _rowObjects;
     RowList _rows;
     /// For each key and each leading part of it, the rows sorted by those columns and then by table order.
     std::vector<std::vector<RowList>> _indexes;

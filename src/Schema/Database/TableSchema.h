@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Schema/Database/Row.h"
+#include "Schema/Database/TableRow.h"
 
 namespace Zorvala {
 
@@ -20,7 +20,7 @@ struct TableSchema {
     /// For each key, the positions of its columns.
     std::vector<std::vector<int>> Keys;
     /// Makes a row of the accessor class, which the caller owns.
-    Row* (*NewEntity)(const Table& table, int index, const Cell* cells);
+    TableRow* (*NewEntity)(const Table& table, int index, const Cell* cells);
 };
 
 /// Every table, in the order in which they are bound. Generated with the accessor classes.

@@ -1,4 +1,4 @@
-#include "Schema/Database/Row.h"
+#include "Schema/Database/TableRow.h"
 
 #include "Schema/Database/Database.h"
 #include "Schema/Database/Table.h"
@@ -6,58 +6,58 @@
 namespace Zorvala {
 
 template <class T>
-const T& Row::At(int column) const {
+const T& TableRow::At(int column) const {
     if (const T* value = std::get_if<T>(&_cells[column])) return *value;
     _table.RequireColumn(column);
     static const T absent{};
     return absent;
 }
 
-bool Row::Has(std::string_view column) const {
+bool TableRow::Has(std::string_view column) const {
     return !std::holds_alternative<std::monostate>(_cells[_table.ColumnNamed(column)]);
 }
 
-Row::Rows Row::RowsOf(int table) {
+TableRow::Rows TableRow::RowsOf(int table) {
     return Database::TableAt(table).Rows();
 }
 
-Row::Rows Row::RowsOf(int table, int key, std::initializer_list<KeyValue> values) {
+TableRow::Rows TableRow::RowsOf(int table, int key, std::initializer_list<KeyValue> values) {
     return Database::TableAt(table).Find(key, values);
 }
 
-int Row::IntAt(int column) const {
+int TableRow::IntAt(int column) const {
     return At<int>(column);
 }
 
-float Row::FloatAt(int column) const {
+float TableRow::FloatAt(int column) const {
     return At<float>(column);
 }
 
-bool Row::BoolAt(int column) const {
+bool TableRow::BoolAt(int column) const {
     return At<bool>(column);
 }
 
-const std::string& Row::TextAt(int column) const {
+const std::string& TableRow::TextAt(int column) const {
     return At<std::string>(column);
 }
 
-Vec3 Row::VectorAt(int column) const {
+Vec3 TableRow::VectorAt(int column) const {
     return At<Vec3>(column);
 }
 
-Color Row::ColorAt(int column) const {
+Color TableRow::ColorAt(int column) const {
     return At<Color>(column);
 }
 
-const std::vector<int>& Row::IntsAt(int column) const {
+const std::vector<int>& TableRow::IntsAt(int column) const {
     return At<std::vector<int>>(column);
 }
 
-const std::vector<std::string>& Row::TextsAt(int column) const {
+const std::vector<std::string>& TableRow::TextsAt(int column) const {
     return At<std::vector<std::string>>(column);
 }
 
-const std::vector<Color>& Row::ColorsAt(int column) const {
+const std::vector<Color>& TableRow::ColorsAt(int column) const {
     return At<std::vector<Color>>(column);
 }
 

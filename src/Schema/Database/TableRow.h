@@ -30,12 +30,12 @@ struct EnumKey : KeyValue {
 };
 
 /// One row of a table. The database owns it until the process ends, so a pointer to it survives a reload.
-class Row {
+class TableRow {
 public:
-    Row(const Table& table, int index, const Cell* cells) : _table(table), _index(index), _cells(cells) {}
-    Row(const Row&) = delete;
-    Row& operator=(const Row&) = delete;
-    virtual ~Row() = default;
+    TableRow(const Table& table, int index, const Cell* cells) : _table(table), _index(index), _cells(cells) {}
+    TableRow(const TableRow&) = delete;
+    TableRow& operator=(const TableRow&) = delete;
+    virtual ~TableRow() = default;
 
     const std::string& name() const { return TextAt(0); }
     /// The row's position in its table, from 0.
@@ -45,7 +45,7 @@ public:
     bool Has(std::string_view column) const;
 
 protected:
-    using Rows = std::span<const Row* const>;
+    using Rows = std::span<const TableRow* const>;
 
     static Rows RowsOf(int table);
     static Rows RowsOf(int table, int key, std::initializer_list<KeyValue> values);
