@@ -1,7 +1,5 @@
 #include "Game/Modules/IAP/BundleButtonView.h"
 
-#include "Engine/Assets/Assets.h"
-#include "Engine/Core/World.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Ui/VantorImage.h"
 #include "Game/Common/Views/SimpleTimerView.h"
@@ -19,8 +17,7 @@ void BundleButtonView::DeclareFields(Fields& fields) {
 }
 
 void BundleButtonView::SetData(const Ref<InstanceBundle>& bundle) {
-    // TODO(CreatureArt): drop the test once every pet has its picture
-    if (World::Get<Assets>().Exists(bundle->BundleIcon())) _icon->SetAddressableImage(bundle->BundleIcon()).Forget();
+    _icon->SetAddressableImage(bundle->BundleIcon()).Forget();
     if (_nameLabel) _nameLabel->SetText(bundle->BundleName());
 
     const std::optional<DateTime> end = bundle->EndTs();

@@ -1,7 +1,5 @@
 #include "Game/Modules/MainMenu/MainLeftMenuView.h"
 
-#include "Engine/Assets/Assets.h"
-#include "Engine/Core/World.h"
 #include "Game/Common/Hud/SwitchParentHelper.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Common/Views/SimpleTimerView.h"
@@ -128,8 +126,7 @@ void MainLeftMenuView::CheckBossButton() {
     if (!boss.Pet) return;
 
     const bool canFight = CanFight(boss, *highest);
-    // TODO(CreatureArt): drop the test once every pet has its picture
-    if (World::Get<Assets>().Exists(boss.Pet->IconAddress128())) _bossIcon->SetUi(boss.Pet, false);
+    _bossIcon->SetUi(boss.Pet, false);
     _bossIcon->SetDesaturated(!canFight);
     _bossButton->ShowAlert(canFight);
 }

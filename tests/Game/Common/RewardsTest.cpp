@@ -1,0 +1,125 @@
+#include "Engine/Particles/ParticleEmitter.h"
+#include "Engine/Ui/Text.h"
+#include "Game/Common/Hud/TopMenuView.h"
+#include "Game/Common/Rewards/CollectResourceAnimation.h"
+#include "Game/Common/Rewards/CollectResourceView.h"
+#include "Game/Common/Rewards/CombineRewardDisplays.h"
+#include "Game/Common/Rewards/PageCollectResourceParam.h"
+#include "Game/Core/MainUiCanvas.h"
+#include "Game/Data/InstanceResourceFactory.h"
+#include "Game/Data/Manager/ZorvalaResourceManager.h"
+#include "Game/MainApp.h"
+#include "Game/Modules/MainMenu/MainMenuView.h"
+#include "Support/GameTest.h"
+
+namespace Zorvala {
+
+namespace {
+
+RewardDisplayList Rewards(std::string_view text) {
+    return RewardDisplay::FromResources(InstanceResourceFactory::ParseResources(text));
+}
+
+class RewardsTest : public GameTest {
+protected:
+    static TopMenuView& Hud() { return *MainApp::Instance().TopMenuView(); }
+    static void SetGold(int64_t gold) { ZorvalaResourceManager::Instance().UpdateItemResponse({{"1", gold}}); }
+    static std::string FlyOutGold() {
+        return MainCanvas()->CollectResourceView->GetNode()->Find("gold")->GetComponent<Text>()->Value();
+    }
+
+    static Task<> Present(std::string_view rewards, TopMenuPause pause = TopMenuPause::Take()) {
+        return PageManager::Instance().ShowCollectResourcesAsync(
+            {.Resources = Rewards(rewards), .TopMenuUpdatePauseId = pause.HandOver()});
+    }
+
+    void WaitForTheHud() {
+        game.Until("the HUD to resume",
+                   [] { return !Hud().IsPaused() && !MainCanvas()->CollectResourceView->HasBurst(); });
+    }
+};
+
+TEST(RewardGridTest, CentresALastRowThatIsNotFull) {
+    const std::vector<Vec2> slots{{-100, 60}, {0, 60}, {100, 60}, {-50, -60}, {50, -60}};
+    EXPECT_EQ(CollectResourceAnimation::GetGridLayoutPositions(5, 3, {100, 120}, {}), slots);
+}
+
+TEST_F(RewardsTest, TheHudMovesOnlyWhenTheLastPauseEndsAndSurvivesHugeAmounts) {
+    SetGold(100);
+    TopMenuPause first = TopMenuPause::Take(), second = TopMenuPause::Take();
+    SetGold(5'000'000'000);
+    first.Release();
+    EXPECT_EQ(Hud().GoldAmount, 100);
+    second.Release();
+    EXPECT_EQ(FlyOutGold(), "2,147,483,647");
+}
+
+TEST_F(RewardsTest, CombiningKeepsConvertedAndUnconvertedPartsApartAndLeavesItsInputAlone) {
+    const RewardDisplayList rewards = Rewards("1:9:1|1:1:50|1:9:2|1:9:4");
+    rewards[2]->SetConvertedResource(InstanceResourceFactory::CreateItem(ItemType::GachaponToken, 2));
+    const RewardDisplayList combined = CombineRewardDisplays(rewards);
+    ASSERT_EQ(combined.size(), 2u);
+    EXPECT_EQ(combined[0]->Resource()->ToServerString(), "1:9:7");
+    EXPECT_EQ(combined[0]->UnConvertedResource()->Quantity(), 5);
+    EXPECT_EQ(combined[0]->ConvertedResource()->Quantity(), 2);
+    EXPECT_EQ(rewards[0]->Resource()->Quantity(), 1);
+}
+
+TEST_F(RewardsTest, RewardsAreCountedUpOnTheLayerBeforeTheHudResumes) {
+    SetGold(100);
+    TopMenuPause pause = TopMenuPause::Take();
+    SetGold(1100);
+    Present("1:1:400|1:10:3|1:1:600|1:4:5|3:1:2|1:9:1", std::move(pause)).Forget();
+    game.WaitForPage("PageCollectResource");
+    game.Tap("collect");
+    game.Until("the gold to land", [] { return FlyOutGold() == "1,100"; });
+    EXPECT_EQ(Hud().GoldAmount, 100);
+    WaitForTheHud();
+    EXPECT_EQ(Hud().GoldAmount, 1100);
+}
+
+TEST_F(RewardsTest, ThePauseComesBackWhenNoPageOpensOrThePageIsCleared) {
+    game.Await(Present(""));
+    EXPECT_FALSE(Hud().IsPaused());
+
+    game.Await(Present("9:999999:1"));  // There is no such chest, so the claim fails.
+    EXPECT_FALSE(Hud().IsPaused());
+
+    Present("1:1:5|1:2:5").Forget();
+    game.WaitForPage("PageCollectResource");
+    PageManager::Instance().ClearPages();
+    game.Frames(2);
+    EXPECT_FALSE(Hud().IsPaused());
+}
+
+TEST_F(RewardsTest, ANewPetWaitsToBeCollectedAndAKnownOneClosesItself) {
+    const Task<> known = Present("2:1:1");
+    game.Until("the quick page", [&] { return game.IsOpen("PageCollectPetQuick"); });
+    game.Await(known);
+    WaitForTheHud();
+
+    const Task<> fresh = PageManager::Instance().ShowCollectResourcesAsync(
+        {.Resources = Rewards("2:1:1"), .AutoClose = true, .ForcePetIsNew = true});
+    game.WaitForPage("PageCollectPet");
+    game.Seconds(3);
+    game.Tap("collect");
+    game.Await(fresh);
+}
+
+TEST_F(RewardsTest, ConvertedRewardsFlyTooAndLeaveNothingBehind) {
+    const RewardDisplayList rewards = Rewards("1:9:1|1:9:1|2:1:1");
+    rewards[1]->SetConvertedResource(InstanceResourceFactory::CreateItem(ItemType::GachaponToken, 1));
+    rewards[2]->SetConvertedResource(InstanceResourceFactory::CreateItem(ItemType::ShopExchangeTicket, 1));
+    const Ref<Node> flights = MainCanvas()->CollectResourceView->BurstVfx->GetNode()->Parent();
+    const size_t templates = flights->Children().size();
+
+    game.Await(PageManager::Instance().ShowCollectResourcesAsync(
+        {.Resources = rewards, .QuickMode = true, .TopMenuUpdatePauseId = Hud().PauseUpdate()}));
+    WaitForTheHud();
+    game.Seconds(1);
+    EXPECT_EQ(flights->Children().size(), templates);
+}
+
+}  // namespace
+
+}  // namespace Zorvala
