@@ -13,8 +13,6 @@ from .errors import ContentError
 
 ADDRESS = "client_db"
 FILE = "database/client_db.bin"
-# Whether an address that a row names, and no step makes, fails the build or only warns.
-STRICT_ADDRESSES = False
 
 
 def build(ctx):
@@ -24,7 +22,7 @@ def build(ctx):
     addresses, _, asset = ctx.cache.get(inputs, lambda: _compile(folder)).read_bytes().partition(b"\n")
     ctx.add_asset(ADDRESS, FILE, asset)
     for address, place in json.loads(addresses).items():
-        ctx.require(address, place, strict=STRICT_ADDRESSES)
+        ctx.require(address, place)
 
 
 def _compile(folder):

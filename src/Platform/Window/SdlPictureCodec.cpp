@@ -40,7 +40,7 @@ std::string Encode(const Picture& picture, Save save) {
 
 SdlPictureCodec::SdlPictureCodec() {
     // The decoders would otherwise start themselves on first use, which is not safe on several threads.
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
 }
 
 std::string SdlPictureCodec::EncodePng(const Picture& picture) const {

@@ -9,7 +9,7 @@ from ..errors import ContentError
 PAGE_SIZE = 2048
 # Around each sprite, filled with its own edge pixels, so that filtering and mip-maps never see a neighbour.
 MARGIN = 4
-PNG_COMPRESSION = 3
+ENCODINGS = {"png": {"compress_level": 3}, "webp": {"quality": 90, "method": 1}}
 
 
 @dataclass
@@ -55,10 +55,10 @@ class Page:
                 yield sprite, [cell.x + MARGIN, cell.y + MARGIN, *sprite.pixels]
 
     def key(self):
-        return [Path(__file__), *(Path(cell.sprites[0].drawing).name for cell in self.cells)]
+        return [Path(__file__), self._format(), *(Path(cell.sprites[0].drawing).name for cell in self.cells)]
 
     def compose(self, pictures):
-        """The page as a PNG, given the path of each drawing's picture."""
+        """The page's file, given the path of each drawing's picture."""
         import numpy
         from PIL import Image
 
@@ -69,8 +69,11 @@ class Page:
             padded = numpy.pad(pixels, ((MARGIN, MARGIN), (MARGIN, MARGIN), (0, 0)), mode="edge")
             page.paste(Image.fromarray(padded), (cell.x, cell.y))
         result = io.BytesIO()
-        page.save(result, "PNG", compress_level=PNG_COMPRESSION)
+        page.save(result, self._format(), **ENCODINGS[self._format()])
         return result.getvalue()
+
+    def _format(self):
+        return Path(self.file).suffix[1:]
 
     def _height(self):
         return sum(shelf.height for shelf in self.shelves)
@@ -81,11 +84,12 @@ def pack(name, sprites):
     alike = {}
     for sprite in sprites:
         alike.setdefault(sprite.drawing, []).append(sprite)
+    extension = "webp" if all(sprite.lossy for sprite in sprites) else "png"
     pages = []
     for cell in sorted(map(Cell, alike.values()), key=lambda cell: -cell.height):
         if max(cell.width, cell.height) > PAGE_SIZE:
             raise ContentError(f"{cell.sprites[0].place}: too large for an atlas; lower its resolution")
         if not any(page.try_add(cell) for page in pages):
-            pages.append(Page(f"atlases/{name}.{len(pages)}.png"))
+            pages.append(Page(f"atlases/{name}.{len(pages)}.{extension}"))
             pages[-1].try_add(cell)
     return pages

@@ -93,4 +93,5 @@ class Source:
             pivot=numbers("pivot"),
             library=text("library"),
             category=text("category"),
+            lossy=text("lossy") == "true",
         )

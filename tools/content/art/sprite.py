@@ -19,6 +19,7 @@ class Sprite:
     pivot: list
     library: str
     category: str
+    lossy: bool
 
     def rasterise(self, cache):
         """The path of the picture as a PNG."""
