@@ -133,7 +133,7 @@ std::shared_ptr<Texture> Assets::LoadAtlas(const std::string& file, const std::f
 
     auto atlas = std::make_shared<Texture>(file, [path, codec = _codec] {
         const std::optional<std::string> bytes = Files::Read(path);
-        return bytes && codec ? codec->Decode(*bytes) : std::nullopt;
+        return bytes && codec ? codec->DecodeAtlas(*bytes) : std::nullopt;
     });
     if (_decodesAhead) atlas->Prefetch();
     loaded = atlas;

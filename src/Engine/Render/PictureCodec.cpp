@@ -45,6 +45,23 @@ std::optional<DeclaredSize> JpegSize(std::string_view bytes) {
     return std::nullopt;
 }
 
+std::uint32_t LittleEndian(std::string_view bytes) {
+    return BigEndian(std::string(bytes.rbegin(), bytes.rend()));
+}
+
+std::optional<DeclaredSize> WebpSize(std::string_view bytes) {
+    constexpr std::size_t kHeaderLength = 30;
+    if (bytes.size() < kHeaderLength || !bytes.starts_with("RIFF") || bytes.substr(8, 8) != "WEBPVP8X") {
+        return std::nullopt;
+    }
+    return DeclaredSize{LittleEndian(bytes.substr(24, 3)) + 1, LittleEndian(bytes.substr(27, 3)) + 1};
+}
+
+bool IsWithinLimits(std::string_view bytes, std::optional<DeclaredSize> size) {
+    return size && bytes.size() <= PictureCodec::kMaxBytes && size->Width <= PictureCodec::kMaxSide &&
+           size->Height <= PictureCodec::kMaxSide;
+}
+
 }  // namespace
 
 std::optional<Picture> PictureCodec::Decode(std::string_view bytes) const {
@@ -52,10 +69,11 @@ std::optional<Picture> PictureCodec::Decode(std::string_view bytes) const {
     if (!size) {
         size = JpegSize(bytes);
     }
-    if (!size || bytes.size() > kMaxBytes || size->Width > kMaxSide || size->Height > kMaxSide) {
-        return std::nullopt;
-    }
-    return DecodeChecked(bytes);
+    return IsWithinLimits(bytes, size) ? DecodeChecked(bytes) : std::nullopt;
+}
+
+std::optional<Picture> PictureCodec::DecodeAtlas(std::string_view bytes) const {
+    return IsWithinLimits(bytes, WebpSize(bytes)) ? DecodeChecked(bytes) : Decode(bytes);
 }
 
 }  // namespace Zorvala

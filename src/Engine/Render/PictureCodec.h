@@ -18,6 +18,8 @@ public:
 
     /// None when the bytes are no PNG or JPEG, are damaged, or pass a limit; the limits are checked before decoding.
     std::optional<Picture> Decode(std::string_view bytes) const;
+    /// As `Decode`, but also reads WebP with alpha. For the game's own atlases, never for pictures from players.
+    std::optional<Picture> DecodeAtlas(std::string_view bytes) const;
 
     /// Empty on failure.
     virtual std::string EncodePng(const Picture& picture) const = 0;
