@@ -19,6 +19,7 @@
 #include "Game/MainApp.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Achievement/AchievementManager.h"
+#include "Game/Modules/Community/PageProfile.h"
 #include "Game/Modules/FeatureUnlock/FeatureGate.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Util/ScreenTapDetector.h"
@@ -173,7 +174,7 @@ void TopMenuView::ResumeUpdate(int id, float duration) {
 }
 
 void TopMenuView::ProfileClicked() {
-    // TODO(PageProfile): OpenSimpleZorvalaPage on Overlay with (the own profile's uid, true, true)
+    if (const auto player = InstancePlayer::Current()) PageProfile::Open(player->Uid());
 }
 
 void TopMenuView::AddGoldClicked() {

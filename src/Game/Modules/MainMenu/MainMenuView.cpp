@@ -14,6 +14,7 @@
 #include "Game/MainApp.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Achievement/AchievementManager.h"
+#include "Game/Modules/Community/PageCommunity.h"
 #include "Game/Modules/Community/SocialManager.h"
 #include "Game/Modules/Dungeon/DungeonManager.h"
 #include "Game/Modules/FeatureUnlock/FeatureGate.h"
@@ -289,7 +290,7 @@ void MainMenuView::TaskClicked() {
 
 void MainMenuView::SocialClicked() {
     if (!PassGate(FeatureUnlockType::Social, _socialButton)) return;
-    // TODO(PageCommunity): open it on Overlay
+    PageManager::Instance().OpenPage<PageCommunity>(PageLayer::Overlay);
 }
 
 void MainMenuView::CollectionClicked() {

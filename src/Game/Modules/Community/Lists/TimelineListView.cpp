@@ -1,0 +1,77 @@
+#include "Game/Modules/Community/Lists/TimelineListView.h"
+
+#include "Base/Format.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Text.h"
+#include "Game/Common/Views/AvatarView.h"
+#include "Game/Data/InstanceProfile.h"
+#include "Game/Modules/Community/CommunityCalls.h"
+#include "Game/Modules/Community/SocialManager.h"
+#include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
+
+namespace Zorvala {
+namespace {
+
+std::string Describe(const InstanceMiniGame& record) {
+    const SMiniGame& game = record.SMiniGame();
+    if (record.MiniGameType() == MiniGameType::Steal) return Format("Stole {0:N0} gold from you!", game.TotalGold);
+    if (record.MiniGameType() != MiniGameType::Attack) return "";
+    return game.HasShield ? "Attack you and lose!" : "Attack you and Win! You lose 1 life!";
+}
+
+}  // namespace
+
+ZORVALA_COMPONENT(TimelineListItemView);
+ZORVALA_COMPONENT(TimelineListView);
+
+void TimelineListItemView::DeclareFields(Fields& fields) {
+    VantorScrollListItemView::DeclareFields(fields);
+    fields.Required("avatar", _avatar);
+    fields.Required("nameLabel", _nameLabel);
+    fields.Required("descLabel", _descLabel);
+    fields.Required("timeStamp", _timeStamp);
+    fields.Required("typeImage", _typeIcon);
+    fields.Required("attackSprite", _attackSprite);
+    fields.Required("stealSprite", _stealSprite);
+}
+
+void TimelineListItemView::UpdateViews(int index, const Ref<InstanceMiniGame>& model) {
+    if (model) {
+        const Ref<InstanceProfile> attacker = model->Attacker();
+        const MiniGameType type = model->MiniGameType();
+        _nameLabel->SetText(attacker ? attacker->DisplayName() : "");
+        _avatar->SetUi(attacker);
+        _typeIcon->SetSprite(type == MiniGameType::Steal    ? _stealSprite
+                             : type == MiniGameType::Attack ? _attackSprite
+                                                            : nullptr);
+        _timeStamp->SetText(TimeAgo(model->SMiniGame().CreatedAt));
+        _descLabel->SetText(Describe(*model));
+    }
+    VantorScrollListItemView::UpdateViews(index, model);
+}
+
+void TimelineListView::DeclareFields(Fields& fields) {
+    VantorScrollListView::DeclareFields(fields);
+    fields.Required("emptyLabel", _emptyLabel);
+}
+
+Task<> TimelineListView::RefreshAsync() {
+    if (std::exchange(_refreshed, true)) co_return;
+    const bool isUnlocked = FeatureUnlockManager::Instance().IsUnlocked(FeatureUnlockType::Social);
+    _emptyLabel->SetActive(!isUnlocked);
+    if (!isUnlocked) co_return;
+    const auto records = co_await AskServer("RefreshAsync", &APIManager::GetTimelineRecordsAsync);
+    if (!records) co_return;
+
+    std::vector<Ref<InstanceMiniGame>> activities;
+    for (const SMiniGame& record : *records) {
+        const auto activity = MakeRef<InstanceMiniGame>(record);
+        if (activity->MiniGameType() != MiniGameType::Steal || record.TotalGold != 0) activities.push_back(activity);
+    }
+    SocialManager::Instance().UpdateTimelineActivities(activities);
+    _emptyLabel->SetActive(activities.empty());
+    SetData(std::move(activities));
+    SocialManager::Instance().ActivityViewed();
+}
+
+}  // namespace Zorvala

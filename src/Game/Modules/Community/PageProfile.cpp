@@ -1,0 +1,158 @@
+#include "Game/Modules/Community/PageProfile.h"
+
+#include "Game/Common/GenericDialogue/PageGenericInputDialogue.h"
+#include "Game/Core/MainUiCanvas.h"
+#include "Game/Data/InstanceProfile.h"
+#include "Game/MainApp.h"
+#include "Game/Modules/Account/AccountManager.h"
+#include "Game/Modules/Community/CommunityCalls.h"
+#include "Game/Modules/Community/Editors/ProfileEditors.h"
+#include "Game/Modules/Community/Lists/FriendListView.h"
+#include "Game/Modules/Community/ProfileAchievementView.h"
+#include "Game/Modules/Community/ProfileInfoView.h"
+#include "Game/Modules/Community/SocialManager.h"
+#include "Game/Util/FormValidator.h"
+
+namespace Zorvala {
+
+ZORVALA_COMPONENT(PageProfile);
+
+PageHandle PageProfile::Open(std::string uid, bool refetch) {
+    return PageManager::Instance().OpenSimpleZorvalaPage<PageProfile>({std::move(uid), refetch}, PageLayer::Overlay);
+}
+
+void PageProfile::DeclareFields(Fields& fields) {
+    ZorvalaPage::DeclareFields(fields);
+    fields.Required("closeButton", _closeButton);
+    fields.Required("profileInfoView", _profileInfoView);
+    fields.Required("editBackgroundButton", _editBackgroundButton);
+    fields.Required("editAvatarButton", _editAvatarButton);
+    fields.Required("editNameButton", _editNameButton);
+    fields.Required("editEmblemButton", _editEmblemButton);
+    fields.Required("editShowcaseButton", _editShowcaseButton);
+    fields.Required("copyIdButton", _copyIdButton);
+    fields.Required("likeButton", _likeButton);
+    fields.Required("likeState", _likeState);
+    fields.Required("addFriendButton", _addFriendButton);
+    fields.Required("cancelAddFriendButton", _cancelAddFriendButton);
+    fields.Required("removeFriendButton", _removeFriendButton);
+    fields.Optional("achievementView", _achievementView);
+    fields.Required("selfObjects", _selfObjects);
+    fields.Required("otherObjects", _otherObjects);
+}
+
+template <class Editor>
+void PageProfile::OpenEditor() {
+    if (!IsPending(_pageOpened)) _pageOpened = PageManager::Instance().OpenPage<Editor>(PageLayer::Overlay);
+}
+
+void PageProfile::OnCreate() {
+    _closeButton->OnClick(this, &PageProfile::ClosePage);
+    _likeButton->OnClickAsync(this, &PageProfile::LikeClickedAsync);
+    _addFriendButton->OnClickAsync(this, &PageProfile::AddFriendClicked);
+    _cancelAddFriendButton->OnClickAsync(this, [this] { return EndFriendshipAsync(FriendAction::Cancel); });
+    _removeFriendButton->OnClickAsync(this, [this] { return EndFriendshipAsync(FriendAction::Remove); });
+    _editAvatarButton->OnClick(this, &PageProfile::OpenEditor<PageAvatarSelection>);
+    _editBackgroundButton->OnClick(this, &PageProfile::OpenEditor<PageBackgroundSelection>);
+    _editEmblemButton->OnClick(this, &PageProfile::OpenEditor<PageEmblemSelection>);
+    _editShowcaseButton->OnClick(this, &PageProfile::OpenEditor<PageShowcaseSelection>);
+    _editNameButton->OnClick(this, &PageProfile::EditNameClicked);
+    _copyIdButton->OnClick(this, [this] { CopyPlayerId(Uid()); });
+    SocialManager::Instance().ProfileUpdatedEvt.Add(this, &PageProfile::OnProfileUpdated);
+}
+
+void PageProfile::OnProfileUpdated(const Ref<InstanceProfile>& profile) {
+    if (_instanceProfile && profile->Uid() == _instanceProfile->Uid()) _profileInfoView->SetUi(_instanceProfile);
+}
+
+Task<> PageProfile::TransitInAsync() {
+    SocialManager& social = SocialManager::Instance();
+    _isSelf = AccountManager::Instance().IsUser(Uid());
+    for (const Ref<Node>& each : _selfObjects) each->SetActive(_isSelf);
+    for (const Ref<Node>& each : _otherObjects) each->SetActive(!_isSelf);
+
+    // The page is not fit to be seen until it has its profile.
+    SetActive(false);
+    ScopeGuard show([this] { SetActive(true); });
+    if (Data().Data.Refetch || !social.GetProfile(Uid())) {
+        if (const auto profile = co_await AskServer("TransitInAsync", &APIManager::GetUserProfileAsync, Uid()))
+            social.CacheProfile(*profile);
+    }
+    show.Release();
+    _instanceProfile = social.GetProfile(Uid());
+    if (!_instanceProfile) {
+        ClosePage();
+        MainApp::Instance().ShowGenericDialogue("Error", "This profile could not be loaded. Please try again.",
+                                                "Close");
+        SetActive(false);
+        co_return;
+    }
+    UpdateButton();
+    _profileInfoView->SetUi(_instanceProfile);
+    if (_isSelf && _achievementView) ShowAchievementsAsync().Forget();
+    co_await ZorvalaPage::TransitInAsync();
+}
+
+Task<> PageProfile::ShowAchievementsAsync() {
+    _achievementView->SetUi(_instanceProfile);
+    if (!Data().Data.CheckAutoClaim) co_return;
+    // TODO(AutoClaimManager): co_await CheckAchievementAutoClaimAsync()
+    if (!IsDestroyed()) _achievementView->SetUi(_instanceProfile);
+}
+
+void PageProfile::UpdateButton() {
+    if (_isSelf) return;
+    const SocialManager& social = SocialManager::Instance();
+    const bool isFriend = social.IsFriend(Uid()), wasAsked = !isFriend && social.IsOutgoingRequest(Uid());
+    _likeState->SetActive(_instanceProfile->Liked());
+    _removeFriendButton->SetActive(isFriend);
+    _cancelAddFriendButton->SetActive(wasAsked);
+    _addFriendButton->SetActive(!isFriend && !wasAsked);
+}
+
+Task<> PageProfile::LikeClickedAsync() {
+    if (_isSelf || _instanceProfile->Liked()) co_return;
+    const ScopeGuard blocker = BlockInput();
+    if (const auto liked = co_await AskServer("LikeClickedAsync", &APIManager::LikeUserAsync, Uid()))
+        SocialManager::Instance().CacheProfile(*liked);
+    UpdateButton();
+}
+
+Task<> PageProfile::AddFriendClicked() {
+    const ScopeGuard blocker = BlockInput();
+    if (const auto sent = co_await AskServer("AddFriendClicked", &APIManager::SendRequestAsync, Uid()))
+        SocialManager::Instance().UpdateOutgoingRequest(*sent);
+    UpdateButton();
+}
+
+Task<> PageProfile::EndFriendshipAsync(FriendAction action) {
+    co_await ActOnFriendAsync(action, SocialManager::Instance().GetFriend(Uid()));
+    UpdateButton();
+}
+
+void PageProfile::EditNameClicked() {
+    if (IsPending(_pageOpened)) return;
+    const auto name = MakeRef<InputFieldParam>();
+    name->DefaultValue = _instanceProfile->DisplayName();
+
+    GenericInputDialogueParam form;
+    form.Title = "Edit Name";
+    form.Info = FormValidator::GetNameInfo();
+    form.InputFieldParams = {name};
+    form.PrimaryButton = {.Label = "Cancel", .CloseOnClick = true};
+    form.SecondaryButton = {.Label = "Change", .CallbackAsync = {this, &PageProfile::ChangeNameAsync}};
+    _pageOpened = MainApp::Instance().ShowGenericInputDialogue(std::move(form));
+}
+
+Task<> PageProfile::ChangeNameAsync(Ref<PageGenericInputDialogue> dialogue) {
+    const std::string name = dialogue->InputFieldViews().front()->InputValue();
+    if (const auto check = FormValidator::ValidateName(name); !check.Ok) co_return dialogue->ShowError(check.Message);
+
+    const auto answer = co_await APIManager::Instance().DoServerCall(
+        [name](APIManager& api) { return api.ChangeDisplayNameAsync(name); }, "EditNameClicked");
+    if (!answer.IsOk()) co_return dialogue->ShowError(answer.Message);
+    SocialManager::Instance().OverrideProfileName(Uid(), *answer.Value);
+    dialogue->ClosePage();
+}
+
+}  // namespace Zorvala

@@ -1,0 +1,44 @@
+#include "Dev/Scripts.h"
+#include "Game/Modules/Community/Editors/ProfileEditors.h"
+#include "Game/Modules/Community/PageFriends.h"
+#include "Game/Modules/Community/PageProfile.h"
+#include "Game/Modules/Community/PageProfileLite.h"
+
+namespace Zorvala {
+namespace {
+
+template <class T>
+void Open() {
+    PageManager::Instance().OpenPage<T>(PageLayer::Overlay);
+}
+
+}  // namespace
+
+ZORVALA_GALLERY(PageCommunity) {
+    game.Tap("social");
+}
+ZORVALA_GALLERY(PageFriends) {
+    Open<PageFriends>();
+}
+ZORVALA_GALLERY(PageProfileLite) {
+    Open<PageProfileLite>();
+}
+ZORVALA_GALLERY(PageAvatarSelection) {
+    Open<PageAvatarSelection>();
+}
+ZORVALA_GALLERY(PageBackgroundSelection) {
+    Open<PageBackgroundSelection>();
+}
+ZORVALA_GALLERY(PageEmblemSelection) {
+    Open<PageEmblemSelection>();
+}
+ZORVALA_GALLERY(PageShowcaseSelection) {
+    Open<PageShowcaseSelection>();
+}
+
+ZORVALA_GALLERY(PageProfile) {
+    PageManager::Instance().OpenSimpleZorvalaPage<PageProfile>({.Uid = game.PlayerUid(), .CheckAutoClaim = false},
+                                                               PageLayer::Overlay);
+}
+
+}  // namespace Zorvala
