@@ -4,6 +4,9 @@
 #include "Game/Modules/Lobby/PageLobby.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Game/Modules/Upgrade/PageGachaponUnlockAnim.h"
+#include "Game/Modules/Tutorial/InitialTutorialPlayer.h"
+#include "Game/Core/MainUiCanvas.h"
+#include "Game/Modules/MainMenu/TransitionView.h"
 
 // The roads into the lobby and back to the title, and the roll button's way to the machine.
 namespace Zorvala {
@@ -32,12 +35,23 @@ Task<> LoadLobbyUiWithGachaponUnlockAsync(int newGachaponId) {
     co_await OpenLobbyAsync();
     co_await PageManager::WaitUntilPageIsRemoved(
         PageManager::Instance().OpenSimpleZorvalaPage<PageGachaponUnlockAnim>(newGachaponId, PageLayer::Overlay));
-    // TODO(TutorialManager): then react to a machine level-up with no boss pet
+    TutorialManager::Instance().TriggerTutorialViaGachaponLevelUp(nullptr);
 }
 
+Task<> PlayInitialTutorialAsync() {
+    co_await MakeRef<InitialTutorialPlayer>()->StartInitialTutorial();
+
+    const ScopeGuard blocker = BlockInput();
+    co_await MainCanvas()->SceneTransitionView->TransitInAsync();
+    co_await LoadLobbyUiAsync();
+    co_await MainCanvas()->SceneTransitionView->TransitOutAsync();
+}
+
+/// The lobby is built only after the tutorial. The cover opens once its first page has had time to come in.
 Task<> StartInitialTutorialAsync() {
-    // TODO(InitialTutorialPlayer): start it, load the lobby behind a second cover when it ends, and wait a second
-    return LoadLobbyUiAsync();
+    constexpr int kHeadStartMs = 1000;
+    PlayInitialTutorialAsync().Forget();
+    return Delay(kHeadStartMs);
 }
 
 Task<> ShowDailyAsync() {

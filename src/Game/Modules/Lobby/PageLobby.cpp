@@ -14,6 +14,7 @@
 #include "Game/UiAnimation/AnimationController.h"
 #include "Game/UiAnimation/AnimationUiWobbleScale.h"
 #include "Game/UiAnimation/BaseAnimation.h"
+#include "Game/Modules/FeatureUnlock/PageStageUnlock.h"
 
 namespace Zorvala {
 namespace {
@@ -96,7 +97,7 @@ void PageLobby::OnListingClicked() {
 }
 
 void PageLobby::OnComingSoonClicked() {
-    // TODO(PageStageUnlock): open it on Overlay
+    PageManager::Instance().OpenPage<PageStageUnlock>(PageLayer::Overlay);
 }
 
 void PageLobby::OnExchangeClicked() {

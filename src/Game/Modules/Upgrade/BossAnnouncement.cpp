@@ -2,7 +2,7 @@
 
 #include "Game/Core/PageManager.h"
 #include "Game/Data/Manager/GachaponInventory.h"
-#include "Schema/Tables/DGachaponGrowth.h"
+#include "Game/Modules/Tutorial/TutorialManager.h"
 
 namespace Zorvala {
 
@@ -20,9 +20,9 @@ void BossAnnouncement::NoticeNewBoss() {
 }
 
 void BossAnnouncement::OfferToTutorial(const Ref<InstanceGachapon>& machine) {
-    if (machine->DGachaponGrowth()->IFeatureUnlock() != FeatureUnlockType::BossBattle) return;
-    // TODO(TutorialManager): ask HasGachaponUnlock above, and TriggerTutorialViaGachaponLevelUp(_showBossAppear) here
-    _showBossAppear = nullptr;
+    TutorialManager& tutorials = TutorialManager::Instance();
+    if (tutorials.HasGachaponUnlock(machine) != FeatureUnlockType::BossBattle) return;
+    tutorials.TriggerTutorialViaGachaponLevelUp(std::exchange(_showBossAppear, nullptr));
 }
 
 void BossAnnouncement::ShowIfPending() {

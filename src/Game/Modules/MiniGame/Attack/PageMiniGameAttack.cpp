@@ -20,6 +20,7 @@
 #include "Game/Server/APIManager.h"
 #include "Game/UiAnimation/BaseAnimation.h"
 #include "Schema/Tables/DGachapon.h"
+#include "Game/Modules/Tutorial/InitialTutorialPlayer.h"
 
 namespace Zorvala {
 namespace {
@@ -121,19 +122,15 @@ Ref<GachaponEnvironment> PageMiniGameAttack::LoadedEnvironment() const {
 }
 
 bool PageMiniGameAttack::IsTutorial() const {
-    // TODO(InitialTutorialPlayer): MiniGame()->FakeMiniGame() && InitialTutorialPlayer::Instance()
-    return false;
+    return MiniGame()->FakeMiniGame() && InitialTutorialPlayer::Instance();
 }
 
 Task<> PageMiniGameAttack::OfferStartAsync() {
     if (IsTutorial()) {
-        // TODO(TutorialManager): await ShowFullScreenDialogueAsync with
-        // "The <color=#fa620f>Attack</color> capsule allows us to cleanse corrupted energy." and the voice
-        // "5_The Attack capsule allows us to cleanse corrupted energy"
+        co_await TutorialManager::ShowFullScreenDialogueAsync("The <color=#fa620f>Attack</color> capsule allows us to cleanse corrupted energy.", "5_The Attack capsule allows us to cleanse corrupted energy");
         _pointer->SetActive(true);
     }
     _startButton->SetActive(true);
-    co_return;
 }
 
 Task<> PageMiniGameAttack::StartGameAsync() {

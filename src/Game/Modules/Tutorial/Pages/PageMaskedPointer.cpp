@@ -1,0 +1,99 @@
+#include "Game/Modules/Tutorial/Pages/PageMaskedPointer.h"
+
+#include "Engine/Core/Time.h"
+#include "Engine/Feedback/FeedbackPlayer.h"
+#include "Engine/Ui/CutOutMask.h"
+#include "Engine/Ui/Image.h"
+#include "Game/Modules/Tutorial/Pages/PageCompactRobotDialogue.h"
+#include "Game/Modules/Tutorial/TutorialManager.h"
+#include "Game/Util/UiRectUtil.h"
+
+namespace Zorvala {
+
+namespace {
+
+/// Below this height on the screen, as a share of it, the hand would leave the screen and points from above.
+constexpr float kLowestUprightHand = 0.12f;
+constexpr float kHalfTurn = 180;
+
+}  // namespace
+
+ZORVALA_COMPONENT(PageMaskedPointer);
+
+void PageMaskedPointer::DeclareFields(Fields& fields) {
+    ZorvalaPage::DeclareFields(fields);
+    fields.Required("cutOut", _cutOut);
+    fields.Required("button", _button);
+    fields.Required("pointer", _pointer);
+    fields.Required("highlight", _highlight);
+    fields.Required("screen", _screen);
+    fields.Required("sfxClick", _sfxClick);
+    fields.Required("holdDuration", _holdDuration);
+}
+
+void PageMaskedPointer::TransitInStarted() {
+    ZorvalaPage::TransitInStarted();
+    if (Data().Hold) {
+        _button->OnPress(this, &PageMaskedPointer::Pressed);
+        _button->OnRelease(this, &PageMaskedPointer::Released);
+    } else {
+        _button->OnClick(this, &PageMaskedPointer::Tapped);
+    }
+    SetMask();
+    SetPointer();
+}
+
+void PageMaskedPointer::SetMask() {
+    _target = Data().MaskRectTarget;
+    _screen->SetAlpha(Data().ScreenOpacity);
+    _cutOut->FitTo(_target);
+    FollowTarget();
+}
+
+void PageMaskedPointer::SetPointer() {
+    _pointer->SetActive(Data().ShowPointer);
+    _pointer->SetAnchoredPosition(_pointer->AnchoredPosition() + Data().PointerPositionOffset);
+}
+
+// The control may still be sliding in when the page opens.
+void PageMaskedPointer::FollowTarget() {
+    if (!_target) return;
+    UiRectUtil::FitTo(_highlight, _target);
+    if (!Data().FullScreenTap) UiRectUtil::FitTo(ButtonRect(), _target);
+
+    const float height = _highlight->LocalPosition().Y - GetNode()->LocalRect().Min.Y;
+    _pointer->SetRotation(height < GetNode()->Size().Y * kLowestUprightHand ? kHalfTurn : 0);
+}
+
+void PageMaskedPointer::Tapped() {
+    const Ref<PageCompactRobotDialogue> dialogue = TutorialManager::RobotCompactDialogue();
+    if (!dialogue || dialogue->IsRevealed()) return DoClick();
+    _sfxClick->Play();
+    dialogue->RevealAll();
+}
+
+void PageMaskedPointer::Pressed() {
+    if (_clicked) return;
+    Data().OnPointerPressed(this);
+    _pressedTime = Time::Real();
+    HoldTimerAsync().Forget();
+}
+
+Task<> PageMaskedPointer::HoldTimerAsync() {
+    co_await DelaySeconds(_holdDuration, _pressedToken.ResetToken());
+    if (!IsDestroyed()) DoClick();
+}
+
+void PageMaskedPointer::Released() {
+    _pressedToken.CancelToken();
+    Data().OnPointerReleased(this);
+    if (Time::Real() - _pressedTime >= _holdDuration) DoClick();
+}
+
+void PageMaskedPointer::DoClick() {
+    if (std::exchange(_clicked, true)) return;
+    _sfxClick->Play();
+    Data().OnPointerClicked(this);
+}
+
+}  // namespace Zorvala

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+namespace Zorvala {
+
+class FeedbackPlayer;
+class Text;
+
+/// The words in the robot's bubble: typed out letter by letter, to its voice or else to a typing sound.
+class RobotSpeechView : public Component {
+public:
+    /// Lays the whole message out, unseen. An empty `voiceOver` is no voice.
+    void SetMessage(const std::string& message, std::string voiceOver);
+    void Speak() { SpeakAsync().Forget(); }
+    /// Completes the typing at once.
+    void RevealAll();
+    bool IsRevealed() const { return _isRevealed; }
+    void StopTypingSound();
+
+    void DeclareFields(Fields& fields) override;
+
+private:
+    Task<> SpeakAsync();
+    void TextRevealed();
+
+    Ref<Text> _messageLabel;
+    Ref<FeedbackPlayer> _messageReveal, _sfxReveal, _sfxVoiceOver;
+    std::string _voiceOver;
+    bool _isRevealed = false;
+};
+
+}  // namespace Zorvala

@@ -1,0 +1,69 @@
+#include "Game/Core/MainUiCanvas.h"
+#include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
+#include "Game/Modules/Lobby/PageLobby.h"
+#include "Game/Modules/MainMenu/MainLeftMenuView.h"
+#include "Game/Modules/MainMenu/MainMenuView.h"
+#include "Game/Modules/MainMenu/MainRightMenuView.h"
+#include "Game/Modules/Tutorial/TutorialManager.h"
+
+// The short tutorials of the features that stars unlock. Each starts with the lobby open.
+namespace Zorvala {
+
+Task<> TutorialManager::DoLotteryTutorial() {
+    return AnnounceStarUnlock(FeatureUnlockType::Lottery, [] { MainCanvas()->MainLeftMenuView->UpdateButtonLocks(); });
+}
+
+Task<> TutorialManager::DoShopTutorial() {
+    return AnnounceStarUnlock(FeatureUnlockType::Shop, [] { MainCanvas()->MainRightMenuView->UpdateUnlockState(); });
+}
+
+Task<> TutorialManager::DoDailyLoginTutorial() {
+    co_await AnnounceStarUnlock(FeatureUnlockType::DailyLogin);
+    // TODO(PageDailyLogins): open it on Dialogue with false, and wait for its removal
+}
+
+Task<> TutorialManager::DoDailyQuestTutorial() {
+    co_await AnnounceStarUnlock(FeatureUnlockType::Task);
+    co_await ShowSimpleMaskedPointerTap(MainCanvas()->MainMenuView->TaskButtonRect);
+    // TODO(PageTasks): open it on Dialogue, point at the LoginDay task and claim it
+}
+
+Task<> TutorialManager::DoPetAlbumTutorial() {
+    co_await AnnounceStarUnlock(FeatureUnlockType::Collection);
+    co_await ShowSimpleMaskedPointerTap(MainCanvas()->MainMenuView->CollectionButtonRect);
+    // TODO(PagePetCodex): open it on Dialogue and wait until it is in
+    co_await ShowFullScreenDialogueAsync(
+        "Here you can see all your Drovalin <color=#fa620f>Collection</color>. Look inside!",
+        "9_Here you can see all your Drovalin Collection");
+    // TODO(PagePetAlbum): point at the codex's cell of album 1 (end without one), then open that album on Overlay
+    co_await ShowFullScreenDialogueAsync(
+        "<color=#fa620f>Complete</color> by saving 5 unique Drovalins in each stage and get Rewarded!",
+        "10_Complete by saving 5 unique Drovalins in each stage and get Rewarded!");
+}
+
+Task<> TutorialManager::DoEventTutorial() {
+    const Ref<PageLobby> lobby = PageManager::Find<PageLobby>();
+    MainCanvas()->MainLeftMenuView->UpdateButtonLocks();
+    co_await AnnounceStarUnlock(FeatureUnlockType::Event,
+                                [] { FeatureUnlockManager::Instance().ActivateFeatureUnlock(); });
+    co_await ShowSimpleMaskedPointerTap(lobby->EventPanelRect);
+    // TODO(PageEvent): open the current milestone event on Overlay; without one, end before the pointer
+}
+
+Task<> TutorialManager::DoExchangeShopTutorial() {
+    const Ref<PageLobby> lobby = PageManager::Find<PageLobby>();
+    co_await AnnounceStarUnlock(FeatureUnlockType::ExchangeShop, {lobby, &PageLobby::UnlockExchangeShopButton});
+    co_await ShowSimpleMaskedPointerTap(lobby->ExchangeShopRect);
+    // TODO(PageShopExchange): open it on Dialogue, and wait for its removal
+}
+
+Task<> TutorialManager::DoSocialTutorial() {
+    co_await AnnounceStarUnlock(FeatureUnlockType::Social);
+    co_await ShowSimpleMaskedPointerTap(MainCanvas()->MainMenuView->SocialButtonRect);
+    // TODO(PageCommunity): open it on Overlay and wait until it is in
+    co_await ShowFullScreenDialogueAsync(
+        "<color=#fa620f>Connect</color> with fellow Trainers, share your tourney, and see who leads the way!",
+        "14_Connect with fellow Trainers, share your journey, and see who leads the way!");
+}
+
+}  // namespace Zorvala

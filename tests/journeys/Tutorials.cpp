@@ -1,0 +1,169 @@
+#include "Backend/Call.h"
+#include "Backend/Staging.h"
+#include "Dev/Holdings.h"
+#include "Dev/Scripts.h"
+#include "Game/Common/Hud/TopMenuView.h"
+#include "Game/Data/InstancePlayer.h"
+#include "Game/Data/Manager/ZorvalaResourceManager.h"
+#include "Game/Modules/Battle/BattleController.h"
+#include "Game/Modules/Gachapon/GachaponController.h"
+#include "Game/Modules/Tutorial/BossBattleTutorialPlayer.h"
+#include "Game/Modules/Tutorial/DailyDungeonTutorialPlayer.h"
+#include "Game/Modules/Tutorial/InitialTutorialPlayer.h"
+#include "Game/Modules/Tutorial/Pages/PageRollTutorialV2.h"
+
+namespace Zorvala {
+
+namespace {
+
+constexpr int kStarterPet = 101;
+constexpr int kFirstBoss = 106;
+
+/// Taps where the pointer shows.
+void FollowPointer(Driver& game, const std::string& shot, Driver::Place place = Driver::Place::current()) {
+    const auto pointer = game.WaitForPage<PageMaskedPointer>(place);
+    game.Settle(place);
+    if (!TutorialManager::CompactRobotClosed()) {
+        game.Tap("pointed", place);
+        game.Seconds(0.5f);
+        game.Expect(!pointer->IsDestroyed(), "the first tap only to complete the robot's words", place);
+    }
+    game.Shot(shot);
+    game.Tap("pointed", place);
+    game.Until("the pointer to go", [&] { return pointer->IsDestroyed(); }, 5, place);
+}
+
+/// One tap completes the words, and the next closes the page.
+void HearRobot(Driver& game, const std::string& words, Driver::Place place = Driver::Place::current()) {
+    const Ref<IPage> dialogue = game.WaitForPage("PageFullscreenRobotDialogue", place);
+    const PageHandle model = dialogue->PageModel();
+    game.Expect(game.Sees(words), "the robot to say: " + words, place);
+    game.Tap("continue", place);
+    game.Tap("continue", place);
+    game.Until("the robot to go", [&] { return model->HasEnded(); }, 5, place);
+}
+
+void DismissAnnouncement(Driver& game, const std::string& pageClass = "PageFeatureUnlock") {
+    game.WaitForPage(pageClass);
+    game.Tap("continue");
+    game.WaitUntilGone(pageClass);
+}
+
+void StartMilestone(Driver& game, StarMilestoneType type) {
+    TutorialManager::Instance().StartMilestoneTutorial(type);
+    DismissAnnouncement(game);
+}
+
+void EnterLobbyAt(Driver& game, int machineId, int level) {
+    const UserLoginResponse account = game.Server().CreateGuest("Learner");
+    game.Server().Edit(*account.UserUid, [&](Backend::Play& play) {
+        Backend::Staging::SkipTutorial(play);
+        Backend::Staging::ReachMachine(play, machineId, level);
+    });
+    game.EnterLobby(account);
+}
+
+void ExpectCounters(Driver& game, int gold, int shield) {
+    game.WaitForPage("PageMaskedPointer");
+    const auto bar = PageManager::Find<PageRollTutorialV2>()->TopMenuView;
+    game.Expect(bar->GoldAmount == gold && bar->ShieldAmount == shield, "the script's counters");
+}
+
+void PlayFirstRolls(Driver& game) {
+    HearRobot(game, "to save the Drovalins!");
+    FollowPointer(game, "roll");
+    FollowPointer(game, "collect");
+    FollowPointer(game, "gold");
+    HearRobot(game, "our Drovalins!");
+    ExpectCounters(game, 1000, 0);
+    FollowPointer(game, "level-up");
+    FollowPointer(game, "upgrade");
+    ExpectCounters(game, 0, 0);
+    FollowPointer(game, "more-gold");
+    FollowPointer(game, "shield");
+    HearRobot(game, "prevents Drovalin");
+    ExpectCounters(game, 1000, 1);
+}
+
+void PlayFirstAttack(Driver& game) {
+    FollowPointer(game, "attack");
+    HearRobot(game, "cleanse corrupted energy");
+    game.Tap("START");
+    game.Tap("fire");
+    game.Shot("fire");
+    game.Tap("home");
+    HearRobot(game, "Let's continue");
+}
+
+void PlayRollModes(Driver& game) {
+    const int multiplier = GachaponController::Instance()->CurrentRollMultiplier();
+    StartMilestone(game, StarMilestoneType::UnlockRollMultiplier);
+    FollowPointer(game, "multiplier");
+    game.Settle();
+    game.Expect(GachaponController::Instance()->CurrentRollMultiplier() != multiplier, "the next multiplier");
+
+    Stage(game, [](Backend::Play& play) { Backend::Staging::ForceDrop(play, "1:1:100"); });
+    const int64_t tokens = ServerCount(game, ItemType::GachaponToken);
+    StartMilestone(game, StarMilestoneType::UnlockAuto);
+    HearRobot(game, "for auto rolling");
+    game.Hold("pointed", 0.5f);
+    game.Seconds(1);
+    game.Expect(game.IsOpen("PageMaskedPointer"), "a short press not to count");
+    game.Hold("pointed", 1.1f);
+    game.Until("the first automatic roll", [&] { return ServerCount(game, ItemType::GachaponToken) < tokens; });
+    game.Expect(GachaponController::Instance()->IsAutoRoll(), "auto roll to be on");
+}
+
+}  // namespace
+
+ZORVALA_JOURNEY(FirstRun, "first-run") {
+    game.Launch();
+    game.Tap("Play as Guest");
+    game.Tap("START");
+    game.WaitForPage("PageIntroVideo");
+    PlayFirstRolls(game);
+    PlayFirstAttack(game);
+
+    game.WaitForPage("PageLobby");
+    game.Settle();
+    game.Shot("lobby");
+    game.Expect(!InitialTutorialPlayer::Instance(), "the tutorial to have ended");
+    game.Stop();
+
+    game.Launch();
+    game.Tap("START");
+    game.WaitForPage("PageLobby");
+    game.Expect(!game.IsOpen("PageIntroVideo"), "the tutorial not to come back");
+    game.Expect(PetInventory::Instance().GetPet(kStarterPet)->CurrentLevel() == 2, "the level-up to have been real");
+}
+
+ZORVALA_JOURNEY(Tutorials, "tutorials") {
+    game.EnterLobby();
+    StartMilestone(game, StarMilestoneType::UnlockLottery);
+    StartMilestone(game, StarMilestoneType::UnlockShop);
+    PlayRollModes(game);
+}
+
+ZORVALA_JOURNEY(BossTutorial, "boss-tutorial") {
+    EnterLobbyAt(game, 1, 6);
+    TutorialManager::Instance().TriggerTutorialViaGachaponLevelUp(GachaponInventory::Instance().GetUpcomingBoss());
+    DismissAnnouncement(game, "PageFeatureUnlockBossFight");
+    FollowPointer(game, "boss");
+    HearRobot(game, "has lost its way");
+    FollowPointer(game, "select");
+    FollowPointer(game, "pet");
+    BattleController::Instance()->SetAuto(true);
+    FollowPointer(game, "start");
+
+    game.Until("the spoils", [&] { return game.FindButton("collect") || game.IsOpen("PageFullscreenRobotDialogue"); }, 120);
+    if (game.FindButton("collect")) game.Tap("collect");
+    HearRobot(game, "restore its true spirit");
+    FollowPointer(game, "catch");
+    game.Expect(InstancePlayer::Current()->DefeatedBosses().contains(kFirstBoss), "the boss to count as beaten");
+
+    game.Tap("skip");
+    game.WaitForPage("PageLobby");
+    game.Until("the tutorial to end", [] { return !BossBattleTutorialPlayer::Instance(); });
+}
+
+}  // namespace Zorvala
