@@ -1,12 +1,12 @@
+#include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/Lobby/PageLobby.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
-#include "Game/Modules/Upgrade/PageGachaponUnlockAnim.h"
-#include "Game/Modules/Tutorial/InitialTutorialPlayer.h"
-#include "Game/Core/MainUiCanvas.h"
 #include "Game/Modules/MainMenu/TransitionView.h"
+#include "Game/Modules/Tutorial/InitialTutorialPlayer.h"
+#include "Game/Modules/Upgrade/PageGachaponUnlockAnim.h"
 
 // The roads into the lobby and back to the title, and the roll button's way to the machine.
 namespace Zorvala {

@@ -155,13 +155,14 @@ ZORVALA_JOURNEY(BossTutorial, "boss-tutorial") {
     BattleController::Instance()->SetAuto(true);
     FollowPointer(game, "start");
 
-    game.Until("the spoils", [&] { return game.FindButton("collect") || game.IsOpen("PageFullscreenRobotDialogue"); }, 120);
+    game.Until(
+        "the spoils", [&] { return game.FindButton("collect") || game.IsOpen("PageFullscreenRobotDialogue"); }, 120);
     if (game.FindButton("collect")) game.Tap("collect");
     HearRobot(game, "restore its true spirit");
     FollowPointer(game, "catch");
     game.Expect(InstancePlayer::Current()->DefeatedBosses().contains(kFirstBoss), "the boss to count as beaten");
 
-    game.Tap("skip");
+    game.Tap("home");
     game.WaitForPage("PageLobby");
     game.Until("the tutorial to end", [] { return !BossBattleTutorialPlayer::Instance(); });
 }

@@ -6,6 +6,7 @@
 #include "Game/MainApp.h"
 #include "Game/Modules/FeatureUnlock/FeatureGate.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
+#include "Game/Modules/FeatureUnlock/PageStageUnlock.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/MachineList/PageGachaponSelection.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
@@ -14,7 +15,6 @@
 #include "Game/UiAnimation/AnimationController.h"
 #include "Game/UiAnimation/AnimationUiWobbleScale.h"
 #include "Game/UiAnimation/BaseAnimation.h"
-#include "Game/Modules/FeatureUnlock/PageStageUnlock.h"
 
 namespace Zorvala {
 namespace {

@@ -105,7 +105,8 @@ Task<bool> BossBattleTutorialPlayer::SelectPetAsync() {
 
     ScopeGuard blocker = BlockInput();
     co_await _battle->ShowPetSelectionPanelAsync();
-    if (!selection->GetBattleTutorialPetRect(kTutorialPetId)) co_await selection->ScrollTo(kTutorialPetId, kScrollSeconds);
+    if (!selection->GetBattleTutorialPetRect(kTutorialPetId))
+        co_await selection->ScrollTo(kTutorialPetId, kScrollSeconds);
     const Ref<PetGridListItemView> cell = selection->GetBattleTutorialPetRect(kTutorialPetId);
     if (!cell) co_return false;
     blocker.Release();

@@ -44,9 +44,8 @@ constexpr float kCollectDialoguePosition = 0.65f;
 /// The page that a roll's presentation opens; none when the presentation ends without it.
 template <class Page>
 Task<Ref<Page>> WaitForPageOf(Task<> presentation) {
-    co_await WaitUntil([&] {
-        return PageManager::Find<Page>() || (presentation.IsDone() && PageManager::Instance().IsIdle());
-    });
+    co_await WaitUntil(
+        [&] { return PageManager::Find<Page>() || (presentation.IsDone() && PageManager::Instance().IsIdle()); });
     co_return PageManager::Find<Page>();
 }
 
@@ -72,8 +71,8 @@ Task<> InitialTutorialPlayer::StartInitialTutorial() {
 }
 
 Task<> InitialTutorialPlayer::SetDefaultEmblems() {
-    co_await APIManager::Instance().DoServerCall([](APIManager& api) { return api.SetEmblemsAsync({kDefaultEmblemId}); },
-                                                 "SetDefaultEmblems");
+    co_await APIManager::Instance().DoServerCall(
+        [](APIManager& api) { return api.SetEmblemsAsync({kDefaultEmblemId}); }, "SetDefaultEmblems");
 }
 
 Task<> InitialTutorialPlayer::SetDefaultShowcases() {
@@ -142,7 +141,7 @@ Task<> InitialTutorialPlayer::RollSinglePetAsync(Ref<InstancePet> pet) {
     co_await Delay(kBeatMs, _page->Lifetime());
 }
 
-Task<> InitialTutorialPlayer::RollResourceAsync(ItemType item, int quantity, int InitialTutorialPlayer::*counter) {
+Task<> InitialTutorialPlayer::RollResourceAsync(ItemType item, int quantity, int InitialTutorialPlayer::* counter) {
     co_await TapRollButtonAsync();
     this->*counter += quantity;
 

@@ -20,7 +20,7 @@ private:
 
     Task<> PlayScriptAsync();
     Task<> RollSinglePetAsync(Ref<InstancePet> pet);
-    Task<> RollResourceAsync(ItemType item, int quantity, int InitialTutorialPlayer::*counter);
+    Task<> RollResourceAsync(ItemType item, int quantity, int InitialTutorialPlayer::* counter);
     Task<> UpgradeDrovalinFlowAsync();
     Task<> RollMiniGameAttackAsync();
     /// Points at the roll button and, on the tap, presses it for the player.

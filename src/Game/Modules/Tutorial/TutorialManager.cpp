@@ -31,15 +31,19 @@ void TutorialManager::TriggerTutorialViaGachaponLevelUp(Ref<InstancePet> showBos
             return MakeRef<BossBattleTutorialPlayer>()->StartTutorialAsync(showBossAppearAnimationPet).Forget();
         case FeatureUnlockType::DailyDungeonGold:
             return MakeRef<DailyDungeonTutorialPlayer>()->StartTutorialAsync(showBossAppearAnimationPet).Forget();
-        case FeatureUnlockType::EventLeaderboard: MainCanvas()->MainLeftMenuView->UpdateButtonLocks(); [[fallthrough]];
+        case FeatureUnlockType::EventLeaderboard:
+            MainCanvas()->MainLeftMenuView->UpdateButtonLocks();
+            [[fallthrough]];
         case FeatureUnlockType::DailyDungeonRoll:
         case FeatureUnlockType::DailyDungeonClover:
         case FeatureUnlockType::FreeRoll:
         case FeatureUnlockType::MiniGameDiscovery:
         case FeatureUnlockType::MiniGameMatch:
         case FeatureUnlockType::MiniGameSpin:
-        case FeatureUnlockType::MiniGamePetFrenzy: return StartSimpleLockBreakAnimation(unlock).Forget();
-        default: return MainCanvas()->MainLeftMenuView->UpdateUnlockState();
+        case FeatureUnlockType::MiniGamePetFrenzy:
+            return StartSimpleLockBreakAnimation(unlock).Forget();
+        default:
+            return MainCanvas()->MainLeftMenuView->UpdateUnlockState();
     }
 }
 
@@ -56,18 +60,28 @@ Task<> TutorialManager::StartMilestoneTutorialAsync(const Ref<InstanceStarMilest
 Task<> TutorialManager::StartMilestoneTutorialAsync(StarMilestoneType starMilestoneType) {
     if (!IsLobbyOpen()) return {};
     switch (starMilestoneType) {
-        case StarMilestoneType::UnlockDailyLogin: return DoDailyLoginTutorial();
-        case StarMilestoneType::UnlockDailyQuest: return DoDailyQuestTutorial();
-        case StarMilestoneType::UnlockPetAlbum: return DoPetAlbumTutorial();
-        case StarMilestoneType::UnlockEvent: return DoEventTutorial();
-        case StarMilestoneType::UnlockExchangeShop: return DoExchangeShopTutorial();
-        case StarMilestoneType::UnlockShop: return DoShopTutorial();
-        case StarMilestoneType::UnlockSocial: return DoSocialTutorial();
-        case StarMilestoneType::UnlockLottery: return DoLotteryTutorial();
-        case StarMilestoneType::UnlockAuto: return MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync();
+        case StarMilestoneType::UnlockDailyLogin:
+            return DoDailyLoginTutorial();
+        case StarMilestoneType::UnlockDailyQuest:
+            return DoDailyQuestTutorial();
+        case StarMilestoneType::UnlockPetAlbum:
+            return DoPetAlbumTutorial();
+        case StarMilestoneType::UnlockEvent:
+            return DoEventTutorial();
+        case StarMilestoneType::UnlockExchangeShop:
+            return DoExchangeShopTutorial();
+        case StarMilestoneType::UnlockShop:
+            return DoShopTutorial();
+        case StarMilestoneType::UnlockSocial:
+            return DoSocialTutorial();
+        case StarMilestoneType::UnlockLottery:
+            return DoLotteryTutorial();
+        case StarMilestoneType::UnlockAuto:
+            return MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync();
         case StarMilestoneType::UnlockRollMultiplier:
             return MakeRef<RollMultiplierTutorialPlayer>()->StartTutorialAsync(nullptr);
-        default: return {};
+        default:
+            return {};
     }
 }
 

@@ -80,7 +80,7 @@ private:
     Task<> StartMilestoneTutorialAsync(StarMilestoneType starMilestoneType);
     Task<> StartSimpleLockBreakAnimation(FeatureUnlockType unlockType);
     /// Closes the held page, and lets go of it once it is gone.
-    Task<> CloseHeldPage(PageHandle TutorialManager::*held);
+    Task<> CloseHeldPage(PageHandle TutorialManager::* held);
 
     Task<> DoLotteryTutorial();
     Task<> DoDailyLoginTutorial();

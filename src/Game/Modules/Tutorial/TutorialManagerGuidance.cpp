@@ -74,7 +74,7 @@ Task<> TutorialManager::CloseMaskPointer() {
     return Instance().CloseHeldPage(&TutorialManager::_maskPointerModel);
 }
 
-Task<> TutorialManager::CloseHeldPage(PageHandle TutorialManager::*held) {
+Task<> TutorialManager::CloseHeldPage(PageHandle TutorialManager::* held) {
     const PageHandle page = this->*held;
     if (page && !page->HasEnded()) {
         PageManager::Instance().ClosePage(page);

@@ -17,10 +17,10 @@
 #include "Game/Modules/Gachapon/GachaponEnvironmentLoader.h"
 #include "Game/Modules/MiniGame/Attack/MiniGameAttackTimer.h"
 #include "Game/Modules/MiniGame/Attack/MiniGameAttackVfx.h"
+#include "Game/Modules/Tutorial/InitialTutorialPlayer.h"
 #include "Game/Server/APIManager.h"
 #include "Game/UiAnimation/BaseAnimation.h"
 #include "Schema/Tables/DGachapon.h"
-#include "Game/Modules/Tutorial/InitialTutorialPlayer.h"
 
 namespace Zorvala {
 namespace {
@@ -127,7 +127,9 @@ bool PageMiniGameAttack::IsTutorial() const {
 
 Task<> PageMiniGameAttack::OfferStartAsync() {
     if (IsTutorial()) {
-        co_await TutorialManager::ShowFullScreenDialogueAsync("The <color=#fa620f>Attack</color> capsule allows us to cleanse corrupted energy.", "5_The Attack capsule allows us to cleanse corrupted energy");
+        co_await TutorialManager::ShowFullScreenDialogueAsync(
+            "The <color=#fa620f>Attack</color> capsule allows us to cleanse corrupted energy.",
+            "5_The Attack capsule allows us to cleanse corrupted energy");
         _pointer->SetActive(true);
     }
     _startButton->SetActive(true);
