@@ -95,6 +95,13 @@ void PlayFirstAttack(Driver& game) {
     HearRobot(game, "Let's continue");
 }
 
+void PlaySocial(Driver& game) {
+    StartMilestone(game, StarMilestoneType::UnlockSocial);
+    FollowPointer(game, "social");
+    HearRobot(game, "fellow Trainers");
+    game.Expect(game.IsOpen("PageCommunity"), "the community to stay open");
+}
+
 void PlayRollModes(Driver& game) {
     const int multiplier = GachaponController::Instance()->CurrentRollMultiplier();
     StartMilestone(game, StarMilestoneType::UnlockRollMultiplier);
@@ -141,6 +148,7 @@ ZORVALA_JOURNEY(Tutorials, "tutorials") {
     game.EnterLobby();
     StartMilestone(game, StarMilestoneType::UnlockLottery);
     StartMilestone(game, StarMilestoneType::UnlockShop);
+    PlaySocial(game);
     PlayRollModes(game);
 }
 

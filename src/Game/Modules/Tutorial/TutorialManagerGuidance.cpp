@@ -28,8 +28,10 @@ void Restore(const Ref<BaseFeatureUnlockButton>& teaser) {
 }  // namespace
 
 Task<> TutorialManager::ShowFullScreenDialogueAsync(std::string message, std::string voiceOver) {
-    return PageManager::WaitUntilPageIsRemoved(PageManager::Instance().OpenPage<PageFullscreenRobotDialogue>(
-        {.Message = std::move(message), .VoiceOver = std::move(voiceOver)}, PageLayer::Overlay));
+    const PageHandle dialogue = PageManager::Instance().OpenPage<PageFullscreenRobotDialogue>(
+        {.Message = std::move(message), .VoiceOver = std::move(voiceOver)}, PageLayer::Overlay);
+    co_await PageManager::WaitUntilPageTransitedIn(dialogue);
+    co_await PageManager::WaitUntilPageIsRemoved(dialogue);
 }
 
 Task<> TutorialManager::ShowCompactDialogue(std::string message, float position, std::string voiceOver) {
@@ -77,6 +79,8 @@ Task<> TutorialManager::CloseMaskPointer() {
 Task<> TutorialManager::CloseHeldPage(PageHandle TutorialManager::* held) {
     const PageHandle page = this->*held;
     if (page && !page->HasEnded()) {
+        // A second tap must not reach the control under the fading pointer.
+        const ScopeGuard blocker = BlockInput();
         PageManager::Instance().ClosePage(page);
         co_await WaitUntil([page] { return page->HasEnded(); });
     }

@@ -1,4 +1,5 @@
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Modules/Community/PageCommunity.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Modules/Lobby/PageLobby.h"
 #include "Game/Modules/MainMenu/MainLeftMenuView.h"
@@ -60,7 +61,7 @@ Task<> TutorialManager::DoExchangeShopTutorial() {
 Task<> TutorialManager::DoSocialTutorial() {
     co_await AnnounceStarUnlock(FeatureUnlockType::Social);
     co_await ShowSimpleMaskedPointerTap(MainCanvas()->MainMenuView->SocialButtonRect);
-    // TODO(PageCommunity): open it on Overlay and wait until it is in
+    co_await PageManager::WaitUntilPageTransitedIn(PageManager::Instance().OpenPage<PageCommunity>(PageLayer::Overlay));
     co_await ShowFullScreenDialogueAsync(
         "<color=#fa620f>Connect</color> with fellow Trainers, share your tourney, and see who leads the way!",
         "14_Connect with fellow Trainers, share your journey, and see who leads the way!");

@@ -1,0 +1,83 @@
+#include "Backend/Call.h"
+#include "Backend/Staging.h"
+#include "Dev/Holdings.h"
+#include "Game/Data/InstanceResourceFactory.h"
+#include "Game/MainApp.h"
+#include "Game/Modules/Battle/Rules/ServerCombatManager.h"
+#include "Game/Modules/Gachapon/GachaponController.h"
+#include "Game/Modules/Tutorial/BossBattleTutorialPlayer.h"
+#include "Game/Modules/Tutorial/DailyDungeonTutorialPlayer.h"
+#include "Game/Modules/Tutorial/RollModeTutorialPlayers.h"
+#include "Support/GameTest.h"
+
+namespace Zorvala {
+namespace {
+
+class TutorialTest : public GameTest {
+protected:
+    void TapThroughWords(const std::string& button) {
+        game.Tap(button);
+        game.Tap(button);
+    }
+    static Ref<BattleRecord> Fight(const std::function<void(BattlePet& boss)>& prepareBoss) {
+        const Ref<BattleRecord> record = ServerCombatManager::InitBattle(
+            MakeRef<BattlePet>(InstanceResourceFactory::CreatePet(105), BattlePet::kPlayerIndex),
+            MakeRef<BattlePet>(InstanceResourceFactory::CreatePet(1006), BattlePet::kOpponentIndex));
+        prepareBoss(*record->BattlePetOpponent);
+        BossBattleTutorialPlayer::AddFight(record);
+        return record;
+    }
+    static long Count(const Ref<BattleRecord>& record, ActionType type) {
+        return std::ranges::count_if(record->Steps, [type](const auto& step) { return step->ActionType == type; });
+    }
+};
+
+TEST_F(TutorialTest, ABossThatFallsInTheFirstTurnDoesNotStrike) {
+    const auto record = Fight([](BattlePet& boss) { boss.ApplyDamage(boss.Health() - 1); });
+    EXPECT_EQ(record->TurnCount, 1);
+    EXPECT_EQ(Count(record, ActionType::PhasePlayerDefend), 0);
+}
+
+TEST_F(TutorialTest, AFightAgainstAFarStrongerBossStillEndsInAWin) {
+    const auto record = Fight([](BattlePet&) {});
+    EXPECT_EQ(record->TurnCount, 10);
+    EXPECT_TRUE(record->PlayerWon);
+    EXPECT_EQ(record->Steps.back()->ActionType, ActionType::OpponentDead);
+}
+
+TEST_F(TutorialTest, AScriptRunsOnceAtATimeAndEndsWhenItsPagesAreCleared) {
+    const Task<> first = MakeRef<TrialTutorialPlayer>()->StartTutorialAsync();
+    game.WaitForPage("PageFeatureUnlock");
+    EXPECT_TRUE(MakeRef<TrialTutorialPlayer>()->StartTutorialAsync().IsDone());
+
+    MainApp::Instance().ClearUi();
+    game.Until("the script to end", [&] { return first.IsDone(); });
+    EXPECT_FALSE(TrialTutorialPlayer::Instance());
+    game.Settle();
+}
+
+TEST_F(TutorialTest, ADialogueWhoseVoiceIsMissingGoesOnWithoutIt) {
+    const Task<> dialogue = TutorialManager::ShowFullScreenDialogueAsync("Can anybody hear me?", "no such voice");
+    game.WaitForPage("PageFullscreenRobotDialogue");
+    game.Seconds(2);
+    game.Tap("continue");
+    game.Await(dialogue);
+    game.TakeErrors();
+}
+
+TEST_F(TutorialTest, WithoutTokensTheAutoRollTutorialOnlyHints) {
+    Stage(game, [](Backend::Play& play) { Backend::Staging::SetItem(play, ItemType::GachaponToken, 0); });
+    const Task<> script = MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync();
+    game.Tap("continue");
+    game.WaitForPage("PageFullscreenRobotDialogue");
+    TapThroughWords("continue");
+    game.WaitForPage("PageCompactRobotDialogue");
+    TapThroughWords("pointed");
+    game.Await(script);
+
+    EXPECT_FALSE(GachaponController::Instance()->IsAutoRoll());
+    EXPECT_EQ(game.PageStack(), std::vector<std::string>{"PageLobby"});
+}
+
+}  // namespace
+}  // namespace Zorvala
