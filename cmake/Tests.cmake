@@ -34,3 +34,7 @@ foreach(shard RANGE 7)
   add_test(NAME gallery.${shard} COMMAND zorvala-dev gallery --out gallery --shard ${shard} 8)
   set_tests_properties(gallery.${shard} PROPERTIES TIMEOUT 1500 COST 50)
 endforeach()
+
+add_test(NAME monkey.newcomer COMMAND zorvala-dev monkey --seed 2 --minutes 3)
+add_test(NAME monkey.faults COMMAND zorvala-dev monkey --seed 3 --minutes 3 --faults 0.1)
+set_tests_properties(monkey.newcomer monkey.faults PROPERTIES TIMEOUT 1500 COST 100)

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "Base/Text.h"
+#include "Dev/Bench.h"
 #include "Dev/Gallery.h"
 #include "Dev/Monkey.h"
 #include "Dev/Scripts.h"
@@ -104,6 +105,9 @@ int main(int argc, char** argv) try {
     AddOpen(app, options, succeeded);
     AddJourney(app, options, succeeded);
     AddMonkey(app, options, succeeded);
+    app.add_subcommand("bench", "Measures the game's speed; use a release build")->callback([&] {
+        succeeded = RunBench(options);
+    });
     CLI11_PARSE(app, argc, argv);
     return succeeded ? 0 : 1;
 } catch (const std::exception& error) {

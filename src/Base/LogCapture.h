@@ -24,6 +24,7 @@ public:
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
     /// The information and warning lines.
     const std::vector<std::string>& OtherLines() const { return _otherLines; }
+    void ForgetOtherLines() { _otherLines.clear(); }
 
 private:
     std::vector<std::string> _errors;

@@ -1,6 +1,7 @@
 #include "Dev/Driver.h"
 
 #include <cstdlib>
+#include <ctime>
 
 #include "Backend/Server.h"
 #include "Backend/Staging.h"
@@ -35,6 +36,12 @@ HttpResponse Serve(Backend::Server& server, const HttpRequest& request) {
 
 }  // namespace
 
+double CpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 Driver::Driver(DriverOptions options)
     : _options(std::move(options)), _log(_options.Verbose), _dataDirectory(MakeTemporaryFolder()) {
     {
@@ -67,8 +74,10 @@ void Driver::Boot(bool downloadContent) {
     World::Get<Clock>().SetUnixMilliseconds(_stoppedAtMilliseconds);
     World::Get<Random>().Seed(_options.Seed + _starts++);
     World::Provide<System>(std::make_unique<System>(_dataDirectory));
-    World::Provide<Http>(
-        MakeRef<InProcessHttp>([this](const HttpRequest& request) { return Serve(*_server, request); }));
+    World::Provide<Http>(MakeRef<InProcessHttp>([this](const HttpRequest& request) {
+        const ScopeGuard count([this, start = CpuMilliseconds()] { _serverMilliseconds += CpuMilliseconds() - start; });
+        return Serve(*_server, request);
+    }));
     Display::Install(_options.Window);
 
     const std::string gateway = kGateway;
@@ -121,7 +130,8 @@ InProcessHttp& Driver::Network() {
 }
 
 void Driver::Frames(int count) {
-    for (int i = 0; i < count; ++i) _world->Step(1 / kFrameRate);
+    const auto frame = [this] { _world->Step(1 / kFrameRate); };
+    for (int i = 0; i < count; ++i) AroundFrame ? AroundFrame(frame) : frame();
 }
 
 void Driver::SkipTime(double seconds) {

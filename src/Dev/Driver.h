@@ -20,6 +20,9 @@ namespace Backend {
 class Server;
 }
 
+/// The CPU time that this thread has used.
+double CpuMilliseconds();
+
 /// A script's expectation that did not hold.
 class ScriptFailure : public std::runtime_error {
 public:
@@ -82,6 +85,11 @@ public:
         return task.Result();
     }
 
+    /// When set, each frame is run through this, which can time it.
+    std::function<void(const std::function<void()>& frame)> AroundFrame;
+    /// The CPU time that the back end has taken so far.
+    double ServerMilliseconds() const { return _serverMilliseconds; }
+
     // Pages and texts.
 
     template <class T>
@@ -120,6 +128,8 @@ public:
     /// Takes the errors logged so far off the record, for a script that provokes them.
     std::vector<std::string> TakeErrors() { return _log.TakeErrors(); }
     const LogCapture& Log() const { return _log; }
+    /// Drops the information and warning lines kept so far.
+    void ForgetLog() { _log.ForgetOtherLines(); }
     /// Saves the screen as `<name>.png` among the shots.
     void Shot(const std::string& name);
     bool TookShot(const std::string& name) const { return _shotsTaken.contains(name); }
@@ -146,6 +156,7 @@ private:
     std::map<std::string, int> _objectsBeforeStart;
     std::set<std::string> _shotsTaken;
     int _starts = 0;
+    double _serverMilliseconds = 0;
 };
 
 }  // namespace Zorvala

@@ -3,7 +3,9 @@
 #include "Base/Text.h"
 #include "Dev/Reach.h"
 #include "Engine/Render/Screen.h"
+#include "Game/Common/Hud/TopMenuView.h"
 #include "Game/MainApp.h"
+#include "Game/Modules/Gachapon/GachaponController.h"
 
 namespace Zorvala {
 namespace {
@@ -112,6 +114,12 @@ void Monkey::Watch() {
     for (std::string& page : _game.PageStack()) _pagesReached.insert(std::move(page));
     CheckErrors();
     CheckNotStuck(_couldActAt, false, kLongestBlockSeconds, "a button in reach");
+
+    // A page that a roll opened may hold the HUD for as long as it likes; the lobby alone may not.
+    const Ref<TopMenuView> hud = MainApp::Instance().TopMenuView();
+    const bool isIdleLobby =
+        _game.PageStack() == std::vector<std::string>{"PageLobby"} && !GachaponController::Instance()->IsBusy();
+    CheckNotStuck(_hudRanAt, !isIdleLobby || !hud->IsPaused(), kLongestBlockSeconds, "the HUD to run again");
 }
 
 void Monkey::CheckErrors() {

@@ -43,6 +43,7 @@ private:
     std::set<std::string> _pagesReached;
     std::map<std::string, int> _tapsByButton;
     double _couldActAt = 0;
+    double _hudRanAt = 0;
 };
 
 }  // namespace Zorvala

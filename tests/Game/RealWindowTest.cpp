@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
+
+#include "Backend/Http/Listener.h"
+#include "Backend/Rules/Holdings.h"
+#include "Backend/Staging.h"
+#include "Base/Files.h"
+#include "Base/Format.h"
+#include "Base/Text.h"
+#include "Dev/Driver.h"
+#include "Dev/Reach.h"
+#include "Platform/Window/Display.h"
+
+namespace Zorvala {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A child process, started by the shell, which is ended with the test.
+class Process {
+public:
+    explicit Process(std::string command) {
+        std::string shell = "/bin/sh", flag = "-c", line = "exec " + command;
+        char* arguments[] = {shell.data(), flag.data(), line.data(), nullptr};
+        if (posix_spawn(&_id, shell.c_str(), nullptr, nullptr, arguments, environ) != 0)
+            throw std::runtime_error(command);
+    }
+    ~Process() { End(); }
+
+    /// Asks it to end, and gives its wait status.
+    int End() {
+        int status = -1;
+        if (const pid_t id = std::exchange(_id, 0); id != 0 && kill(id, SIGTERM) == 0) waitpid(id, &status, 0);
+        return status;
+    }
+
+private:
+    pid_t _id = 0;
+};
+
+bool Eventually(const std::function<bool()>& step) {
+    const auto end = std::chrono::steady_clock::now() + 180s;
+    for (; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(700ms)) {
+        if (step()) return true;
+    }
+    return false;
+}
+
+/// Where the three buttons are in a window of the usual size, learnt from a run without one.
+std::map<std::string, Vec2> FindButtons(Driver& game) {
+    std::map<std::string, Vec2> pixels;
+    const auto note = [&](const std::string& button) {
+        game.Until(button, [&] { return game.FindButton(button) && PageManager::Instance().IsIdle(); });
+        game.Seconds(1);
+        const Vec2 point = *TouchPoint(game.FindButton(button));
+        pixels[button] = Vec2{point.X, 1920 - point.Y} / 2;
+    };
+    game.Launch();
+    note("guest");
+    game.Tap("guest");
+    note("start");
+    game.EnterLobby();
+    note("roll");
+    game.Stop();
+    return pixels;
+}
+
+}  // namespace
+
+TEST(RealWindow, ANewcomerSignsInAndRollsWithTheMouseOverHttp) {
+    Driver rehearsal;
+    const auto buttons = FindButtons(rehearsal);
+    const std::filesystem::path folder = rehearsal.DataDirectory();
+
+    Backend::Server server({.AssetsDir = Display::ShippedAssets(), .ClientId = "window-test"});
+    const Backend::Listener listener(server);
+    const Process display(
+        Format("Xvfb -displayfd 3 -screen 0 1280x1200x24 -nolisten tcp 3>{0}/display 2>/dev/null", folder.string()));
+    std::string number;
+    ASSERT_TRUE(Eventually([&] { return !(number = Trim(Files::Read(folder / "display").value_or(""))).empty(); }));
+
+    const std::string onDisplay = "env DISPLAY=:" + number + " ";
+    Process game(
+        Format("{0}SDL_AUDIODRIVER=dummy {1}/bin/zorvala --debug --gateway {2} --client-id window-test --data-dir "
+               "{3}/game 2>{3}/log",
+               onDisplay, Display::ShippedAssets().parent_path().string(), listener.Url(), folder.string()));
+    const auto click = [&](const std::string& button) {
+        const Vec2 pixel = buttons.at(button);
+        return std::system(Format("{0}xdotool search --name Zorvala mousemove --window %1 {1:0} {2:0} click 1",
+                                  onDisplay, pixel.X, pixel.Y)
+                               .c_str());
+    };
+    const auto log = [&] { return Files::Read(folder / "log").value_or(""); };
+
+    std::string newcomer;
+    const std::string onlooker = *server.CreateGuest("Onlooker").UserUid;
+    ASSERT_TRUE(Eventually([&] {
+        server.Edit(onlooker, [&](Backend::Play& play) {
+            const auto* found =
+                play.Data.Players.FindIf([&](const auto& each) { return !each.NeighbourPace && each.Uid != onlooker; });
+            if (found) newcomer = found->Uid;
+        });
+        if (newcomer.empty()) click("guest");
+        return !newcomer.empty();
+    })) << log();
+
+    int64_t tokensAtStart = 0, tokens = 0;
+    const auto countTokens = [&](Backend::Play& play) {
+        tokens = Backend::Holdings::Count(play.Me, ItemType::GachaponToken);
+    };
+    server.Edit(newcomer, &Backend::Staging::SkipTutorial);
+    server.Edit(newcomer, countTokens);
+    tokensAtStart = tokens;
+    ASSERT_TRUE(Eventually([&] {
+        click(Contains(log(), "StartRetrieveUserDataFlow") ? "roll" : "start");
+        server.Edit(newcomer, countTokens);
+        return tokens != tokensAtStart;
+    })) << log();
+
+    EXPECT_EQ(game.End(), 0) << log();
+    EXPECT_FALSE(Contains(log(), "error: ")) << log();
+}
+
+}  // namespace Zorvala
