@@ -28,10 +28,7 @@ void EnterLobbyBeforeTheBoss(Driver& game, const std::function<void(Backend::Pla
     game.EnterLobby(account);
 }
 
-void StartFight(Driver& game, int opponentId) {
-    // TODO(PageBossMissionDetail): reach the boss by touch.
-    MainApp::Instance().GoToBattle(
-        MakeRef<SBattle>(1, InstanceMonster::FromPet(MakeRef<InstancePet>(opponentId, 1, 1))));
+void StartFight(Driver& game) {
     game.Tap("SELECT PET");
     game.Seconds(0.5f);
     game.Shot("selection");
@@ -85,7 +82,9 @@ ZORVALA_JOURNEY(BossBattle, "boss-battle") {
         Backend::Staging::SetPetLevel(play, 505, 1);
         Backend::Staging::ForceCatch(play, true);
     });
-    StartFight(game, kFirstBoss);
+    game.Tap("boss");
+    game.Tap("BATTLE");
+    StartFight(game);
     PlayFirstWheel(game);
     game.Tap("AUTO");
     game.Tap("COLLECT");
@@ -114,7 +113,9 @@ ZORVALA_JOURNEY(BossBattle, "boss-battle") {
 
 ZORVALA_JOURNEY(Defeat, "defeat") {
     EnterLobbyBeforeTheBoss(game, [](Backend::Play&) {});
-    StartFight(game, kLastBoss);
+    MainApp::Instance().GoToBattle(
+        MakeRef<SBattle>(1, InstanceMonster::FromPet(MakeRef<InstancePet>(kLastBoss, 1, 1))));
+    StartFight(game);
     PlayFirstWheel(game);
     game.Tap("AUTO");
     game.WaitForPage("PageBattleDefeated");

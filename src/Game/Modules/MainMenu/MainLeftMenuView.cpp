@@ -8,6 +8,7 @@
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Account/AccountManager.h"
+#include "Game/Modules/Adventure/PageBossMissionDetail.h"
 #include "Game/Modules/FeatureUnlock/FeatureGate.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Modules/Lottery/LotteryManager.h"
@@ -147,7 +148,7 @@ void MainLeftMenuView::UpdateEventUi() {
 }
 
 void MainLeftMenuView::BossClicked() {
-    // TODO(PageBossMissionDetail): open it on Overlay
+    PageManager::Instance().OpenPage<PageBossMissionDetail>(PageLayer::Overlay);
 }
 
 void MainLeftMenuView::StarClicked() {

@@ -17,6 +17,7 @@
 #include "Game/Modules/Community/PageCommunity.h"
 #include "Game/Modules/Community/SocialManager.h"
 #include "Game/Modules/Dungeon/DungeonManager.h"
+#include "Game/Modules/Dungeon/PageDungeonSelection.h"
 #include "Game/Modules/FeatureUnlock/FeatureGate.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Modules/Mailbox/MailboxManager.h"
@@ -300,7 +301,7 @@ void MainMenuView::CollectionClicked() {
 
 void MainMenuView::TrialsClicked() {
     if (!PassGate(FeatureUnlockType::DailyDungeonGold, _trialsButton)) return;
-    // TODO(PageDungeonSelection): open it on Overlay
+    PageManager::Instance().OpenPage<PageDungeonSelection>(PageLayer::Overlay);
 }
 
 void MainMenuView::SettingClicked() {

@@ -2,12 +2,14 @@
 
 #include "Game/Core/PageManager.h"
 #include "Game/Data/Manager/GachaponInventory.h"
+#include "Game/Modules/Adventure/PageBossMissionDetail.h"
 #include "Game/Modules/Tutorial/TutorialManager.h"
+#include "Schema/Tables/DGachaponGrowth.h"
 
 namespace Zorvala {
 
 void BossAnnouncement::OpenBossMission() {
-    // TODO(PageBossMissionDetail): open it on Overlay
+    PageManager::Instance().OpenPage<PageBossMissionDetail>(PageLayer::Overlay);
 }
 
 void BossAnnouncement::RememberBossState() {

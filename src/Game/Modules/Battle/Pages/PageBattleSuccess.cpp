@@ -8,6 +8,7 @@
 #include "Game/Data/InstancePet.h"
 #include "Game/Modules/Battle/Roulette/RouletteOption.h"
 #include "Game/Modules/Battle/Rules/InstanceRouletteItem.h"
+#include "Game/Modules/Dungeon/DailyDungeonInfoView.h"
 #include "Game/UiAnimation/AnimationGroup.h"
 
 namespace Zorvala {
@@ -31,6 +32,7 @@ void PageBattleSuccess::DeclareFields(Fields& fields) {
     fields.Required("animation", _animation);
     fields.Required("resourceHolder", _resourceHolder);
     fields.Required("resourceAnimation", _resourceAnimation);
+    fields.Required("dailyDungeonInfoView", _dailyDungeonInfoView);
     fields.Optional("sfxCheer", _sfxCheer);
 }
 
@@ -68,7 +70,8 @@ void PageBattleSuccess::ShowRewards(const ResourceList& resources) {
 }
 
 void PageBattleSuccess::ShowDungeon(const Ref<InstanceDungeon>& dungeon) {
-    // TODO(DailyDungeonInfoView): show the dungeon's panel above the buttons.
+    _dailyDungeonInfoView->SetActive(true);
+    _dailyDungeonInfoView->SetUi(dungeon);
     if (!dungeon->HasKey() && !dungeon->CanWatchAds()) return;
     _retryButton->SetActive(true);
     _retryButton->OnClick(this, &PageBattleSuccess::RetryClicked);

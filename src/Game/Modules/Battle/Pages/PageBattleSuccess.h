@@ -8,6 +8,7 @@ namespace Zorvala {
 class AnimationGroup;
 class BaseAnimation;
 class CollectResourceAnimation;
+class DailyDungeonInfoView;
 class FeedbackPlayer;
 class Image;
 class InstanceDungeon;
@@ -53,6 +54,7 @@ private:
     Ref<AnimationGroup> _animation;
     Ref<Node> _resourceHolder;
     Ref<CollectResourceAnimation> _resourceAnimation;
+    Ref<DailyDungeonInfoView> _dailyDungeonInfoView;
     Ref<FeedbackPlayer> _sfxCheer;
     bool _homeClicked = false;
     bool _retryClicked = false;
