@@ -152,11 +152,27 @@ ZORVALA_JOURNEY(Tutorials, "tutorials") {
     PlayRollModes(game);
 }
 
+ZORVALA_JOURNEY(StageTutorials, "stage-tutorials") {
+    EnterLobbyAt(game, 6, 1);
+    TutorialManager::Instance().TriggerTutorialViaGachaponLevelUp(nullptr);
+    game.WaitForText("Pet Frenzy");
+    DismissAnnouncement(game);
+
+    Stage(game, [](Backend::Play& play) { Backend::Staging::ReachMachine(play, 7); });
+    TutorialManager::Instance().TriggerTutorialViaGachaponLevelUp(nullptr);
+    DismissAnnouncement(game, "PageFeatureUnlockDailyDungeon");
+    FollowPointer(game, "trials");
+    FollowPointer(game, "dungeon");
+    game.WaitForPage("PageDungeonDetail");
+    game.Until("the tutorial to end", [] { return !DailyDungeonTutorialPlayer::Instance(); });
+}
+
 ZORVALA_JOURNEY(BossTutorial, "boss-tutorial") {
     EnterLobbyAt(game, 1, 6);
     TutorialManager::Instance().TriggerTutorialViaGachaponLevelUp(GachaponInventory::Instance().GetUpcomingBoss());
     DismissAnnouncement(game, "PageFeatureUnlockBossFight");
     FollowPointer(game, "boss");
+    FollowPointer(game, "mission");
     HearRobot(game, "has lost its way");
     FollowPointer(game, "select");
     FollowPointer(game, "pet");

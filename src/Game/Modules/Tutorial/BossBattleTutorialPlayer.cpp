@@ -7,6 +7,7 @@
 #include "Game/Data/Manager/PetInventory.h"
 #include "Game/Data/SBattle.h"
 #include "Game/MainApp.h"
+#include "Game/Modules/Adventure/PageBossMissionDetail.h"
 #include "Game/Modules/Battle/BattleController.h"
 #include "Game/Modules/Battle/Pages/PageBattle.h"
 #include "Game/Modules/Battle/Pages/PagePetSelection.h"
@@ -85,7 +86,9 @@ Task<> BossBattleTutorialPlayer::StartTutorialAsync(Ref<InstancePet> showBossApp
 
 Task<> BossBattleTutorialPlayer::PointToBossAsync() {
     co_await TutorialManager::ShowSimpleMaskedPointerTap(MainCanvas()->MainLeftMenuView->BossIconHolder);
-    // TODO(PageBossMissionDetail): open it on Overlay, and point at its BattleButtonRect
+    const auto detail = co_await PageManager::WaitUntilPageTransitedIn<PageBossMissionDetail>(
+        PageManager::Instance().OpenPage<PageBossMissionDetail>(PageLayer::Overlay));
+    if (detail) co_await TutorialManager::ShowSimpleMaskedPointerTap(detail->BattleButtonRect);
 }
 
 Task<bool> BossBattleTutorialPlayer::EnterBattleAsync(Ref<InstancePet> boss) {

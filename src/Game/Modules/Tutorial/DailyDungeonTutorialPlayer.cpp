@@ -1,6 +1,8 @@
 #include "Game/Modules/Tutorial/DailyDungeonTutorialPlayer.h"
 
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Modules/Dungeon/PageDungeonDetail.h"
+#include "Game/Modules/Dungeon/PageDungeonSelection.h"
 #include "Game/Modules/FeatureUnlock/PageFeatureUnlock.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
 
@@ -24,7 +26,16 @@ Task<> DailyDungeonTutorialPlayer::AnnounceAsync() {
 
 Task<> DailyDungeonTutorialPlayer::OpenFirstDungeonAsync() {
     co_await TutorialManager::ShowSimpleMaskedPointerTap(MainCanvas()->MainMenuView->TrialsButtonRect);
-    // TODO(PageDungeonSelection): open it on Overlay, point at its item 0, and open that dungeon's PageDungeonDetail
+    PageManager& pages = PageManager::Instance();
+    const auto list = co_await PageManager::WaitUntilPageTransitedIn<PageDungeonSelection>(
+        pages.OpenPage<PageDungeonSelection>(PageLayer::Overlay));
+    const Ref<DungeonListItemView> first = list ? list->GetListItemView(0) : nullptr;
+    if (!first) co_return;
+
+    const Ref<InstanceDungeon> dungeon = first->Model;
+    co_await TutorialManager::ShowSimpleMaskedPointerTap(first->GetNode(), {.Opacity = kOverlayOpacity});
+    co_await PageManager::WaitUntilPageTransitedIn(
+        pages.OpenSimpleZorvalaPage<PageDungeonDetail>(dungeon, PageLayer::Overlay));
 }
 
 Task<> TrialTutorialPlayer::StartTutorialAsync() {
