@@ -31,7 +31,8 @@ Ref<Node> RollInto(Driver& game, MiniGameType type, const std::string& page) {
 /// Presses that button whenever it can be reached, until the lobby is back and agrees with the back end.
 void PressUntilOver(Driver& game, const std::string& button) {
     game.Until("the mini game to end", [&] {
-        for (const std::string& name : {button, std::string("collect"), std::string("skip"), std::string("home")}) {
+        for (const std::string& name :
+             {button, std::string("collect"), std::string("skip"), std::string("home"), std::string("continue")}) {
             if (!game.FindButton(name)) continue;
             game.Tap(name);
             break;

@@ -7,7 +7,7 @@
 namespace Zorvala {
 
 /// A `RowFiller` completes the last row of a category; the cells of a `HeaderRow` make room for its header.
-ZORVALA_ENUM(CellKind, ItemCell = 0, RowFiller = 1, HeaderRow = 2);
+ZORVALA_ENUM(GridCellKind, ItemCell = 0, RowFiller = 1, HeaderRow = 2);
 
 /// One cell of a category grid. Callers give only the data.
 template <class T>
@@ -15,7 +15,7 @@ struct CellModel {
     static constexpr int kNone = -1;
 
     T Data{};
-    CellKind Type = CellKind::ItemCell;
+    GridCellKind Type = GridCellKind::ItemCell;
     /// kNone for header and filler cells.
     int Id = 0;
     /// For header and filler cells, the index of their category.

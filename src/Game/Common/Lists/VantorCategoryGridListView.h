@@ -17,7 +17,7 @@ struct MyGridParams : GridParams {
 template <class T>
 class VantorCategoryGridListItemBase : public VantorGridListItemBase {
 public:
-    void UpdateViews(const CellModel<T>& model) { SetVisible(model.Type != CellKind::HeaderRow); }
+    void UpdateViews(const CellModel<T>& model) { SetVisible(model.Type != GridCellKind::HeaderRow); }
     void SetVisible(bool enabled) { Root->SetActive(enabled); }
 };
 
@@ -58,14 +58,14 @@ protected:
     }
 
     float ItemSize(int row) override {
-        return FirstCellOf(row).Type == CellKind::HeaderRow ? _headerSize : Base::ItemSize(row);
+        return FirstCellOf(row).Type == GridCellKind::HeaderRow ? _headerSize : Base::ItemSize(row);
     }
 
     void BindHolder(ItemHolder& holder) override {
         Base::BindHolder(holder);
         auto& row = static_cast<MyCellGroupViewsHolder<TCategory, T>&>(holder);
         const CellModel<T>& first = FirstCellOf(row.ItemIndex);
-        if (first.Type == CellKind::HeaderRow) {
+        if (first.Type == GridCellKind::HeaderRow) {
             row.ShowHeader(_categories->at(first.ParentCategory).Category);
         } else {
             row.ClearHeader();
@@ -85,9 +85,10 @@ private:
         const size_t perRow = this->CellsPerRow();
         _cells.clear();
         for (int index = 0; const Category& category : *_categories) {
-            _cells.insert(_cells.end(), perRow, {{}, CellKind::HeaderRow, CellModel<T>::kNone, index});
+            _cells.insert(_cells.end(), perRow, {{}, GridCellKind::HeaderRow, CellModel<T>::kNone, index});
             _cells.insert(_cells.end(), category.Items.begin(), category.Items.end());
-            while (_cells.size() % perRow != 0) _cells.push_back({{}, CellKind::RowFiller, CellModel<T>::kNone, index});
+            while (_cells.size() % perRow != 0)
+                _cells.push_back({{}, GridCellKind::RowFiller, CellModel<T>::kNone, index});
             ++index;
         }
         this->ResetItems(static_cast<int>(_cells.size()));

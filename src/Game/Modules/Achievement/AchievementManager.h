@@ -59,6 +59,10 @@ public:
     void CacheStarTotal();
     void CacheStarTotal(int value) { _cachedStarTotal = value; }
 
+    /// Each shows what a roll's stars have brought, page by page, with the machine paused.
+    Task<> ShowCompletedStarMilestone();
+    Task<> ShowCompletedStarQuest();
+
     /// Leads the player to where the achievement can be advanced.
     void GoTo(Ref<InstanceAchievement> achievement);
     /// Shows nothing; presenting the rewards is left to the caller.

@@ -14,6 +14,7 @@
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Achievement/AchievementManager.h"
+#include "Game/Modules/Achievement/AutoClaimManager.h"
 #include "Game/Modules/FeatureUnlock/FeatureGate.h"
 #include "Game/Modules/Gachapon/GachaponEnvironment.h"
 #include "Game/Modules/Gachapon/Rules/ServerGachaManager.h"
@@ -128,7 +129,7 @@ Task<> GachaponController::SetGachapon(Ref<InstanceGachapon> gachapon, bool hide
 }
 
 void GachaponController::CheckAutoClaim() {
-    // TODO(AutoClaimManager): CheckAutoClaim()
+    AutoClaimManager::Instance().CheckAutoClaim();
 }
 
 bool GachaponController::InvalidHold(bool holdOnly, bool& canRoll) {
@@ -229,8 +230,8 @@ Task<> GachaponController::OnAfterSummonAsync(int topMenuUpdatePauseId) {
 }
 
 Task<> GachaponController::ShowProgressAsync() {
-    // TODO(PageStarMilestoneAnimation): await AchievementManager's ShowCompletedStarMilestone, then
-    // ShowCompletedStarQuest
+    co_await AchievementManager::Instance().ShowCompletedStarMilestone();
+    co_await AchievementManager::Instance().ShowCompletedStarQuest();
     co_await MainCanvas()->EventMilestoneNotificationBar->ShowNotificationsAsync();
 }
 

@@ -15,6 +15,7 @@
 #include "Game/Modules/Lottery/PageLottery.h"
 #include "Game/Modules/SeasonEvent/EventButtonView.h"
 #include "Game/Modules/SeasonEvent/ZorvalaEventManager.h"
+#include "Game/Modules/StarMilestone/PageStarMilestoneV2.h"
 #include "Game/UiAnimation/AnimationUiWobbleScale.h"
 
 namespace Zorvala {
@@ -152,7 +153,7 @@ void MainLeftMenuView::BossClicked() {
 }
 
 void MainLeftMenuView::StarClicked() {
-    // TODO(PageStarMilestoneV2): open it on Overlay
+    PageManager::Instance().OpenPage<PageStarMilestoneV2>(PageLayer::Overlay);
 }
 
 void MainLeftMenuView::LotteryClicked() {

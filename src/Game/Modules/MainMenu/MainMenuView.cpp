@@ -14,6 +14,8 @@
 #include "Game/MainApp.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Achievement/AchievementManager.h"
+#include "Game/Modules/Achievement/AutoClaimManager.h"
+#include "Game/Modules/Achievement/PageTasks.h"
 #include "Game/Modules/Community/PageCommunity.h"
 #include "Game/Modules/Community/SocialManager.h"
 #include "Game/Modules/Dungeon/DungeonManager.h"
@@ -108,8 +110,9 @@ void MainMenuView::WireButtons() {
 void MainMenuView::FollowBadgeEvents() {
     AchievementManager::Instance().AchievementsUpdatedEvt.Add(this, &MainMenuView::CheckNotification);
     AchievementManager::Instance().AchievementClaimedEvt.Add(this, &MainMenuView::CheckNotification);
-    // TODO(AutoClaimManager): CheckNotification on HasPetAlbumCompletionEvt, HasStarQuestCompletionEvt and
-    // PetAlbumCompletionClaimEvt
+    AutoClaimManager::Instance().HasPetAlbumCompletionEvt.Add(this, &MainMenuView::CheckNotification);
+    AutoClaimManager::Instance().HasStarQuestCompletionEvt.Add(this, &MainMenuView::CheckNotification);
+    AutoClaimManager::Instance().PetAlbumCompletionClaimEvt.Add(this, &MainMenuView::CheckNotification);
     MailboxManager::Instance().MailboxUpdatedEvt.Add(this, &MainMenuView::CheckNotification);
     SocialManager::Instance().NewActivityUpdatedEvt.Add(this, &MainMenuView::CheckNotification);
     DungeonManager::Instance().DungeonUpdatedEvt.Add(this, &MainMenuView::CheckDungeonNotification);
@@ -286,7 +289,7 @@ void MainMenuView::ShowLockedNotification(FeatureUnlockType feature, const Ref<Z
 
 void MainMenuView::TaskClicked() {
     if (!PassGate(FeatureUnlockType::Task, _taskButton)) return;
-    // TODO(PageTasks): open it on Dialogue
+    PageManager::Instance().OpenPage<PageTasks>(PageLayer::Dialogue);
 }
 
 void MainMenuView::SocialClicked() {

@@ -1,0 +1,43 @@
+#include "Game/Modules/StarMilestone/PageStarQuestAnimation.h"
+
+#include "Game/Common/Rewards/CollectResourceView.h"
+#include "Game/Common/Views/ZorvalaResourceIconView.h"
+#include "Game/Core/MainUiCanvas.h"
+#include "Game/Data/InstanceAchievement.h"
+#include "Game/Modules/StarMilestone/StarGoalCounter.h"
+
+namespace Zorvala {
+
+ZORVALA_COMPONENT(PageStarQuestAnimation);
+
+void PageStarQuestAnimation::DeclareFields(Fields& fields) {
+    ZorvalaPage::DeclareFields(fields);
+    fields.Required("closeButton", _closeButton);
+    fields.Required("rewardIcon", _rewardIcon);
+    fields.Required("counter", _counter);
+    fields.Required("burstDelay", BurstDelay);
+}
+
+void PageStarQuestAnimation::TransitInStarted() {
+    StopAutoRoll();
+    _counter->RunAsync(Data().StartStarCount, Data().StarQuest->TotalProgress()).Forget();
+    ShowRewardAsync().Forget();
+    ZorvalaPage::TransitInStarted();
+}
+
+void PageStarQuestAnimation::TransitInEnded() {
+    ZorvalaPage::TransitInEnded();
+    _closeButton->OnClick(this, &PageStarQuestAnimation::ClosePage);
+}
+
+Task<> PageStarQuestAnimation::ShowRewardAsync() {
+    const ResourceList rewards = Data().StarQuest->Rewards();
+    _rewardIcon->SetActive(!rewards.empty());
+    if (rewards.empty()) co_return;
+
+    _rewardIcon->SetUi(rewards.front());
+    co_await Delay(RoundToInt(BurstDelay * 1000), Lifetime());
+    MainCanvas()->CollectResourceView->Burst(_rewardIcon);
+}
+
+}  // namespace Zorvala

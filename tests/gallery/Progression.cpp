@@ -1,0 +1,60 @@
+#include "Dev/Scripts.h"
+#include "Game/Data/InstanceStarMilestone.h"
+#include "Game/Data/InstanceStarMilestoneGroup.h"
+#include "Game/Modules/Achievement/PageAchievements.h"
+#include "Game/Modules/Achievement/PageAchievementsComplete.h"
+#include "Game/Modules/Achievement/PageTasks.h"
+#include "Game/Modules/StarMilestone/PageStarMilestone.h"
+#include "Game/Modules/StarMilestone/PageStarMilestoneAnimation.h"
+#include "Game/Modules/StarMilestone/PageStarMilestoneDetail.h"
+#include "Game/Modules/StarMilestone/PageStarMilestoneV2.h"
+#include "Game/Modules/StarMilestone/PageStarQuest.h"
+#include "Game/Modules/StarMilestone/PageStarQuestAnimation.h"
+
+namespace Zorvala {
+
+ZORVALA_GALLERY(PageTasks) {
+    PageManager::Instance().OpenPage<PageTasks>(PageLayer::Dialogue);
+}
+
+ZORVALA_GALLERY(PageAchievements) {
+    PageManager::Instance().OpenPage<PageAchievements>(PageLayer::Dialogue);
+}
+
+ZORVALA_GALLERY(PageAchievementsComplete) {
+    PageManager::Instance().OpenSimpleZorvalaPage<PageAchievementsComplete>(
+        AchievementManager::Instance().GetClaimableAllTimeAchievements(), PageLayer::Overlay);
+}
+
+ZORVALA_GALLERY(PageStarMilestone) {
+    PageManager::Instance().OpenPage<PageStarMilestone>(PageLayer::Overlay);
+}
+
+ZORVALA_GALLERY(PageStarMilestoneV2) {
+    PageManager::Instance().OpenPage<PageStarMilestoneV2>(PageLayer::Overlay);
+}
+
+ZORVALA_GALLERY(PageStarMilestoneDetail) {
+    PageManager::Instance().OpenSimpleZorvalaPage<PageStarMilestoneDetail>(
+        MakeRef<InstanceStarMilestoneGroup>(StarMilestoneType::IncreaseGachaponTicketCap), PageLayer::Overlay);
+}
+
+ZORVALA_GALLERY(PageStarMilestoneAnimation) {
+    const auto after = [](int stars) {
+        return MakeRef<InstanceStarMilestone>(AchievementManager::Instance().GetMilestoneByProgress(stars));
+    };
+    PageManager::Instance().OpenPage<PageStarMilestoneAnimation>(
+        {.StartStarCount = 172, .StarMilestone = after(172), .NextMilestone = after(176)}, PageLayer::Overlay);
+}
+
+ZORVALA_GALLERY(PageStarQuest) {
+    PageManager::Instance().OpenPage<PageStarQuest>(PageLayer::Overlay);
+}
+
+ZORVALA_GALLERY(PageStarQuestAnimation) {
+    PageManager::Instance().OpenPage<PageStarQuestAnimation>(
+        {.StartStarCount = 100, .StarQuest = AchievementManager::Instance().GetLatestUnlockStarQuest()},
+        PageLayer::Overlay);
+}
+
+}  // namespace Zorvala
