@@ -167,7 +167,33 @@ ZORVALA_JOURNEY(Discovery, "discovery") {
 
     EnterDiscovery(game);
     game.Expect(StageManager::Instance().GeneratedStage()->Battles().size() == wildPets - 1, "one wild pet fewer");
+    game.Tap("stage");
+    game.WaitForText("Current");
+    game.Tap("tap");
+    game.WaitUntilGone("PageStageSelection");
     game.Tap("Back");
+    game.WaitForPage("PageLobby");
+}
+
+ZORVALA_JOURNEY(CatchRetry, "catch-retry") {
+    EnterLobbyAsChampion(game);
+    dynamic_cast<SandboxAds&>(World::Get<Ads>()).SetPresenter(&WatchAd);
+    Stage(game, [](Backend::Play& play) {
+        Backend::Staging::ForceMiniGame(play, MiniGameType::Discovery);
+        Backend::Staging::ForceCatch(play, false);
+        Backend::Staging::SetItem(play, ItemType::CatchPetToken, 9);
+    });
+    game.Tap("roll");
+    game.WaitForPage("PageMiniGameDiscovery");
+    game.Seconds(2);
+    game.Tap("start");
+    game.Tap("catch");
+    game.WaitForPage("PageBattleCatchRetry");
+    Stage(game, [](Backend::Play& play) { Backend::Staging::ForceCatch(play, true); });
+    game.Tap("retry");
+    game.Tap("catch");
+    game.WaitForPage("PageBattleSuccess");
+    game.Tap("Home");
     game.WaitForPage("PageLobby");
 }
 
