@@ -95,6 +95,14 @@ void PlayFirstAttack(Driver& game) {
     HearRobot(game, "Let's continue");
 }
 
+void PlayDailyQuest(Driver& game) {
+    StartMilestone(game, StarMilestoneType::UnlockDailyQuest);
+    FollowPointer(game, "tasks");
+    FollowPointer(game, "login-task");
+    game.WaitForText("completed for today 1/");
+    game.Settle();
+}
+
 void PlaySocial(Driver& game) {
     StartMilestone(game, StarMilestoneType::UnlockSocial);
     FollowPointer(game, "social");
@@ -148,6 +156,7 @@ ZORVALA_JOURNEY(Tutorials, "tutorials") {
     game.EnterLobby();
     StartMilestone(game, StarMilestoneType::UnlockLottery);
     StartMilestone(game, StarMilestoneType::UnlockShop);
+    PlayDailyQuest(game);
     PlaySocial(game);
     PlayRollModes(game);
 }

@@ -9,6 +9,7 @@
 #include "Game/Modules/StarMilestone/PageStarMilestoneAnimation.h"
 #include "Game/Modules/StarMilestone/PageStarQuestAnimation.h"
 #include "Game/Modules/StarMilestone/StarGoalCounter.h"
+#include "Game/Modules/Tutorial/TutorialManager.h"
 #include "Schema/Tables/DStarMilestone.h"
 
 namespace Zorvala {
@@ -27,7 +28,7 @@ Task<> ShowMilestoneAsync(int startStarCount, const DStarMilestone* reached, con
         PageLayer::Overlay));
 
     AnalyticsManager::Instance().LogLevelAchieved(reached->IStarMilestoneLevel());
-    // TODO(TutorialManager): await StartMilestoneTutorialAsync(milestone)
+    co_await TutorialManager::Instance().StartMilestoneTutorialAsync(milestone);
 }
 
 }  // namespace

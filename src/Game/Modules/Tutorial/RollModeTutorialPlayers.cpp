@@ -33,7 +33,8 @@ Task<> AutoRollTutorialPlayer::HoldRollButtonAsync(Ref<GachaponController> machi
                               .Released = {machine, &GachaponController::MachineBodyRelease}};
     co_await TutorialManager::ShowSimpleMaskedPointerTap(MainCanvas()->MainMenuView->RollButtonRect, hold);
     machine->SetAutoRoll(true, false);
-    machine->ReleaseAndSummon();
+    // The roll that earned this tutorial may still be ending. It then starts the next one itself.
+    if (!machine->IsBusy()) machine->ReleaseAndSummon();
 }
 
 Task<> RollMultiplierTutorialPlayer::StartTutorialAsync(Ref<InstancePet> showBossAppearAnimationPet) {

@@ -1,4 +1,6 @@
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Modules/Achievement/AchievementListView.h"
+#include "Game/Modules/Achievement/PageTasks.h"
 #include "Game/Modules/Community/PageCommunity.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Modules/Lobby/PageLobby.h"
@@ -26,7 +28,14 @@ Task<> TutorialManager::DoDailyLoginTutorial() {
 Task<> TutorialManager::DoDailyQuestTutorial() {
     co_await AnnounceStarUnlock(FeatureUnlockType::Task);
     co_await ShowSimpleMaskedPointerTap(MainCanvas()->MainMenuView->TaskButtonRect);
-    // TODO(PageTasks): open it on Dialogue, point at the LoginDay task and claim it
+    const auto tasks = co_await PageManager::WaitUntilPageTransitedIn<PageTasks>(
+        PageManager::Instance().OpenPage<PageTasks>(PageLayer::Dialogue));
+    const Ref<AchievementListItemView> loginTask =
+        tasks ? tasks->GetListItemView(AchievementCategory::LoginDay) : nullptr;
+    if (!loginTask) co_return;
+
+    co_await ShowSimpleMaskedPointerTap(loginTask->GetNode());
+    tasks->ClaimAchievement(AchievementCategory::LoginDay);
 }
 
 Task<> TutorialManager::DoPetAlbumTutorial() {
