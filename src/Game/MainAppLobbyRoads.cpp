@@ -1,10 +1,12 @@
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/MainApp.h"
+#include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/Lobby/PageLobby.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Game/Modules/MainMenu/TransitionView.h"
+#include "Game/Modules/Progression/PageDailyLogins.h"
 #include "Game/Modules/Tutorial/InitialTutorialPlayer.h"
 #include "Game/Modules/Upgrade/PageGachaponUnlockAnim.h"
 
@@ -55,7 +57,10 @@ Task<> StartInitialTutorialAsync() {
 }
 
 Task<> ShowDailyAsync() {
-    // TODO(PageDailyLogins): when unlocked, open it on Dialogue and wait for its removal
+    if (FeatureUnlockManager::Instance().IsUnlocked(FeatureUnlockType::DailyLogin)) {
+        co_await PageManager::WaitUntilPageIsRemoved(
+            PageManager::Instance().OpenSimpleZorvalaPage<PageDailyLogins>(false, PageLayer::Dialogue));
+    }
 
     // TODO(PagePopupBundle): when the shop is unlocked, one page for each group of pop-up bundles
     co_return;

@@ -1,9 +1,14 @@
 #include "Dev/Scripts.h"
+#include "Game/Data/InstanceEvent.h"
 #include "Game/Data/InstanceStarMilestone.h"
 #include "Game/Data/InstanceStarMilestoneGroup.h"
 #include "Game/Modules/Achievement/PageAchievements.h"
 #include "Game/Modules/Achievement/PageAchievementsComplete.h"
 #include "Game/Modules/Achievement/PageTasks.h"
+#include "Game/Modules/Mailbox/PageMailbox.h"
+#include "Game/Modules/Progression/PageDailyLogins.h"
+#include "Game/Modules/SeasonEvent/PageEvent.h"
+#include "Game/Modules/SeasonEvent/ZorvalaEventManager.h"
 #include "Game/Modules/StarMilestone/PageStarMilestone.h"
 #include "Game/Modules/StarMilestone/PageStarMilestoneAnimation.h"
 #include "Game/Modules/StarMilestone/PageStarMilestoneDetail.h"
@@ -55,6 +60,19 @@ ZORVALA_GALLERY(PageStarQuestAnimation) {
     PageManager::Instance().OpenPage<PageStarQuestAnimation>(
         {.StartStarCount = 100, .StarQuest = AchievementManager::Instance().GetLatestUnlockStarQuest()},
         PageLayer::Overlay);
+}
+
+ZORVALA_GALLERY(PageDailyLogins) {
+    PageManager::Instance().OpenSimpleZorvalaPage<PageDailyLogins>(false, PageLayer::Dialogue);
+}
+
+ZORVALA_GALLERY(PageMailbox) {
+    PageManager::Instance().OpenSimpleZorvalaPage<PageMailbox>(true, PageLayer::Overlay);
+}
+
+ZORVALA_GALLERY(PageEvent) {
+    PageManager::Instance().OpenSimpleZorvalaPage<PageEvent>(
+        ZorvalaEventManager::Instance().MilestoneEvent()->EventId(), PageLayer::Overlay);
 }
 
 }  // namespace Zorvala

@@ -11,6 +11,7 @@
 #include "Game/Modules/Community/TabViewCommunity.h"
 #include "Game/Modules/Community/TabViewLeaderboard.h"
 #include "Game/Modules/Mailbox/MailboxManager.h"
+#include "Game/Modules/Mailbox/PageMailbox.h"
 
 namespace Zorvala {
 
@@ -80,7 +81,7 @@ void PageCommunity::CheckNotification() {
 
 void PageCommunity::OpenMailbox() {
     if (IsPending(_pageOpened)) return;
-    // TODO(PageMailbox): _pageOpened = OpenSimpleZorvalaPage<PageMailbox>(true, PageLayer::Overlay)
+    _pageOpened = PageManager::Instance().OpenSimpleZorvalaPage<PageMailbox>(true, PageLayer::Overlay);
 }
 
 void PageCommunity::OpenProfile() {

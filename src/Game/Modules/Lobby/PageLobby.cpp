@@ -10,6 +10,7 @@
 #include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/MachineList/PageGachaponSelection.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
+#include "Game/Modules/SeasonEvent/PageEventMilestone.h"
 #include "Game/Modules/SeasonEvent/ZorvalaEventManager.h"
 #include "Game/Modules/Shop/ShopExchangeManager.h"
 #include "Game/UiAnimation/AnimationController.h"
@@ -59,7 +60,7 @@ void PageLobby::DeclareFields(Fields& fields) {
     fields.Required("hudAnimation", _hudAnimation);
     fields.Required("machineButtonAnimation", _machineButtonAnimation);
     fields.Required("eventMilestonePanel", _eventMilestonePanelCg);
-    // TODO(PageEventMilestone): declare _eventMilestoneView, and give the layout's panel its view
+    fields.Required("eventMilestoneView", _eventMilestoneView);
     fields.Required("eventTicketWobble", _eventTicketWobble);
 }
 
@@ -114,7 +115,7 @@ void PageLobby::UpdateUnlockState() {
     _eventMilestonePanelCg->SetAlpha(showsEvent ? 1 : 0);
     _eventMilestonePanelCg->SetInteractable(showsEvent);
     _eventMilestonePanelCg->SetBlocksRaycasts(showsEvent);
-    // TODO(PageEventMilestone): if (showsEvent) _eventMilestoneView->Init(event)
+    if (showsEvent) _eventMilestoneView->Init(event);
 }
 
 void PageLobby::CheckShopExchangeNotification() {

@@ -5,7 +5,9 @@
 #include "Game/Modules/FeatureUnlock/FeatureGate.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Modules/Mailbox/MailboxManager.h"
+#include "Game/Modules/Mailbox/PageMailbox.h"
 #include "Game/Modules/MainMenu/PageAppSettingMenu.h"
+#include "Game/Modules/Progression/PageDailyLogins.h"
 #include "Game/Util/ScreenTapDetector.h"
 
 namespace Zorvala {
@@ -48,11 +50,11 @@ void PageMenu::DailyTaskClicked() {
             FeatureUnlockManager::Instance().GetToolTipMessage(FeatureUnlockType::DailyLogin));
         return;
     }
-    // TODO(PageDailyLogins): OpenSimpleZorvalaPage with true, on Overlay
+    PageManager::Instance().OpenSimpleZorvalaPage<PageDailyLogins>(true, PageLayer::Overlay);
 }
 
 void PageMenu::MailClicked() {
-    // TODO(PageMailbox): OpenSimpleZorvalaPage with true, on Overlay
+    PageManager::Instance().OpenSimpleZorvalaPage<PageMailbox>(true, PageLayer::Overlay);
 }
 
 }  // namespace Zorvala

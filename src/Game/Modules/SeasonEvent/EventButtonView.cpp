@@ -4,6 +4,7 @@
 #include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Common/Views/SimpleTimerView.h"
 #include "Game/Data/InstanceEvent.h"
+#include "Game/Modules/SeasonEvent/PageEvent.h"
 #include "Game/Server/DateTimeManager.h"
 
 namespace Zorvala {
@@ -48,7 +49,7 @@ void EventButtonView::SetEventEnded() {
 
 void EventButtonView::OnClicked() {
     if (!_instanceEvent) return;
-    // TODO(PageEvent): open it on Overlay with _instanceEvent->EventId()
+    PageManager::Instance().OpenSimpleZorvalaPage<PageEvent>(_instanceEvent->EventId(), PageLayer::Overlay);
 }
 
 }  // namespace Zorvala
