@@ -103,6 +103,17 @@ void PlayDailyQuest(Driver& game) {
     game.Settle();
 }
 
+void PlayDailyLogin(Driver& game) {
+    StartMilestone(game, StarMilestoneType::UnlockDailyLogin);
+    game.WaitForPage("PageDailyLogins");
+}
+
+void PlayEvent(Driver& game) {
+    StartMilestone(game, StarMilestoneType::UnlockEvent);
+    FollowPointer(game, "event");
+    game.WaitForPage("PageEvent");
+}
+
 void PlaySocial(Driver& game) {
     StartMilestone(game, StarMilestoneType::UnlockSocial);
     FollowPointer(game, "social");
@@ -110,21 +121,24 @@ void PlaySocial(Driver& game) {
     game.Expect(game.IsOpen("PageCommunity"), "the community to stay open");
 }
 
-void PlayRollModes(Driver& game) {
+void PlayMultiplier(Driver& game) {
     const int multiplier = GachaponController::Instance()->CurrentRollMultiplier();
     StartMilestone(game, StarMilestoneType::UnlockRollMultiplier);
     FollowPointer(game, "multiplier");
     game.Settle();
     game.Expect(GachaponController::Instance()->CurrentRollMultiplier() != multiplier, "the next multiplier");
+}
 
-    Stage(game, [](Backend::Play& play) { Backend::Staging::ForceDrop(play, "1:1:100"); });
+void HoldForAutoRoll(Driver& game) {
     const int64_t tokens = ServerCount(game, ItemType::GachaponToken);
-    StartMilestone(game, StarMilestoneType::UnlockAuto);
     HearRobot(game, "for auto rolling");
     game.Hold("pointed", 0.5f);
     game.Seconds(1);
     game.Expect(game.IsOpen("PageMaskedPointer"), "a short press not to count");
     game.Hold("pointed", 1.1f);
+    // The same stars finish a quest, which is shown first.
+    game.WaitForPage("PageStarQuestAnimation");
+    game.Tap("continue");
     game.Until("the first automatic roll", [&] { return ServerCount(game, ItemType::GachaponToken) < tokens; });
     game.Expect(GachaponController::Instance()->IsAutoRoll(), "auto roll to be on");
 }
@@ -157,8 +171,30 @@ ZORVALA_JOURNEY(Tutorials, "tutorials") {
     StartMilestone(game, StarMilestoneType::UnlockLottery);
     StartMilestone(game, StarMilestoneType::UnlockShop);
     PlayDailyQuest(game);
+    PlayDailyLogin(game);
+    PlayEvent(game);
     PlaySocial(game);
-    PlayRollModes(game);
+    PlayMultiplier(game);
+}
+
+ZORVALA_JOURNEY(MilestoneTutorial, "milestone-tutorial") {
+    const UserLoginResponse account = game.Server().CreateGuest("Learner");
+    game.Server().Edit(*account.UserUid, [](Backend::Play& play) {
+        Backend::Staging::SkipTutorial(play);
+        Backend::Staging::ReachStars(play, 24);
+        Backend::Staging::ClaimStarQuests(play);
+        Backend::Staging::ForceDrop(play, "2:206:1");
+        Backend::Staging::ForceDrop(play, "1:1:100");
+    });
+    game.EnterLobby(account);
+
+    // The pet's stars pass the milestone of the auto roll.
+    game.Tap("roll");
+    game.Tap("collect");
+    game.WaitForPage("PageStarMilestoneAnimation");
+    game.Tap("continue");
+    DismissAnnouncement(game);
+    HoldForAutoRoll(game);
 }
 
 ZORVALA_JOURNEY(StageTutorials, "stage-tutorials") {

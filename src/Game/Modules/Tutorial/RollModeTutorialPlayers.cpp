@@ -4,9 +4,22 @@
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
+#include "Game/Modules/Lobby/PageLobby.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
 
 namespace Zorvala {
+
+namespace {
+
+/// The roll that earned the tutorial may have more to show, and that would stop automatic rolling again.
+Task<> StartRollingAsync(Ref<GachaponController> machine) {
+    co_await WaitWhile([machine] { return machine->IsBusy(); }, machine->Lifetime());
+    if (!PageManager::Instance().PageController()->TopPage().As<PageLobby>()) co_return;
+    machine->SetAutoRoll(true, false);
+    machine->ReleaseAndSummon();
+}
+
+}  // namespace
 
 Task<> AutoRollTutorialPlayer::StartTutorialAsync() {
     if (!BeginInLobby()) co_return;
@@ -32,9 +45,7 @@ Task<> AutoRollTutorialPlayer::HoldRollButtonAsync(Ref<GachaponController> machi
                               .Pressed = {machine, &GachaponController::MachineBodyPress},
                               .Released = {machine, &GachaponController::MachineBodyRelease}};
     co_await TutorialManager::ShowSimpleMaskedPointerTap(MainCanvas()->MainMenuView->RollButtonRect, hold);
-    machine->SetAutoRoll(true, false);
-    // The roll that earned this tutorial may still be ending. It then starts the next one itself.
-    if (!machine->IsBusy()) machine->ReleaseAndSummon();
+    StartRollingAsync(machine).Forget();
 }
 
 Task<> RollMultiplierTutorialPlayer::StartTutorialAsync(Ref<InstancePet> showBossAppearAnimationPet) {

@@ -1,4 +1,5 @@
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Data/InstanceEvent.h"
 #include "Game/Modules/Achievement/AchievementListView.h"
 #include "Game/Modules/Achievement/PageTasks.h"
 #include "Game/Modules/Community/PageCommunity.h"
@@ -7,6 +8,9 @@
 #include "Game/Modules/MainMenu/MainLeftMenuView.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Game/Modules/MainMenu/MainRightMenuView.h"
+#include "Game/Modules/Progression/PageDailyLogins.h"
+#include "Game/Modules/SeasonEvent/PageEvent.h"
+#include "Game/Modules/SeasonEvent/ZorvalaEventManager.h"
 #include "Game/Modules/Tutorial/TutorialManager.h"
 
 // The short tutorials of the features that stars unlock. Each starts with the lobby open.
@@ -22,7 +26,8 @@ Task<> TutorialManager::DoShopTutorial() {
 
 Task<> TutorialManager::DoDailyLoginTutorial() {
     co_await AnnounceStarUnlock(FeatureUnlockType::DailyLogin);
-    // TODO(PageDailyLogins): open it on Dialogue with false, and wait for its removal
+    co_await PageManager::WaitUntilPageIsRemoved(
+        PageManager::Instance().OpenSimpleZorvalaPage<PageDailyLogins>(false, PageLayer::Dialogue));
 }
 
 Task<> TutorialManager::DoDailyQuestTutorial() {
@@ -56,8 +61,11 @@ Task<> TutorialManager::DoEventTutorial() {
     MainCanvas()->MainLeftMenuView->UpdateButtonLocks();
     co_await AnnounceStarUnlock(FeatureUnlockType::Event,
                                 [] { FeatureUnlockManager::Instance().ActivateFeatureUnlock(); });
+    const Ref<InstanceEvent> event = ZorvalaEventManager::Instance().MilestoneEvent();
+    if (!event) co_return;
+
     co_await ShowSimpleMaskedPointerTap(lobby->EventPanelRect);
-    // TODO(PageEvent): open the current milestone event on Overlay; without one, end before the pointer
+    PageManager::Instance().OpenSimpleZorvalaPage<PageEvent>(event->EventId(), PageLayer::Overlay);
 }
 
 Task<> TutorialManager::DoExchangeShopTutorial() {
