@@ -1,5 +1,6 @@
 #include "Dev/Scripts.h"
 #include "Game/Modules/Community/Editors/ProfileEditors.h"
+#include "Game/Modules/Community/PageAchievementCategoryGroup.h"
 #include "Game/Modules/Community/PageFriends.h"
 #include "Game/Modules/Community/PageProfile.h"
 #include "Game/Modules/Community/PageProfileLite.h"
@@ -36,6 +37,11 @@ ZORVALA_GALLERY(PageShowcaseSelection) {
     Open<PageShowcaseSelection>();
 }
 
+ZORVALA_GALLERY(PageAchievementCategoryGroup) {
+    PageManager::Instance().OpenSimpleZorvalaPage<PageAchievementCategoryGroup>(
+        MakeRef<AchievementCategoryGroup>(AchievementCategoryGroupKey{AchievementCategory::GachaponRoll}),
+        PageLayer::Overlay);
+}
 ZORVALA_GALLERY(PageProfile) {
     PageManager::Instance().OpenSimpleZorvalaPage<PageProfile>({.Uid = game.PlayerUid(), .CheckAutoClaim = false},
                                                                PageLayer::Overlay);

@@ -5,8 +5,10 @@
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Ui/VantorImage.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceAchievement.h"
 #include "Game/Modules/Achievement/AchievementCategoryGroup.h"
+#include "Game/Modules/Community/PageAchievementCategoryGroup.h"
 #include "Schema/Tables/DAchievement.h"
 
 namespace Zorvala {
@@ -37,7 +39,8 @@ void AchievementCategoryIconView::SetUi(Ref<Zorvala::AchievementCategoryGroup> a
 }
 
 void AchievementCategoryIconView::OpenDetail() {
-    // TODO(PageAchievementCategoryGroup): OpenSimpleZorvalaPage on Overlay with AchievementCategoryGroup
+    PageManager::Instance().OpenSimpleZorvalaPage<PageAchievementCategoryGroup>(AchievementCategoryGroup,
+                                                                                PageLayer::Overlay);
 }
 
 }  // namespace Zorvala

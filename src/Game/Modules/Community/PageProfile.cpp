@@ -5,6 +5,7 @@
 #include "Game/Data/InstanceProfile.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Account/AccountManager.h"
+#include "Game/Modules/Achievement/AutoClaimManager.h"
 #include "Game/Modules/Community/CommunityCalls.h"
 #include "Game/Modules/Community/Editors/ProfileEditors.h"
 #include "Game/Modules/Community/Lists/FriendListView.h"
@@ -96,7 +97,7 @@ Task<> PageProfile::TransitInAsync() {
 Task<> PageProfile::ShowAchievementsAsync() {
     _achievementView->SetUi(_instanceProfile);
     if (!Data().Data.CheckAutoClaim) co_return;
-    // TODO(AutoClaimManager): co_await CheckAchievementAutoClaimAsync()
+    co_await AutoClaimManager::Instance().CheckAchievementAutoClaimAsync();
     if (!IsDestroyed()) _achievementView->SetUi(_instanceProfile);
 }
 
