@@ -1,7 +1,9 @@
 #include "Game/Common/GenericDialogue/PageGenericDialogue.h"
 #include "Game/Common/GenericDialogue/PageGenericInputDialogue.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Data/InstanceBundle.h"
 #include "Game/MainApp.h"
+#include "Game/Modules/IAP/PagePopupBundle.h"
 
 namespace Zorvala {
 namespace {
@@ -9,6 +11,10 @@ namespace {
 GenericDialogueParam::Button ToButtonParam(const DialogueButton& button) {
     if (button.Label.empty()) return std::nullopt;
     return {{.Label = button.Label, .CloseOnClick = button.CloseOnClick, .Callback = button.Callback}};
+}
+
+void ShowOffer(const Ref<InstanceBundle>& bundle, PageHandle& shown) {
+    if (bundle && (!shown || shown->HasEnded())) shown = PagePopupBundle::Open({bundle}, true);
 }
 
 }  // namespace
@@ -44,12 +50,11 @@ void MainApp::ShowAdsLoadError(Callback<> retryCallback) {
 }
 
 void MainApp::ShowOutOfGoldBundle() {
-    // TODO(PagePopupBundle): unless _outOfGoldShown is a page that has not ended, open the offer and keep its model
-    // there
+    ShowOffer(BundleManager::Instance().GetOutOfGoldBundle(), _outOfGoldShown);
 }
 
 void MainApp::ShowOutOfRollBundle() {
-    // TODO(PagePopupBundle): the same with _outOfRollBundleShown
+    ShowOffer(BundleManager::Instance().GetOutOfRollBundle(), _outOfRollBundleShown);
 }
 
 void MainApp::InternetConnectionLost() {

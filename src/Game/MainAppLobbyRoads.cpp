@@ -2,7 +2,9 @@
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
+#include "Game/Modules/FeatureUnlock/FeatureGate.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
+#include "Game/Modules/IAP/PagePopupBundle.h"
 #include "Game/Modules/Lobby/PageLobby.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Game/Modules/MainMenu/TransitionView.h"
@@ -62,8 +64,9 @@ Task<> ShowDailyAsync() {
             PageManager::Instance().OpenSimpleZorvalaPage<PageDailyLogins>(false, PageLayer::Dialogue));
     }
 
-    // TODO(PagePopupBundle): when the shop is unlocked, one page for each group of pop-up bundles
-    co_return;
+    if (!IsFeatureOpen(FeatureUnlockType::Shop)) co_return;
+    for (const auto& [group, bundles] : BundleManager::Instance().GetPopupBundles())
+        co_await PageManager::WaitUntilPageIsRemoved(PagePopupBundle::Open(bundles));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Scene/Scenes.h"
+#include "Game/Common/SandboxSheet.h"
 #include "Platform/Ads/SandboxAds.h"
 #include "Platform/Http/Http.h"
 #include "Platform/Store/SandboxStore.h"
@@ -21,9 +22,8 @@ Task<std::optional<std::string>> FetchAsset(std::string url) {
 
 void BootGame(const AppConfig& config, bool downloadContent) {
     World::Get<AppSetting>().AppConfig = config;
-    // TODO(PageSandboxSheet): give the sandbox store and the sandbox ads their presenters
-    World::Provide<Store>(MakeRef<SandboxStore>());
-    World::Provide<Ads>(MakeRef<SandboxAds>());
+    World::Provide<Store>(MakeRef<SandboxStore>(&SandboxSheet::PresentPurchase));
+    World::Provide<Ads>(MakeRef<SandboxAds>(&SandboxSheet::PresentAd));
     if (downloadContent) {
         World::Get<Assets>().Store().EnableDownloads(
             World::Get<System>().DataPath("downloads"),

@@ -2,6 +2,7 @@
 
 #include "Base/Format.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Modules/IAP/PageShopIap.h"
 #include "Game/Modules/Lobby/PageLobby.h"
 
 namespace Zorvala {
@@ -30,7 +31,11 @@ void PageManager::CloseAllPagesUntilLobby() {
 }
 
 void PageManager::OpenIapShop() {
-    // TODO(PageShopIap): CloseAllPagesUntil<PageShopIap>() when it is open, else open it on Dialogue
+    if (Find<PageShopIap>()) {
+        CloseAllPagesUntil<PageShopIap>();
+    } else {
+        OpenPage<PageShopIap>(PageLayer::Dialogue);
+    }
 }
 
 Task<> PageManager::WaitUntilPageTransitedIn(PageHandle pageModel, bool showBlocker) {

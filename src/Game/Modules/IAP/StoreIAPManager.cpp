@@ -123,6 +123,8 @@ Task<bool> StoreIAPManager::GrantAndConfirm(Ref<InstanceBundle> bundle, StoreOrd
     };
     try {
         co_await BundleManager::Instance().ApiBuyItem(bundle, confirm);
+    } catch (const Cancelled&) {
+        // A change of scene has cut the presentation of the rewards short.
     } catch (const std::exception& error) {
         MainApp::LogError(std::string("Granting a purchase: ") + error.what());
     }

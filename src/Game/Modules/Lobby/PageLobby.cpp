@@ -12,6 +12,7 @@
 #include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Game/Modules/SeasonEvent/PageEventMilestone.h"
 #include "Game/Modules/SeasonEvent/ZorvalaEventManager.h"
+#include "Game/Modules/Shop/PageShopExchange.h"
 #include "Game/Modules/Shop/ShopExchangeManager.h"
 #include "Game/UiAnimation/AnimationController.h"
 #include "Game/UiAnimation/AnimationUiWobbleScale.h"
@@ -103,7 +104,7 @@ void PageLobby::OnComingSoonClicked() {
 
 void PageLobby::OnExchangeClicked() {
     if (!IsFeatureOpen(FeatureUnlockType::ExchangeShop)) return MainApp::Instance().MainMenuView()->ShowRedeemTooltip();
-    // TODO(PageShopExchange): open it on Dialogue
+    PageManager::Instance().OpenPage<PageShopExchange>(PageLayer::Dialogue);
 }
 
 void PageLobby::UpdateUnlockState() {

@@ -9,6 +9,8 @@
 #include "Game/Modules/FeatureUnlock/FeatureGate.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Modules/IAP/BundleButtonView.h"
+#include "Game/Modules/IAP/PagePopupBundle.h"
+#include "Game/Modules/IAP/PageVipLevel.h"
 #include "Game/Modules/IAP/VipManager.h"
 
 namespace Zorvala {
@@ -71,11 +73,11 @@ void MainRightMenuView::ShopClicked() {
 }
 
 void MainRightMenuView::VipClicked() {
-    // TODO(PageVipLevel): open it on Dialogue
+    PageManager::Instance().OpenPage<PageVipLevel>(PageLayer::Dialogue);
 }
 
 void MainRightMenuView::BundleClicked(const BundleList& bundles) {
-    // TODO(PagePopupBundle): open it on Overlay with {.Bundles = bundles}
+    PagePopupBundle::Open(bundles);
 }
 
 }  // namespace Zorvala

@@ -11,6 +11,7 @@
 #include "Game/Modules/Progression/PageDailyLogins.h"
 #include "Game/Modules/SeasonEvent/PageEvent.h"
 #include "Game/Modules/SeasonEvent/ZorvalaEventManager.h"
+#include "Game/Modules/Shop/PageShopExchange.h"
 #include "Game/Modules/Tutorial/TutorialManager.h"
 
 // The short tutorials of the features that stars unlock. Each starts with the lobby open.
@@ -72,7 +73,8 @@ Task<> TutorialManager::DoExchangeShopTutorial() {
     const Ref<PageLobby> lobby = PageManager::Find<PageLobby>();
     co_await AnnounceStarUnlock(FeatureUnlockType::ExchangeShop, {lobby, &PageLobby::UnlockExchangeShopButton});
     co_await ShowSimpleMaskedPointerTap(lobby->ExchangeShopRect);
-    // TODO(PageShopExchange): open it on Dialogue, and wait for its removal
+    co_await PageManager::WaitUntilPageIsRemoved(
+        PageManager::Instance().OpenPage<PageShopExchange>(PageLayer::Dialogue));
 }
 
 Task<> TutorialManager::DoSocialTutorial() {
