@@ -1,0 +1,116 @@
+#include "Backend/Staging.h"
+#include "Dev/Holdings.h"
+#include "Game/Data/InstanceAchievement.h"
+#include "Game/MainApp.h"
+#include "Game/Modules/Achievement/AchievementManager.h"
+#include "Game/Modules/Achievement/AutoClaimManager.h"
+#include "Game/Modules/StarMilestone/PageStarQuest.h"
+#include "Platform/Http/InProcessHttp.h"
+#include "Schema/Tables/DAchievement.h"
+#include "Support/GameTest.h"
+
+namespace Zorvala {
+
+namespace {
+
+void Finish(Backend::QuestLog& log, const InstanceAchievement& quest) {
+    log.Counts[static_cast<int>(quest.AchievementCategory())][quest.DAchievement()->IValue()] = quest.TotalProgress();
+}
+
+class ClaimTest : public GameTest {
+protected:
+    void RefuseClaims() {
+        game.Network().Faults = [](const HttpRequest& request) {
+            return HttpFault{.DropRequest = request.Method == "PUT"};
+        };
+    }
+
+    /// Finishes the latest star quest on the back end.
+    Ref<InstanceAchievement> FinishStarQuest() {
+        const Ref<InstanceAchievement> quest = AchievementManager::Instance().GetLatestUnlockStarQuest();
+        Stage(game, [&](Backend::Play& play) { Finish(play.Me.Quests, *quest); });
+        return quest;
+    }
+
+    void PressUntil(const std::string& button, const std::function<bool()>& done) {
+        game.Until(
+            "the pages to be dismissed",
+            [&] {
+                for (const std::string& name : {button, std::string("collect"), std::string("skip")}) {
+                    if (const Ref<Node> found = game.FindButton(name))
+                        found->GetComponent<ZorvalaButton>()->ClickAsync();
+                }
+                game.Seconds(0.5f);
+                game.Settle();
+                return done();
+            },
+            300);
+    }
+};
+
+TEST_F(ClaimTest, ClaimAllCanBeTriedAgainAfterAFailure) {
+    const Task<> check = AutoClaimManager::Instance().CheckAchievementAutoClaimAsync();
+    game.WaitForPage("PageAchievementsComplete");
+    EXPECT_TRUE(AutoClaimManager::Instance().CheckAchievementAutoClaimAsync().IsDone());
+
+    RefuseClaims();
+    game.Tap("claimAll");
+    game.WaitForPage("PageGenericDialogue");
+    game.TakeErrors();
+    game.Network().Faults = nullptr;
+    game.Tap("close");
+
+    game.Tap("claimAll");
+    PressUntil("collect", [&] { return check.IsDone(); });
+    EXPECT_FALSE(AchievementManager::Instance().HasUnClaimedAllTime());
+    ExpectHudInStep(game);
+}
+
+TEST_F(ClaimTest, FinishedStarQuestsAreClaimedAndShownAfterARoll) {
+    const Ref<InstanceAchievement> quest = FinishStarQuest();
+    const Task<> shown = AchievementManager::Instance().ShowCompletedStarQuest();
+    game.WaitForPage("PageStarQuestAnimation");
+    EXPECT_TRUE(quest->Claimed());
+
+    PressUntil("continue", [&] { return shown.IsDone(); });
+    EXPECT_FALSE(AchievementManager::Instance().HasUnclaimedStarQuestCompletion());
+    EXPECT_FALSE(MainApp::Instance().IsGachaponPaused());
+    ExpectHudInStep(game);
+}
+
+TEST_F(ClaimTest, AFailedStarQuestClaimFreesTheMachine) {
+    const Ref<InstanceAchievement> quest = FinishStarQuest();
+    RefuseClaims();
+    game.Await(AchievementManager::Instance().ShowCompletedStarQuest());
+    game.TakeErrors();
+
+    EXPECT_TRUE(quest->CanClaim());
+    EXPECT_FALSE(MainApp::Instance().IsGachaponPaused());
+    ExpectHudInStep(game);
+}
+
+TEST_F(ClaimTest, TheStarQuestPageClaimsWhatIsFinished) {
+    FinishStarQuest();
+    PageManager::Instance().OpenPage<PageStarQuest>(PageLayer::Overlay);
+    PressUntil("collect", [&] {
+        return !AchievementManager::Instance().HasUnclaimedStarQuestCompletion() &&
+               game.PageStack().back() == "PageStarQuest";
+    });
+    ExpectHudInStep(game);
+}
+
+TEST_F(ClaimTest, TheDailyChestOpensOnceEnoughTasksAreDone) {
+    AchievementManager& manager = AchievementManager::Instance();
+    Stage(game, [&](Backend::Play& play) {
+        for (const auto& task : manager.GetDailyAchievements()) Finish(play.Me.Today.Quests, *task);
+    });
+    const Ref<InstanceAchievement> chest = manager.GetDailyMilestones().front();
+    game.Tap("tasks");
+    game.Tap("chest");
+    game.Until("the chest to open", [&] { return chest->Claimed(); });
+    ExpectHudInStep(game);
+}
+
+}  // namespace
+
+}  // namespace Zorvala
