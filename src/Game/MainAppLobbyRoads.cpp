@@ -1,7 +1,6 @@
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/MainApp.h"
-#include "Game/Modules/FeatureUnlock/FeatureGate.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/IAP/PagePopupBundle.h"
@@ -64,7 +63,7 @@ Task<> ShowDailyAsync() {
             PageManager::Instance().OpenSimpleZorvalaPage<PageDailyLogins>(false, PageLayer::Dialogue));
     }
 
-    if (!IsFeatureOpen(FeatureUnlockType::Shop)) co_return;
+    if (!FeatureUnlockManager::Instance().IsUnlocked(FeatureUnlockType::Shop)) co_return;
     for (const auto& [group, bundles] : BundleManager::Instance().GetPopupBundles())
         co_await PageManager::WaitUntilPageIsRemoved(PagePopupBundle::Open(bundles));
 }
