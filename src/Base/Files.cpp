@@ -46,7 +46,8 @@ std::optional<std::string> Read(const std::filesystem::path& path) {
 }
 
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes, Access access) {
-    const std::filesystem::path draft = path.string() + "." + Crypto::RandomToken(4) + ".tmp";
+    // Not named after the file, whose own name may be as long as a name can be.
+    const std::filesystem::path draft = path.parent_path() / (Crypto::RandomToken(8) + ".tmp");
     ScopeGuard removeDraft([&draft] { unlink(draft.c_str()); });
     Write(draft, bytes, access, O_EXCL);
     std::filesystem::rename(draft, path);

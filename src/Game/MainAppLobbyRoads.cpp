@@ -1,3 +1,4 @@
+#include "Engine/Core/Guard.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/MainApp.h"
@@ -46,7 +47,11 @@ Task<> PlayInitialTutorialAsync() {
 
     const ScopeGuard blocker = BlockInput();
     co_await MainCanvas()->SceneTransitionView->TransitInAsync();
-    co_await LoadLobbyUiAsync();
+    try {
+        co_await LoadLobbyUiAsync();
+    } catch (...) {
+        ReportError("Opening the lobby", std::current_exception());
+    }
     co_await MainCanvas()->SceneTransitionView->TransitOutAsync();
 }
 
