@@ -10,6 +10,7 @@
 #include "Game/Data/InstanceStarMilestoneGroup.h"
 #include "Game/Data/InstanceStarProgress.h"
 #include "Game/MainApp.h"
+#include "Game/Modules/Collection/PagePetCollection.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Modules/MachineList/PageGachaponSelection.h"
 #include "Game/Server/APIManager.h"
@@ -196,7 +197,8 @@ void AchievementManager::GoTo(Ref<InstanceAchievement> achievement) {
     } else if (category >= BattleCatch && category <= BattleAdventureWin) {
         MainApp::Instance().GoToDiscovery();
     } else if (category >= PetLevelUp && category <= PetCollect) {
-        // TODO(PagePetCollection): close all pages until the lobby, then open it on the Dialogue layer.
+        PageManager::Instance().CloseAllPagesUntilLobby();
+        PageManager::Instance().OpenPage<PagePetCollection>(PageLayer::Dialogue);
     }
 }
 

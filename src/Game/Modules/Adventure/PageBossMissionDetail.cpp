@@ -9,6 +9,7 @@
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/Data/SBattle.h"
 #include "Game/MainApp.h"
+#include "Game/Modules/PetGrowth/PagePetDetailLite.h"
 #include "Game/Modules/Upgrade/PagePetUpgrade.h"
 #include "Schema/Tables/DDiscoveryPet.h"
 
@@ -118,7 +119,7 @@ void PageBossMissionDetail::UpgradeClicked() {
 }
 
 void PageBossMissionDetail::ShowPetDetail() {
-    // TODO(PagePetDetailLite): _detail.Open<PagePetDetailLite>({InstanceMonster::FromPet(_boss), false});
+    _detail.Open<PagePetDetailLite>({InstanceMonster::FromPet(_boss), false});
 }
 
 }  // namespace Zorvala

@@ -8,6 +8,7 @@
 #include "Game/MainApp.h"
 #include "Game/Modules/Adventure/PageStageSelection.h"
 #include "Game/Modules/Adventure/StageManager.h"
+#include "Game/Modules/Collection/PagePetSpotted.h"
 #include "Game/Modules/Raid/PageRaidSelection.h"
 #include "Game/UiAnimation/BaseAnimation.h"
 #include "Schema/Tables/DStage.h"
@@ -64,7 +65,7 @@ void PageDiscovery::PetClicked(int index) {
 }
 
 void PageDiscovery::SpottedClicked() {
-    // TODO(PagePetSpotted): open it on Dialogue
+    PageManager::Instance().OpenPage<PagePetSpotted>(PageLayer::Dialogue);
 }
 
 void PageDiscovery::StageClicked() {

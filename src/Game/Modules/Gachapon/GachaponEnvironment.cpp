@@ -11,6 +11,7 @@
 #include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Data/InstancePetAlbum.h"
 #include "Game/Data/Manager/PetInventory.h"
+#include "Game/Modules/PetGrowth/PagePetDetailLite.h"
 #include "Schema/Tables/DGachapon.h"
 
 namespace Zorvala {
@@ -137,7 +138,9 @@ void GachaponEnvironment::SetPetPokeable() {
 }
 
 void GachaponEnvironment::SetPetOpenDetail() {
-    // TODO(PagePetDetailLite): on each slot's press, open it on Overlay with (the slot's pet, true)
+    for (const auto& slot : _petViews) {
+        slot->Button()->OnClick(slot, [slot = slot.Get()] { PagePetDetailLite::Open(slot->Pet, true); });
+    }
 }
 
 void GachaponEnvironment::SetPetHidden(Vec3 positionOffset) {

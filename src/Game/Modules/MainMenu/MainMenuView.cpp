@@ -16,6 +16,7 @@
 #include "Game/Modules/Achievement/AchievementManager.h"
 #include "Game/Modules/Achievement/AutoClaimManager.h"
 #include "Game/Modules/Achievement/PageTasks.h"
+#include "Game/Modules/Collection/PagePetCodex.h"
 #include "Game/Modules/Community/PageCommunity.h"
 #include "Game/Modules/Community/SocialManager.h"
 #include "Game/Modules/Dungeon/DungeonManager.h"
@@ -299,7 +300,7 @@ void MainMenuView::SocialClicked() {
 
 void MainMenuView::CollectionClicked() {
     if (!PassGate(FeatureUnlockType::Collection, _collectionButton)) return;
-    // TODO(PagePetCodex): open it on Dialogue
+    PageManager::Instance().OpenPage<PagePetCodex>(PageLayer::Dialogue);
 }
 
 void MainMenuView::TrialsClicked() {

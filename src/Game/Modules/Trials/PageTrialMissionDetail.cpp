@@ -1,9 +1,11 @@
 #include "Game/Modules/Trials/PageTrialMissionDetail.h"
 
 #include "Game/Common/Pets/PetViewUi.h"
+#include "Game/Data/InstanceMonster.h"
 #include "Game/Data/InstanceMonsterTrial.h"
 #include "Game/Data/SBattle.h"
 #include "Game/MainApp.h"
+#include "Game/Modules/PetGrowth/PagePetDetailLite.h"
 #include "Game/Modules/Trials/TrialMissionListView.h"
 
 namespace Zorvala {
@@ -36,7 +38,7 @@ void PageTrialMissionDetail::BattleClicked() {
 }
 
 void PageTrialMissionDetail::ShowPetDetail() {
-    // TODO(PagePetDetailLite): _detail.Open<PagePetDetailLite>({Data().Data->Monster(), false});
+    _detail.Open<PagePetDetailLite>({Data().Data->Monster(), false});
 }
 
 }  // namespace Zorvala

@@ -3,6 +3,7 @@
 #include "Game/Core/PageManager.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/Modules/Adventure/PageBossMissionDetail.h"
+#include "Game/Modules/Collection/PageBossAppearAnimation.h"
 #include "Game/Modules/Tutorial/TutorialManager.h"
 #include "Schema/Tables/DGachaponGrowth.h"
 
@@ -29,7 +30,7 @@ void BossAnnouncement::OfferToTutorial(const Ref<InstanceGachapon>& machine) {
 
 void BossAnnouncement::ShowIfPending() {
     if (!_showBossAppear) return;
-    // TODO(PageBossAppearAnimation): open it on Overlay with _showBossAppear
+    PageManager::Instance().OpenSimpleZorvalaPage<PageBossAppearAnimation>(_showBossAppear, PageLayer::Overlay);
     _showBossAppear = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "Game/Data/InstancePet.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/Modules/Battle/Rules/BattleCombat.h"
+#include "Game/Modules/PetGrowth/PagePetDetailLite.h"
 #include "Game/UiAnimation/BaseAnimation.h"
 
 namespace Zorvala {
@@ -112,7 +113,7 @@ Task<> PagePetSelection::OnInfoClicked(Ref<PetGridListItemView> cell) {
     if (!_canClick || _detailOpened || !cell->Model) co_return;
 
     const ScopeGuard opened = RaiseFlag(_detailOpened);
-    // TODO(PagePetDetailLite): open it on Overlay with {cell->Model->Data, false} and wait until it is removed.
+    co_await PageManager::WaitUntilPageIsRemoved(PagePetDetailLite::Open(cell->Model->Data, false));
 }
 
 }  // namespace Zorvala

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Game/Common/ZorvalaPage.h"
+
+namespace Zorvala {
+
+class PetGridListItemView;
+class PetGridListView;
+class SBattle;
+class ZorvalaButton;
+
+/// Lists the wild pets of the stage; a tap starts the battle against one.
+class PagePetSpotted : public ZorvalaPage<> {
+public:
+    Task<> TransitInAsync() override;
+
+    void DeclareFields(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+    void RefreshList();
+    void PetGridListViewOnIconClickedEvt(const Ref<PetGridListItemView>& cell);
+
+    Ref<ZorvalaButton> _closeButton;
+    Ref<PetGridListView> _petGridListView;
+
+    std::vector<Ref<SBattle>> _battles;
+};
+
+}  // namespace Zorvala

@@ -1,0 +1,155 @@
+#include "Backend/Staging.h"
+#include "Dev/Holdings.h"
+#include "Dev/Scripts.h"
+#include "Engine/Assets/Assets.h"
+#include "Engine/Render/PictureCodec.h"
+#include "Game/Common/Rewards/PageCollectPet.h"
+#include "Game/Common/Views/PageResourceSelection.h"
+#include "Game/Common/Views/ZorvalaResourceIconGridListView.h"
+#include "Game/Core/PageManager.h"
+#include "Game/Data/InstancePet.h"
+#include "Game/Data/InstancePetAlbum.h"
+#include "Game/Data/Manager/PetFusionInventory.h"
+#include "Game/Data/Manager/PetInventory.h"
+#include "Game/Data/Manager/ZorvalaResourceManager.h"
+#include "Game/Modules/Collection/Grids/PetAlbumGridListView.h"
+#include "Game/Modules/Collection/PagePetCodex.h"
+#include "Game/Modules/Fusion/PagePetFusion.h"
+#include "Game/Modules/PetGrowth/PagePetDetail.h"
+#include "Game/Modules/PetGrowth/PagePetDetailLite.h"
+#include "Schema/Tables/DPet.h"
+
+#include <fstream>
+
+namespace Zorvala {
+namespace {
+
+int64_t Held(ResourceType type, int id) {
+    return ZorvalaResourceManager::Instance().GetResourceQuantity(type, id);
+}
+
+void OpenDetail(Driver& game, int petId, bool fuseMode = false) {
+    const Ref<InstancePet> pet = PetInventory::Instance().GetPet(petId);
+    PageManager::Instance().OpenSimpleZorvalaPage<PagePetDetail>({pet, {pet}, fuseMode}, PageLayer::Overlay);
+    game.WaitForPage<PagePetDetail>();
+}
+
+void Acknowledge(Driver& game, const std::string& message) {
+    game.WaitForText(message);
+    game.Tap("Okay");
+    game.Settle();
+}
+
+void Close(Driver& game, const std::string& page) {
+    game.WaitForPage(page);
+    game.Settle();
+    game.Tap("close");
+    game.WaitUntilGone(page);
+}
+
+void Drop(Driver& game, const std::string& bytes) {
+    const auto path = game.DataDirectory() / "dropped.png";
+    std::ofstream(path, std::ios::binary) << bytes;
+    game.DropFile(path);
+}
+
+}  // namespace
+
+ZORVALA_JOURNEY(Collection, "collection") {
+    game.EnterLobby();
+    const auto album = MakeRef<InstancePetAlbum>(2);
+    game.Expect(album->CanClaim(), "a completed album");
+    const int64_t gems = ServerCount(game, ItemType::Gem);
+
+    game.Tap("collection");
+    const auto codex = game.WaitForPage<PagePetCodex>();
+    game.Tap(codex->GetAlbumGridListItemView(2)->Button->GetNode());
+    game.Until("the claim", [&] { return album->Claimed(); });
+    game.Expect(ServerCount(game, ItemType::Gem) == gems + 20, "the album's gems");
+    game.Tap("pet");
+    Close(game, "PagePetDetailLite");
+    Close(game, "PagePetAlbum");
+
+    game.Tap("Fused");
+    game.Seconds(0.3f);
+    game.Shot("fused-groups");
+    game.Tap("group");
+    game.Tap("fusedPet");
+    Close(game, "PagePetFusionDetailLite");
+    Close(game, "PagePetFusionCollection");
+
+    game.Tap("All Pets");
+    game.Tap("Recipes");
+    game.Tap("recipe");
+    game.WaitForPage<PagePetDetailLite>();
+    game.Shot("recipe-pet");
+    Close(game, "PagePetDetailLite");
+    Close(game, "PagePetCollection");
+    Close(game, "PagePetCodex");
+    ExpectHudInStep(game);
+}
+
+ZORVALA_JOURNEY(Growth, "growth") {
+    game.EnterLobby();
+    const int nextForm = PetInventory::Instance().GetPet(6)->DPet()->IEvolvePetId();
+    OpenDetail(game, 6);
+    game.Tap("evolve");
+    game.Tap("confirmEvolve");
+    Acknowledge(game, "Pet successfully evolved");
+    const auto detail = game.WaitForPage<PagePetDetail>();
+    game.Expect(detail->ShownPet()->PetId() == nextForm && Held(ResourceType::Pet, 6) == 0,
+                "the next form in the old one's place");
+    game.Tap("upgrade");
+    game.Until("the next level", [&] { return detail->ShownPet()->CurrentLevel() == 2; });
+    game.Shot("evolved");
+    Close(game, "PagePetDetail");
+
+    const int64_t essences = Held(ResourceType::PetEssence, 1);
+    OpenDetail(game, 1);
+    game.Tap("transmute");
+    game.Tap("confirmTransmute");
+    Acknowledge(game, "Pet successfully transmuted");
+    game.Expect(!game.IsOpen("PagePetDetail") && Held(ResourceType::PetEssence, 1) == essences + 1,
+                "an essence for the pet");
+
+    Stage(game, [](Backend::Play& play) { Backend::Staging::Give(play, "1:1:100000|5:1:2|4:1:5"); });
+    OpenDetail(game, 21, true);
+    game.WaitForText("Owned: ");
+    game.Seconds(0.3f);
+    game.Shot("materials");
+    game.Tap("fuse");
+    game.Tap("confirmFuse");
+    Acknowledge(game, "Pet successfully fused");
+    game.Expect(PetInventory::Instance().GetPet(21)->Owned(), "the recipe's pet");
+}
+
+ZORVALA_JOURNEY(Fusion, "fusion") {
+    game.EnterLobby();
+    Stage(game, [](Backend::Play& play) { Backend::Staging::Give(play, "1:1:100000|1:12:10|5:1:1"); });
+    const size_t fused = PetFusionInventory::Instance().GetAll().size();
+    const int64_t tokens = ServerCount(game, ItemType::PetFusionToken);
+    PageManager::Instance().OpenPage<PagePetFusion>(PageLayer::Dialogue);
+    game.WaitForPage<PagePetFusion>();
+
+    Drop(game, "no picture");
+    Acknowledge(game, "not a PNG or JPEG");
+    Picture photo(600, 300);
+    std::ranges::fill(photo.Pixels, 220);
+    Drop(game, World::Get<Assets>().Codec().EncodePng(photo));
+    game.Tap("essence");
+    const auto picker = game.WaitForPage<PageResourceSelection>();
+    game.Tap(picker->GetResourceRectIfVisible(ResourceType::PetEssence, 1)->Button->GetNode());
+    game.Tap("Confirm");
+    game.Tap("fuse");
+    game.Until("the fused pet", [&] { return PetFusionInventory::Instance().GetAll().size() == fused + 1; });
+    game.Settle();
+    game.Shot("revealed");
+    game.Expect(ServerCount(game, ItemType::PetFusionToken) == tokens - 2, "one fusion paid for");
+
+    game.Tap("collectFused");
+    game.Expect(game.WaitForPage<PageCollectPet>()->Data().IsNew, "a new pet");
+    game.Tap("collect");
+    game.WaitUntilGone("PageCollectPet");
+}
+
+}  // namespace Zorvala
