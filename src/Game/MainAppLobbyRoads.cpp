@@ -1,5 +1,6 @@
 #include "Engine/Core/Guard.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/DailyPages.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
@@ -74,6 +75,10 @@ Task<> ShowDailyAsync() {
 }
 
 }  // namespace
+
+void ShowDaily() {
+    ShowDailyAsync().Forget();
+}
 
 void MainApp::ExitToStartPage() {
     GoToScene(

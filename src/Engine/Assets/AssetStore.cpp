@@ -128,10 +128,20 @@ Task<std::string> AssetStore::FetchOrThrow(std::string path) {
 void AssetStore::DropStaleFiles() const {
     std::set<std::string> wanted;
     for (const auto& [path, file] : _offered->Files) wanted.insert(file.Sha256);
+    DropCachedFiles([&](const std::string& sha256) { return !wanted.contains(sha256); });
+}
+
+void AssetStore::ClearCache() {
+    DropCachedFiles([](const std::string&) { return true; });
+    _catalog = _shipped;
+    _shipsEveryGroup = true;
+}
+
+void AssetStore::DropCachedFiles(const std::function<bool(const std::string& sha256)>& isUnwanted) const {
     std::error_code ignored;
     for (const fs::directory_entry& entry : fs::directory_iterator(_cacheFolder, ignored)) {
         const std::string name = entry.path().filename().string();
-        if (Catalog::IsSha256(name) && !wanted.contains(name)) fs::remove(entry.path(), ignored);
+        if (Catalog::IsSha256(name) && isUnwanted(name)) fs::remove(entry.path(), ignored);
     }
 }
 

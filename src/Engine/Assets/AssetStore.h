@@ -61,6 +61,8 @@ public:
     std::optional<std::int64_t> DownloadSize(std::string_view label) const;
     /// Starts to fetch what is missing of a group. Each file is checked against its hash before it is kept.
     Ref<AssetDownload> Download(std::string_view label) { return Download(*_catalog, label); }
+    /// Deletes every download. The shipped folder serves all groups until the next start, which fetches them again.
+    void ClearCache();
 
 private:
     std::optional<std::filesystem::path> Locate(std::string_view path, const CatalogFile& file) const;
@@ -69,6 +71,7 @@ private:
     Task<> FetchWaiting(Ref<AssetDownload> download);
     Task<std::string> FetchOrThrow(std::string path);
     void DropStaleFiles() const;
+    void DropCachedFiles(const std::function<bool(const std::string& sha256)>& isUnwanted) const;
 
     std::filesystem::path _shippedFolder;
     std::filesystem::path _cacheFolder;

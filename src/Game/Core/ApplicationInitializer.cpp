@@ -1,7 +1,7 @@
 #include "Game/Core/ApplicationInitializer.h"
 
 #include "Engine/Assets/Assets.h"
-#include "Game/DebugOptions/DebugSwitches.h"
+#include "Game/DebugOptions/DebugOptions.h"
 #include "Game/MainApp.h"
 
 namespace Zorvala {
@@ -13,8 +13,7 @@ Task<> ApplicationInitializer::InitAsync() {
     MainApp::AppConfig() = World::Get<AppSetting>().AppConfig;
     MainApp::Log("ApplicationInitializer", "Init Async");
     MainApp::Instance().Init();
-    World::Get<DebugSwitches>();
-    // TODO(DebugOptions): register the options, and start the debug panel when EnableDebugConsole is set
+    DebugOptions::OnStartup();
 
     try {
         co_await UpdateCatalogs();

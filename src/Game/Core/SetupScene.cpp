@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/Audio.h"
 #include "Engine/Feedback/FeedbackPlayer.h"
+#include "Engine/Layout/Layouts.h"
 #include "Game/Core/CameraManager.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
@@ -35,6 +36,7 @@ Task<> SetupScene::InitAsync() {
         scenes.KeepAcrossScenes(_mainUiCanvas->GetNode());
         _mainUiCanvas->Init(CameraManager::Instance().UiCamera());
         app.SetMainUiCanvas(_mainUiCanvas);
+        if (MainApp::AppConfig()->EnableDebugConsole) Instantiate("Widget/DebugPanel", _mainUiCanvas->GetNode());
     }
     scenes.KeepAcrossScenes(_bgmFadeOut->GetNode());
     app.BgmFadeOut = _bgmFadeOut;

@@ -105,6 +105,10 @@ void SocialManager::LoadTimelineCache() {
     for (const std::string& uid : StoredTimeline().GetValue()) _timelineActivity.insert(uid);
 }
 
+void SocialManager::ResetTimelineCache() {
+    StoredTimeline().DeleteKey();
+}
+
 void SocialManager::SaveTimelineCache() {
     StoredTimeline().SetValue(_timelineActivity.Values());
 }

@@ -56,6 +56,8 @@ public:
     bool HasNewActivity() const { return _hasNewActivity; }
     void LoadTimelineCache();
     void SaveTimelineCache();
+    /// Deletes what is stored for the signed-in player.
+    static void ResetTimelineCache();
     void UpdateTimelineActivities(const std::vector<Ref<InstanceMiniGame>>& activities);
     void UpdateTimelineCache(const Uids& recordUids);
     void ActivityViewed();

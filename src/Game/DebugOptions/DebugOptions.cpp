@@ -1,0 +1,169 @@
+#include "Game/DebugOptions/DebugOptions.h"
+
+#include "Engine/Assets/Assets.h"
+#include "Game/Core/PageShortcuts.h"
+#include "Game/Data/InstanceMonster.h"
+#include "Game/Data/InstanceResourceFactory.h"
+#include "Game/Data/Manager/GachaponInventory.h"
+#include "Game/Data/SBattle.h"
+#include "Game/DebugOptions/DebugSwitches.h"
+#include "Game/DebugOptions/MachineCheats.h"
+#include "Game/MainApp.h"
+#include "Game/Modules/Community/SocialManager.h"
+#include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
+#include "Game/Modules/FeatureUnlock/PageFeatureUnlock.h"
+#include "Game/Modules/IAP/ZorvalaAdsManager.h"
+#include "Game/Modules/Lottery/PageLottery.h"
+#include "Game/Modules/MiniGame/MiniGameShortcuts.h"
+#include "Game/Modules/Tutorial/BossBattleTutorialPlayer.h"
+#include "Game/Modules/Tutorial/DailyDungeonTutorialPlayer.h"
+#include "Game/Modules/Tutorial/InitialTutorialPlayer.h"
+#include "Game/Modules/Tutorial/RollModeTutorialPlayers.h"
+#include "Game/Server/APIManager.h"
+#include "Platform/DebugPanel/OptionsRegistry.h"
+#include "Schema/Database/Database.h"
+#include "Schema/Tables/DDiscoveryPet.h"
+
+namespace Zorvala {
+namespace {
+
+DebugOption Action(std::string name, std::function<void()> run) {
+    return {std::move(name), DebugAction{std::move(run)}};
+}
+
+DebugOption QuietAction(std::string name, std::function<void()> run) {
+    return {std::move(name), DebugAction{.Run = std::move(run), .ClosesPanel = false}};
+}
+
+template <class T>
+DebugOption Value(std::string name, T& field, Callback<> changed = {}) {
+    const auto set = [&field, changed](T value) {
+        field = value;
+        changed();
+    };
+    return {std::move(name), DebugValue<T>{[&field] { return field; }, set}};
+}
+
+template <class Player>
+void StartTutorialWithBoss() {
+    MakeRef<Player>()->StartTutorialAsync(GachaponInventory::Instance().GetUpcomingBoss()).Forget();
+}
+
+void StartInitialTutorial() {
+    MakeRef<InitialTutorialPlayer>()->StartInitialTutorial().Forget();
+}
+
+void StartAutoRollTutorial() {
+    MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync().Forget();
+}
+
+void StartRollMultiplierTutorial() {
+    MakeRef<RollMultiplierTutorialPlayer>()->StartTutorialAsync(nullptr).Forget();
+}
+
+void ShowLotteryPage() {
+    PageManager::Instance().OpenPage<PageLottery>(PageLayer::Overlay);
+}
+
+void ShowFeatureUnlockAnimation() {
+    PageManager::Instance().OpenSimpleZorvalaPage<PageFeatureUnlock>(FeatureUnlockType::DailyLogin, PageLayer::Overlay);
+}
+
+void LoadDatabase() {
+    if (const auto bytes = World::Get<Assets>().LoadBytes(Database::kAssetAddress)) Database::Load(*bytes);
+}
+
+}  // namespace
+
+void DebugOptions::OnStartup() {
+    World::Get<DebugOptions>().Register(World::Get<OptionsRegistry>());
+}
+
+void DebugOptions::Register(OptionsRegistry& registry) {
+    DebugSwitches& switches = World::Get<DebugSwitches>();
+    auto& categories = registry.Categories;
+
+    categories["Resource"] = {
+        QuietAction("Add Gold", [this] { AddGold(); }),
+        QuietAction("Add Gachapon Token", [this] { AddGachaponToken(); }),
+        QuietAction("Add Gachapon Shield", [this] { AddGachaponShield(); }),
+        QuietAction("Add Shop Redemption Token", [this] { AddShopRedemptionToken(); }),
+        QuietAction("Add Premium Gachapon Token", [this] { AddPremiumGachaponToken(); }),
+        QuietAction("Add Vip Point", [this] { AddVipPoint(); }),
+        QuietAction("Add Pet", [this] { AddPet(); }),
+        Value("Amount", Amount),
+        Value("Pet Id", PetId),
+    };
+    categories["Gachapon Machine"] = {
+        QuietAction("Unlock Gachapon Machine", [this] { UnlockGachaponMachine(); }),
+        Action("Show Lottery Page", ShowLotteryPage),
+        Action("Kill Random Pet", MachineCheats::KillRandomPet),
+        Action("Give Current Machine Pets", [] { MachineCheats::GiveCurrentMachinePetsAsync().Forget(); }),
+        Action("Complete Current Machine", [] { MachineCheats::CompleteCurrentMachineAsync().Forget(); }),
+        Value("ID", ID),
+    };
+    categories["Initial Tutorial"] = {
+        Action("Start Initial Tutorial", StartInitialTutorial),
+        Value("Skip Tutorial", switches.SkipTutorial),
+        Value("Skip Tutorial Video", switches.SkipTutorialVideo),
+    };
+    categories["Modular Tutorial"] = {
+        Action("Start Boss Battle Tutorial", StartTutorialWithBoss<BossBattleTutorialPlayer>),
+        Action("Start Daily Dungeon Tutorial", StartTutorialWithBoss<DailyDungeonTutorialPlayer>),
+        Action("Start Auto Roll Tutorial", StartAutoRollTutorial),
+        Action("Start Roll Multiplier Tutorial", StartRollMultiplierTutorial),
+    };
+    categories["Feature Unlock"] = {
+        Action("Show Feature Unlock Animation", ShowFeatureUnlockAnimation),
+        Value("Unlock All Features", switches.UnlockAllFeatures,
+              [] { FeatureUnlockManager::Instance().DispatchUnlockedEvt(); }),
+    };
+    categories["Star Milestone"] = {
+        Action("Show Star Milestone Animation", [] { PageShortcuts::TestStarMilestoneAnimation(); }),
+    };
+    categories["Ads"] = {Action("Show Ads", [] { ZorvalaAdsManager::Instance().PlayAds("").Forget(); })};
+    categories["Battle"] = {
+        Action("Open Battle Simulator", PageShortcuts::SimulateBattle),
+        Action("Start Boss Battle", [this] { StartBossBattle(); }),
+        Value("Battle Always Win", switches.BattleAlwaysWin),
+    };
+    categories["MiniGame"] = {
+        Action("Test Wild Whack", [] { MiniGameShortcuts::PlayMiniGameAttack(false); }),
+        Action("Test Bank Vault", MiniGameShortcuts::PlayMiniGameSteal),
+        Action("Test Bank Match", MiniGameShortcuts::PlayMiniGameMatch),
+        Action("Test Pet Frenzy", MiniGameShortcuts::PlayMiniGamePetFrenzy),
+        Action("Test Spin Wheel", MiniGameShortcuts::PlayMiniGameSpin),
+        Value("Auto Mini Game", switches.AutoMiniGame),
+        Value("Skip Mini Game", switches.SkipMiniGame),
+    };
+    categories["Timeline"] = {QuietAction("Reset Timeline Cache", SocialManager::ResetTimelineCache)};
+    categories["IAP"] = {
+        Action("Show Out Of Gold Bundle", [] { MainApp::Instance().ShowOutOfGoldBundle(); }),
+        Action("Show Out Of Roll Bundle", [] { MainApp::Instance().ShowOutOfRollBundle(); }),
+    };
+    categories["DLC"] = {
+        QuietAction("Clear DLC", [] { World::Get<Assets>().Store().ClearCache(); }),
+        QuietAction("Load Database", LoadDatabase),
+    };
+}
+
+void DebugOptions::AddItem(ItemType item) const {
+    APIManager::Instance().AddResourcesAsync(item, Amount).Forget();
+}
+
+void DebugOptions::AddPet() const {
+    APIManager::Instance().AddResourcesAsync(ResourceType::Pet, PetId, Amount).Forget();
+}
+
+void DebugOptions::UnlockGachaponMachine() const {
+    if (GachaponInventory::Instance().GetResourceByTypeId(ID)) return;
+    APIManager::Instance().AddResourcesAsync(ResourceType::Gachapon, ID, 1).Forget();
+}
+
+void DebugOptions::StartBossBattle() const {
+    const Ref<InstancePet> boss = InstanceResourceFactory::CreatePet(PetId);
+    const DDiscoveryPet* row = DDiscoveryPet::GetEntityByKeyPetId(PetId);
+    MainApp::Instance().GoToBattle(MakeRef<SBattle>(row ? row->IStageId() : 1, InstanceMonster::FromPet(boss)));
+}
+
+}  // namespace Zorvala

@@ -1,0 +1,149 @@
+#include "Game/Modules/GoogleAiStudio/PageAiTest.h"
+
+#include "Base/Crypto.h"
+#include "Base/Files.h"
+#include "Engine/Assets/Assets.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Render/PictureCodec.h"
+#include "Engine/Ui/Text.h"
+#include "Game/Common/Pets/PetViewUi.h"
+#include "Game/Core/MainUiCanvas.h"
+#include "Game/Data/InstanceMonster.h"
+#include "Game/Data/InstancePetFusion.h"
+#include "Game/Data/SBattle.h"
+#include "Game/MainApp.h"
+#include "Game/Modules/GoogleAiStudio/GoogleAiStudio.h"
+#include "Game/Modules/GoogleAiStudio/PictureFusion.h"
+#include "Game/Server/APIManager.h"
+#include "Game/Util/MediaExtensions.h"
+#include "Game/Util/TextureResizer.h"
+
+namespace Zorvala {
+namespace {
+
+constexpr int kPictureSide = 300;
+constexpr int kFightStageId = 1;
+
+}  // namespace
+
+ZORVALA_COMPONENT(PageAiTest);
+
+void PageAiTest::DeclareFields(Fields& fields) {
+    ZorvalaPage::DeclareFields(fields);
+    fields.Required("closeButton", _closeButton);
+    fields.Required("speciesButtons", _speciesButtons);
+    fields.Required("fuseButton", _fuseButton);
+    fields.Required("fightButton", _fightButton);
+    fields.Required("previewImage", _previewImage);
+    fields.Required("dropHint", _dropHint);
+    fields.Required("labels", _labels);
+    fields.Required("reasons", _reasons);
+    fields.Required("petViewHolder", _petViewHolder);
+    fields.Required("petViewUi", _petViewUi);
+}
+
+void PageAiTest::TransitInStarted() {
+    for (int index = 1; const auto& button : _speciesButtons) {
+        button->OnClick(this, [this, species = index++] { Select(species); });
+    }
+    Select(_petBase);
+    _closeButton->OnClick(this, &PageAiTest::ClosePage);
+    _fuseButton->OnClickAsync(this, &PageAiTest::FuseClicked);
+    _fightButton->OnClick(this, &PageAiTest::FightClicked);
+    World::Get<Input>().FileDroppedEvt.Add(this, &PageAiTest::OnFileDropped);
+    ZorvalaPage::TransitInStarted();
+}
+
+void PageAiTest::Select(int index) {
+    _petBase = index;
+    for (int species = 1; const auto& button : _speciesButtons) button->SetSelected(species++ == index);
+}
+
+void PageAiTest::OnFileDropped(const std::string& path) {
+    auto picture = World::Get<Assets>().Codec().Decode(Files::Read(path).value_or(""));
+    if (!picture) return ShowStatus("That file is no PNG or JPEG picture.");
+    SetPreview(std::move(*picture));
+}
+
+void PageAiTest::SetPreview(Picture picture) {
+    MainApp::Log("SetPreview");
+    ClearLabels();
+    _resizedPicture = TextureResizer::FitTexture(std::move(picture), kPictureSide, kPictureSide);
+    _previewImage->SetSprite(Sprite::FromPicture(*_resizedPicture));
+    _previewImage->SetActive(true);
+    _dropHint->SetActive(false);
+}
+
+Task<> PageAiTest::FuseAsync(Route route) {
+    if (!_resizedPicture) co_return;
+    _fightButton->SetActive(false);
+    _petViewHolder->SetActive(false);
+    ShowStatus("Generating");
+
+    const ScopeGuard blocker = BlockInput();
+    try {
+        co_await (this->*route)(World::Get<Assets>().Codec().EncodePng(*_resizedPicture));
+    } catch (const Cancelled&) {
+        throw;
+    } catch (const std::exception& error) {
+        MainApp::LogWarning("PageAiTest", error.what());
+        ShowStatus("Error. Please try again");
+    }
+}
+
+Task<> PageAiTest::FuseOnClientAsync(std::string png) {
+    const std::string prompt = PictureFusion::Prompt();
+    MainApp::Log(prompt);
+    const std::string answer = co_await GoogleAiStudio::Instance().SendImageToGeminiAPI(png, prompt);
+    MainApp::Log(Format("PromptResponse [{0}]", answer));
+
+    const auto options = PictureFusion::ReadOptions(FromJson<PromptResponse>(answer));
+    ShowOptions(options);
+    co_await ShowPetAsync(PictureFusion::Assemble(_petBase, options));
+}
+
+Task<> PageAiTest::FuseOnServerAsync(std::string png) {
+    const auto answer = co_await APIManager::Instance().DoServerCall(
+        [base = _petBase, picture = Crypto::ToBase64(png)](APIManager& api) { return api.FusePetAsync(base, picture); },
+        "DoServerPetFuse");
+    if (!answer.IsOk()) co_return ShowStatus(answer.Message);
+
+    const SPetFusionResult& result = answer.Value.value();
+    ShowOptions(PictureFusion::ReadOptions(result.Response.value()));
+    co_await ShowPetAsync(result.Data.value());
+}
+
+Task<> PageAiTest::ShowPetAsync(PetFusionData data) {
+    MainApp::Log("petFusionData: " + ToJson(data.Props));
+    _generatedPet = MakeRef<InstancePetFusion>(data);
+    MainApp::Log(Format("star count {0}", data.BaseStar()));
+
+    const auto done = std::make_shared<bool>(false);
+    _petViewHolder->SetActive(true);
+    _petViewUi->SetPet(_generatedPet, [done] { *done = true; });
+    co_await WaitUntil([done] { return *done; }, Lifetime());
+    _fightButton->SetActive(true);
+}
+
+void PageAiTest::ShowOptions(const std::vector<OptionReasonPair>& options) {
+    for (size_t i = 0; i < std::min({options.size(), _labels.size(), _reasons.size()}); ++i) {
+        _labels[i]->SetText(options[i].category + " : " + options[i].option);
+        _reasons[i]->SetText(options[i].reason);
+    }
+}
+
+void PageAiTest::ShowStatus(const std::string& status) {
+    ClearLabels();
+    _labels.front()->SetText(status);
+}
+
+void PageAiTest::ClearLabels() {
+    for (const auto& label : _labels) label->SetText("");
+    for (const auto& reason : _reasons) reason->SetText("");
+}
+
+void PageAiTest::FightClicked() {
+    MainApp::Instance().GoToBattle(MakeRef<SBattle>(kFightStageId, InstanceMonster::FromPet(_generatedPet)));
+}
+
+}  // namespace Zorvala

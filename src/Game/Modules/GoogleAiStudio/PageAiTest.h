@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+
+#include "Engine/Render/Picture.h"
+#include "Game/Common/ZorvalaPage.h"
+
+namespace Zorvala {
+
+class InstancePetFusion;
+class PetViewUi;
+struct OptionReasonPair;
+struct PetFusionData;
+
+/// A test screen that fuses a pet from a picture dropped on the window, and tells why each keyword was chosen.
+class PageAiTest : public ZorvalaPage<> {
+public:
+    /// Chooses the base species, from 1.
+    void Select(int index);
+    /// Asks the generative service, and assembles the pet here.
+    Task<> FuseClicked() { return FuseAsync(&PageAiTest::FuseOnClientAsync); }
+    /// Has the game server fuse the pet, at its usual cost.
+    Task<> DoServerPetFuse() { return FuseAsync(&PageAiTest::FuseOnServerAsync); }
+    const Ref<InstancePetFusion>& GeneratedPet() const { return _generatedPet; }
+
+    void DeclareFields(Fields& fields) override;
+    void TransitInStarted() override;
+
+private:
+    using Route = Task<> (PageAiTest::*)(std::string png);
+
+    void OnFileDropped(const std::string& path);
+    void SetPreview(Picture picture);
+    Task<> FuseAsync(Route route);
+    Task<> FuseOnClientAsync(std::string png);
+    Task<> FuseOnServerAsync(std::string png);
+    Task<> ShowPetAsync(PetFusionData data);
+    void ShowOptions(const std::vector<OptionReasonPair>& options);
+    void ShowStatus(const std::string& status);
+    void ClearLabels();
+    void FightClicked();
+
+    Ref<ZorvalaButton> _closeButton;
+    std::vector<Ref<ZorvalaButton>> _speciesButtons;
+    Ref<ZorvalaButton> _fuseButton;
+    Ref<ZorvalaButton> _fightButton;
+    Ref<Image> _previewImage;
+    Ref<Node> _dropHint;
+    std::vector<Ref<Text>> _labels;
+    std::vector<Ref<Text>> _reasons;
+    Ref<Node> _petViewHolder;
+    Ref<PetViewUi> _petViewUi;
+    std::optional<Picture> _resizedPicture;
+    int _petBase = 1;
+    Ref<InstancePetFusion> _generatedPet;
+};
+
+}  // namespace Zorvala
