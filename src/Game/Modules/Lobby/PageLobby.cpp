@@ -61,6 +61,7 @@ void PageLobby::DeclareFields(Fields& fields) {
     fields.Required("hudAnimation", _hudAnimation);
     fields.Required("machineButtonAnimation", _machineButtonAnimation);
     fields.Required("eventMilestonePanel", _eventMilestonePanelCg);
+    fields.Required("machineName", _machineName);
     fields.Required("eventMilestoneView", _eventMilestoneView);
     fields.Required("eventTicketWobble", _eventTicketWobble);
 }
@@ -113,6 +114,7 @@ void PageLobby::UpdateUnlockState() {
 
     const Ref<InstanceEvent> event = ZorvalaEventManager::Instance().MilestoneEvent();
     const bool showsEvent = event && IsFeatureOpen(FeatureUnlockType::Event);
+    _machineName->SetAlpha(showsEvent ? 0 : 1);
     _eventMilestonePanelCg->SetAlpha(showsEvent ? 1 : 0);
     _eventMilestonePanelCg->SetInteractable(showsEvent);
     _eventMilestonePanelCg->SetBlocksRaycasts(showsEvent);
