@@ -71,8 +71,8 @@ private:
     void GoOn() {
         _quietSteps = 0;
         if (_game.IsOpen("PagePetSelection")) Press(_game.FindButton("pet"));
-        for (const char* name : {"collect", "continue", "Home", "BATTLE", "SELECT PET", "START",
-                                 "ATTACK", "DEFEND", "CATCH", "SPIN", "fire", "ball", "close"}) {
+        for (const char* name : {"collect", "continue", "Home", "BATTLE", "SELECT PET", "START", "ATTACK", "DEFEND",
+                                 "CATCH", "SPIN", "fire", "ball", "close"}) {
             if (const Ref<Node> button = _game.FindButton(name)) return Press(button);
         }
         // Cards and targets have no common name.
