@@ -114,6 +114,21 @@ void PlayEvent(Driver& game) {
     game.WaitForPage("PageEvent");
 }
 
+void PlayExchangeShop(Driver& game) {
+    StartMilestone(game, StarMilestoneType::UnlockExchangeShop);
+    FollowPointer(game, "exchange");
+    game.WaitForPage("PageShopExchange");
+}
+
+void PlayPetAlbum(Driver& game) {
+    StartMilestone(game, StarMilestoneType::UnlockPetAlbum);
+    FollowPointer(game, "collection");
+    HearRobot(game, "Look inside!");
+    FollowPointer(game, "album");
+    HearRobot(game, "get Rewarded!");
+    game.Expect(game.IsOpen("PagePetAlbum"), "the album to stay open");
+}
+
 void PlaySocial(Driver& game) {
     StartMilestone(game, StarMilestoneType::UnlockSocial);
     FollowPointer(game, "social");
@@ -173,6 +188,8 @@ ZORVALA_JOURNEY(Tutorials, "tutorials") {
     PlayDailyQuest(game);
     PlayDailyLogin(game);
     PlayEvent(game);
+    PlayExchangeShop(game);
+    PlayPetAlbum(game);
     PlaySocial(game);
     PlayMultiplier(game);
 }

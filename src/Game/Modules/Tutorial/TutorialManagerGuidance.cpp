@@ -1,4 +1,5 @@
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Modules/Collection/PageBossAppearAnimation.h"
 #include "Game/Modules/FeatureUnlock/PageFeatureUnlock.h"
 #include "Game/Modules/Lobby/PageLobby.h"
 #include "Game/Modules/MainMenu/MainLeftMenuView.h"
@@ -138,7 +139,9 @@ Task<> TutorialManager::ShowFeatureUnlockAnimation(FeatureUnlockType featureUnlo
 
 Task<> TutorialManager::ShowBossAppearAnimation(Ref<InstancePet> showBossAppearAnimationPet) {
     if (!showBossAppearAnimationPet) co_return;
-    // TODO(PageBossAppearAnimation): open it on Overlay behind the blocker, and wait for its removal
+    const ScopeGuard blocker = BlockInput();
+    co_await PageManager::WaitUntilPageIsRemoved(PageManager::Instance().OpenSimpleZorvalaPage<PageBossAppearAnimation>(
+        showBossAppearAnimationPet, PageLayer::Overlay));
 }
 
 Task<> TutorialManager::PlayStarUnlockBreakButton(FeatureUnlockType unlockType) {

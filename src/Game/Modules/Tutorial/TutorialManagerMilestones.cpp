@@ -1,7 +1,11 @@
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/InstanceEvent.h"
+#include "Game/Data/InstancePetAlbum.h"
 #include "Game/Modules/Achievement/AchievementListView.h"
 #include "Game/Modules/Achievement/PageTasks.h"
+#include "Game/Modules/Collection/Grids/PetAlbumGridListView.h"
+#include "Game/Modules/Collection/PagePetAlbum.h"
+#include "Game/Modules/Collection/PagePetCodex.h"
 #include "Game/Modules/Community/PageCommunity.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Modules/Lobby/PageLobby.h"
@@ -47,11 +51,19 @@ Task<> TutorialManager::DoDailyQuestTutorial() {
 Task<> TutorialManager::DoPetAlbumTutorial() {
     co_await AnnounceStarUnlock(FeatureUnlockType::Collection);
     co_await ShowSimpleMaskedPointerTap(MainCanvas()->MainMenuView->CollectionButtonRect);
-    // TODO(PagePetCodex): open it on Dialogue and wait until it is in
+    const auto codex = co_await PageManager::WaitUntilPageTransitedIn<PagePetCodex>(
+        PageManager::Instance().OpenPage<PagePetCodex>(PageLayer::Dialogue));
+    if (!codex) co_return;
     co_await ShowFullScreenDialogueAsync(
         "Here you can see all your Drovalin <color=#fa620f>Collection</color>. Look inside!",
         "9_Here you can see all your Drovalin Collection");
-    // TODO(PagePetAlbum): point at the codex's cell of album 1 (end without one), then open that album on Overlay
+
+    constexpr int kFirstAlbumId = 1;
+    const auto cell = codex->GetAlbumGridListItemView(kFirstAlbumId);
+    if (!cell) co_return;
+    co_await ShowSimpleMaskedPointerTap(cell->GetNode());
+    PageManager::Instance().OpenSimpleZorvalaPage<PagePetAlbum>(MakeRef<InstancePetAlbum>(kFirstAlbumId),
+                                                                PageLayer::Overlay);
     co_await ShowFullScreenDialogueAsync(
         "<color=#fa620f>Complete</color> by saving 5 unique Drovalins in each stage and get Rewarded!",
         "10_Complete by saving 5 unique Drovalins in each stage and get Rewarded!");
