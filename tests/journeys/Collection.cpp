@@ -70,6 +70,10 @@ ZORVALA_JOURNEY(Collection, "collection") {
     Close(game, "PagePetDetailLite");
     Close(game, "PagePetAlbum");
 
+    game.Tap(codex->GetAlbumGridListItemView(9)->Button->GetNode());
+    game.WaitForText("will be unlocked after clearing final boss fight on");
+    Close(game, "PageGenericDialogue");
+
     game.Tap("Fused");
     game.Seconds(0.3f);
     game.Shot("fused-groups");
@@ -91,6 +95,15 @@ ZORVALA_JOURNEY(Collection, "collection") {
 
 ZORVALA_JOURNEY(Growth, "growth") {
     game.EnterLobby();
+    const auto pets = PetInventory::Instance().GetAll();
+    PageManager::Instance().OpenSimpleZorvalaPage<PagePetDetail>({pets.front(), pets}, PageLayer::Overlay);
+    const auto browser = game.WaitForPage<PagePetDetail>();
+    game.Tap("previous");
+    game.Expect(browser->ShownPet() == pets.back(), "the last pet before the first");
+    game.Tap("next");
+    game.Expect(browser->ShownPet() == pets.front(), "the first pet after the last");
+    Close(game, "PagePetDetail");
+
     const int nextForm = PetInventory::Instance().GetPet(6)->DPet()->IEvolvePetId();
     OpenDetail(game, 6);
     game.Tap("evolve");

@@ -5,8 +5,9 @@
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Ui/VantorImage.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
-#include "Game/Data/InstancePet.h"
+#include "Game/Data/InstanceMonster.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
+#include "Game/Modules/PetGrowth/PagePetDetailLite.h"
 #include "Game/Modules/Shop/PriceButton.h"
 #include "Game/UiAnimation/BaseAnimation.h"
 
@@ -81,7 +82,7 @@ Task<> ShopExchangeItemView::AppearAsync(int index) {
 }
 
 void ShopExchangeItemView::ShowPetInfo(const Ref<InstanceResource>& resource) {
-    // TODO(PagePetDetailLite): for a pet, open it on Overlay with (InstanceMonster::FromPet(pet), false)
+    if (const auto pet = resource.As<InstancePet>()) PagePetDetailLite::Open(InstanceMonster::FromPet(pet), false);
 }
 
 }  // namespace Zorvala
