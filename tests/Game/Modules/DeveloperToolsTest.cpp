@@ -1,5 +1,7 @@
 #include "Game/Core/PageShortcuts.h"
+#include "Game/DebugOptions/MachineCheats.h"
 #include "Game/Modules/GoogleAiStudio/PictureFusion.h"
+#include "Platform/Http/InProcessHttp.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -26,6 +28,21 @@ TEST_F(DeveloperToolsTest, ShortcutsOpenTheirPagesWithoutErrors) {
         PageManager::Instance().CloseAllPagesUntilLobby();
         game.WaitUntilGone(page);
     }
+}
+
+TEST_F(DeveloperToolsTest, CompletingAMachineEndsWhenLevelUpsAreRefused) {
+    int refusals = 0;
+    game.Network().Faults = [&](const HttpRequest& request) -> HttpFault {
+        if (!request.Url.ends_with("/level") && !request.Url.ends_with("/upgrade")) return {};
+        ++refusals;
+        return {.Garble = [](HttpResponse& response) { response.Body = R"({"Reason":2})"; }};
+    };
+    game.Await(MachineCheats::CompleteCurrentMachineAsync());
+    game.Network().Faults = {};
+
+    EXPECT_GT(refusals, 0);
+    EXPECT_LT(refusals, 12) << "one try for each pet, and one for the machine";
+    game.WaitUntilGone("PageGenericDialogue");
 }
 
 TEST_F(DeveloperToolsTest, FusionReadsFencedAnswersAndRefusesUnusableOnes) {
