@@ -1,0 +1,61 @@
+#include "Backend/Staging.h"
+#include "Dev/Holdings.h"
+#include "Game/Common/Views/PageResourceSelection.h"
+#include "Game/Common/Views/ZorvalaResourceIconGridListView.h"
+#include "Game/Core/PageManager.h"
+#include "Game/Data/Manager/PetInventory.h"
+#include "Game/Modules/Adventure/StageManager.h"
+#include "Game/Modules/Collection/PageBossAppearAnimation.h"
+#include "Game/Modules/Collection/PagePetCollection.h"
+#include "Game/Modules/Collection/PagePetSpotted.h"
+#include "Game/Modules/Fusion/PagePetFusion.h"
+#include "Schema/Enums.h"
+#include "Support/GameTest.h"
+
+namespace Zorvala {
+
+using CollectionPages = GameTest;
+
+TEST_F(CollectionPages, ACategoryHoldsAndCountsOnlyThePetsOfTheElement) {
+    const auto pets = PetInventory::Instance().GetAll();
+    const auto fire = PagePetCollection::GetCategoryModels("Owned", pets, Element::Fire);
+    ASSERT_GT(fire.Count(), 0);
+    for (const auto& cell : fire.Items) EXPECT_EQ(cell.Data->Data->Element(), Element::Fire);
+    EXPECT_EQ(fire.Category.second, std::to_string(fire.Count()));
+    EXPECT_EQ(PagePetCollection::GetCategoryModels("Owned", pets, Element::None).Count(), std::ssize(pets));
+}
+
+TEST_F(CollectionPages, ABossLeavesByItself) {
+    PageManager::Instance().OpenSimpleZorvalaPage<PageBossAppearAnimation>(PetInventory::Instance().GetPet(106),
+                                                                           PageLayer::Overlay);
+    game.WaitForPage<PageBossAppearAnimation>();
+    game.Seconds(1);
+    EXPECT_TRUE(game.IsOpen("PageBossAppearAnimation"));
+    game.WaitUntilGone("PageBossAppearAnimation");
+}
+
+TEST_F(CollectionPages, ASpottedPetLeadsToItsBattle) {
+    game.Await(StageManager::Instance().ApiFetchStage());
+    PageManager::Instance().OpenPage<PagePetSpotted>(PageLayer::Dialogue);
+    game.WaitForPage<PagePetSpotted>();
+    game.Tap("pet");
+    game.WaitForPage("PageBattle");
+}
+
+TEST_F(CollectionPages, AFusionShortOfEverythingComplainsOfTheGold) {
+    Stage(game, [](Backend::Play& play) {
+        Backend::Staging::SetItem(play, ItemType::Gold, 0);
+        Backend::Staging::SetItem(play, ItemType::PetFusionToken, 0);
+    });
+    PageManager::Instance().OpenPage<PagePetFusion>(PageLayer::Dialogue);
+    game.WaitForPage<PagePetFusion>()->SetPreview(Picture(8, 8));
+    game.Tap("essence");
+    const auto picker = game.WaitForPage<PageResourceSelection>();
+    game.Tap(picker->GetResourceRectIfVisible(ResourceType::PetEssence, 1)->Button->GetNode());
+    game.Tap("Confirm");
+    game.Tap("fuse");
+    game.WaitForText("Does not have gold");
+    EXPECT_FALSE(game.Sees("Does not have resource"));
+}
+
+}  // namespace Zorvala
