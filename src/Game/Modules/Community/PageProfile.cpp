@@ -1,5 +1,6 @@
 #include "Game/Modules/Community/PageProfile.h"
 
+#include "Engine/Core/Guard.h"
 #include "Game/Common/GenericDialogue/PageGenericInputDialogue.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/InstanceProfile.h"
@@ -15,6 +16,21 @@
 #include "Game/Util/FormValidator.h"
 
 namespace Zorvala {
+namespace {
+
+/// Caches the server's profile. An unreadable answer counts as none, so that the page never opens empty.
+Task<> FetchProfileAsync(std::string uid) {
+    try {
+        if (const auto profile = co_await AskServer("TransitInAsync", &APIManager::GetUserProfileAsync, uid))
+            SocialManager::Instance().CacheProfile(*profile);
+    } catch (const Cancelled&) {
+        throw;
+    } catch (...) {
+        ReportError("Fetching a profile", std::current_exception());
+    }
+}
+
+}  // namespace
 
 ZORVALA_COMPONENT(PageProfile);
 
@@ -74,12 +90,8 @@ Task<> PageProfile::TransitInAsync() {
 
     // The page is not fit to be seen until it has its profile.
     SetActive(false);
-    ScopeGuard show([this] { SetActive(true); });
-    if (Data().Data.Refetch || !social.GetProfile(Uid())) {
-        if (const auto profile = co_await AskServer("TransitInAsync", &APIManager::GetUserProfileAsync, Uid()))
-            social.CacheProfile(*profile);
-    }
-    show.Release();
+    if (Data().Data.Refetch || !social.GetProfile(Uid())) co_await FetchProfileAsync(Uid());
+    SetActive(true);
     _instanceProfile = social.GetProfile(Uid());
     if (!_instanceProfile) {
         ClosePage();
