@@ -181,8 +181,8 @@ void MeasureBackend(Driver& game) {
 }
 
 bool MeasurePageOpens(const DriverOptions& options) {
+    constexpr double kFrameMilliseconds = 16;
     double worst = 0;
-    std::string worstPage;
     bool succeeded = true;
     for (const auto& [page, open] : GalleryEntries()) {
         const Script measure = [&](Driver& game) {
@@ -192,15 +192,13 @@ bool MeasurePageOpens(const DriverOptions& options) {
             const auto frames = MeterFrames(game);
             open(game);
             game.Seconds(1);
-            if (const double longest = Percentile(*frames, 1); longest > worst) {
-                worst = longest;
-                worstPage = page;
-            }
+            const double longest = Percentile(*frames, 1);
+            worst = std::max(worst, longest);
+            if (longest > kFrameMilliseconds) std::cerr << Format("({0} took {1:0.#} ms)", page, longest) << '\n';
         };
         succeeded &= RunScript(page, measure, options);
     }
     Print("page_open_worst_ms", worst);
-    std::cerr << "(the slowest page to open was " << worstPage << ")\n";
     return succeeded;
 }
 
