@@ -12,7 +12,6 @@ find_package(Threads REQUIRED)
 
 pkg_check_modules(Box2D REQUIRED IMPORTED_TARGET box2d)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
-pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui stb)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(WebP REQUIRED IMPORTED_TARGET libwebpdemux libwebp)
 
