@@ -84,7 +84,8 @@ TEST(RealWindow, ANewcomerSignsInAndRollsWithTheMouseOverHttp) {
     std::string number;
     ASSERT_TRUE(Eventually([&] { return !(number = Trim(Files::Read(folder / "display").value_or(""))).empty(); }));
 
-    const std::string onDisplay = "env DISPLAY=:" + number + " ";
+    // The desktop's libraries (D-Bus, the GL driver) keep memory past exit. The journeys check the game's own.
+    const std::string onDisplay = "env ASAN_OPTIONS=detect_leaks=0 DISPLAY=:" + number + " ";
     Process game(
         Format("{0}SDL_AUDIODRIVER=dummy {1}/bin/zorvala --debug --gateway {2} --client-id window-test --data-dir "
                "{3}/game 2>{3}/log",
