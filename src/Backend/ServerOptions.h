@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "Base/Crypto.h"
 #include "Base/DateTime.h"
 
 namespace Zorvala::Backend {
@@ -24,6 +25,8 @@ struct ServerOptions {
     std::string MinVersion = "1.0.0";
     /// How long an access token lasts.
     int TokenSeconds = 24 * 60 * 60;
+    /// How hard a stored password is to guess; tests lower it to stay quick under the sanitizers.
+    int PasswordIterations = Crypto::kPasswordIterations;
     /// The system's clock when empty.
     std::function<DateTime()> Clock;
     /// Makes every draw and every id repeat from run to run. Tokens and codes stay unpredictable.

@@ -52,6 +52,8 @@ Driver::Driver(DriverOptions options)
         .AssetsDir = Display::ShippedAssets(),
         .ClientId = kClientId,
         .AllowGrants = true,
+        // Its accounts live only as long as the run.
+        .PasswordIterations = 1000,
         .Clock = [this] { return DateTime::FromUnixMilliseconds(NowMilliseconds()); },
         .Seed = _options.Seed,
     });

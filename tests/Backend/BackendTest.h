@@ -64,7 +64,11 @@ class BackendTest : public testing::Test {
 protected:
     ServerOptions Options() {
         LoadTestDatabase();
-        return {.ClientId = kClientId, .TokenSeconds = 1'000'000'000, .Clock = [this] { return now; }, .Seed = 7};
+        return {.ClientId = kClientId,
+                .TokenSeconds = 1'000'000'000,
+                .PasswordIterations = 1000,
+                .Clock = [this] { return now; },
+                .Seed = 7};
     }
 
     /// A Wednesday.

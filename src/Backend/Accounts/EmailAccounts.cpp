@@ -73,7 +73,7 @@ void SetCredentials(const Call& call, const std::optional<MailedSecret>& pending
             ReasonCode::VerifyEmail);
 
     account.Username = Registration::FreeUsername(call, account.Uid);
-    account.PasswordHash = Crypto::HashPassword(DigestField(call, "pass"));
+    account.PasswordHash = Crypto::HashPassword(DigestField(call, "pass"), call.Options.PasswordIterations);
     account.Email = address;
     account.Type = AuthType::Email;
 }
@@ -133,8 +133,9 @@ void ResetPassword(Call& call) {
 
     // The fixed letters satisfy the password rules of the client's login form.
     const std::string password = "Zv7!" + Crypto::RandomToken(6);
-    call.Data.Accounts.Edit(account->Uid).NewPassword = MailedSecret{
-        account->Email, Crypto::HashPassword(Crypto::Md5Hex(password)), call.Now.AddMinutes(kNewPasswordMinutes)};
+    call.Data.Accounts.Edit(account->Uid).NewPassword =
+        MailedSecret{account->Email, Crypto::HashPassword(Crypto::Md5Hex(password), call.Options.PasswordIterations),
+                     call.Now.AddMinutes(kNewPasswordMinutes)};
     call.Letters.push_back({account->Email, "Your new Zorvala password, to be used within the hour", password});
 }
 
@@ -143,7 +144,7 @@ void ChangePassword(SignedInCall& call) {
     const std::string newDigest = DigestField(call, "newPass");
     RequirePassword(call, call.Own, DigestField(call, "oldPass"), "The current password is wrong.", call.SessionKey);
 
-    call.Own.PasswordHash = Crypto::HashPassword(newDigest);
+    call.Own.PasswordHash = Crypto::HashPassword(newDigest, call.Options.PasswordIterations);
     call.Own.NewPassword.reset();
     Sessions::CloseOthers(call, call.Own.Uid, call.SessionKey);
 }

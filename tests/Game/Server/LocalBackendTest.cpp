@@ -22,7 +22,7 @@ constexpr const char* kRedPng =
 
 Backend::ServerOptions LoadedOptions() {
     LoadTestDatabase();
-    return {.ClientId = "client", .AllowGrants = true, .Seed = 1};
+    return {.ClientId = "client", .AllowGrants = true, .PasswordIterations = 1000, .Seed = 1};
 }
 
 /// Between them, these tests call every operation of the game's client on the local back end, over real HTTP.
