@@ -90,6 +90,23 @@ TEST_F(PageQueue, GoesOnAfterAFailedLoadAndAFailingCallback) {
     EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("boom")));
 }
 
+TEST_F(PageQueue, ASecondSceneChangeWaitsForTheFirstAndOnlyEndsWhenThereIsNothingToLoad) {
+    MainApp& app = MainApp::Instance();
+    const auto hook = [this](std::string name) { return [this, name] { _trace.push_back(name); }; };
+    app.GoToScene({.ForceReload = true, .SceneLoadStart = hook("first start"), .SceneLoadEnd = hook("first end")});
+    const Task<> second =
+        app.LoadSceneAsync({.SceneLoadStart = hook("second start"), .SceneLoadEnd = [&] {
+                                _trace.push_back("second end");
+                                EXPECT_FALSE(IsBlocked() || MainCanvas()->SceneTransitionView->IsCovering());
+                            }});
+    game.Frames(2);
+    EXPECT_TRUE(IsBlocked() && app.IsSceneInTransit());
+    EXPECT_THAT(_trace, testing::IsEmpty()) << "the hooks begin under a closed cover";
+
+    game.Await(second);
+    EXPECT_THAT(_trace, testing::ElementsAre("first start", "first end", "second end"));
+}
+
 TEST_F(PageQueue, AFailingSceneHookStillUncoversTheScreenAndLetsTheNextChangeRun) {
     MainApp& app = MainApp::Instance();
     bool secondRan = false;
