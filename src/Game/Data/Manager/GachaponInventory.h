@@ -85,6 +85,8 @@ public:
     Ref<InstancePet> GetStageBoss(int gachaponId) const;
     /// The unbeaten boss that guards the very next step of the highest machine, or none.
     Ref<InstancePet> GetCurrentActiveBoss() const;
+    /// The upcoming boss is fought from one level below the level it guards, and a machine's unlock boss once the
+    /// highest machine has no next level.
     bool CanFightBoss() const;
 
     /// Checks the cost of one roll only: the multiplied cost is the caller's to check, with CanRoll.

@@ -19,11 +19,6 @@ namespace {
 
 constexpr int kDefaultStageId = 1;
 
-bool IsUnlocked(const GachaponInventory::UpcomingBoss& boss, const InstanceGachapon& highest) {
-    const bool isReached = boss.GachaponId == highest.GachaponId() && highest.CurrentLevel() >= boss.Level - 1;
-    return isReached || !highest.HasNextLevel();
-}
-
 std::string WhyFight(const InstanceGachapon& highest) {
     return highest.CurrentLevel() == highest.MaxLevel()
                ? "You need to clear this boss to unlock new gachapon machine!"
@@ -87,7 +82,7 @@ void PageBossMissionDetail::SetDetail() {
     _allDefeatedPanel->SetActive(!_boss);
     if (!_boss) return ShowAllDefeated();
 
-    const bool unlocked = IsUnlocked(boss, *highest);
+    const bool unlocked = GachaponInventory::Instance().CanFightBoss();
     _petInfoView->SetPet(_boss);
     _petInfoView->SetDesaturated(!unlocked);
     _battlePanel->SetActive(unlocked);

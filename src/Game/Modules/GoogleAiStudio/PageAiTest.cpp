@@ -74,6 +74,16 @@ void PageAiTest::SetPreview(Picture picture) {
     _dropHint->SetActive(false);
 }
 
+Task<> PageAiTest::FuseClicked() {
+    MainApp::Log("FuseClicked");
+    return FuseAsync(&PageAiTest::FuseOnClientAsync);
+}
+
+Task<> PageAiTest::DoServerPetFuse() {
+    MainApp::Log("DoServerPetFuse");
+    return FuseAsync(&PageAiTest::FuseOnServerAsync);
+}
+
 Task<> PageAiTest::FuseAsync(Route route) {
     if (!_resizedPicture) co_return;
     _fightButton->SetActive(false);

@@ -18,9 +18,9 @@ public:
     /// Chooses the base species, from 1.
     void Select(int index);
     /// Asks the generative service, and assembles the pet here.
-    Task<> FuseClicked() { return FuseAsync(&PageAiTest::FuseOnClientAsync); }
+    Task<> FuseClicked();
     /// Has the game server fuse the pet, at its usual cost.
-    Task<> DoServerPetFuse() { return FuseAsync(&PageAiTest::FuseOnServerAsync); }
+    Task<> DoServerPetFuse();
     const Ref<InstancePetFusion>& GeneratedPet() const { return _generatedPet; }
 
     void DeclareFields(Fields& fields) override;

@@ -22,12 +22,6 @@ namespace Zorvala {
 
 namespace {
 
-bool CanFight(const GachaponInventory::UpcomingBoss& boss, const InstanceGachapon& highest) {
-    const bool isNextOnThisMachine =
-        boss.GachaponId == highest.GachaponId() && highest.CurrentLevel() >= boss.Level - 1;
-    return isNextOnThisMachine || !highest.HasNextLevel();
-}
-
 void ShowEvent(EventButtonView& button, const Ref<InstanceEvent>& event) {
     if (event) {
         button.SetData(event);
@@ -120,15 +114,15 @@ void MainLeftMenuView::WobbleBossButton() {
 }
 
 void MainLeftMenuView::CheckBossButton() {
-    const Ref<InstanceGachapon> highest = GachaponInventory::Instance().HighestUnlockGachapon();
-    if (!highest) return;
-    const auto boss = GachaponInventory::Instance().FindUpcomingBoss(highest);
-    _bossButton->SetActive(static_cast<bool>(boss.Pet));
-    _bossEmpty->SetActive(!boss.Pet);
-    if (!boss.Pet) return;
+    const GachaponInventory& machines = GachaponInventory::Instance();
+    if (!machines.HighestUnlockGachapon()) return;
+    const Ref<InstancePet> boss = machines.GetUpcomingBoss();
+    _bossButton->SetActive(static_cast<bool>(boss));
+    _bossEmpty->SetActive(!boss);
+    if (!boss) return;
 
-    const bool canFight = CanFight(boss, *highest);
-    _bossIcon->SetUi(boss.Pet, false);
+    const bool canFight = machines.CanFightBoss();
+    _bossIcon->SetUi(boss, false);
     _bossIcon->SetDesaturated(!canFight);
     _bossButton->ShowAlert(canFight);
 }
