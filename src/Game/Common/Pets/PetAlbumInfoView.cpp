@@ -43,8 +43,13 @@ void PetAlbumInfoView::SetUi(const Ref<InstancePetAlbum>& petAlbum) {
     ShowProgress(*petAlbum);
 
     const ResourceList rewards = petAlbum->Rewards();
-    if (_resourcePoolView) _resourcePoolView->SetModels(rewards);
-    ShowFirstReward(rewards.empty() ? nullptr : rewards.front(), (DesaturateOnLock && locked) || petAlbum->Claimed());
+    const bool grey = (DesaturateOnLock && locked) || petAlbum->Claimed();
+    if (_resourcePoolView) {
+        _resourcePoolView->SetModels(rewards);
+        // The whole row takes the look of the first reward, so that a claimed album shows none of its rewards as due.
+        for (const Ref<ZorvalaResourceIconView>& icon : _resourcePoolView->SpawnedList()) icon->SetDesaturated(grey);
+    }
+    ShowFirstReward(rewards.empty() ? nullptr : rewards.front(), grey);
 }
 
 void PetAlbumInfoView::ShowProgress(const InstancePetAlbum& album) {
