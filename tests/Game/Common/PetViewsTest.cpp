@@ -11,8 +11,10 @@
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/InstanceAchievement.h"
 #include "Game/Data/InstanceResourceFactory.h"
+#include "Game/Data/Manager/PetInventory.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/Modules/Achievement/AchievementCategoryGroup.h"
+#include "Schema/Tables/DPet.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -90,6 +92,37 @@ TEST_F(PetViewsTest, TwoQuickTapsBuyOneLevelAndADisabledCardNone) {
     button->ClickAsync();
     game.Seconds(2);
     EXPECT_EQ(level(), before + 1);
+}
+
+TEST_F(PetViewsTest, APanelThatFollowsTheInventoriesHearsOnlyOfItsOwnPet) {
+    const auto panel = World::Get<Layouts>()
+                           .InstantiateText(R"(
+        <PetInfoView levelLabel="#level" levelPrefix="Lv. " shardLabel="#shards" autoUpdateLevelLabel="true"
+                     autoUpdateShardLabel="true">
+          <Label id="level"/>
+          <Label id="shards"/>
+        </PetInfoView>)",
+                                            MainCanvas()->GetNode())
+                           ->GetComponent<PetInfoView>();
+    const auto text = [&](const char* part) { return panel->GetNode()->Find(part)->GetComponent<Text>()->Value(); };
+    const std::vector<Ref<InstancePet>> pets = Machine()->GetAllPets();
+    const Ref<InstancePet> shown = pets[2];
+    const int level = shown->CurrentLevel();
+    const int shardId = shown->DPet()->IShardId();
+    const int otherShardId = pets[0]->DPet()->IShardId();
+    ASSERT_NE(shardId, otherShardId);
+    const std::string shardsBefore = std::to_string(shown->AvailableShardCount()) + "/1";
+    game.Await(panel->SetUi(shown));
+
+    PetInventory::Instance().PetUpgradedEvt(pets[0]);
+    ZorvalaResourceManager::Instance().UpdatePetShardResponse({{std::to_string(otherShardId), 7}});
+    EXPECT_EQ(text("level"), "Lv. " + std::to_string(level));
+    EXPECT_EQ(text("shards"), shardsBefore);
+
+    game.Await(PetInventory::Instance().ApiUpgradePet(shown));
+    ZorvalaResourceManager::Instance().UpdatePetShardResponse({{std::to_string(shardId), 3}});
+    EXPECT_EQ(text("level"), "Lv. " + std::to_string(level + 1));
+    EXPECT_EQ(text("shards"), "3/1");
 }
 
 TEST_F(PetViewsTest, AMachinesButtonTellsTheCurrentOneFromOthers) {
