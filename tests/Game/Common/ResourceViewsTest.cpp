@@ -4,7 +4,9 @@
 #include "Game/Common/Views/SimpleTimerView.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Data/InstancePet.h"
 #include "Game/Data/InstanceResourceFactory.h"
+#include "Game/Data/Manager/ItemInventory.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -24,6 +26,35 @@ TEST_F(ResourceViewsTest, QuantitiesAreShortenedAndNeverOverflow) {
     for (const auto& [quantity, text] : cases) {
         icon->SetUi(InstanceResourceFactory::Create(ResourceType::Item, static_cast<int>(ItemType::Gold), quantity));
         EXPECT_EQ(TextOf(icon, "quantity"), text);
+    }
+}
+
+TEST_F(ResourceViewsTest, AnIconShowsTheCapOfItemsAloneAndStarsOfPetsAndCatchers) {
+    const auto icon = Instantiate<ZorvalaResourceIconView>("Widget/ResourceIconView", MainCanvas()->GetNode());
+    const auto singleStarsShown = [&] {
+        if (!icon->BaseStarView()->IsActive()) return -1;
+        const auto& stars = icon->BaseStarView()->GetNode()->Find("single")->Children();
+        return static_cast<int>(std::ranges::count_if(stars, [](const Ref<Node>& star) { return star->IsActive(); }));
+    };
+    const auto token = static_cast<int>(ItemType::GachaponToken);
+    const auto gold = static_cast<int>(ItemType::Gold);
+    const std::string tokenCap = "40/" + std::to_string(ItemInventory::Instance().GetResourceLimitCap(token));
+    const struct {
+        ResourceType Type;
+        int TypeId;
+        int64_t Quantity;
+        std::string Text;
+        int Stars;  // -1: the star view is hidden
+    } cases[] = {{ResourceType::Item, token, 40, tokenCap, -1},
+                 {ResourceType::Item, gold, 40, "40/0", -1},
+                 {ResourceType::Pet, 101, 1, "1", InstanceResourceFactory::CreatePet(101)->BaseStar()},
+                 {ResourceType::PetCatcher, 3, 5, "5", 3},
+                 {ResourceType::Avatar, 1, 1, "", -1}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Text);
+        icon->SetUi(InstanceResourceFactory::Create(each.Type, each.TypeId, each.Quantity), true);
+        EXPECT_EQ(TextOf(icon, "quantity"), each.Text);
+        EXPECT_EQ(singleStarsShown(), each.Stars);
     }
 }
 
