@@ -83,6 +83,28 @@ TEST_F(ListsTest, TheLastDataAndScrollBeforeTheStartHold) {
     EXPECT_TRUE(NodeOf("none")->IsActive());
 }
 
+TEST_F(ListsTest, AnItemTakesTheViewportsLengthOnlyWhenAskedAndWhenThereIsOne) {
+    const struct {
+        const char* Fields;
+        Vec2 SizeAtStart;
+        float Length;
+    } cases[] = {{R"(useViewportAsDefaultSize="true")", {300, 500}, 500},
+                 {R"(useViewportAsDefaultSize="true" horizontal="true")", {300, 500}, 300},
+                 {R"(useViewportAsDefaultSize="true")", {300, 0}, 100},
+                 {"", {300, 500}, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Fields);
+        const auto list = Make<NumberList>("NumberList", c.Fields);
+        list->GetNode()->SetSize(c.SizeAtStart);
+        list->SetData(Numbers(3));
+        Frames(1);
+        list->GetNode()->SetSize({300, 500});
+        const Rect item = list->GetItemViewIfVisible(0)->GetNode()->WorldRect();
+        EXPECT_EQ(std::string(c.Fields).find("horizontal") != std::string::npos ? item.Size().X : item.Size().Y,
+                  c.Length);
+    }
+}
+
 TEST_F(ListsTest, ADestroyedListLeavesNothingBehind) {
     const auto showAndClose = [this] {
         Make<NumberGrid>("NumberGrid")->SetData(Numbers(40));
