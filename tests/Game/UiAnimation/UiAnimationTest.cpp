@@ -2,9 +2,11 @@
 
 #include "Engine/Core/Time.h"
 #include "Engine/Layout/Layouts.h"
+#include "Engine/Particles/ParticleEmitter.h"
 #include "Game/UiAnimation/AnimationController.h"
 #include "Game/UiAnimation/AnimationGroup.h"
 #include "Game/UiAnimation/AnimationLoop.h"
+#include "Game/UiAnimation/AnimationPlayUiParticle.h"
 #include "Game/UiAnimation/AnimationShaker.h"
 #include "Game/UiAnimation/AnimationUiWobbleScale.h"
 #include "Support/WorldTest.h"
@@ -134,6 +136,24 @@ TEST_F(UiAnimationTest, AShakerWithNothingToShakeStillEnds) {
     Await(shaker->TransitOutAsync());
     EXPECT_GT(Time::Now(), 0.5);
     EXPECT_THAT(_trace, ElementsAre("a in", "a in.", "a out", "a out."));
+}
+
+TEST_F(UiAnimationTest, AParticleAnimationRestartsOnTheWayInAndEndsStoppedOnTheWayOut) {
+    const auto burst = Build<AnimationPlayUiParticle>(R"(
+        <AnimationPlayUiParticle id="a" player="#p" playOnIn="true" stopOnIn="true" playOnOut="true" stopOnOut="true"
+                                 duration="0.2">
+          <ParticleEmitter id="p" rate="10" lifetime="1"/>
+        </AnimationPlayUiParticle>)");
+    const auto emitter = _root->Find("p")->GetComponent<ParticleEmitter>();
+    Await(burst->TransitInAsync());
+    EXPECT_TRUE(emitter->IsPlaying());
+    Await(burst->TransitInAsync());
+    EXPECT_TRUE(emitter->IsPlaying());
+    Await(burst->TransitOutAsync());
+    // Each transit waits its duration and a frame at either end.
+    EXPECT_NEAR(Time::Now(), 3 * (0.2 + 2 / 60.), 0.01);
+    Seconds(1.5f);
+    EXPECT_FALSE(emitter->IsPlaying()) << "what it sent out has faded, and it sends out no more";
 }
 
 TEST_F(UiAnimationTest, ANewWobbleTakesOver) {
