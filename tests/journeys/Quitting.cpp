@@ -1,3 +1,4 @@
+#include "Backend/Call.h"
 #include "Backend/Staging.h"
 #include "Dev/Holdings.h"
 #include "Dev/Scripts.h"
@@ -139,6 +140,18 @@ ZORVALA_JOURNEY(QuitAnywhere, "quit-anywhere") {
             throw ScriptFailure(std::string("closed during ") + moment.Name + ": " + failure.what());
         }
     }
+}
+
+ZORVALA_JOURNEY(PlayTimeAtQuit, "play-time-at-quit") {
+    constexpr float kPlayedSeconds = 50;
+    game.EnterLobby();
+    game.Seconds(kPlayedSeconds);
+    game.CloseWindow();
+
+    game.Server().Edit(game.PlayerUid(), [&](Backend::Play& play) {
+        const std::string* saved = play.Me.Settings.Find("TotalPlaytimeSeconds");
+        game.Expect(saved && std::stod(*saved) >= kPlayedSeconds, "the play time up to the quit on the back end");
+    });
 }
 
 }  // namespace Zorvala
