@@ -17,7 +17,22 @@ namespace {
     throw std::system_error(errno, std::generic_category(), "Cannot write " + path.string());
 }
 
-void Write(const std::filesystem::path& path, std::string_view bytes, Access access, int flags) {
+void SyncOrFail(int file, const std::filesystem::path& path) {
+    while (fsync(file) != 0) {
+        if (errno != EINTR) FailToWrite(path);
+    }
+}
+
+/// Makes a rename in the folder survive a power loss.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int file = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0) FailToWrite(folder);
+    const ScopeGuard closeFile([file] { close(file); });
+    SyncOrFail(file, folder);
+}
+
+void Write(const std::filesystem::path& path, std::string_view bytes, Access access, int flags,
+           Durability durability = Durability::ProgramEnd) {
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
     const mode_t mode = access == Access::OwnerOnly ? 0600 : 0644;
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, mode);
@@ -30,6 +45,7 @@ void Write(const std::filesystem::path& path, std::string_view bytes, Access acc
         if (written < 0) FailToWrite(path);
         bytes.remove_prefix(static_cast<size_t>(written));
     }
+    if (durability == Durability::PowerLoss) SyncOrFail(file, path);
 }
 
 }  // namespace
@@ -45,13 +61,14 @@ std::optional<std::string> Read(const std::filesystem::path& path) {
     return bytes;
 }
 
-void WriteAtomically(const std::filesystem::path& path, std::string_view bytes, Access access) {
+void WriteAtomically(const std::filesystem::path& path, std::string_view bytes, Access access, Durability durability) {
     // Not named after the file, whose own name may be as long as a name can be.
     const std::filesystem::path draft = path.parent_path() / (Crypto::RandomToken(8) + ".tmp");
     ScopeGuard removeDraft([&draft] { unlink(draft.c_str()); });
-    Write(draft, bytes, access, O_EXCL);
+    Write(draft, bytes, access, O_EXCL, durability);
     std::filesystem::rename(draft, path);
     removeDraft.Dismiss();
+    if (durability == Durability::PowerLoss) SyncFolder(path.parent_path());
 }
 
 void Append(const std::filesystem::path& path, std::string_view bytes, Access access) {

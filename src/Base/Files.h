@@ -11,12 +11,17 @@ namespace Zorvala::Files {
 /// Who may read a written file.
 enum class Access { Everyone, OwnerOnly };
 
+/// What a replaced file must survive once the write has returned: the program's end, however sudden, or also the
+/// machine's, which costs a wait for the disk.
+enum class Durability { ProgramEnd, PowerLoss };
+
 /// The file's bytes, or nothing when it cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& path);
 
-/// Replaces the file in one step, making its folders, so that a crash leaves the old content or the new.
-/// Throws an error that names the file when it cannot.
-void WriteAtomically(const std::filesystem::path& path, std::string_view bytes, Access access = Access::Everyone);
+/// Replaces the file in one step, making its folders, so that a crash of the kind named leaves the old content or the
+/// new. Throws an error that names the file when it cannot.
+void WriteAtomically(const std::filesystem::path& path, std::string_view bytes, Access access = Access::Everyone,
+                     Durability durability = Durability::ProgramEnd);
 
 /// Adds to the end of the file, making it and its folders. Throws like `WriteAtomically`.
 void Append(const std::filesystem::path& path, std::string_view bytes, Access access = Access::Everyone);

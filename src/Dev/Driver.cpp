@@ -123,6 +123,15 @@ void Driver::Stop() {
     if (!leaked.empty()) throw ScriptFailure("objects outlived the game, held by a cycle or by the script:" + leaked);
 }
 
+void Driver::CloseWindow(Place place) {
+    bool isAnnounced = false;
+    _world->QuittingEvt.Add([&isAnnounced] { isAnnounced = true; });
+    _world->RequestQuit();
+    Frames(1);
+    Stop();
+    Expect(isAnnounced, "the quit to be announced", place);
+}
+
 UserLoginResponse Driver::CreateSeasonedAccount() {
     return Backend::CreateSeasonedPlayer(*_server);
 }

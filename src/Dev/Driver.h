@@ -58,6 +58,9 @@ public:
     void EnterLobby() { EnterLobby(CreateSeasonedAccount()); }
     /// Ends the game at once, wherever it is. Fails when an error was logged or an object is left over.
     void Stop();
+    /// What closing the window does: the frame loop ends after the frame, and the game shuts down. Fails like Stop,
+    /// and when the quit was not announced before the game went.
+    void CloseWindow(Place place = Place::current());
     bool IsRunning() const { return _world != nullptr; }
 
     Backend::Server& Server() { return *_server; }

@@ -44,10 +44,18 @@ Task<> LoadLobbyUiWithGachaponUnlockAsync(int newGachaponId) {
 }
 
 Task<> PlayInitialTutorialAsync() {
-    co_await MakeRef<InitialTutorialPlayer>()->StartInitialTutorial();
+    bool hasFailed = false;
+    try {
+        co_await MakeRef<InitialTutorialPlayer>()->StartInitialTutorial();
+    } catch (...) {
+        // It plays again at the next start. Until then the player is not to be left among its pages.
+        ReportError("The first tutorial", std::current_exception());
+        hasFailed = true;
+    }
 
     const ScopeGuard blocker = BlockInput();
     co_await MainCanvas()->SceneTransitionView->TransitInAsync();
+    if (hasFailed) PageManager::Instance().ClearPages();
     try {
         co_await LoadLobbyUiAsync();
     } catch (...) {

@@ -14,7 +14,10 @@
 #include "Base/Text.h"
 #include "Dev/Driver.h"
 #include "Dev/Reach.h"
+#include "Platform/Prefs/Prefs.h"
+#include "Platform/System/System.h"
 #include "Platform/Window/Display.h"
+#include "Schema/Wire/Json.h"
 
 namespace Zorvala {
 namespace {
@@ -32,10 +35,10 @@ public:
     }
     ~Process() { End(); }
 
-    /// Asks it to end, and gives its wait status.
-    int End() {
+    /// Asks it to end, or makes it, and gives its wait status.
+    int End(int signal = SIGTERM) {
         int status = -1;
-        if (const pid_t id = std::exchange(_id, 0); id != 0 && kill(id, SIGTERM) == 0) waitpid(id, &status, 0);
+        if (const pid_t id = std::exchange(_id, 0); id != 0 && kill(id, signal) == 0) waitpid(id, &status, 0);
         return status;
     }
 
@@ -70,7 +73,73 @@ std::map<std::string, Vec2> FindButtons(Driver& game) {
     return pixels;
 }
 
+/// An X display of its own, for the test's length.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(const std::filesystem::path& folder)
+        : _server(Format("Xvfb -displayfd 3 -screen 0 1280x1200x24 -nolisten tcp 3>{0}/display 2>/dev/null",
+                         folder.string())) {
+        const bool isUp =
+            Eventually([&] { return !(_number = Trim(Files::Read(folder / "display").value_or(""))).empty(); });
+        if (!isUp) throw std::runtime_error("Xvfb did not start");
+    }
+
+    /// What a command line starts with to run on it.
+    std::string Prefix() const {
+        return "env ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy DISPLAY=:" + _number + " ";
+    }
+
+private:
+    Process _server;
+    std::string _number;
+};
+
+/// The account that the game in that data folder is signed in to; empty when none.
+std::string SignedInUid(const std::filesystem::path& dataFolder) {
+    const World reader;
+    World::Provide<System>(std::make_unique<System>(dataFolder));
+    const std::string stored = SealedPrefs().GetString("LoginData");
+    const auto login = stored.empty() ? std::nullopt : FromJson<std::optional<UserLoginResponse>>(stored);
+    return login ? login->UserUid.value_or("") : "";
+}
+
 }  // namespace
+
+TEST(RealWindow, AGuestKilledAtAnyMomentComesBackAsTheSameGuest) {
+    Driver rehearsal;
+    const auto buttons = FindButtons(rehearsal);
+    const std::filesystem::path folder = rehearsal.DataDirectory();
+    const VirtualDisplay display(folder);
+    const std::string game = Format("{0}{1}/bin/zorvala --data-dir {2}/game 2>>{2}/log", display.Prefix(),
+                                    Display::ShippedAssets().parent_path().string(), folder.string());
+    const auto click = [&](const std::string& button) {
+        const Vec2 pixel = buttons.at(button);
+        std::system(Format("{0}xdotool search --name Zorvala mousemove --window %1 {1:0} {2:0} click 1 2>/dev/null",
+                           display.Prefix(), pixel.X, pixel.Y)
+                        .c_str());
+    };
+
+    // Killed as the sign-in is stored, then while starting, on the title page, on the way to the lobby and in the
+    // first tutorial.
+    std::string guest;
+    for (const auto played : {0ms, 1500ms, 3000ms, 5000ms, 8000ms, 11000ms}) {
+        Process running(game);
+        ASSERT_TRUE(Eventually([&] {
+            click(guest.empty() ? "guest" : "start");
+            return !SignedInUid(folder / "game").empty();
+        })) << Files::Read(folder / "log").value_or("");
+        if (guest.empty()) guest = SignedInUid(folder / "game");
+        for (auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() < start + played;) {
+            click("start");
+            std::this_thread::sleep_for(300ms);
+        }
+        EXPECT_EQ(WTERMSIG(running.End(SIGKILL)), SIGKILL);
+        EXPECT_EQ(SignedInUid(folder / "game"), guest);
+    }
+    Backend::Server server(
+        {.DataDir = folder / "game" / "backend", .AssetsDir = Display::ShippedAssets(), .ClientId = "zorvala-desktop"});
+    EXPECT_NO_THROW(server.Edit(guest, [](Backend::Play&) {}));
+}
 
 TEST(RealWindow, ANewcomerSignsInAndRollsWithTheMouseOverHttp) {
     Driver rehearsal;

@@ -83,5 +83,24 @@ TEST_F(CurlHttpTest, OtherSchemesAndForgedHeadersAreNotSent) {
     EXPECT_EQ(_received, "");
 }
 
+TEST_F(CurlHttpTest, ASaveSentInTheLastFrameStillReachesTheServerWhenTheGameEnds) {
+    std::thread server([this] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!_received.ends_with("\r\n\r\nsaved") && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (_connection < 0) _connection = accept4(_listener, nullptr, nullptr, SOCK_NONBLOCK);
+            char bytes[4096];
+            if (const ssize_t count = recv(_connection, bytes, sizeof(bytes), 0); count > 0)
+                _received.append(bytes, count);
+        }
+        const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
+        send(_connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+    });
+    _http.Send({.Method = "PUT", .Url = _base + "/settings", .Body = "saved"}).Forget();
+    _world.reset();
+    server.join();
+    EXPECT_THAT(_received, HasSubstr("PUT /settings"));
+}
+
 }  // namespace
 }  // namespace Zorvala

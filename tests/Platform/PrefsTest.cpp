@@ -1,6 +1,11 @@
 #include "Platform/Prefs/Prefs.h"
 
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
 
 #include "Base/Files.h"
 #include "Platform/System/System.h"
@@ -42,6 +47,63 @@ TEST_F(PrefsTest, ADamagedOrEditedFileReadsAsEmptyWithALogLine) {
     EXPECT_FALSE(SealedPrefs().HasKey("gold"));
     EXPECT_FALSE(PlainPrefs().HasKey("gold"));
     EXPECT_EQ(_log.OtherLines().size(), 2u);
+}
+
+/// Saves a sign-in numbered 1, 2, 3… in a child process, which tells each number once the save has returned.
+class SavingProcess {
+public:
+    SavingProcess() {
+        int ends[2];
+        if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+        _id = fork();
+        if (_id == 0) {
+            close(ends[0]);
+            SealedPrefs prefs;
+            for (int count = 1;; ++count) {
+                prefs.SetString("LoginData", std::to_string(count), Files::Durability::PowerLoss);
+                if (write(ends[1], &count, sizeof count) != sizeof count) _exit(1);
+            }
+        }
+        close(ends[1]);
+        _told = ends[0];
+    }
+    ~SavingProcess() {
+        if (_id > 0) KillAndTakeTheLastTold();
+        close(_told);
+    }
+
+    void WaitForSaves(int saves) {
+        while (_lastTold < saves && read(_told, &_lastTold, sizeof _lastTold) == sizeof _lastTold) {
+        }
+    }
+    /// The last number that the process told before it died.
+    int KillAndTakeTheLastTold() {
+        kill(std::exchange(_id, 0), SIGKILL);
+        wait(nullptr);
+        while (read(_told, &_lastTold, sizeof _lastTold) == sizeof _lastTold) {
+        }
+        return _lastTold;
+    }
+
+private:
+    pid_t _id = 0;
+    int _told = -1;
+    int _lastTold = 0;
+};
+
+TEST_F(PrefsTest, AKillAmidSavesKeepsTheLastSavedSignInAndTheKeyToIt) {
+    std::mt19937 random(7);
+    for (int kill = 0; kill < 5; ++kill) {
+        SavingProcess saving;
+        saving.WaitForSaves(1 + static_cast<int>(random() % 40));
+        usleep(random() % 3000);
+        const int told = saving.KillAndTakeTheLastTold();
+
+        const int kept = std::stoi(SealedPrefs().GetString("LoginData", "0"));
+        EXPECT_GE(kept, told);
+        EXPECT_LE(kept, told + 1);
+    }
+    EXPECT_TRUE(_log.OtherLines().empty());
 }
 
 TEST_F(PrefsTest, TheDeviceIdBelongsToTheDataDirectory) {

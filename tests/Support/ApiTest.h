@@ -22,6 +22,8 @@ protected:
         Api().SetLoginData(UserLoginResponse{"me", "ACCESS", "REFRESH"});
         Api().SetStateToken("STATE");
     }
+    /// The world ends first, since its transport serves what is still on its way from the answers held here.
+    ~ApiTest() override { _world.reset(); }
 
     /// Gives the current world its configuration, its transport and a game-server node.
     void Connect() {

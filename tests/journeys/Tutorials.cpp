@@ -11,6 +11,7 @@
 #include "Game/Modules/Tutorial/DailyDungeonTutorialPlayer.h"
 #include "Game/Modules/Tutorial/InitialTutorialPlayer.h"
 #include "Game/Modules/Tutorial/Pages/PageRollTutorialV2.h"
+#include "Platform/Http/InProcessHttp.h"
 
 namespace Zorvala {
 
@@ -179,6 +180,33 @@ ZORVALA_JOURNEY(FirstRun, "first-run") {
     game.WaitForPage("PageLobby");
     game.Expect(!game.IsOpen("PageIntroVideo"), "the tutorial not to come back");
     game.Expect(PetInventory::Instance().GetPet(kStarterPet)->CurrentLevel() == 2, "the level-up to have been real");
+}
+
+ZORVALA_JOURNEY(BrokenFirstRun, "broken-first-run") {
+    game.Launch();
+    game.Tap("Play as Guest");
+    game.Tap("START");
+    game.WaitForPage("PageIntroVideo");
+    game.Network().Faults = [](const HttpRequest& request) {
+        if (request.Url.find("/level") == std::string::npos) return HttpFault{};
+        return HttpFault{.Garble = [](HttpResponse& response) { response.Body.resize(response.Body.size() / 2); }};
+    };
+    HearRobot(game, "to save the Drovalins!");
+    FollowPointer(game, "roll");
+    FollowPointer(game, "collect");
+    FollowPointer(game, "gold");
+    HearRobot(game, "our Drovalins!");
+    FollowPointer(game, "level-up");
+    FollowPointer(game, "upgrade");
+
+    game.WaitForPage("PageLobby");
+    game.Settle();
+    game.Expect(game.PageStack() == std::vector<std::string>{"PageLobby"}, "the lobby alone");
+    game.Expect(!game.TakeErrors().empty(), "the unreadable answer to be logged");
+    game.Network().Faults = {};
+    // The lost answer is made up for by the next fetch; the HUD must not be left paused for it.
+    Stage(game, [](Backend::Play&) {});
+    ExpectHudInStep(game);
 }
 
 ZORVALA_JOURNEY(Tutorials, "tutorials") {

@@ -53,7 +53,8 @@ void APIManager::SetStateToken(std::string stateToken) {
 
 void APIManager::SetLoginData(std::optional<UserLoginResponse> loginData) {
     _userLoginResponse = std::move(loginData);
-    World::Get<SealedPrefs>().SetString(kLoginDataKey, ToJson(_userLoginResponse));
+    // A guest has no other key to the account than this, and the back end keeps its side through a power loss.
+    World::Get<SealedPrefs>().SetString(kLoginDataKey, ToJson(_userLoginResponse), Files::Durability::PowerLoss);
 }
 
 std::string APIManager::AccessToken() const {

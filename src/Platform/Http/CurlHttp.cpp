@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
+
 #include "Base/Text.h"
 #include "Engine/Core/Guard.h"
 
@@ -10,6 +12,7 @@ namespace {
 
 constexpr long kMaxRedirects = 5;
 constexpr size_t kLargestBody = size_t{256} << 20;
+constexpr int kPollMilliseconds = 20;
 
 long Milliseconds(float seconds) {
     return static_cast<long>(seconds * 1000);
@@ -51,6 +54,8 @@ public:
     }
 
     CURL* Handle() const { return _easy; }
+    /// A fetch changes nothing on the server, so it need not be finished once nobody waits for it.
+    bool IsFetch() const { return _request.Method == "GET"; }
     Task<HttpResponse> Wait() const { return _completion.Wait(); }
 
     void ReportProgress() {
@@ -152,6 +157,17 @@ void CurlHttp::OnFrame(FramePhase phase) {
         _transfers.erase(entry);
         transfer->Finish(message->data.result);
     }
+}
+
+void CurlHttp::OnShutdown() {
+    // Nobody waits for the answers any more, but the server is still to receive what was sent.
+    std::erase_if(_transfers, [](const auto& transfer) { return transfer->IsFetch(); });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLastRequestsMilliseconds);
+    for (int running = 1; running > 0 && std::chrono::steady_clock::now() < end;) {
+        curl_multi_perform(_multi, &running);
+        if (running > 0) curl_multi_poll(_multi, nullptr, 0, kPollMilliseconds, nullptr);
+    }
+    _transfers.clear();
 }
 
 }  // namespace Zorvala

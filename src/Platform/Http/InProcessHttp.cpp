@@ -6,8 +6,13 @@ namespace Zorvala {
 
 Task<HttpResponse> InProcessHttp::Send(HttpRequest request) {
     const HttpFault fault = Faults ? Faults(request) : HttpFault();
+    if (fault.DropRequest) {
+        co_await NextFrame();
+        throw HttpError("Could not connect to the server");
+    }
+    const auto onItsWay = _onTheirWay.insert(_onTheirWay.end(), request);
     co_await NextFrame();
-    if (fault.DropRequest) throw HttpError("Could not connect to the server");
+    _onTheirWay.erase(onItsWay);
 
     HttpResponse response = _handler(request);
     const float limit = RequestSeconds(request);
@@ -18,6 +23,10 @@ Task<HttpResponse> InProcessHttp::Send(HttpRequest request) {
     if (fault.Garble) fault.Garble(response);
     if (request.Progress) request.Progress(std::ssize(response.Body), std::ssize(response.Body));
     co_return response;
+}
+
+void InProcessHttp::OnShutdown() {
+    for (const HttpRequest& request : std::exchange(_onTheirWay, {})) _handler(request);
 }
 
 }  // namespace Zorvala

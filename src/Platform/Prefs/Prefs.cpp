@@ -33,11 +33,11 @@ bool Prefs::Decode(const std::string& bytes) {
     return true;
 }
 
-void Prefs::Set(const std::string& key, Value value) {
+void Prefs::Set(const std::string& key, Value value, Files::Durability durability) {
     const auto entry = _values.find(key);
     if (entry != _values.end() && entry->second == value) return;
     _values[key] = std::move(value);
-    Save();
+    Save(durability);
 }
 
 void Prefs::DeleteKey(const std::string& key) {
@@ -49,14 +49,14 @@ void Prefs::DeleteAll() {
     Save();
 }
 
-void Prefs::Save() {
+void Prefs::Save(Files::Durability durability) {
     if (_file.empty()) return;
 
     auto document = nlohmann::json::object();
     for (const auto& [key, value] : _values) std::visit([&](const auto& held) { document[key] = held; }, value);
     try {
         std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-        Files::WriteAtomically(_file, Wrap(std::move(text)), Files::Access::OwnerOnly);
+        Files::WriteAtomically(_file, Wrap(std::move(text)), Files::Access::OwnerOnly, durability);
     } catch (const std::exception& error) {
         Log::Error(error.what());
     }

@@ -6,6 +6,8 @@
 #include <string>
 #include <variant>
 
+#include "Base/Files.h"
+
 namespace Zorvala {
 
 /// A key-value settings store. Every change is written at once, to a file that only its owner can read.
@@ -23,12 +25,16 @@ public:
     void SetInt(const std::string& key, int value) { Set(key, value); }
     void SetFloat(const std::string& key, float value) { Set(key, value); }
     void SetBool(const std::string& key, bool value) { Set(key, value ? 1 : 0); }
-    void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+    /// A value that must not be lost with the machine, such as the key to an account, asks for `PowerLoss`.
+    void SetString(const std::string& key, std::string value,
+                   Files::Durability durability = Files::Durability::ProgramEnd) {
+        Set(key, std::move(value), durability);
+    }
 
     void DeleteKey(const std::string& key);
     void DeleteAll();
     /// Writes the file now. A failure is logged and the values stay in memory.
-    void Save();
+    void Save(Files::Durability durability = Files::Durability::ProgramEnd);
 
 protected:
     /// Reads the file. With an empty path the store lives in memory only.
@@ -46,7 +52,7 @@ private:
         const T* value = entry == _values.end() ? nullptr : std::get_if<T>(&entry->second);
         return value ? *value : fallback;
     }
-    void Set(const std::string& key, Value value);
+    void Set(const std::string& key, Value value, Files::Durability durability = Files::Durability::ProgramEnd);
     bool Decode(const std::string& bytes);
 
     std::filesystem::path _file;

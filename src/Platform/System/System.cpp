@@ -25,7 +25,7 @@ std::string System::KeepRandomBytes(const std::string& fileName, size_t count) c
 
     const std::string bytes = Crypto::RandomBytes(count);
     try {
-        if (!file.empty()) Files::WriteAtomically(file, bytes, Files::Access::OwnerOnly);
+        if (!file.empty()) Files::WriteAtomically(file, bytes, Files::Access::OwnerOnly, Files::Durability::PowerLoss);
     } catch (const std::exception& error) {
         Log::Error(error.what());
     }
