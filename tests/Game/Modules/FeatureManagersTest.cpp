@@ -11,6 +11,7 @@
 #include "Game/Data/InstanceProfile.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Achievement/AchievementManager.h"
+#include "Game/Modules/Analytics/AnalyticsManager.h"
 #include "Game/Modules/Community/SocialManager.h"
 #include "Game/Modules/Dungeon/DungeonManager.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
@@ -21,6 +22,7 @@
 #include "Game/Modules/SeasonEvent/EventMilestoneNotificationBar.h"
 #include "Game/Modules/SeasonEvent/ZorvalaEventManager.h"
 #include "Game/Server/DateTimeManager.h"
+#include "Platform/Ads/Ads.h"
 #include "Platform/Prefs/Prefs.h"
 #include "Schema/Tables/DAchievement.h"
 #include "Schema/Tables/DEventMilestone.h"
@@ -244,6 +246,15 @@ TEST_F(FeatureManagersTest, TheAiClientEscapesItsPromptAndKeepsItsKeyOutOfTheLog
     EXPECT_EQ(Await(GoogleAiStudio::Instance().SendImageToGeminiAPI("png", "")), "");
     EXPECT_THAT(_log.TakeErrors(), ElementsAre("Error: Request failed: Forbidden"));
     EXPECT_THAT(_log.OtherLines(), testing::Each(testing::Not(testing::HasSubstr("KEY"))));
+}
+
+TEST_F(FeatureManagersTest, TheAttributionReportsStayOffAPlayersConsole) {
+    MainApp::AppConfig()->EnableDebugLog = false;
+    TakeSnapshot(R"("DisplayName":"Ann")");
+    _log.ForgetOtherLines();
+    AnalyticsManager::Instance().LogLoggedIn();
+    AnalyticsManager::Instance().LogAds(AdInfo{.AdNetwork = "sandbox", .Revenue = 0.5, .AdId = "ad"});
+    EXPECT_THAT(_log.OtherLines(), IsEmpty());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Game/Modules/Account/NetworkLogin.h"
 
+#include "Base/Format.h"
+#include "Base/Log.h"
 #include "Game/Core/PageManager.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Account/Answered.h"
@@ -13,6 +15,13 @@ namespace {
 /// A request that got no answer has no message either.
 std::string OrNoAnswer(const std::string& message) {
     return message.empty() ? "Unable to reach the server. Please try again." : message;
+}
+
+/// The dialogue only says that validation failed; whoever started the game from a terminal learns which server
+/// refused it and why, since a wrong address or client id is the usual cause.
+void ReportRefusal(const std::string& message) {
+    Log::Warning(Format("The server at {0} did not let this client in: {1}", MainApp::AppConfig()->GatewayURL,
+                        OrNoAnswer(message)));
 }
 
 }  // namespace
@@ -52,6 +61,7 @@ Task<ReasonCode> NetworkLogin::ValidateClient() {
     ShowInfo("Validate Client");
     if (const auto validation = co_await Answered(api.ValidateClientAsync()); !validation.IsOk()) {
         ShowInfo("Validation Error: " + validation.Message);
+        ReportRefusal(validation.Message);
         co_return validation.Reason;
     }
     ShowInfo("Client validated");

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "Base/Format.h"
-#include "Base/Log.h"
 #include "Engine/Core/World.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/MainApp.h"
@@ -24,7 +23,7 @@ int Counter(const std::string& key) {
 }  // namespace
 
 void AnalyticsManager::LogLoggedIn() {
-    Log::Info("Log Logged In [Analytics]");
+    MainApp::Log("Log Logged In [Analytics]");
     World::Get<Analytics>().SetCustomUserId(AccountManager::Instance().Player()->SGameUser().Uid);
 }
 
@@ -60,7 +59,7 @@ void AnalyticsManager::LogIAPPurchaseRewarded(const std::string& eventName) {
 }
 
 void AnalyticsManager::LogAds(const std::optional<AdInfo>& adInfo) {
-    Log::Info(Format("Log Ads: [{0}]", adInfo ? adInfo->AdId : ""));
+    MainApp::Log(Format("Log Ads: [{0}]", adInfo ? adInfo->AdId : ""));
     if (!adInfo || !(adInfo->Revenue.value_or(0) > 0)) return;
 
     World::Get<Analytics>().SendAdRevenue({.AdPlatform = adInfo->AdNetwork,
@@ -71,7 +70,7 @@ void AnalyticsManager::LogAds(const std::optional<AdInfo>& adInfo) {
                                            .AdType = adInfo->AdFormat,
                                            .PlacementId = adInfo->PlacementName,
                                            .ImpressionId = adInfo->AdId});
-    Log::Info(Format("Ad revenue from {0}: {1} {2}", adInfo->AdNetwork, kRevenueCurrency, adInfo->Revenue));
+    MainApp::Log(Format("Ad revenue from {0}: {1} {2}", adInfo->AdNetwork, kRevenueCurrency, adInfo->Revenue));
 }
 
 void AnalyticsManager::IncreaseRewardedAdViewCount() {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "Engine/Audio/Audio.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/TextInput.h"
@@ -82,6 +84,19 @@ TEST_F(AccountPages, ANodeListWithoutOurNodeFailsTheValidation) {
         return HttpFault{.Garble = [](HttpResponse& response) { response.Body = R"({"Reason":1,"Value":[]})"; }};
     };
     EXPECT_EQ(game.Await(MainCanvas()->NetworkLogin->ValidateClient()), ReasonCode::Failure);
+}
+
+TEST_F(AccountPages, ARefusedClientIsToldWhyOnTheConsole) {
+    game.Network().Faults = [](const HttpRequest& request) {
+        if (!request.Url.ends_with("/validate")) return HttpFault{};
+        return HttpFault{.Garble = [](HttpResponse& response) {
+            response.Body = R"({"Reason":6,"Message":"This client is not known to the server."})";
+        }};
+    };
+    game.ForgetLog();
+    EXPECT_NE(game.Await(MainCanvas()->NetworkLogin->ValidateClient()), ReasonCode::Ok);
+    EXPECT_THAT(game.Log().OtherLines(),
+                testing::Contains(testing::HasSubstr("did not let this client in: This client is not known")));
 }
 
 TEST_F(AccountPages, TheVolumeSurvivesARestart) {
