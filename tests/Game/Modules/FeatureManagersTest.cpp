@@ -7,11 +7,14 @@
 #include "Game/Data/InstanceDungeon.h"
 #include "Game/Data/InstanceEvent.h"
 #include "Game/Data/InstanceMailbox.h"
+#include "Game/Data/InstanceMonsterTrial.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/InstanceProfile.h"
+#include "Game/Data/InstanceTrialMission.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Achievement/AchievementManager.h"
 #include "Game/Modules/Analytics/AnalyticsManager.h"
+#include "Game/Modules/Battle/Rules/BattleRecord.h"
 #include "Game/Modules/Community/SocialManager.h"
 #include "Game/Modules/Dungeon/DungeonManager.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
@@ -21,6 +24,7 @@
 #include "Game/Modules/Progression/CalendarManager.h"
 #include "Game/Modules/SeasonEvent/EventMilestoneNotificationBar.h"
 #include "Game/Modules/SeasonEvent/ZorvalaEventManager.h"
+#include "Game/Modules/Trials/TrialManager.h"
 #include "Game/Server/DateTimeManager.h"
 #include "Platform/Ads/Ads.h"
 #include "Platform/Prefs/Prefs.h"
@@ -181,6 +185,32 @@ TEST_F(FeatureManagersTest, ADungeonTakesItsNewStateOnlyFromAnOkAnswer) {
     EXPECT_TRUE(Await(dungeons.ApiCompleteDungeon(dungeon, 2, DailyDungeonUsageType::Ad, 7)));
     EXPECT_EQ(RequestsTo("/dungeon/1/level/2/type/Ad/pet/7/complete"), 1);
     EXPECT_EQ(dungeon->LastClearedLevel(), 2);
+}
+
+TEST_F(FeatureManagersTest, AWonTrialClearsEveryGoalItMetAndNoneTwice) {
+    const struct {
+        int MonsterId;
+        std::string Completed;
+        int Turns, PetId;
+        std::vector<int> Cleared;
+    } cases[] = {
+        // Trials of 1001: a win, five turns at most, a fire or forest pet. Of 1002: a win, a rare pet at most.
+        {1001, "", 5, 101, {111, 112, 113}}, {1001, "", 6, 103, {111}}, {1001, "111,113", 5, 104, {112}},
+        {1002, "", 6, 103, {121, 123}},      {1002, "", 6, 104, {121}},
+    };
+    for (const auto& [monsterId, completed, turns, petId, expected] : cases) {
+        TakeSnapshot(Format(R"("CompletedTrials":[{0}])", completed));
+        const auto record = MakeRef<BattleRecord>();
+        record->PlayerWon = true;
+        record->TurnCount = turns;
+        record->BattlePetPlayer = MakeRef<BattlePet>(MakeRef<InstancePet>(petId, 1, 1), 0);
+
+        std::vector<int> cleared;
+        for (const auto& trial :
+             TrialManager::Instance().NewlyClearedTrials(MakeRef<InstanceMonsterTrial>(monsterId), record))
+            cleared.push_back(trial->TrialId());
+        EXPECT_EQ(cleared, expected) << monsterId << " with pet " << petId << " in " << turns << " turns";
+    }
 }
 
 TEST_F(FeatureManagersTest, TheLotteryEndsAtItsDrawTime) {

@@ -29,8 +29,8 @@ void PageDiscovery::DeclareFields(Fields& fields) {
     fields.Required("simpleTimerView", _simpleTimerView);
 }
 
-void PageDiscovery::TransitInStarted() {
-    ZorvalaPage::TransitInStarted();
+void PageDiscovery::TransitInEnded() {
+    ZorvalaPage::TransitInEnded();
     BackButton->OnClick(this, &PageDiscovery::BackButtonClicked);
     SpottedButton->OnClick(this, &PageDiscovery::SpottedClicked);
     StageButton->OnClick(this, &PageDiscovery::StageClicked);

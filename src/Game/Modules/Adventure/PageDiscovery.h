@@ -22,7 +22,8 @@ public:
     void DeSpawnPet(int index) { _spawnedPets.erase(index); }
 
     void DeclareFields(Fields& fields) override;
-    void TransitInStarted() override;
+    /// The buttons answer only once the page is fully in.
+    void TransitInEnded() override;
 
     Ref<ZorvalaButton> BackButton, SpottedButton, RaidButton, StageButton;
     Ref<VantorImage> StageIcon;
