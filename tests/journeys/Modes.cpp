@@ -100,7 +100,8 @@ ZORVALA_JOURNEY(Dungeon, "dungeon") {
 
 ZORVALA_JOURNEY(Trial, "trial") {
     EnterLobbyAsChampion(game);
-    PageManager::Instance().OpenPage<PageGachaponTrialSelection>(PageLayer::Overlay);
+    game.Tap("trials");
+    game.Tap("openTrials");
     game.Tap(game.WaitForPage<PageGachaponTrialSelection>()->GetListItemView(0)->Button->GetNode());
     game.Tap("opponent");
     game.Tap("BATTLE");

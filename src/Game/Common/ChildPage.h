@@ -14,6 +14,11 @@ public:
     void Open(decltype(T::Param::Data) data) {
         if (!IsOpen()) _page = PageManager::Instance().OpenSimpleZorvalaPage<T>(std::move(data), PageLayer::Overlay);
     }
+    /// The same for a page that takes nothing.
+    template <class T>
+    void Open() {
+        if (!IsOpen()) _page = PageManager::Instance().OpenPage<T>(PageLayer::Overlay);
+    }
 
 private:
     PageHandle _page;

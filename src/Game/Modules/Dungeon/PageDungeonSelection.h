@@ -6,7 +6,7 @@
 
 namespace Zorvala {
 
-/// The list of the daily dungeons.
+/// The list of the daily dungeons, and the way to the trials once they are open.
 class PageDungeonSelection : public ZorvalaPage<> {
 public:
     /// None when the row is out of sight.
@@ -18,10 +18,11 @@ public:
 private:
     void OnCreate() override;
     void RowClicked(const Ref<DungeonListItemView>& row);
+    void TrialsClicked();
 
     Ref<DungeonListView> _listView;
-    Ref<ZorvalaButton> _closeButton;
-    ChildPage _detailPage;
+    Ref<ZorvalaButton> _closeButton, _trialsButton;
+    ChildPage _detailPage, _trialsPage;
 };
 
 }  // namespace Zorvala
