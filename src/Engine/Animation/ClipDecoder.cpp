@@ -2,6 +2,8 @@
 
 #include <webp/demux.h>
 
+#include <limits>
+
 namespace Zorvala {
 namespace {
 
@@ -30,13 +32,37 @@ std::unique_ptr<ClipDecoder> ClipDecoder::Open(std::string file) {
 }
 
 ClipDecoder::~ClipDecoder() {
+    if (_decoding.valid()) _decoding.wait();
     WebPAnimDecoderDelete(_decoder);
 }
 
-std::optional<Picture> ClipDecoder::AdvanceTo(float seconds) {
+std::optional<Picture> ClipDecoder::AdvanceTo(float seconds, bool wait) {
+    const int milliseconds = static_cast<int>(seconds * 1000);
+    std::optional<Picture> frame;
+    const auto finish = [&] {
+        if (std::optional<Picture> decoded = _decoding.get()) frame = std::move(decoded);
+    };
+    if (_decoding.valid() && (wait || _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
+        finish();
+    if (!_decoding.valid() && IsBehind(milliseconds)) {
+        _decoding = std::async(std::launch::async, &ClipDecoder::DecodeUntil, this, milliseconds);
+        if (wait) finish();
+    }
+    return frame;
+}
+
+bool ClipDecoder::IsBehind(int milliseconds) const {
+    return _decodedUntil <= milliseconds && WebPAnimDecoderHasMoreFrames(_decoder);
+}
+
+std::optional<Picture> ClipDecoder::DecodeUntil(int milliseconds) {
     uint8_t* pixels = nullptr;
-    while (_decodedUntil <= seconds * 1000 && WebPAnimDecoderHasMoreFrames(_decoder)) {
-        if (!WebPAnimDecoderGetNext(_decoder, &pixels, &_decodedUntil)) return std::nullopt;
+    while (IsBehind(milliseconds)) {
+        if (!WebPAnimDecoderGetNext(_decoder, &pixels, &_decodedUntil)) {
+            // A damaged frame ends the pictures; the clip's time still runs out.
+            _decodedUntil = std::numeric_limits<int>::max();
+            return std::nullopt;
+        }
     }
     if (!pixels) return std::nullopt;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +11,8 @@ struct WebPAnimDecoder;
 
 namespace Zorvala {
 
-/// Reads an animated WebP file from its start to its end.
+/// Reads an animated WebP file from its start to its end. Frames are decoded on another thread, one at a time, so that
+/// a frame of the game never waits for one.
 class ClipDecoder {
 public:
     /// Null when the bytes are no such file.
@@ -24,16 +26,23 @@ public:
     int Height() const { return _height; }
     float Seconds() const { return _milliseconds / 1000.f; }
 
-    /// The frame to show at that time, or none while the last one given still holds.
-    std::optional<Picture> AdvanceTo(float seconds);
+    /// The newest frame decoded for that time or before, or none while the last one given still holds. A frame is
+    /// given a game frame after its time comes, unless `wait` asks for the frame of that very time.
+    std::optional<Picture> AdvanceTo(float seconds, bool wait);
 
 private:
+    bool IsBehind(int milliseconds) const;
+    /// Runs on another thread, which alone touches the decoder meanwhile.
+    std::optional<Picture> DecodeUntil(int milliseconds);
+
     std::string _file;
     WebPAnimDecoder* _decoder = nullptr;
     int _width = 0;
     int _height = 0;
     int _milliseconds = 0;
     int _decodedUntil = 0;
+    /// Last, so that it is finished before the decoder goes.
+    std::future<std::optional<Picture>> _decoding;
 };
 
 }  // namespace Zorvala

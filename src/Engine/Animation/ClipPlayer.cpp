@@ -5,6 +5,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
+#include "Engine/Render/Painter.h"
 #include "Engine/Render/Texture.h"
 
 namespace Zorvala {
@@ -49,7 +50,7 @@ void ClipPlayer::Update() {
 
 void ClipPlayer::Draw(Painter& painter) {
     // Decoding here costs nothing in frames that nobody sees.
-    if (auto frame = _decoder ? _decoder->AdvanceTo(_time) : std::nullopt)
+    if (auto frame = _decoder ? _decoder->AdvanceTo(_time, painter.IsKept()) : std::nullopt)
         Sprite()->Texture->Write(0, 0, std::move(*frame));
     Image::Draw(painter);
 }
