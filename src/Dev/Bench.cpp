@@ -180,11 +180,12 @@ void MeasureBackend(Driver& game) {
     game.Stop();
 }
 
-bool MeasurePageOpens(const DriverOptions& options) {
+bool MeasurePageOpens(const DriverOptions& options, const std::vector<std::string>& pages) {
     constexpr double kFrameMilliseconds = 16;
     double worst = 0;
     bool succeeded = true;
     for (const auto& [page, open] : GalleryEntries()) {
+        if (!pages.empty() && std::ranges::find(pages, page) == pages.end()) continue;
         const Script measure = [&](Driver& game) {
             game.EnterLobby();
             // The lobby has been on screen for a while by the time that a player opens anything.
@@ -204,12 +205,13 @@ bool MeasurePageOpens(const DriverOptions& options) {
 
 }  // namespace
 
-bool RunBench(DriverOptions options) {
+bool RunBench(DriverOptions options, const std::vector<std::string>& pages) {
+    if (!pages.empty()) return MeasurePageOpens(options, pages);
     bool succeeded = true;
     for (const auto measure : {MeasureLobby, MeasureBattle, MeasureList, MeasureBackend, MeasureMemory}) {
         succeeded &= RunScript("bench", measure, options);
     }
-    return MeasurePageOpens(options) && succeeded;
+    return MeasurePageOpens(options, {}) && succeeded;
 }
 
 }  // namespace Zorvala
