@@ -1,4 +1,6 @@
+#include <malloc.h>
 #include <CLI/CLI.hpp>
+
 #include <cstdlib>
 #include <iostream>
 #include <regex>
@@ -17,6 +19,11 @@
 using namespace Zorvala;
 
 namespace {
+
+/// Blocks from this size on, such as decoded pictures, go back to the system when freed. Left to itself, the allocator
+/// raises the size after the first such block is freed, and the atlases decoded on other threads then stay in their
+/// arenas long after they were uploaded.
+constexpr int kReturnedBlockBytes = 1 << 20;
 
 struct Options {
     std::filesystem::path DataDir;
@@ -80,6 +87,7 @@ void Play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    mallopt(M_MMAP_THRESHOLD, kReturnedBlockBytes);
     Options options;
     CLI::App app("Zorvala, a game of collecting pets", "zorvala");
     app.add_option("--data-dir", options.DataDir, "Where progress is kept (the user's data directory)");
