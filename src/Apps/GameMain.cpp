@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <regex>
 
@@ -72,14 +73,18 @@ void Play(const Options& options) {
     Log::SetSink(
         [debug = options.Debug](LogLevel level, std::string_view message) { PrintToTerminal(level, message, debug); });
     std::filesystem::create_directories(options.DataDir);
-    std::optional<LocalBackend> backend;
-    if (options.Gateway.empty()) backend.emplace(options);
+    // The back end starts while the window opens, which takes longer; the first frame waits for both.
+    std::unique_ptr<LocalBackend> backend;
+    std::future<std::unique_ptr<LocalBackend>> starting;
+    if (options.Gateway.empty())
+        starting = std::async(std::launch::async, [&options] { return std::make_unique<LocalBackend>(options); });
 
     const World world;
     World::Provide<Clock>(std::make_unique<SystemClock>());
     World::Provide<System>(std::make_unique<System>(options.DataDir, Desktop::OpenInBrowser));
     World::Provide<Http>(MakeRef<CurlHttp>());
     Display::Install({});
+    if (starting.valid()) backend = starting.get();
     BootGame(MakeConfig(options, backend ? backend->Listener.Url() : options.Gateway));
     RunFramesUntilQuit();
 }
