@@ -18,9 +18,9 @@ int MillisecondsOf(const WebPDemuxer* demuxer) {
 
 }  // namespace
 
-std::unique_ptr<ClipDecoder> ClipDecoder::Open(std::string file) {
-    auto clip = std::make_unique<ClipDecoder>(std::move(file));
-    const WebPData data{reinterpret_cast<const uint8_t*>(clip->_file.data()), clip->_file.size()};
+std::unique_ptr<ClipDecoder> ClipDecoder::Open(std::string_view bytes, std::shared_ptr<const void> holder) {
+    auto clip = std::make_unique<ClipDecoder>(bytes, std::move(holder));
+    const WebPData data{reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
     clip->_decoder = WebPAnimDecoderNew(&data, nullptr);
 
     WebPAnimInfo info;
@@ -29,6 +29,11 @@ std::unique_ptr<ClipDecoder> ClipDecoder::Open(std::string file) {
     clip->_height = static_cast<int>(info.canvas_height);
     clip->_milliseconds = MillisecondsOf(WebPAnimDecoderGetDemuxer(clip->_decoder));
     return clip;
+}
+
+std::unique_ptr<ClipDecoder> ClipDecoder::Open(std::string file) {
+    const auto held = std::make_shared<const std::string>(std::move(file));
+    return Open(*held, held);
 }
 
 ClipDecoder::~ClipDecoder() {

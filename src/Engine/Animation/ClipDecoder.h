@@ -15,10 +15,12 @@ namespace Zorvala {
 /// a frame of the game never waits for one.
 class ClipDecoder {
 public:
-    /// Null when the bytes are no such file.
+    /// Null when the bytes are no such file. The holder keeps them for as long as the decoder lives.
+    static std::unique_ptr<ClipDecoder> Open(std::string_view bytes, std::shared_ptr<const void> holder);
     static std::unique_ptr<ClipDecoder> Open(std::string file);
 
-    explicit ClipDecoder(std::string file) : _file(std::move(file)) {}
+    ClipDecoder(std::string_view bytes, std::shared_ptr<const void> holder)
+        : _bytes(bytes), _holder(std::move(holder)) {}
     ClipDecoder(const ClipDecoder&) = delete;
     ~ClipDecoder();
 
@@ -35,7 +37,8 @@ private:
     /// Runs on another thread, which alone touches the decoder meanwhile.
     std::optional<Picture> DecodeUntil(int milliseconds);
 
-    std::string _file;
+    std::string_view _bytes;
+    std::shared_ptr<const void> _holder;
     WebPAnimDecoder* _decoder = nullptr;
     int _width = 0;
     int _height = 0;
