@@ -9,7 +9,9 @@
 #include "Backend/Staging.h"
 #include "Dev/Holdings.h"
 #include "Dev/Scripts.h"
+#include "Engine/Assets/Assets.h"
 #include "Engine/Render/DrawList.h"
+#include "Engine/Render/Font.h"
 #include "Engine/Render/Renderer.h"
 #include "Game/Data/InstanceMonster.h"
 #include "Game/Data/Manager/PetInventory.h"
@@ -182,14 +184,17 @@ void MeasureBackend(Driver& game) {
 
 bool MeasurePageOpens(const DriverOptions& options, const std::vector<std::string>& pages) {
     constexpr double kFrameMilliseconds = 16;
+    constexpr int kFramesInLobby = 120;
     double worst = 0;
     bool succeeded = true;
     for (const auto& [page, open] : GalleryEntries()) {
         if (!pages.empty() && std::ranges::find(pages, page) == pages.end()) continue;
         const Script measure = [&](Driver& game) {
             game.EnterLobby();
-            // The lobby has been on screen for a while by the time that a player opens anything.
+            // The lobby has been on screen for a while by the time that a player opens anything, and each frame
+            // shown in a window has warmed one of the common characters.
             World::Get<Renderer>().BuildDrawList();
+            for (int frame = 0; frame < kFramesInLobby; ++frame) World::Get<Assets>().MainFont().WarmUp();
             const auto frames = MeterFrames(game);
             open(game);
             game.Seconds(1);
