@@ -105,9 +105,10 @@ int main(int argc, char** argv) try {
     AddOpen(app, options, succeeded);
     AddJourney(app, options, succeeded);
     AddMonkey(app, options, succeeded);
-    app.add_subcommand("bench", "Measures the game's speed; use a release build")->callback([&] {
-        succeeded = RunBench(options);
-    });
+    const auto benchPages = std::make_shared<std::vector<std::string>>();
+    app.add_subcommand("bench", "Measures the game's speed; use a release build")
+        ->callback([&] { succeeded = RunBench(options, *benchPages); })
+        ->add_option("pages", *benchPages, "Only the opening of these page classes, to profile it");
     CLI11_PARSE(app, argc, argv);
     return succeeded ? 0 : 1;
 } catch (const std::exception& error) {

@@ -1,5 +1,8 @@
+#include <malloc.h>
 #include <CLI/CLI.hpp>
+
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <regex>
 
@@ -17,6 +20,11 @@
 using namespace Zorvala;
 
 namespace {
+
+/// Blocks from this size on, such as decoded pictures, go back to the system when freed. Left to itself, the allocator
+/// raises the size after the first such block is freed, and the atlases decoded on other threads then stay in their
+/// arenas long after they were uploaded.
+constexpr int kReturnedBlockBytes = 1 << 20;
 
 struct Options {
     std::filesystem::path DataDir;
@@ -65,14 +73,18 @@ void Play(const Options& options) {
     Log::SetSink(
         [debug = options.Debug](LogLevel level, std::string_view message) { PrintToTerminal(level, message, debug); });
     std::filesystem::create_directories(options.DataDir);
-    std::optional<LocalBackend> backend;
-    if (options.Gateway.empty()) backend.emplace(options);
+    // The back end starts while the window opens, which takes longer; the first frame waits for both.
+    std::unique_ptr<LocalBackend> backend;
+    std::future<std::unique_ptr<LocalBackend>> starting;
+    if (options.Gateway.empty())
+        starting = std::async(std::launch::async, [&options] { return std::make_unique<LocalBackend>(options); });
 
     const World world;
     World::Provide<Clock>(std::make_unique<SystemClock>());
     World::Provide<System>(std::make_unique<System>(options.DataDir, Desktop::OpenInBrowser));
     World::Provide<Http>(MakeRef<CurlHttp>());
     Display::Install({});
+    if (starting.valid()) backend = starting.get();
     BootGame(MakeConfig(options, backend ? backend->Listener.Url() : options.Gateway));
     RunFramesUntilQuit();
 }
@@ -80,6 +92,7 @@ void Play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    mallopt(M_MMAP_THRESHOLD, kReturnedBlockBytes);
     Options options;
     CLI::App app("Zorvala, a game of collecting pets", "zorvala");
     app.add_option("--data-dir", options.DataDir, "Where progress is kept (the user's data directory)");

@@ -5,6 +5,7 @@
 namespace Zorvala {
 
 /// Measures the real game and prints one "name value" a line; see docs/performance.md. False when a run failed.
-bool RunBench(DriverOptions options);
+/// Given pages, it measures only how they open.
+bool RunBench(DriverOptions options, const std::vector<std::string>& pages = {});
 
 }  // namespace Zorvala

@@ -1,4 +1,5 @@
 #include "Base/Files.h"
+#include "Base/MappedFile.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,20 @@ TEST(FilesTest, ReplacesAFileOfTheLongestNameAndLeavesNoDraft) {
 
     EXPECT_EQ(Files::Read(path), "new");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.Path), {}), 1);
+}
+
+TEST(FilesTest, AMappedFileOutlivesItsReplacementAndNothingMapsNoBytes) {
+    const ScratchDirectory scratch;
+    const std::filesystem::path path = scratch.Path / "clip";
+    Files::WriteAtomically(path, "frames");
+    Files::WriteAtomically(scratch.Path / "empty", "");
+
+    const auto mapped = MappedFile::Open(path);
+    Files::WriteAtomically(path, "other");
+    ASSERT_TRUE(mapped);
+    EXPECT_EQ(mapped->Bytes(), "frames");
+    EXPECT_FALSE(MappedFile::Open(scratch.Path / "empty"));
+    EXPECT_FALSE(MappedFile::Open(scratch.Path / "missing"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <webp/demux.h>
 
+#include <limits>
+
 namespace Zorvala {
 namespace {
 
@@ -16,9 +18,9 @@ int MillisecondsOf(const WebPDemuxer* demuxer) {
 
 }  // namespace
 
-std::unique_ptr<ClipDecoder> ClipDecoder::Open(std::string file) {
-    auto clip = std::make_unique<ClipDecoder>(std::move(file));
-    const WebPData data{reinterpret_cast<const uint8_t*>(clip->_file.data()), clip->_file.size()};
+std::unique_ptr<ClipDecoder> ClipDecoder::Open(std::string_view bytes, std::shared_ptr<const void> holder) {
+    auto clip = std::make_unique<ClipDecoder>(bytes, std::move(holder));
+    const WebPData data{reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
     clip->_decoder = WebPAnimDecoderNew(&data, nullptr);
 
     WebPAnimInfo info;
@@ -29,14 +31,43 @@ std::unique_ptr<ClipDecoder> ClipDecoder::Open(std::string file) {
     return clip;
 }
 
+std::unique_ptr<ClipDecoder> ClipDecoder::Open(std::string file) {
+    const auto held = std::make_shared<const std::string>(std::move(file));
+    return Open(*held, held);
+}
+
 ClipDecoder::~ClipDecoder() {
+    if (_decoding.valid()) _decoding.wait();
     WebPAnimDecoderDelete(_decoder);
 }
 
-std::optional<Picture> ClipDecoder::AdvanceTo(float seconds) {
+std::optional<Picture> ClipDecoder::AdvanceTo(float seconds, bool wait) {
+    const int milliseconds = static_cast<int>(seconds * 1000);
+    std::optional<Picture> frame;
+    const auto finish = [&] {
+        if (std::optional<Picture> decoded = _decoding.get()) frame = std::move(decoded);
+    };
+    if (_decoding.valid() && (wait || _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
+        finish();
+    if (!_decoding.valid() && IsBehind(milliseconds)) {
+        _decoding = std::async(std::launch::async, &ClipDecoder::DecodeUntil, this, milliseconds);
+        if (wait) finish();
+    }
+    return frame;
+}
+
+bool ClipDecoder::IsBehind(int milliseconds) const {
+    return _decodedUntil <= milliseconds && WebPAnimDecoderHasMoreFrames(_decoder);
+}
+
+std::optional<Picture> ClipDecoder::DecodeUntil(int milliseconds) {
     uint8_t* pixels = nullptr;
-    while (_decodedUntil <= seconds * 1000 && WebPAnimDecoderHasMoreFrames(_decoder)) {
-        if (!WebPAnimDecoderGetNext(_decoder, &pixels, &_decodedUntil)) return std::nullopt;
+    while (IsBehind(milliseconds)) {
+        if (!WebPAnimDecoderGetNext(_decoder, &pixels, &_decodedUntil)) {
+            // A damaged frame ends the pictures; the clip's time still runs out.
+            _decodedUntil = std::numeric_limits<int>::max();
+            return std::nullopt;
+        }
     }
     if (!pixels) return std::nullopt;
 

@@ -3,6 +3,7 @@
 #include "Base/Files.h"
 #include "Base/Format.h"
 #include "Base/Log.h"
+#include "Base/MappedFile.h"
 #include "Engine/Core/World.h"
 #include "Engine/Layout/Layouts.h"
 #include "Engine/Render/Font.h"
@@ -78,11 +79,23 @@ Ref<SpriteLibrary> Assets::LoadLibrary(std::string_view address) {
     return library;
 }
 
-std::optional<std::string> Assets::LoadBytes(std::string_view address) {
+std::optional<std::filesystem::path> Assets::LocateBytes(std::string_view address) {
     const std::string* file = Find(_store->CurrentCatalog().Assets, address, "asset");
-    const auto path = file != nullptr ? Locate(address, *file) : std::nullopt;
+    return file != nullptr ? Locate(address, *file) : std::nullopt;
+}
+
+std::optional<std::string> Assets::LoadBytes(std::string_view address) {
+    const auto path = LocateBytes(address);
     if (!path) return std::nullopt;
     std::optional<std::string> bytes = Files::Read(*path);
+    if (!bytes) ReportOnce(Format("The asset '{0}' cannot be read from {1}.", address, path->string()));
+    return bytes;
+}
+
+std::shared_ptr<const MappedFile> Assets::MapBytes(std::string_view address) {
+    const auto path = LocateBytes(address);
+    if (!path) return nullptr;
+    std::shared_ptr<const MappedFile> bytes = MappedFile::Open(*path);
     if (!bytes) ReportOnce(Format("The asset '{0}' cannot be read from {1}.", address, path->string()));
     return bytes;
 }

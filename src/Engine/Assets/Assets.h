@@ -9,6 +9,7 @@ namespace Zorvala {
 
 class Font;
 class GlyphRasterizer;
+class MappedFile;
 class PictureCodec;
 
 /// Loads sprites, sprite libraries and bytes by address. What is loaded is counted by its `Ref`s: everyone who asks for
@@ -33,6 +34,8 @@ public:
     Ref<Sprite> LoadSprite(std::string_view address);
     Ref<SpriteLibrary> LoadLibrary(std::string_view address);
     std::optional<std::string> LoadBytes(std::string_view address);
+    /// As `LoadBytes`, but the bytes are read as they are touched: for a large file that is read bit by bit.
+    std::shared_ptr<const MappedFile> MapBytes(std::string_view address);
     /// "Font/Main", backed by "Font/Fallback".
     Font& MainFont();
 
@@ -46,6 +49,7 @@ private:
     template <class T>
     const T* Find(const Catalog::Map<T>& entries, std::string_view address, std::string_view kind);
     std::optional<std::filesystem::path> Locate(std::string_view address, const std::string& file);
+    std::optional<std::filesystem::path> LocateBytes(std::string_view address);
     std::shared_ptr<Texture> LoadAtlas(const std::string& file, const std::filesystem::path& path);
     void ReportOnce(const std::string& error);
 

@@ -36,8 +36,9 @@ bool Shines(const Material& material) {
 
 }  // namespace
 
-void Painter::BeginFrame(float pixelsPerUnit, double seconds) {
+void Painter::BeginFrame(float pixelsPerUnit, double seconds, bool isKept) {
     _pixelsPerUnit = pixelsPerUnit;
+    _isKept = isKept;
     _isFlickerDip = std::fmod(seconds, kFlickerPeriod) < kFlickerDip;
 }
 

@@ -42,7 +42,9 @@ class Painter {
 public:
     explicit Painter(DrawList& list) : _list(list) {}
 
-    void BeginFrame(float pixelsPerUnit, double seconds);
+    /// A frame that is kept, such as a screenshot, waits for pictures that are still being made.
+    void BeginFrame(float pixelsPerUnit, double seconds, bool isKept);
+    bool IsKept() const { return _isKept; }
     void SetView(const View& view) { _view = view; }
     const View& CurrentView() const { return _view; }
     /// `bounds` is what the material's shine crosses.
@@ -82,6 +84,7 @@ private:
     float _opacity = 1;
     float _pixelsPerUnit = 1;
     bool _isFlickerDip = false;
+    bool _isKept = false;
     std::vector<Vertex> _polygon;
 };
 

@@ -37,8 +37,8 @@ Renderer::Renderer() : _scenePainter(std::make_unique<ScenePainter>()) {}
 
 Renderer::~Renderer() = default;
 
-const DrawList& Renderer::BuildDrawList() {
-    _scenePainter->BeginFrame();
+const DrawList& Renderer::BuildDrawList(bool isKept) {
+    _scenePainter->BeginFrame(isKept);
     if (_backdrop) _scenePainter->PaintBackdrop(*_backdrop);
 
     auto canvas = Canvases().begin();
@@ -100,7 +100,7 @@ void Renderer::OnFrame(FramePhase phase) {
 }
 
 void Renderer::Draw(bool waitForTextures) {
-    const DrawList& list = BuildDrawList();
+    const DrawList& list = BuildDrawList(waitForTextures);
     const auto forEachTexture = [&](auto action) {
         for (const DrawBatch& batch : list.Batches())
             std::for_each_n(batch.Textures.begin(), batch.TextureCount, action);

@@ -27,7 +27,8 @@ public:
     void SetBackdrop(Ref<Sprite> backdrop) { _backdrop = std::move(backdrop); }
 
     /// All the work of drawing the scene as it is now, short of the device's. Valid until the scene changes.
-    const DrawList& BuildDrawList();
+    /// A kept list waits for what is still being made, such as the frame of a clip.
+    const DrawList& BuildDrawList(bool isKept = false);
     /// Draws the scene as it is now, waiting for its textures. Throws without a device.
     Picture TakeShot();
 

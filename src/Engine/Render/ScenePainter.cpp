@@ -9,11 +9,11 @@
 
 namespace Zorvala {
 
-void ScenePainter::BeginFrame() {
+void ScenePainter::BeginFrame(bool isKept) {
     const Screen& screen = World::Get<Screen>();
     _screen = {{}, screen.Size()};
     _list.Reset(screen.Size());
-    _painter.BeginFrame(screen.PixelsPerUnit(), Time::Now());
+    _painter.BeginFrame(screen.PixelsPerUnit(), Time::Now(), isKept);
 }
 
 void ScenePainter::PaintBackdrop(const Sprite& backdrop) {

@@ -11,7 +11,8 @@ class Camera;
 /// Walks the scene and turns it into a draw list.
 class ScenePainter {
 public:
-    void BeginFrame();
+    /// See `Painter::BeginFrame`.
+    void BeginFrame(bool isKept);
     /// Covers the screen with the sprite.
     void PaintBackdrop(const Sprite& backdrop);
     /// Everything of the camera's layer that is outside canvases, by order and then from far to near.

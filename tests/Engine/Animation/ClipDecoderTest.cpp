@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "Base/Crypto.h"
 
 namespace Zorvala {
@@ -15,14 +17,34 @@ std::string ThreeColours() {
         "AQBBTk1GKAAAAAAAAAAAAAMAAAEAAMgAAABWUDhMDwAAAC8DQAAABxDR//4HIqL/AQA=");
 }
 
+/// The first frame given without waiting, on whichever call it comes.
+std::optional<Picture> NextFrame(ClipDecoder& clip, float seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
+        if (auto frame = clip.AdvanceTo(seconds, false)) return frame;
+    }
+    return std::nullopt;
+}
+
 TEST(ClipDecoderTest, GivesEachFrameOnceAndCatchesUp) {
     const auto clip = ClipDecoder::Open(ThreeColours());
     ASSERT_TRUE(clip);
     EXPECT_FLOAT_EQ(clip->Seconds(), 0.6f);
-    EXPECT_EQ(clip->AdvanceTo(0)->At(3, 1)[0], 255);
-    EXPECT_FALSE(clip->AdvanceTo(0.1f));
-    EXPECT_EQ(clip->AdvanceTo(0.5f)->At(3, 1)[2], 255);
-    EXPECT_FALSE(clip->AdvanceTo(9));
+    EXPECT_EQ(clip->AdvanceTo(0, true)->At(3, 1)[0], 255);
+    EXPECT_FALSE(clip->AdvanceTo(0.1f, true));
+    EXPECT_EQ(clip->AdvanceTo(0.5f, true)->At(3, 1)[2], 255);
+    EXPECT_FALSE(clip->AdvanceTo(9, true));
+}
+
+TEST(ClipDecoderTest, DecodesOnAnotherThreadWhenNotWaitedFor) {
+    const auto clip = ClipDecoder::Open(ThreeColours());
+    ASSERT_TRUE(clip);
+    EXPECT_FALSE(clip->AdvanceTo(0, false));
+    EXPECT_EQ(NextFrame(*clip, 0)->At(3, 1)[0], 255);
+    EXPECT_FALSE(clip->AdvanceTo(0.1f, false));
+    EXPECT_EQ(NextFrame(*clip, 0.5f)->At(3, 1)[2], 255);
+    // Destroyed while a frame is on its way.
+    EXPECT_FALSE(ClipDecoder::Open(ThreeColours())->AdvanceTo(0, false));
 }
 
 TEST(ClipDecoderTest, RefusesADamagedFile) {
