@@ -12,6 +12,7 @@
 #include "Game/Modules/Achievement/AchievementManager.h"
 #include "Game/Modules/Battle/Pages/PageBattleCatchRetry.h"
 #include "Game/Modules/Battle/Pages/PageBattleSimulator.h"
+#include "Game/Modules/Collection/PageBossAppearAnimation.h"
 #include "Game/Modules/FeatureUnlock/PageStageUnlock.h"
 #include "Game/Modules/GoogleAiStudio/PageAiTest.h"
 #include "Game/Modules/SeasonEvent/PageEvent.h"
@@ -146,7 +147,7 @@ void TestResourceSelection(int maxSelection, bool autoDeselect) {
 }
 
 void TestBossAppearAnimation(int petId) {
-    TutorialManager::ShowBossAppearAnimation(Pet(petId)).Forget();
+    PageManager::Instance().OpenSimpleZorvalaPage<PageBossAppearAnimation>(Pet(petId), PageLayer::Overlay);
 }
 
 void TestStarMilestoneAnimation(int from) {

@@ -1,6 +1,7 @@
 #include "Game/Core/PageShortcuts.h"
 #include "Game/DebugOptions/MachineCheats.h"
 #include "Game/Modules/GoogleAiStudio/PictureFusion.h"
+#include "Game/Modules/MiniGame/MiniGameShortcuts.h"
 #include "Platform/Http/InProcessHttp.h"
 #include "Support/GameTest.h"
 
@@ -10,24 +11,66 @@ using DeveloperToolsTest = GameTest;
 
 TEST_F(DeveloperToolsTest, ShortcutsOpenTheirPagesWithoutErrors) {
     using namespace PageShortcuts;
+    using namespace MiniGameShortcuts;
     constexpr auto kTitle = CollectResourceTitleType::Get;
     const std::vector<std::pair<std::string, std::function<void()>>> cases = {
         {"PageFullscreenRobotDialogue", [] { ShowRobotFullScreenDialogue(); }},
+        {"PageCompactRobotDialogue", [] { ShowRobotCompactDialogue(); }},
+        {"PageGachaponUpgradeAnimation", [] { PlayGachaponUpgradeAnimation(2); }},
+        {"PageGachaponUnlockAnim", [] { ShowGachaponUnlockAnimation(2); }},
+        {"PageDailyLogins", ShowDailyLogin},
+        {"PageStageUnlock", ShowStageUnlock},
         {"PageBattleCatchRetry", [] { ShowPetCatchRetry(1); }},
+        {"PageIntroVideo", PlayIntroVideo},
+        {"PageFeatureUnlock", [] { StartMilstoneTutorial(StarMilestoneType::UnlockDailyLogin); }},
+        {"PageBattleSimulator", SimulateBattle},
         {"PageResourceSelection", [] { TestResourceSelection(); }},
+        {"PageBossAppearAnimation", [] { TestBossAppearAnimation(1); }},
+        {"PageStarMilestoneAnimation", [] { TestStarMilestoneAnimation(); }},
+        {"PageStarQuestAnimation", TestStarQuestAnimation},
+        {"PageAiTest", TestFusePet},
         {"PageEvent", TestEventPage},
+        {"PageCollectPet", [] { TestCollectPet(1); }},
         {"PageCollectPet", TestCollectFusionPet},
         {"PageCollectMultiplePet", TestCollectMultiplePet},
+        {"PageCollectResource", TestCollectResource},
+        {"PageCollectResource", [] { TestCollectResource2(kTitle); }},
+        {"PageCollectResource", [] { TestCollectResource3(kTitle); }},
         {"PageCollectResource", [] { TestCollectResource4(kTitle); }},
         {"PageCollectResource", [] { TestCollectFrameEmblemBgAvatar(kTitle); }},
         {"PageCollectResourceQuick", TestCollectResourceQuick},
+        {"PageMiniGameCoinResult", TestMiniGameCollectCoin},
+        {"PageMiniGameDiscovery", [] { TestMiniGameDiscoveryPage(); }},
+        {"PageMiniGameAttack", [] { PlayMiniGameAttack(false); }},
+        {"PageMiniGameSteal", PlayMiniGameSteal},
+        {"PageMiniGameSpinWheel", PlayMiniGameSpin},
+        {"PageMiniGameMatchThree", PlayMiniGameMatch},
+        {"PageMiniGamePetFrenzy", PlayMiniGamePetFrenzy},
     };
     for (const auto& [page, open] : cases) {
+        SCOPED_TRACE(page);
         open();
         game.Until(page, [&] { return game.IsOpen(page); });
         PageManager::Instance().CloseAllPagesUntilLobby();
         game.WaitUntilGone(page);
+        game.Settle();
     }
+}
+
+TEST_F(DeveloperToolsTest, TheRobotWelcomesWithoutAMessageAndSaysAGivenOneAsItStands) {
+    using namespace PageShortcuts;
+    constexpr const char* kWelcome =
+        "Welcome to the world of Zorvala! I'm your guide robot. Can you tell me your name?";
+    ShowRobotCompactDialogue();
+    game.WaitForText(kWelcome);
+    CloseRobotCompactDialogueAsync();
+    game.WaitUntilGone("PageCompactRobotDialogue");
+
+    ShowRobotFullScreenDialogue("Mind the gap");
+    game.WaitForText("Mind the gap");
+    EXPECT_FALSE(game.Sees(kWelcome));
+    PageManager::Instance().CloseAllPagesUntilLobby();
+    game.WaitUntilGone("PageFullscreenRobotDialogue");
 }
 
 TEST_F(DeveloperToolsTest, CompletingAMachineEndsWhenLevelUpsAreRefused) {
