@@ -40,6 +40,29 @@ TEST_F(PageQueue, RunsOneActionAtATimeAndClosesFromTheLastOpenedDown) {
                                              "b removed", "a removed"));
 }
 
+TEST_F(PageQueue, ClosingByClassTakesTheFirstOpenedWithThoseAboveAndTheShopOnlyComesBackToTheTop) {
+    Pages().ClosePage<PageGenericDialogue>();
+    const PageHandle first = Open("a");
+    EXPECT_EQ(first->ComponentName, "PageGenericDialogue");
+    EXPECT_EQ(first->Address, "Page/PageGenericDialogue");
+    EXPECT_EQ(first->LayerModel.HolderIndex, 3);
+    Pages().OpenIapShop();
+    Open("b");
+    game.Settle();
+
+    Pages().OpenIapShop();
+    game.Settle();
+    EXPECT_EQ(std::ranges::count(game.PageStack(), "PageShopIap"), 1);
+    EXPECT_EQ(game.PageStack().back(), "PageShopIap");
+
+    Open("c");
+    Pages().ClosePage<PageGenericDialogue>();
+    game.Settle();
+    EXPECT_FALSE(game.IsOpen("PageShopIap"));
+    EXPECT_THAT(_trace, testing::ElementsAre("a added", "a in", "b added", "b in", "b removed", "c added", "c in",
+                                             "c removed", "a removed"));
+}
+
 TEST_F(PageQueue, DoesNotWaitForAnInstantTransit) {
     Open("a")->InstantTransitIn = true;
     Open("b");
@@ -59,6 +82,22 @@ TEST_F(PageQueue, WaitsBlockOnlyDuringTransitsAndEndWhenBegunLate) {
     game.Until("the transit out", [&] { return page->HasStartedTransitOut(); });
     game.Await(PageManager::WaitUntilPageTransitedOut(page));
     game.Await(inAndOut);
+    EXPECT_FALSE(IsBlocked());
+}
+
+TEST_F(PageQueue, OverlappingWaitsKeepTheBlockerUpUntilTheLastEndsAndExtraHidesDoNoHarm) {
+    const Task<> first = PageManager::WaitUntilPageTransitedIn(Open("a"));
+    const Task<> second = PageManager::WaitUntilPageTransitedIn(Open("b"));
+    game.Await(first);
+    EXPECT_TRUE(IsBlocked());
+    game.Await(second);
+    EXPECT_FALSE(IsBlocked());
+
+    BlockerView& blocker = *MainCanvas()->UiBlockerView;
+    blocker.HideBlocker();
+    blocker.ShowBlocker();
+    EXPECT_TRUE(IsBlocked());
+    blocker.HideBlocker();
     EXPECT_FALSE(IsBlocked());
 }
 
