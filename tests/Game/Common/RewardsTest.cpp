@@ -1,15 +1,21 @@
+#include <gmock/gmock.h>
+
+#include "Backend/Staging.h"
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Hud/TopMenuView.h"
 #include "Game/Common/Rewards/CollectResourceAnimation.h"
 #include "Game/Common/Rewards/CollectResourceView.h"
 #include "Game/Common/Rewards/CombineRewardDisplays.h"
+#include "Game/Common/Rewards/PageCollectPet.h"
+#include "Game/Common/Rewards/PageCollectResource.h"
 #include "Game/Common/Rewards/PageCollectResourceParam.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
+#include "Platform/Http/InProcessHttp.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -31,6 +37,19 @@ protected:
     static Task<> Present(std::string_view rewards, TopMenuPause pause = TopMenuPause::Take()) {
         return PageManager::Instance().ShowCollectResourcesAsync(
             {.Resources = Rewards(rewards), .TopMenuUpdatePauseId = pause.HandOver()});
+    }
+
+    /// The chest's picture on the reward page that has come in and waits to be collected, if there is one.
+    static std::optional<std::string> ChestOnScreen() {
+        const auto waiting = [](const auto& page) {
+            return page && page->PageModel()->HasTransitedIn() && !page->PageModel()->HasStartedTransitOut() &&
+                   page->Data().GachaponBall;
+        };
+        if (const auto grid = PageManager::Find<PageCollectResource>(); waiting(grid))
+            return grid->Data().GachaponBall->Icon340Address;
+        if (const auto pet = PageManager::Find<PageCollectPet>(); waiting(pet))
+            return pet->Data().GachaponBall->Icon340Address;
+        return std::nullopt;
     }
 
     void WaitForTheHud() {
@@ -104,6 +123,34 @@ TEST_F(RewardsTest, ANewPetWaitsToBeCollectedAndAKnownOneClosesItself) {
     game.Seconds(3);
     game.Tap("collect");
     game.Await(fresh);
+}
+
+TEST_F(RewardsTest, ChestsAreOpenedByOneCallAfterTheOtherRewardsAndShownOneAfterTheOther) {
+    game.Server().Edit(game.PlayerUid(),
+                       [](Backend::Play& play) { Backend::Staging::Give(play, "9:1002:1|9:1001:3"); });
+    std::vector<std::string> claims;
+    game.Network().Faults = [&](const HttpRequest& request) {
+        if (request.Url.ends_with("/chest/rewards/claim")) claims.push_back(request.Body);
+        return HttpFault();
+    };
+    const Task<> shown = Present("9:1002:1|1:1:100|9:1001:3");
+    game.WaitForPage("PageCollectResource");
+    EXPECT_TRUE(claims.empty()) << "the gold comes first";
+    game.Tap("collect");
+
+    std::vector<std::string> chests;
+    while (!shown.IsDone()) {
+        game.Until("a chest's page", [&] { return shown.IsDone() || ChestOnScreen(); });
+        if (const auto chest = ChestOnScreen()) {
+            chests.push_back(*chest);
+            game.Tap("collect");
+            game.Until("the page to go", [&] { return !ChestOnScreen(); });
+        }
+    }
+    EXPECT_THAT(claims, testing::ElementsAre("[1002,1001]"));
+    EXPECT_THAT(chests, testing::ElementsAre(testing::HasSubstr("icon_chest_2"), testing::HasSubstr("icon_chest_1")));
+    game.Network().Faults = {};
+    WaitForTheHud();
 }
 
 TEST_F(RewardsTest, ConvertedRewardsFlyTooAndLeaveNothingBehind) {
