@@ -37,5 +37,23 @@ TEST_F(SimpleTimerTest, AnEndlessOneStopsWhenToldOrDropped) {
     EXPECT_EQ(_trace, "1122");
 }
 
+TEST_F(SimpleTimerTest, ACountBelowOneStillTicksOnceAndAFailingTickLeavesItUsable) {
+    const auto none = Start(0), negative = Start(-3);
+    Seconds(3);
+    EXPECT_EQ(_trace, "1.1.");
+
+    bool fail = true;
+    const auto timer = MakeRef<SimpleTimer>(1000, 2, [&](SimpleTimer&, int tick) {
+        if (std::exchange(fail, false)) throw std::runtime_error("tick failed");
+        _trace += std::to_string(tick);
+    });
+    timer->Start();
+    Seconds(3);
+    EXPECT_EQ(_log.TakeErrors().size(), 1u);
+    timer->Start();
+    Seconds(3);
+    EXPECT_EQ(_trace, "1.1.12");
+}
+
 }  // namespace
 }  // namespace Zorvala
