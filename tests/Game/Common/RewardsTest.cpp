@@ -14,6 +14,7 @@
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/MainApp.h"
+#include "Game/Modules/Gachapon/PageAutoRollBlocker.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Platform/Http/InProcessHttp.h"
 #include "Support/GameTest.h"
@@ -123,6 +124,27 @@ TEST_F(RewardsTest, ANewPetWaitsToBeCollectedAndAKnownOneClosesItself) {
     game.Seconds(3);
     game.Tap("collect");
     game.Await(fresh);
+}
+
+TEST_F(RewardsTest, OnlyANewPetLiftsTheAutoRollBlockerAndAnEventTitleShowsAPetInTheGrid) {
+    PageManager& pages = PageManager::Instance();
+    pages.OpenPage<PageAutoRollBlocker>(PageLayer::Top);
+    game.WaitForPage("PageAutoRollBlocker");
+    game.Await(Present("2:1:1"));
+    EXPECT_TRUE(game.IsOpen("PageAutoRollBlocker"));
+
+    const Task<> fresh = pages.ShowCollectResourcesAsync({.Resources = Rewards("2:1:1"), .ForcePetIsNew = true});
+    game.WaitForPage("PageCollectPet");
+    EXPECT_FALSE(game.IsOpen("PageAutoRollBlocker"));
+    game.Tap("collect");
+    game.Await(fresh);
+
+    const Task<> event =
+        pages.ShowCollectResourcesAsync({.Resources = Rewards("2:1:1"), .TitleType = CollectResourceTitleType::Event});
+    game.WaitForPage("PageCollectResource");
+    game.Tap("collect");
+    game.Await(event);
+    WaitForTheHud();
 }
 
 TEST_F(RewardsTest, ChestsAreOpenedByOneCallAfterTheOtherRewardsAndShownOneAfterTheOther) {
