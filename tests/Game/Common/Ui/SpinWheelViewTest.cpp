@@ -42,6 +42,17 @@ TEST_F(SpinWheelViewTest, LaysSlicesOutClockwise) {
     EXPECT_EQ(_wheel->GetCurrentIndex(), -1);
 }
 
+TEST_F(SpinWheelViewTest, UnevenSlicesCatchThePointerButAnEmptyOneNever) {
+    std::vector<Ref<SpinWheelModel<char>>> slices;
+    for (const auto& [letter, degree] : {std::pair{'a', 30.f}, {'b', 0.f}, {'c', 300.f}, {'d', 30.f}})
+        slices.push_back(MakeRef<SpinWheelModel<char>>(letter, degree, kRed));
+    _wheel->SetModels(slices);
+    EXPECT_EQ(slices[3]->Start, 330);
+    for (const auto& [rotation, index] : {std::pair{10, 0}, {30, 2}, {350, 3}}) {
+        EXPECT_EQ(_wheel->GetIndexByRotation(rotation), index) << rotation;
+    }
+}
+
 TEST_F(SpinWheelViewTest, SpinsTheRequestedWayOntoTheSlice) {
     const std::tuple<float, int, SpinOptions, float> cases[] = {
         {0, 2, {}, 2385},

@@ -1,7 +1,9 @@
 #include "Game/Modules/Battle/Pages/PageBattleTrialSuccess.h"
 
+#include "Game/Common/Pets/PetFusionViewUi.h"
 #include "Game/Common/Views/PetUiSpriteLibraryView.h"
 #include "Game/Data/InstancePet.h"
+#include "Game/Data/InstancePetFusion.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Battle/Pages/TrialResultView.h"
 #include "Game/Modules/Battle/Rules/BattleRecord.h"
@@ -14,6 +16,7 @@ void PageBattleTrialSuccess::DeclareFields(Fields& fields) {
     ZorvalaPage::DeclareFields(fields);
     fields.Required("nextButton", _nextButton);
     fields.Required("pet", _petUiSpriteLibraryView);
+    fields.Required("fusedPet", _petFusionView);
     fields.Required("trialResultView", _trialResultView);
 }
 
@@ -25,11 +28,20 @@ void PageBattleTrialSuccess::TransitInStarted() {
 }
 
 Task<> PageBattleTrialSuccess::TransitInAsync() {
-    _petUiSpriteLibraryView->SetSpriteAnimation(Data().Data.BattleRecord->BattlePetPlayer->InstancePet(), "Emote")
-        .Forget();
-    _petUiSpriteLibraryView->SetPlayAnimation(true);
+    ShowPet();
     co_await ZorvalaPage::TransitInAsync();
     _nextButton->OnClick(this, &PageBattleTrialSuccess::NextClicked);
+}
+
+void PageBattleTrialSuccess::ShowPet() {
+    const Ref<InstancePet>& pet = Data().Data.BattleRecord->BattlePetPlayer->InstancePet();
+    const Ref<InstancePetFusion>& fused = pet->PetFusion();
+    _petUiSpriteLibraryView->SetActive(!fused);
+    _petFusionView->SetActive(fused != nullptr);
+    if (fused) return _petFusionView->SetSpriteAsync(fused).Forget();
+
+    _petUiSpriteLibraryView->SetSpriteAnimation(pet, "Emote").Forget();
+    _petUiSpriteLibraryView->SetPlayAnimation(true);
 }
 
 Task<> PageBattleTrialSuccess::ClaimAsync() {

@@ -5,6 +5,7 @@
 
 namespace Zorvala {
 
+class PetFusionViewUi;
 class PetUiSpriteLibraryView;
 class TrialResultView;
 
@@ -23,11 +24,14 @@ public:
 private:
     Task<> ClaimAsync();
     Task<> ClaimAgainAsync();
+    void ShowPet();
     void NextClicked();
     void ShowClaimError();
 
     Ref<ZorvalaButton> _nextButton;
     Ref<PetUiSpriteLibraryView> _petUiSpriteLibraryView;
+    /// Stands in for the animation, which a fused pet does not have.
+    Ref<PetFusionViewUi> _petFusionView;
     Ref<TrialResultView> _trialResultView;
 
     TrialMissionList _clearedTrials;

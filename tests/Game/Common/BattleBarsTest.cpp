@@ -1,0 +1,54 @@
+#include "Engine/Layout/Layouts.h"
+#include "Engine/Ui/ProgressBar.h"
+#include "Engine/Ui/Text.h"
+#include "Game/Common/Views/HpBarView.h"
+#include "Game/Core/MainUiCanvas.h"
+#include "Game/Modules/Battle/Hud/CatchPityView.h"
+#include "Support/GameTest.h"
+
+namespace Zorvala {
+
+namespace {
+
+class BattleBarsTest : public GameTest {
+protected:
+    template <class T>
+    static Ref<T> Build(const std::string& xml) {
+        return World::Get<Layouts>().InstantiateText(xml, MainCanvas()->GetNode())->GetComponentInChildren<T>();
+    }
+    static std::string LabelOf(const Ref<ProgressBar>& bar) { return bar->Label()->Value(); }
+};
+
+// The table's cap is 50%.
+TEST_F(BattleBarsTest, ThePityBarIsFullAtTheCapAndItsLabelStopsThere) {
+    const auto view = Build<CatchPityView>(R"(
+        <CatchPityView pityBar="#bar" infoButton="#info" transitable="#">
+          <With.CanvasGroup/><With.AnimationUiBob duration="0.25"/>
+          <Bar id="bar"/><IconButton id="info"/>
+        </CatchPityView>)");
+    const auto bar = view->GetNode()->Find("bar")->GetComponent<ProgressBar>();
+    const std::tuple<float, float, std::string> cases[] = {
+        {0, 0, "0%"}, {12.5f, 0.25f, "12.5%"}, {50, 1, "50%"}, {75, 1, "50%"}};
+    for (const auto& [chance, fraction, label] : cases) {
+        view->SetBar(chance);
+        EXPECT_FLOAT_EQ(bar->Fraction(), fraction) << chance;
+        EXPECT_EQ(LabelOf(bar), label);
+    }
+}
+
+TEST_F(BattleBarsTest, AHealthBarRunsToItsValueAndNeverBelowEmpty) {
+    const auto view = Build<HpBarView>(R"(<Bar id="health"><With.HpBarView hpBar="#" showMax="true"/></Bar>)");
+    const auto bar = view->GetComponent<ProgressBar>();
+    view->SetUi(250);
+    EXPECT_EQ(LabelOf(bar), "250/250");
+
+    view->SetUi(-5, 100);
+    EXPECT_EQ(bar->Fraction(), 1) << "it runs there";
+    game.Seconds(1);
+    EXPECT_EQ(bar->Fraction(), 0);
+    EXPECT_EQ(LabelOf(bar), "0/100");
+}
+
+}  // namespace
+
+}  // namespace Zorvala
