@@ -31,6 +31,7 @@ SPOILED_CELLS = [
     ("GachaGroup", "Shield", "RResources", "Pet:999:1", "no row of Pet"),
     ("GachaponGrowth", "2 +1", "PetGachaPool", "2001:24:1", "pool:weight:least:most"),
     ("GachaPool", "Frenzy", "SGachaGroups", "1:999:5", "no row of GachaGroup"),
+    ("GachaPool", "Frenzy", "SGachaGroups", "9:101:5", "not a rarity"),
     ("GlobalConfig", "CatchPityCap", "SValue", "0,5", "not of the form"),
     ("Chest", "Unique Pet Chest", "IGachaPoolId", "404:1:3:1", "draws"),
     ("CatchRetryCost", "2", "INumTry", "7", "expected 2"),

@@ -42,6 +42,15 @@ CONFIG_FORMS = {"RollMultiplier": r"\d+(\|\d+)*", "LikeReward": r"\d+:\d+:\d+", 
                 "CatchPityCap": r"\d+(\.\d+)?"}
 
 
+def pools(db):
+    """A group's index is a rarity: the drop rates colour its bar, and the match three shows its ball, by it."""
+    most = max(db.enums["Rarity"].values())
+    for row in db["GachaPool"]:
+        for entry in entries_of(row["SGachaGroups"]):
+            if not 0 <= int(entry.split(":")[0]) <= most:
+                yield row.fault("SGachaGroups", f"the index of '{entry}' is not a rarity")
+
+
 def pool_groups(db, pool_id):
     """The group rows of a pool; none when there is no such pool."""
     column = db.schema.tables["GachaPool"].columns["SGachaGroups"]
@@ -205,5 +214,5 @@ def vip_bonuses(db):
             yield row.fault("SData", "needs the number of an item")
 
 
-CHECKS = (empty_cells, rising_columns, configuration, machines, pets, fusion, mini_games, wheels, skills, generators,
-          star_quests, battle_modes, vip_bonuses)
+CHECKS = (empty_cells, rising_columns, configuration, machines, pools, pets, fusion, mini_games, wheels, skills,
+          generators, star_quests, battle_modes, vip_bonuses)

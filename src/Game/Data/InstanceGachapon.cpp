@@ -160,7 +160,8 @@ double InstanceGachapon::NextMiniGameRates() const {
 }
 
 const DGachaponGrowth* InstanceGachapon::DropRow(int level) const {
-    const auto* row = FindLevelRow(_gachaponId, level == kCurrentLevel ? _currentLevel : level);
+    if (level == kCurrentLevel) level = _currentLevel;
+    const auto* row = FindLevelRow(_gachaponId, level);
     if (!row) {
         MainApp::LogError("InstanceGachapon", Format("Unable to find DGachaponGrowth IGrowthId[{0}] level[{1}]",
                                                      Machine()->IGrowthId(), level));

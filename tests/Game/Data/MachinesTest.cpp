@@ -89,7 +89,10 @@ TEST_F(MachinesTest, RatesFollowTheWeightsOfThePoolsAndGroupsThatExist) {
     EXPECT_EQ(machine->GetPetDropRate().Values(), (std::vector{0.375, 0.125}));
     EXPECT_EQ(Tell(machine->GetPetDropList(true)), "2:101:1|1:1:10|2:101:1");
     EXPECT_TRUE(machine->GetItemDropList(false, 99).empty());
-    EXPECT_EQ(_log.TakeErrors(), Texts{"[InstanceGachapon] Unable to find DGachaponGrowth IGrowthId[1] level[99]"});
+    SetCell(1, "ILevel", 50);
+    EXPECT_TRUE(machine->GetPetDropList(false).empty());
+    EXPECT_EQ(_log.TakeErrors(), (Texts{"[InstanceGachapon] Unable to find DGachaponGrowth IGrowthId[1] level[99]",
+                                        "[InstanceGachapon] Unable to find DGachaponGrowth IGrowthId[1] level[1]"}));
 }
 
 }  // namespace

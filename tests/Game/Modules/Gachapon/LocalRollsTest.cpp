@@ -69,6 +69,18 @@ TEST_F(LocalRollsTest, ASpinHoldsOneItemAMultiplierAndNoneForAFailedDraw) {
     EXPECT_EQ(_log.TakeErrors(), Texts{"[ServerGachaManager] Data error : WeightedGroup is empty"});
 }
 
+TEST_F(LocalRollsTest, ARollWithoutPoolsOrAGroupWithoutResourcesGivesNothingAndSaysWhy) {
+    const auto* level = DGachaponGrowth::GetEntityByKeyGrowth(1, 1);
+    Database::SetValue(level, "PetGachaPool", std::string());
+    Database::SetValue(level, "ItemGachaPool", std::string("1002:40:1"));
+    EXPECT_TRUE(ServerGachaManager::RollGachapon(level).Result().empty());
+    EXPECT_EQ(_log.TakeErrors(), Texts{"[ServerGachaManager] Data error : No pet and item pool data"});
+
+    Database::SetValue(DGachaGroup::GetEntityByKeyGachaGroupId(1005), "RResources", Texts{});
+    EXPECT_TRUE(ServerGachaManager::RollGachaGroup(1005).Result().empty());
+    EXPECT_EQ(_log.TakeErrors(), Texts{"[ServerGachaManager] Data error : Group resources is empty"});
+}
+
 TEST_F(LocalRollsTest, AFrenzyNamesTheGroupOfEachPet) {
     const SMiniGame game = ServerGachaManager::GenerateSMiniGame(GameOf(MiniGameType::PetFrenzy)->IMiniGameId(), 1);
     ASSERT_FALSE(game.Resources.empty());
