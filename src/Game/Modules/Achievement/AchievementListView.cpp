@@ -54,7 +54,8 @@ Task<> AchievementListView::ClaimAchievement(Ref<AchievementListItemView> view) 
     view->UpdateViews();
     co_await NextFrame();
     const auto flights = co_await LaunchClaimFlightsAsync(view->AchievementView()->ResourcePoolView()->SpawnedList());
-    co_await Delay(kRefreshDelayMs);
+    // The launch already ends one interval after the last flight left; a row without rewards still waits that long.
+    if (flights.empty()) co_await Delay(kRefreshDelayMs);
     if (IsRunning()) RefreshList();
     co_await WhenAll(flights);
 }

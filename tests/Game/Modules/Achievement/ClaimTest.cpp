@@ -1,9 +1,15 @@
 #include "Backend/Staging.h"
 #include "Dev/Holdings.h"
+#include "Game/Common/Rewards/CollectResourceView.h"
+#include "Game/Common/Views/InstanceResourcePoolView.h"
+#include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/InstanceAchievement.h"
 #include "Game/MainApp.h"
+#include "Game/Modules/Achievement/AchievementListView.h"
 #include "Game/Modules/Achievement/AchievementManager.h"
+#include "Game/Modules/Achievement/AchievementView.h"
 #include "Game/Modules/Achievement/AutoClaimManager.h"
+#include "Game/Modules/Achievement/PageTasks.h"
 #include "Game/Modules/StarMilestone/PageStarQuest.h"
 #include "Platform/Http/InProcessHttp.h"
 #include "Schema/Tables/DAchievement.h"
@@ -108,6 +114,38 @@ TEST_F(ClaimTest, TheDailyChestOpensOnceEnoughTasksAreDone) {
     game.Tap("tasks");
     game.Tap("chest");
     game.Until("the chest to open", [&] { return chest->Claimed(); });
+    ExpectHudInStep(game);
+}
+
+TEST_F(ClaimTest, AClaimedRowRebuildsItsListOneIntervalAfterItsLastRewardLeft) {
+    constexpr int kFramesBetweenFlights = 12;
+    AchievementManager& manager = AchievementManager::Instance();
+    const Ref<InstanceAchievement> task = manager.GetDailyAchievements().front();
+    Stage(game, [&](Backend::Play& play) { Finish(play.Me.Today.Quests, *task); });
+    game.Tap("tasks");
+    const Ref<PageTasks> page = game.WaitForPage<PageTasks>();
+    game.Settle();
+    const Ref<AchievementListView> list = page->GetNode()->GetComponentInChildren<AchievementListView>();
+    const Ref<AchievementListItemView> row = page->GetListItemView(task->AchievementCategory());
+    const int rewards = std::ssize(row->AchievementView()->ResourcePoolView()->SpawnedList());
+    ASSERT_GT(rewards, 0);
+
+    int frame = 0, firstFlight = -1, rebuilt = -1;
+    list->ListRefreshedEvt.Add(list, [&] {
+        if (rebuilt < 0) rebuilt = frame;
+    });
+    const Task<> claim = list->ClaimAchievement(row);
+    EXPECT_TRUE(list->ClaimAchievement(row).IsDone());
+    game.Until("the rewards to land", [&] {
+        if (firstFlight < 0 && MainCanvas()->CollectResourceView->HasBurst()) firstFlight = frame;
+        ++frame;
+        return claim.IsDone();
+    });
+
+    ASSERT_GE(firstFlight, 0);
+    EXPECT_NEAR(rebuilt - firstFlight, rewards * kFramesBetweenFlights, 1);
+    EXPECT_FALSE(MainCanvas()->CollectResourceView->HasBurst());
+    EXPECT_TRUE(row->Model.Achievement->Claimed());
     ExpectHudInStep(game);
 }
 

@@ -1,5 +1,6 @@
 #include "Game/Modules/Community/Editors/CosmeticGrids.h"
 
+#include "Engine/Layout/Layouts.h"
 #include "Engine/Ui/Text.h"
 
 namespace Zorvala {
@@ -7,6 +8,16 @@ namespace Zorvala {
 ZORVALA_COMPONENT(CosmeticGridListItemView);
 ZORVALA_COMPONENT(CosmeticGridListView);
 ZORVALA_COMPONENT(AvatarCategoryGridListView);
+
+void CosmeticGridListItemView::DeclareFields(Fields& fields) {
+    ImageScrollListItemView::DeclareFields(fields);
+    fields.Required("view", _view);
+}
+
+void CosmeticGridListItemView::UpdateViews(int index, const CosmeticModel& model) {
+    _view->SetActive(model && model->Data);
+    ImageScrollListItemView::UpdateViews(index, model);
+}
 
 void AvatarCategoryGridCategoryView::ShowHeader(const std::string& category) {
     MyCellGroupViewsHolder::ShowHeader(category);

@@ -10,8 +10,16 @@ namespace Zorvala {
 /// A cell's model carries the cosmetic and the address of its picture, so one cell class serves all four kinds.
 using CosmeticModel = ImageModel<Ref<InstanceResource>>;
 
-/// One avatar, frame, background or emblem to choose.
-class CosmeticGridListItemView : public ImageScrollListItemView<CosmeticModel> {};
+/// One avatar, frame, background or emblem to choose. The cells that only fill out a row show nothing.
+class CosmeticGridListItemView : public ImageScrollListItemView<CosmeticModel> {
+public:
+    using ImageScrollListItemView::UpdateViews;
+    void UpdateViews(int index, const CosmeticModel& model) override;
+    void DeclareFields(Fields& fields) override;
+
+private:
+    Ref<Node> _view;
+};
 
 /// Frames, backgrounds or emblems.
 class CosmeticGridListView : public VantorGridListView<CosmeticModel, CosmeticGridListItemView> {};
