@@ -17,8 +17,8 @@ class Screen {
 public:
     static constexpr float kDesignWidth = 1080;
     static constexpr float kDesignHeight = 1920;
-    /// A window wider than this shows bars at its sides.
-    static constexpr float kWidestAspect = 3.0f / 4.0f;
+    /// A window wider than this shows bars at its sides: no page is laid out for more width than the design's.
+    static constexpr float kWidestAspect = kDesignWidth / kDesignHeight;
     /// A window narrower than this shows bars above and below.
     static constexpr float kNarrowestAspect = 9.0f / 22.0f;
 
@@ -26,7 +26,7 @@ public:
 
     void Resize(int pixelWidth, int pixelHeight);
 
-    /// Never smaller than the design size: one side grows to match the window's shape.
+    /// Never smaller than the design size: it grows taller to match a narrow window's shape.
     Vec2 Size() const { return _size; }
     int PixelWidth() const { return _pixelWidth; }
     int PixelHeight() const { return _pixelHeight; }
@@ -36,11 +36,16 @@ public:
 
     Vec2 PixelToScreen(Vec2 pixel) const;
 
+    /// The colour of the bars beside or above and below the viewport; the game gives its theme's.
+    Color BarColor() const { return _barColor; }
+    void SetBarColor(Color color) { _barColor = color; }
+
 private:
     int _pixelWidth = 0;
     int _pixelHeight = 0;
     PixelRect _viewport;
     Vec2 _size;
+    Color _barColor = Color::Rgb(0x2A1650);
 };
 
 }  // namespace Zorvala

@@ -10,9 +10,6 @@
 namespace Zorvala {
 namespace {
 
-/// The bars beside a window that is too wide.
-constexpr Color kBarColor{0.08f, 0.04f, 0.16f, 1};
-
 GLenum FormatOf(const Picture& picture) {
     return picture.Channels == Picture::kRgba ? GL_RGBA : GL_ALPHA;
 }
@@ -40,7 +37,7 @@ void ClearWindow(const Screen& screen, Color background) {
     const bool hasBars = viewport.Width < screen.PixelWidth() || viewport.Height < screen.PixelHeight();
     glViewport(viewport.X, ViewportBottom(screen), viewport.Width, viewport.Height);
     glDisable(GL_SCISSOR_TEST);
-    Clear(hasBars ? kBarColor : background);
+    Clear(hasBars ? screen.BarColor() : background);
     glEnable(GL_SCISSOR_TEST);
     if (hasBars) {
         Scissor({{}, screen.Size()}, screen);

@@ -128,7 +128,7 @@ TEST_F(RendererTest, FreesAnAtlasSomeTimeAfterItsLastSprite) {
     EXPECT_TRUE(atlas.expired());
 }
 
-TEST_F(RendererTest, CanvasExpandsWithTheWindowAndIsBoxedWhenItIsWide) {
+TEST_F(RendererTest, CanvasGrowsWithATallWindowAndIsBoxedInAWideOne) {
     struct Case {
         int Width, Height;
         Vec2 Canvas;
@@ -137,7 +137,7 @@ TEST_F(RendererTest, CanvasExpandsWithTheWindowAndIsBoxedWhenItIsWide) {
     const Ref<Node> canvas = Show("");
     Screen& screen = World::Get<Screen>();
     for (const Case& each : {Case{540, 960, {1080, 1920}, 0}, Case{450, 1000, {1080, 2400}, 0},
-                             Case{750, 1000, {1440, 1920}, 0}, Case{1750, 1000, {1440, 1920}, 500}}) {
+                             Case{1000, 960, {1080, 1920}, 230}, Case{1200, 720, {1080, 1920}, 397}}) {
         screen.Resize(each.Width, each.Height);
         Frames(1);
         EXPECT_LT((canvas->Size() - each.Canvas).Length(), 0.01f) << each.Width;
