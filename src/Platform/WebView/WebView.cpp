@@ -3,6 +3,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Layout/Layouts.h"
 #include "Engine/Ui/Clickable.h"
+#include "Engine/Ui/LayoutGroup.h"
 #include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/Text.h"
 #include "Platform/Http/Http.h"
@@ -11,6 +12,9 @@ namespace Zorvala {
 namespace {
 
 using Kind = WebDocument::Block::Kind;
+
+/// Less than this is a rounding error, over which the panel and its scroll would never come to rest.
+constexpr float kSizeTolerance = 0.01f;
 
 WebDocument Note(std::string title, std::string text) {
     return {std::move(title), {{Kind::Paragraph, std::move(text)}}};
@@ -29,6 +33,7 @@ ZORVALA_COMPONENT(WebView);
 
 void WebView::DeclareFields(Fields& fields) {
     fields.Required("title", _title);
+    fields.Required("panel", _panel);
     fields.Required("scroll", _scroll);
     fields.Required("closeButton", _closeButton);
     fields.Required("paragraph", _paragraph);
@@ -69,6 +74,16 @@ void WebView::Show(const WebDocument& document) {
         }
     }
     _scroll->SetOffset(0);
+    FitPanel();
+}
+
+void WebView::FitPanel() {
+    if (!_panel || !_scroll->Content()) return;
+    LayoutGroup::RebuildAll();
+    const float frame = _panel->Size().Y - _scroll->ViewportLength();
+    const float room = _panel->Parent()->Size().Y;
+    const float height = std::min(room, frame + _scroll->Content()->Size().Y);
+    if (std::abs(height - _panel->Size().Y) > kSizeTolerance) _panel->SetSize({_panel->Size().X, height});
 }
 
 void WebView::Follow(const std::string& target) {

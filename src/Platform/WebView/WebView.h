@@ -32,14 +32,18 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnRectChanged() override { FitPanel(); }
 
 private:
     Task<> LoadAsync(std::string url);
     void Show(const WebDocument& document);
+    /// A short page gets a panel as high as its text, a long one all the room there is and a scroll.
+    void FitPanel();
     void Follow(const std::string& target);
     void Close();
 
     Ref<Text> _title;
+    Ref<Node> _panel;
     Ref<ScrollView> _scroll;
     Ref<Clickable> _closeButton;
     Ref<Text> _paragraph, _heading, _link;
