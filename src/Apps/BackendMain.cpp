@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
-#include <CLI/CLI.hpp>
 #include <csignal>
 
+#include "Apps/CommandLine.h"
 #include "Backend/Http/Listener.h"
 #include "Backend/Server.h"
 
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     app.add_option("--host", host, "The address to listen on")->capture_default_str();
     app.add_flag("--maintenance", options.Maintenance, "Announce maintenance and refuse game requests");
     app.add_option("--min-version", options.MinVersion, "The oldest client that is let in")->capture_default_str();
-    CLI11_PARSE(app, argc, argv);
+    if (const auto status = Zorvala::ParseCommandLine(app, argc, argv)) return *status;
 
     try {
         Serve(options, host, port);

@@ -1,6 +1,6 @@
-#include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "Apps/CommandLine.h"
 #include "Base/Text.h"
 #include "Dev/Bench.h"
 #include "Dev/Gallery.h"
@@ -109,7 +109,7 @@ int main(int argc, char** argv) try {
     app.add_subcommand("bench", "Measures the game's speed; use a release build")
         ->callback([&] { succeeded = RunBench(options, *benchPages); })
         ->add_option("pages", *benchPages, "Only the opening of these page classes, to profile it");
-    CLI11_PARSE(app, argc, argv);
+    if (const auto status = ParseCommandLine(app, argc, argv)) return *status;
     return succeeded ? 0 : 1;
 } catch (const std::exception& error) {
     std::cerr << "zorvala-dev: " << error.what() << '\n';

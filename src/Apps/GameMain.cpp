@@ -1,11 +1,11 @@
 #include <malloc.h>
-#include <CLI/CLI.hpp>
 
 #include <cstdlib>
 #include <future>
 #include <iostream>
 #include <regex>
 
+#include "Apps/CommandLine.h"
 #include "Backend/Http/Listener.h"
 #include "Backend/Server.h"
 #include "Base/Log.h"
@@ -100,7 +100,7 @@ int main(int argc, char** argv) try {
         ->check([](const std::string& url) { return IsWebAddress(url) ? "" : "it must be an http or https address"; });
     app.add_option("--client-id", options.ClientId, "The client id that the back end expects")->capture_default_str();
     app.add_flag("--debug", options.Debug, "Turns on the debug panel, its grants and the log");
-    CLI11_PARSE(app, argc, argv);
+    if (const auto status = ParseCommandLine(app, argc, argv)) return *status;
     if (options.DataDir.empty()) options.DataDir = Desktop::UserDataDirectory();
     Play(options);
     return 0;
