@@ -1,8 +1,6 @@
 #include "Game/MainApp.h"
 
 #include "Base/Log.h"
-#include "Engine/Layout/Layouts.h"
-#include "Engine/Render/Screen.h"
 #include "Game/Core/CameraManager.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/TickManager.h"
@@ -39,7 +37,6 @@ void MainApp::Init() {
     TickManager::Instance().SlowTickEvt.Add(this, &MainApp::SlowTick);
     GetManager<APIManager>();
     CameraManager::Instance().Init();
-    World::Get<Screen>().SetBarColor(ThemeColor("ink"));
 }
 
 std::optional<AppConfig>& MainApp::AppConfig() {

@@ -1,6 +1,8 @@
 #include "Game/Core/MainUiCanvas.h"
 
+#include "Engine/Layout/Layouts.h"
 #include "Engine/Render/Canvas.h"
+#include "Engine/Render/Screen.h"
 #include "Game/Common/Rewards/CollectResourceView.h"
 #include "Game/Common/TimeOutView.h"
 #include "Game/Core/PageManager.h"
@@ -43,6 +45,7 @@ void MainUiCanvas::DeclareFields(Fields& fields) {
 
 void MainUiCanvas::Init(const Ref<Camera>& uiCamera) {
     _canvas->SetWorldCamera(uiCamera);
+    World::Get<Screen>().SetBarColor(ThemeColor("ink"));
 
     const auto layerController = MakeRef<MultiHolderLayerController>();
     for (const Ref<Node>& layer : _layers) layerController->AddHolder(layer);
