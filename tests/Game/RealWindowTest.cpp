@@ -84,9 +84,17 @@ public:
         if (!isUp) throw std::runtime_error("Xvfb did not start");
     }
 
-    /// What a command line starts with to run on it.
+    /// What a command line starts with to run on it. The desktop's libraries (D-Bus, the GL driver) keep memory past
+    /// exit; the journeys check the game's own.
     std::string Prefix() const {
         return "env ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy DISPLAY=:" + _number + " ";
+    }
+
+    /// Clicks the game's window at that pixel; nothing happens while there is no window.
+    void Click(Vec2 pixel) const {
+        std::system(Format("{0}xdotool search --name Zorvala mousemove --window %1 {1:0} {2:0} click 1 2>/dev/null",
+                           Prefix(), pixel.X, pixel.Y)
+                        .c_str());
     }
 
 private:
@@ -112,12 +120,7 @@ TEST(RealWindow, AGuestKilledAtAnyMomentComesBackAsTheSameGuest) {
     const VirtualDisplay display(folder);
     const std::string game = Format("{0}{1}/bin/zorvala --data-dir {2}/game 2>>{2}/log", display.Prefix(),
                                     Display::ShippedAssets().parent_path().string(), folder.string());
-    const auto click = [&](const std::string& button) {
-        const Vec2 pixel = buttons.at(button);
-        std::system(Format("{0}xdotool search --name Zorvala mousemove --window %1 {1:0} {2:0} click 1 2>/dev/null",
-                           display.Prefix(), pixel.X, pixel.Y)
-                        .c_str());
-    };
+    const auto click = [&](const std::string& button) { display.Click(buttons.at(button)); };
 
     // Killed as the sign-in is stored, then while starting, on the title page, on the way to the lobby and in the
     // first tutorial.
@@ -148,23 +151,11 @@ TEST(RealWindow, ANewcomerSignsInAndRollsWithTheMouseOverHttp) {
 
     Backend::Server server({.AssetsDir = Display::ShippedAssets(), .ClientId = "window-test"});
     const Backend::Listener listener(server);
-    const Process display(
-        Format("Xvfb -displayfd 3 -screen 0 1280x1200x24 -nolisten tcp 3>{0}/display 2>/dev/null", folder.string()));
-    std::string number;
-    ASSERT_TRUE(Eventually([&] { return !(number = Trim(Files::Read(folder / "display").value_or(""))).empty(); }));
-
-    // The desktop's libraries (D-Bus, the GL driver) keep memory past exit. The journeys check the game's own.
-    const std::string onDisplay = "env ASAN_OPTIONS=detect_leaks=0 DISPLAY=:" + number + " ";
+    const VirtualDisplay display(folder);
     Process game(
-        Format("{0}SDL_AUDIODRIVER=dummy {1}/bin/zorvala --debug --gateway {2} --client-id window-test --data-dir "
-               "{3}/game 2>{3}/log",
-               onDisplay, Display::ShippedAssets().parent_path().string(), listener.Url(), folder.string()));
-    const auto click = [&](const std::string& button) {
-        const Vec2 pixel = buttons.at(button);
-        return std::system(Format("{0}xdotool search --name Zorvala mousemove --window %1 {1:0} {2:0} click 1",
-                                  onDisplay, pixel.X, pixel.Y)
-                               .c_str());
-    };
+        Format("{0}{1}/bin/zorvala --debug --gateway {2} --client-id window-test --data-dir {3}/game 2>{3}/log",
+               display.Prefix(), Display::ShippedAssets().parent_path().string(), listener.Url(), folder.string()));
+    const auto click = [&](const std::string& button) { display.Click(buttons.at(button)); };
     const auto log = [&] { return Files::Read(folder / "log").value_or(""); };
 
     std::string newcomer;
