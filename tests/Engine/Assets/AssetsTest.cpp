@@ -9,6 +9,7 @@
 #include "Engine/Core/Wait.h"
 #include "Engine/Render/Texture.h"
 #include "Platform/Window/SdlPictureCodec.h"
+#include "Support/ScratchDirectory.h"
 #include "Support/WorldTest.h"
 
 namespace Zorvala {
@@ -39,7 +40,6 @@ protected:
         for (const auto& [path, bytes] : _server) Files::WriteAtomically(_folder / "shipped" / path, bytes);
         Restart();
     }
-    ~AssetsTest() override { fs::remove_all(_folder); }
 
     void Restart() {
         _world.emplace();
@@ -62,7 +62,8 @@ protected:
         return download;
     }
 
-    fs::path _folder = fs::temp_directory_path() / ("zorvala-assets-" + Crypto::RandomToken());
+    const ScratchDirectory _scratch;
+    const fs::path& _folder = _scratch.Path;
     Content _server = WithCatalog({{"Builtin/x", "one"}, {"DLC/a", "aaa"}, {"DLC/b", "b"}}, "1");
     Assets* _assets = nullptr;
 };
