@@ -1,6 +1,10 @@
 #include "Game/Common/Views/SimpleTimerView.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "Engine/Ui/Text.h"
+#include "Game/Server/DateTimeManager.h"
 #include "Game/Util/StringUtil.h"
 
 namespace Zorvala {
@@ -39,6 +43,11 @@ void SimpleTimerView::StartTimer(int seconds, TickCallback tickCallback, EndCall
     _isPlaying = true;
     _timer->Start();
     SetTimerLabel(seconds);
+}
+
+void SimpleTimerView::StartTimerUntil(DateTime end) {
+    const double seconds = (end - DateTimeManager::Instance().GetServerTimestamp()).TotalSeconds();
+    StartTimer(static_cast<int>(std::clamp<double>(seconds, 0, std::numeric_limits<int>::max())));
 }
 
 void SimpleTimerView::StopTimer() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/DateTime.h"
 #include "Engine/Scene/Component.h"
 #include "Game/Runtime/Util/SimpleTimer.h"
 
@@ -15,6 +16,8 @@ public:
 
     /// Replaces a running countdown, which then raises no end. The callbacks run before the events.
     void StartTimer(int seconds, TickCallback tickCallback = {}, EndCallback endCallback = {});
+    /// Counts down to that moment of the server's clock; from no time once it has passed.
+    void StartTimerUntil(DateTime end);
     void StopTimer();
     bool IsPlaying() const { return _isPlaying; }
     const Ref<SimpleTimer>& Timer() const { return _timer; }

@@ -4,7 +4,6 @@
 #include "Game/Common/Ui/VantorImage.h"
 #include "Game/Common/Views/SimpleTimerView.h"
 #include "Game/Data/InstanceBundle.h"
-#include "Game/Server/DateTimeManager.h"
 
 namespace Zorvala {
 
@@ -23,8 +22,7 @@ void BundleButtonView::SetData(const Ref<InstanceBundle>& bundle) {
     const std::optional<DateTime> end = bundle->EndTs();
     _timeLeftView->SetActive(end.has_value());
     if (!end) return;
-    const double secondsLeft = (*end - DateTimeManager::Instance().GetServerTimestamp()).TotalSeconds();
-    _timeLeftView->StartTimer(static_cast<int>(std::clamp<double>(secondsLeft, 0, INT32_MAX)));
+    _timeLeftView->StartTimerUntil(*end);
 }
 
 }  // namespace Zorvala

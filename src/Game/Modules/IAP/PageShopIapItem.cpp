@@ -6,7 +6,6 @@
 #include "Game/Common/Views/SimpleTimerView.h"
 #include "Game/Modules/IAP/VipBadgeView.h"
 #include "Game/Modules/Shop/PriceButton.h"
-#include "Game/Server/DateTimeManager.h"
 
 namespace Zorvala {
 
@@ -70,10 +69,9 @@ void PageShopIapItem::ShowAdOffer() {
     PriceButton::ShowLabel(*_buyButton, "<sprite name=icon_ads>WATCH AD");
     if (!_bundle->AdsOnCoolDown()) return _buyButton->ShowAlert(true);
 
-    const TimeSpan wait = *_bundle->CoolDownTs() - DateTimeManager::Instance().GetServerTimestamp();
     _timer = _buyButton->GetNode()->GetOrAddComponent<SimpleTimerView>();
     _timer->SetLabelComponent(_buyButton->Label());
-    _timer->StartTimer(static_cast<int>(wait.TotalSeconds()));
+    _timer->StartTimerUntil(*_bundle->CoolDownTs());
     _timer->EndCallbackEvt.Remove(this, &PageShopIapItem::CoolDownEnded);
     _timer->EndCallbackEvt.Add(this, &PageShopIapItem::CoolDownEnded);
     SetDisabled(true);

@@ -1,6 +1,5 @@
 #include "Game/Modules/Mailbox/MailboxListItemView.h"
 
-#include <limits>
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Common/Views/InstanceResourcePoolView.h"
@@ -63,9 +62,8 @@ bool MailboxListItemView::ShowExpiry(const InstanceMailbox& mail) {
     _txtExpiry->SetLabel("");
     if (!mail.ExpireTs()) return false;
 
-    const double seconds = (*mail.ExpireTs() - DateTimeManager::Instance().GetServerTimestamp()).TotalSeconds();
-    if (seconds <= 0) return true;
-    _txtExpiry->StartTimer(static_cast<int>(std::min<double>(seconds, std::numeric_limits<int>::max())));
+    if (*mail.ExpireTs() <= DateTimeManager::Instance().GetServerTimestamp()) return true;
+    _txtExpiry->StartTimerUntil(*mail.ExpireTs());
     return false;
 }
 

@@ -34,7 +34,7 @@ void EventButtonView::SetData(Ref<InstanceEvent> instanceEvent) {
     _icon->SetAddressableImage(_instanceEvent->EventIcon()).Forget();
     const TimeSpan timeLeft = _instanceEvent->EndDate() - DateTimeManager::Instance().GetServerTimestamp();
     if (timeLeft.TotalSeconds() <= kLongestCountdownSeconds) {
-        _timeLeftView->StartTimer(static_cast<int>(std::max(timeLeft.TotalSeconds(), 0.0)));
+        _timeLeftView->StartTimerUntil(_instanceEvent->EndDate());
     } else {
         _timeLeftView->StopTimer();
         _timeLeftView->SetLabel("Live");
