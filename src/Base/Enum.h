@@ -52,11 +52,4 @@ std::optional<E> ParseEnum(std::string_view name) {
     return value ? std::optional(static_cast<E>(*value)) : std::nullopt;
 }
 
-template <NamedEnum E>
-std::vector<E> EnumValues() {
-    std::vector<E> values;
-    for (const auto& entry : DescribeEnum(E{}).Entries()) values.push_back(static_cast<E>(entry.Value));
-    return values;
-}
-
 }  // namespace Zorvala

@@ -20,15 +20,6 @@ public:
         _items = std::move(items);
         _list.ResetItems(Count());
     }
-    void InsertItemsAtEnd(const std::vector<T>& items) {
-        _items.insert(_items.end(), items.begin(), items.end());
-        _list.ResetItems(Count());
-    }
-    void RemoveOneFromEnd() {
-        if (_items.empty()) return;
-        _items.pop_back();
-        _list.ResetItems(Count());
-    }
 
 private:
     RecyclingList& _list;

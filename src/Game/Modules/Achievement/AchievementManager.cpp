@@ -165,11 +165,6 @@ int AchievementManager::GetCurrentMilestoneTotal() const {
     return milestone ? milestone->IStarCount() : 0;
 }
 
-int AchievementManager::GetCurrentMilestoneLevell() const {
-    const DStarMilestone* milestone = GetMilestoneByProgress(InstancePlayer::CurrentStars());
-    return milestone ? milestone->IStarMilestoneLevel() : 0;
-}
-
 std::vector<Ref<InstanceStarProgress>> AchievementManager::GetAllStarProgress() const {
     OrderedMap<StarMilestoneType, std::vector<const DStarMilestone*>> groups;
     for (const DStarMilestone* row : DStarMilestone::All()) groups[row->IStarMilestoneType()].push_back(row);

@@ -51,7 +51,6 @@ public:
     /// The milestone that this many stars are heading for, or the last one.
     const DStarMilestone* GetMilestoneByProgress(int starCount) const;
     int GetCurrentMilestoneTotal() const;
-    int GetCurrentMilestoneLevell() const;
     std::vector<Ref<InstanceStarProgress>> GetAllStarProgress() const;
 
     /// The star total from which the presentation after a roll starts.
