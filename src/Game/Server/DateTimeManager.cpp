@@ -1,5 +1,7 @@
 #include "Game/Server/DateTimeManager.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Time.h"
 
 namespace Zorvala {
@@ -17,6 +19,10 @@ DateTime DateTimeManager::GetServerTimestamp() const {
 int DateTimeManager::SecondsToEndOfDay() const {
     const DateTime now = GetServerTimestamp();
     return static_cast<int>((now.Date().AddDays(1) - now).TotalSeconds());
+}
+
+TimeSpan DateTimeManager::TimeUntil(DateTime moment) const {
+    return std::max(moment - GetServerTimestamp(), TimeSpan());
 }
 
 }  // namespace Zorvala

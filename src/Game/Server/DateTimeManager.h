@@ -11,6 +11,8 @@ public:
     void SetServerTimestamp(DateTime serverTimestamp);
     DateTime GetServerTimestamp() const;
     int SecondsToEndOfDay() const;
+    /// How long until then by the server's clock; no time once it has passed.
+    TimeSpan TimeUntil(DateTime moment) const;
 
 private:
     std::optional<DateTime> _serverTimestamp;

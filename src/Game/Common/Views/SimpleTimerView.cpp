@@ -46,8 +46,8 @@ void SimpleTimerView::StartTimer(int seconds, TickCallback tickCallback, EndCall
 }
 
 void SimpleTimerView::StartTimerUntil(DateTime end) {
-    const double seconds = (end - DateTimeManager::Instance().GetServerTimestamp()).TotalSeconds();
-    StartTimer(static_cast<int>(std::clamp<double>(seconds, 0, std::numeric_limits<int>::max())));
+    const double seconds = DateTimeManager::Instance().TimeUntil(end).TotalSeconds();
+    StartTimer(static_cast<int>(std::min<double>(seconds, std::numeric_limits<int>::max())));
 }
 
 void SimpleTimerView::StopTimer() {

@@ -51,7 +51,7 @@ void EventPanel::ShowProgress(const std::string& completedText, float offset) {
 }
 
 void EventPanel::ShowTimeLeft(const std::string& prefix, std::string (*format)(TimeSpan)) {
-    const TimeSpan left = std::max(_event->EndDate() - DateTimeManager::Instance().GetServerTimestamp(), TimeSpan());
+    const TimeSpan left = DateTimeManager::Instance().TimeUntil(_event->EndDate());
     _txtExpire->SetText(left.TotalDays() > kLongestCountdownDays ? "Live now" : prefix + format(left));
 }
 

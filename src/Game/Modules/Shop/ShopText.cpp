@@ -1,6 +1,5 @@
 #include "Game/Modules/Shop/ShopText.h"
 
-#include <algorithm>
 #include "Game/MainApp.h"
 #include "Game/Server/DateTimeManager.h"
 #include "Game/Util/StringUtil.h"
@@ -9,7 +8,7 @@ namespace Zorvala {
 
 std::string TimeLeftText(std::optional<DateTime> until) {
     if (!until) return {};
-    return StringUtil::GetShortForm(std::max(*until - DateTimeManager::Instance().GetServerTimestamp(), TimeSpan()));
+    return StringUtil::GetShortForm(DateTimeManager::Instance().TimeUntil(*until));
 }
 
 void ShowNotEnoughResource() {
