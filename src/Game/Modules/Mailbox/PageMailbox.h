@@ -16,6 +16,7 @@ private:
     void OnCreate() override;
     Task<> RetrieveMail();
     void RefreshUi();
+    void ShowClaimAllState();
     Task<> OnClaimAllClicked();
     void OnDeleteReadClicked();
     Task<> DoDeleteRead();
