@@ -102,7 +102,7 @@ void KillRandomPet() {
 }
 
 Task<> GiveCurrentMachinePetsAsync() {
-    const ScopeGuard progress = ShowProgress("Retriving Pets");
+    const ScopeGuard progress = ShowProgress("Retrieving Pets");
     for (const auto& pet : AlbumPets()) {
         co_await APIManager::Instance().AddResourcesAsync(ResourceType::Pet, pet->PetId(), 1);
     }
