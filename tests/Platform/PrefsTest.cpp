@@ -2,15 +2,29 @@
 
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <random>
 
 #include "Base/Files.h"
 #include "Platform/System/System.h"
 #include "Support/ScratchDirectory.h"
 #include "Support/WorldTest.h"
+
+namespace {
+
+/// Every flush to the disk that this program asks for.
+std::atomic<int> flushes = 0;
+
+}  // namespace
+
+extern "C" int fsync(int file) {
+    ++flushes;
+    return static_cast<int>(syscall(SYS_fsync, file));
+}
 
 namespace Zorvala {
 namespace {
@@ -104,6 +118,23 @@ TEST_F(PrefsTest, AKillAmidSavesKeepsTheLastSavedSignInAndTheKeyToIt) {
         EXPECT_LE(kept, told + 1);
     }
     EXPECT_TRUE(_log.OtherLines().empty());
+}
+
+TEST_F(PrefsTest, EverySaveOfAFileThatHoldsALastingValueReachesTheDisk) {
+    SealedPrefs prefs;
+    flushes = 0;
+    prefs.SetFloat("volume", 0.5f);
+    EXPECT_EQ(flushes, 0) << "an ordinary save waits for no disk";
+
+    prefs.SetString("LoginData", "guest", Files::Durability::PowerLoss);
+    // Each of these replaces the file that holds the sign-in with one that a power loss could leave empty.
+    for (const auto& save : std::initializer_list<std::function<void()>>{
+             [&] { prefs.SetFloat("volume", 0.25f); }, [&] { prefs.DeleteKey("volume"); }, [&] { prefs.Save(); }}) {
+        flushes = 0;
+        save();
+        EXPECT_GT(flushes, 0);
+    }
+    EXPECT_EQ(SealedPrefs().GetString("LoginData"), "guest");
 }
 
 TEST_F(PrefsTest, TheDeviceIdBelongsToTheDataDirectory) {

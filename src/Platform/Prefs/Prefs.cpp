@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "Base/Crypto.h"
 #include "Base/Files.h"
 #include "Base/Log.h"
@@ -34,6 +36,7 @@ bool Prefs::Decode(const std::string& bytes) {
 }
 
 void Prefs::Set(const std::string& key, Value value, Files::Durability durability) {
+    if (durability == Files::Durability::PowerLoss) _lastingKeys.insert(key);
     const auto entry = _values.find(key);
     if (entry != _values.end() && entry->second == value) return;
     _values[key] = std::move(value);
@@ -51,6 +54,9 @@ void Prefs::DeleteAll() {
 
 void Prefs::Save(Files::Durability durability) {
     if (_file.empty()) return;
+    // Every save replaces the whole file, so a save of any other value would otherwise put the lasting ones at risk.
+    if (std::ranges::any_of(_lastingKeys, [this](const std::string& key) { return _values.contains(key); }))
+        durability = Files::Durability::PowerLoss;
 
     auto document = nlohmann::json::object();
     for (const auto& [key, value] : _values) std::visit([&](const auto& held) { document[key] = held; }, value);

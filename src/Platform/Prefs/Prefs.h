@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -25,7 +26,8 @@ public:
     void SetInt(const std::string& key, int value) { Set(key, value); }
     void SetFloat(const std::string& key, float value) { Set(key, value); }
     void SetBool(const std::string& key, bool value) { Set(key, value ? 1 : 0); }
-    /// A value that must not be lost with the machine, such as the key to an account, asks for `PowerLoss`.
+    /// A value that must not be lost with the machine, such as the key to an account, asks for `PowerLoss`; every
+    /// later save of the file is then as lasting, for as long as the value is held.
     void SetString(const std::string& key, std::string value,
                    Files::Durability durability = Files::Durability::ProgramEnd) {
         Set(key, std::move(value), durability);
@@ -57,6 +59,8 @@ private:
 
     std::filesystem::path _file;
     std::map<std::string, Value> _values;
+    /// The keys whose values were asked to survive a power loss.
+    std::set<std::string> _lastingKeys;
 };
 
 /// The ordinary settings store, in the data directory.
