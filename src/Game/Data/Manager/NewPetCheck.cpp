@@ -1,4 +1,4 @@
-#include "Game/Common/Rewards/NewPetCheck.h"
+#include "Game/Data/Manager/NewPetCheck.h"
 
 #include "Game/Data/Manager/PetInventory.h"
 
