@@ -262,7 +262,9 @@ Task<Answer> APIManager::RunServerCall(std::function<Task<Answer>(APIManager&)> 
     }
     if (ShouldRefreshAndRepeat(answer.Reason, options)) {
         co_await RefreshAccessTokenAsync(RefreshToken());
-        co_return co_await RunServerCall(factory, "DoServerCall", {.Retries = options.Retries + 1}, callback);
+        const ServerCallOptions repeat{.Retries = options.Retries + 1,
+                                       .ReadPlayerAfterLoss = options.ReadPlayerAfterLoss};
+        co_return co_await RunServerCall(factory, "DoServerCall", repeat, callback);
     }
     robot.Release();
     if (readAfterLoss && answer.Reason == ReasonCode::None) ReadPlayerAfterLoss(caller);
