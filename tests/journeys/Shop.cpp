@@ -85,7 +85,10 @@ void PayAndBeCutOff(Driver& game, const UserLoginResponse& account) {
     game.Network().Faults = [](const HttpRequest&) { return HttpFault{.DropRequest = true}; };
     game.Tap("sandboxSucceed");
     game.WaitForText("Purchase Failed");
-    game.Expect(game.TakeErrors().size() == 1, "only the grant to fail");
+    const std::vector<std::string> errors = game.TakeErrors();
+    game.Expect(
+        errors.size() == 2 && errors[0].starts_with("PurchaseBundleAsync") && errors[1].starts_with("GetSelfAsync"),
+        "only the grant to fail, and the read of the player that follows it");
     game.Expect(ServerCount(game, ItemType::Gem) == gems, "no grant before the game ended");
     game.Stop();
 

@@ -204,8 +204,8 @@ ZORVALA_JOURNEY(BrokenFirstRun, "broken-first-run") {
     game.Expect(game.PageStack() == std::vector<std::string>{"PageLobby"}, "the lobby alone");
     game.Expect(!game.TakeErrors().empty(), "the unreadable answer to be logged");
     game.Network().Faults = {};
-    // The lost answer is made up for by the next fetch; the HUD must not be left paused for it.
-    Stage(game, [](Backend::Play&) {});
+    // The level-up took place although its answer could not be read: the game reads the player again by itself, and
+    // the HUD must not be left paused for it.
     ExpectHudInStep(game);
 }
 

@@ -9,6 +9,7 @@
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceChest.h"
 #include "Game/Data/InstanceResourceFactory.h"
+#include "Game/Data/Manager/NewPetCheck.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/Modules/FeatureUnlock/FeatureGate.h"
 #include "Game/Modules/Gachapon/PageAutoRollBlocker.h"
@@ -67,13 +68,13 @@ PageHandle OpenFirstPage(const PageCollectResourceParam& param, const RewardDisp
                            : pages.OpenPage<PageCollectResource>(page, PageLayer::Overlay);
 }
 
-PageHandle OpenChestPage(PageCollectResourceParam param, const SChest& chest) {
+PageHandle OpenChestPage(PageCollectResourceParam param, const SChest& chest, NewPetCheck& newPets) {
     param.GachaponBall =
         GachaponBallData{.Icon340Address = InstanceResourceFactory::CreateChest(chest)->IconAddress340()};
     const RewardDisplayList rewards = RewardDisplay::FromRecords(chest.RewardDisplays);
     PageManager& pages = PageManager::Instance();
     if (const auto pet = SinglePet(rewards)) {
-        const bool isNew = !ZorvalaResourceManager::Instance().HasSufficientResource(Ref<InstanceResource>(pet));
+        const bool isNew = newPets.TakeIsNew(pet->PetId());
         return pages.OpenPage<PageCollectPet>(PetPageOf(param, *rewards.front(), isNew), PageLayer::Overlay);
     }
     return pages.OpenPage<PageCollectResource>(GridPageOf(param, rewards), PageLayer::Overlay);
@@ -113,9 +114,10 @@ Task<> PageManager::ShowCollectResourcesAsync(PageCollectResourceParam param) {
 
     // The claim's snapshot must not move the counters before the chests have been shown.
     TopMenuPause chestPause = TopMenuPause::Take();
+    NewPetCheck newPets = NewPetCheck::Take();
     const std::vector<SChest> chests = co_await ClaimChestsAsync(chestIds);
     for (const SChest& chest : chests) {
-        const PageHandle page = OpenChestPage(param, chest);
+        const PageHandle page = OpenChestPage(param, chest, newPets);
         co_await WaitUntilPageTransitedInOut(page);
         if (page->HasTransitedOut()) pause.HandOver();
     }

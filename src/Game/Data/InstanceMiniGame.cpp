@@ -17,6 +17,11 @@ int InstanceMiniGame::IMiniGameData() const {
     return RequireRow(DMiniGame(), "MiniGame", _record.MiniGameId)->IMiniGameData();
 }
 
+NewPetCheck& InstanceMiniGame::NewPets() {
+    if (!_newPets) _newPets = NewPetCheck::Take();
+    return *_newPets;
+}
+
 Ref<InstanceProfile> InstanceMiniGame::Attacker() const {
     if (!_attacker && _record.Profile) _attacker = MakeRef<InstanceProfile>(*_record.Profile);
     return _attacker;

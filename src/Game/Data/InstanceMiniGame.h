@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "Game/Data/InstanceProfile.h"
+#include "Game/Data/Manager/NewPetCheck.h"
 #include "Schema/Wire/Gacha.h"
 
 namespace Zorvala {
@@ -27,11 +30,17 @@ public:
     const SAttackResponse& FakeAttackMiniGameResponse() const { return _fakeAttackResponse; }
     void SetFakeAttackMiniGameResponse(const SAttackResponse& response) { _fakeAttackResponse = response; }
 
+    /// Which of the pets it reveals are new. The roll that granted them sets it from the holdings before its call;
+    /// a game that was not granted takes the holdings when first asked.
+    NewPetCheck& NewPets();
+    void SetNewPets(NewPetCheck newPets) { _newPets = std::move(newPets); }
+
 private:
     Zorvala::SMiniGame _record;
     mutable Ref<InstanceProfile> _attacker;
     bool _fakeMiniGame = false;
     SAttackResponse _fakeAttackResponse;
+    std::optional<NewPetCheck> _newPets;
 };
 
 }  // namespace Zorvala

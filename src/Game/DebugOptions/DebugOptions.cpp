@@ -1,5 +1,6 @@
 #include "Game/DebugOptions/DebugOptions.h"
 
+#include "Base/Format.h"
 #include "Engine/Assets/Assets.h"
 #include "Game/Core/PageShortcuts.h"
 #include "Game/Data/InstanceMonster.h"
@@ -22,6 +23,7 @@
 #include "Game/Server/APIManager.h"
 #include "Platform/DebugPanel/OptionsRegistry.h"
 #include "Schema/Database/Database.h"
+#include "Schema/PetRules.h"
 #include "Schema/Tables/DDiscoveryPet.h"
 
 namespace Zorvala {
@@ -161,6 +163,12 @@ void DebugOptions::UnlockGachaponMachine() const {
 }
 
 void DebugOptions::StartBossBattle() const {
+    // The field starts at 0, which is no pet: say so instead of failing to build the opponent.
+    if (!PetRules::LevelRow(PetId, 1)) {
+        MainApp::Instance().ShowGenericDialogue("Start Boss Battle",
+                                                Format("There is no pet {0}. Set Pet Id first.", PetId), "Okay");
+        return;
+    }
     const Ref<InstancePet> boss = InstanceResourceFactory::CreatePet(PetId);
     const DDiscoveryPet* row = DDiscoveryPet::GetEntityByKeyPetId(PetId);
     MainApp::Instance().GoToBattle(MakeRef<SBattle>(row ? row->IStageId() : 1, InstanceMonster::FromPet(boss)));

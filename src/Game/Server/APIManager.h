@@ -29,6 +29,9 @@ struct ServerCallOptions {
     bool RefreshToken = true;
     /// The rounds of refreshing and repeating that lie behind this attempt.
     int Retries = 0;
+    /// A call that changes the player may have done so although its answer was lost or unreadable: the player is read
+    /// again, so that the screen does not keep what was there before. Off for that read itself.
+    bool ReadPlayerAfterLoss = true;
 };
 
 /// The REST client: the base addresses, the sign-in state and one operation for each endpoint of the back end.
@@ -216,6 +219,9 @@ private:
     ScopeGuard BeginServerCall(const std::string& caller, bool showRobot);
     bool ShouldRefreshAndRepeat(ReasonCode reason, ServerCallOptions options) const;
     void ApplySnapshotOf(const GameUserResponse<>& answer);
+    /// One read at a time: during an outage every call loses its answer, and one read that fails is enough.
+    void ReadPlayerAfterLoss(const std::string& caller);
+    Task<> ReadPlayerAsync();
 
     template <class Answer>
     Task<Answer> Send(Endpoint endpoint, const char* caller = __builtin_FUNCTION(), Answer noAnswer = {});
@@ -238,18 +244,30 @@ private:
     std::optional<GameServerResponse> _activeGameServer;
     std::optional<UserLoginResponse> _userLoginResponse;
     std::string _stateToken;
+    bool _readingPlayer = false;
 };
 
 template <class Answer>
 Task<Answer> APIManager::RunServerCall(std::function<Task<Answer>(APIManager&)> factory, std::string caller,
                                        ServerCallOptions options, std::function<void(const Answer&)> callback) {
+    constexpr bool kChangesThePlayer = requires(Answer changed) { changed.GameUser; };
     ScopeGuard robot = BeginServerCall(caller, options.ShowRobot);
-    Answer answer = co_await factory(*this);
+    const bool readAfterLoss = kChangesThePlayer && options.ReadPlayerAfterLoss;
+    Answer answer;
+    try {
+        answer = co_await factory(*this);
+    } catch (const JsonException&) {
+        if (readAfterLoss) ReadPlayerAfterLoss(caller);
+        throw;
+    }
     if (ShouldRefreshAndRepeat(answer.Reason, options)) {
         co_await RefreshAccessTokenAsync(RefreshToken());
-        co_return co_await RunServerCall(factory, "DoServerCall", {.Retries = options.Retries + 1}, callback);
+        const ServerCallOptions repeat{.Retries = options.Retries + 1,
+                                       .ReadPlayerAfterLoss = options.ReadPlayerAfterLoss};
+        co_return co_await RunServerCall(factory, "DoServerCall", repeat, callback);
     }
     robot.Release();
+    if (readAfterLoss && answer.Reason == ReasonCode::None) ReadPlayerAfterLoss(caller);
 
     if constexpr (requires { answer.Value; }) {
         if (answer.IsOk() && !answer.Value) answer.Value.emplace();

@@ -28,4 +28,21 @@ void APIManager::ApplySnapshotOf(const GameUserResponse<>& answer) {
     if (answer.IsOk() && answer.GameUser) UpdateUserData(*answer.GameUser);
 }
 
+void APIManager::ReadPlayerAfterLoss(const std::string& caller) {
+    if (_readingPlayer) return;
+    MainApp::LogWarning("APIManager", "No readable answer to " + caller + ": reading the player again");
+    ReadPlayerAsync().Forget();
+}
+
+Task<> APIManager::ReadPlayerAsync() {
+    const ScopeGuard reading = RaiseFlag(_readingPlayer);
+    try {
+        co_await DoServerCall([](APIManager& api) { return api.GetSelfAsync(); }, "ReadPlayerAsync",
+                              {.ShowRobot = false, .ReadPlayerAfterLoss = false});
+    } catch (const JsonException&) {
+        // The next answer that carries the player makes up for it.
+        MainApp::LogWarning("APIManager", "The player could not be read again");
+    }
+}
+
 }  // namespace Zorvala

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "Backend/Staging.h"
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Engine/Ui/Text.h"
@@ -12,6 +14,7 @@
 #include "Game/Common/Rewards/PageCollectResourceParam.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/InstanceResourceFactory.h"
+#include "Game/Data/Manager/PetInventory.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Gachapon/PageAutoRollBlocker.h"
@@ -171,6 +174,39 @@ TEST_F(RewardsTest, ChestsAreOpenedByOneCallAfterTheOtherRewardsAndShownOneAfter
     }
     EXPECT_THAT(claims, testing::ElementsAre("[1002,1001]"));
     EXPECT_THAT(chests, testing::ElementsAre(testing::HasSubstr("icon_chest_2"), testing::HasSubstr("icon_chest_1")));
+    game.Network().Faults = {};
+    WaitForTheHud();
+}
+
+TEST_F(RewardsTest, APetFromAChestIsNewOnlyWhenItsSpeciesWasNotHeldBeforeTheClaim) {
+    // The epic pet chest holds the highest machine's one epic pet and some extras. The extras are left out of the
+    // answer so that the pet gets a page of its own, while the snapshot still brings everything.
+    static constexpr int kChestPet = 802;
+    game.Server().Edit(game.PlayerUid(), [](Backend::Play& play) { play.Me.Pets.erase(kChestPet); });
+    PetInventory::Instance().RemoveResource(PetInventory::Instance().GetPet(kChestPet));
+    game.Network().Faults = [](const HttpRequest& request) {
+        if (!request.Url.ends_with("/chest/rewards/claim")) return HttpFault();
+        return HttpFault{.Garble = [](HttpResponse& response) {
+            nlohmann::json answer = nlohmann::json::parse(response.Body);
+            for (nlohmann::json& chest : answer["Value"]) {
+                nlohmann::json pet = nlohmann::json::array();
+                for (const nlohmann::json& reward : chest["RewardDisplays"]) {
+                    if (reward["Reward"].get<std::string>().starts_with("2:")) pet.push_back(reward);
+                }
+                chest["RewardDisplays"] = pet;
+            }
+            response.Body = answer.dump();
+        }};
+    };
+    for (const bool isNew : {true, false}) {
+        game.Server().Edit(game.PlayerUid(), [](Backend::Play& play) { Backend::Staging::Give(play, "9:2001:1"); });
+        const Task<> shown = Present("9:2001:1");
+        const auto page = game.WaitForPage<PageCollectPet>();
+        EXPECT_EQ(page->Data().Pet->PetId(), kChestPet);
+        EXPECT_EQ(page->Data().IsNew, isNew);
+        game.Tap("collect");
+        game.Await(shown);
+    }
     game.Network().Faults = {};
     WaitForTheHud();
 }

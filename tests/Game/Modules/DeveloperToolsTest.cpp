@@ -1,4 +1,6 @@
+#include "Base/Format.h"
 #include "Game/Core/PageShortcuts.h"
+#include "Game/DebugOptions/DebugOptions.h"
 #include "Game/DebugOptions/MachineCheats.h"
 #include "Game/Modules/GoogleAiStudio/PictureFusion.h"
 #include "Game/Modules/MiniGame/MiniGameShortcuts.h"
@@ -55,6 +57,18 @@ TEST_F(DeveloperToolsTest, ShortcutsOpenTheirPagesWithoutErrors) {
         game.WaitUntilGone(page);
         game.Settle();
     }
+}
+
+TEST_F(DeveloperToolsTest, ABossBattleForAPetThatDoesNotExistSaysSoAndStaysInTheLobby) {
+    DebugOptions& options = *DebugOptions::Current();
+    for (const int petId : {0, 999999}) {
+        options.PetId = petId;
+        options.StartBossBattle();
+        game.WaitForText(Format("There is no pet {0}. Set Pet Id first.", petId));
+        game.Tap("Okay");
+        game.WaitUntilGone("PageGenericDialogue");
+    }
+    EXPECT_EQ(game.PageStack(), std::vector<std::string>{"PageLobby"});
 }
 
 TEST_F(DeveloperToolsTest, TheRobotWelcomesWithoutAMessageAndSaysAGivenOneAsItStands) {

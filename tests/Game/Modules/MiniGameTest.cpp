@@ -1,4 +1,9 @@
+#include <gmock/gmock.h>
+
+#include "Backend/Staging.h"
 #include "Game/Common/Rewards/PageCollectPet.h"
+#include "Game/Data/Manager/PetInventory.h"
+#include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/MiniGame/MiniGamePages.h"
 #include "Game/Modules/MiniGame/MiniGameShortcuts.h"
 #include "Game/Modules/MiniGame/PageMiniGame.h"
@@ -69,16 +74,32 @@ TEST_F(MiniGameTest, AGameWithNothingToShowCloses) {
     EXPECT_EQ(game.TakeErrors().size(), 1u);
 }
 
-TEST_F(MiniGameTest, APetIsNewUnlessItWasConverted) {
-    const auto spin = FakeSpin();
-    spin->SMiniGame().Resources.resize(2);
-    spin->SMiniGame().Resources[1].RewardDisplay = SRewardDisplay{"2:105:1", "1:1:100"};
-    Open(spin);
-    for (const bool isNew : {true, false}) {
+TEST_F(MiniGameTest, APrizePetIsNewOnlyWhenItsSpeciesWasNotHeldBeforeTheRollThatGrantedIt) {
+    // The roll's snapshot brings the prize before the wheel turns, so by then it is held either way. This account's
+    // first wheel gives this pet, which is taken away so that the first prize is new and the second is not.
+    static constexpr int kFirstPrize = 802;
+    game.Server().Edit(game.PlayerUid(), [](Backend::Play& play) { play.Me.Pets.erase(kFirstPrize); });
+    PetInventory::Instance().RemoveResource(PetInventory::Instance().GetPet(kFirstPrize));
+
+    std::vector<bool> shownAsNew;
+    for (int round = 0; round < 2; ++round) {
+        const bool heldBefore = PetInventory::Instance().GetPet(kFirstPrize)->Owned();
+        game.Server().Edit(game.PlayerUid(),
+                           [](Backend::Play& play) { Backend::Staging::ForceMiniGame(play, MiniGameType::Spin); });
+        game.Tap("roll");
+        game.WaitForPage("PageMiniGameSpinWheel");
         game.Tap("SPIN");
-        EXPECT_EQ(game.WaitForPage<PageCollectPet>()->Data().IsNew, isNew);
-        game.Tap("collect");
+        const auto prize = game.WaitForPage<PageCollectPet>();
+        const int petId = prize->Data().Pet->PetId();
+        EXPECT_TRUE(round > 0 || (petId == kFirstPrize && !heldBefore));
+        shownAsNew.push_back(prize->Data().IsNew);
+        game.Until("the lobby to be back", [&] {
+            if (game.FindButton("collect")) game.Tap("collect");
+            game.Seconds(0.5f);
+            return game.PageStack().size() == 1 && !GachaponController::Instance()->IsBusy();
+        });
     }
+    EXPECT_THAT(shownAsNew, testing::ElementsAre(true, false));
 }
 
 TEST_F(MiniGameTest, ABallIsCaughtOnlyOnceThrownAndUnchained) {

@@ -38,7 +38,8 @@ protected:
         MainApp::Instance().SetMainUiCanvas(canvas);
     }
 
-    static Task<GameUserResponse<>> GetSelf(ServerCallOptions options = {}) {
+    /// Without the read that follows a lost answer, which would take the next answer in line.
+    static Task<GameUserResponse<>> GetSelf(ServerCallOptions options = {.ReadPlayerAfterLoss = false}) {
         return Api().DoServerCall([](APIManager& api) { return api.GetSelfAsync(); }, "Test", options);
     }
     static int64_t Gold() { return ZorvalaResourceManager::Instance().GetItemQuantity(ItemType::Gold); }
@@ -110,6 +111,28 @@ TEST_F(APIManagerTest, WithoutAnAnswerTheReasonIsNone) {
     Api().Logout();
     EXPECT_EQ(Await(GetSelf()).Reason, ReasonCode::None);
     EXPECT_TRUE(_requests.empty());
+}
+
+TEST_F(APIManagerTest, AChangeWhoseAnswerIsLostOrUnreadableIsFollowedByOneReadOfThePlayer) {
+    const auto levelUp = [] { return Api().DoServerCall([](APIManager& api) { return api.LevelPetAsync(1); }); };
+    _answers = {"", WithSnapshot(R"("Items":{"1":70})")};
+    EXPECT_EQ(Await(levelUp()).Reason, ReasonCode::None);
+    Frames(3);
+    EXPECT_EQ(std::tuple(Gold(), RequestsTo("/self")), std::tuple(70, 1));
+
+    _answers = {"<html>", WithSnapshot(R"("Items":{"1":80})")};
+    EXPECT_THROW(Await(levelUp()), JsonException);
+    Frames(3);
+    EXPECT_EQ(std::tuple(Gold(), RequestsTo("/self")), std::tuple(80, 2));
+
+    // While nothing gets through, the read is lost as well, and it is not repeated.
+    _http->Faults = [](const HttpRequest&) { return HttpFault{.DropResponse = true}; };
+    _requests.clear();
+    EXPECT_EQ(Await(levelUp()).Reason, ReasonCode::None);
+    Frames(10);
+    EXPECT_EQ(std::tuple(Gold(), RequestsTo("/self"), _requests.size()), std::tuple(80, 1, 2u));
+    EXPECT_FALSE(_robot->IsShown());
+    _log.TakeErrors();
 }
 
 TEST_F(APIManagerTest, TheFirstNodeOfTheValidatedServerIsChosenFromAnyList) {

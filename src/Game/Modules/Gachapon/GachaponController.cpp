@@ -181,13 +181,15 @@ Task<> GachaponController::OnBeforeSummonAsync() {
 }
 
 Task<> GachaponController::DoApiSummon(int multiplier, int topMenuUpdatePauseId) {
+    NewPetCheck newPets = NewPetCheck::Take();
     const auto answer = co_await GachaponInventory::Instance().ApiRollGachapon(_gachapon->Uid(), multiplier);
     if (!answer.IsSuccess() || IsDestroyed()) co_return;
     StopAllSummonVfx();
-    if (!_fakeMiniGameRoll) co_await OnSummonResponseAsync(answer.Data, topMenuUpdatePauseId);
+    if (!_fakeMiniGameRoll) co_await OnSummonResponseAsync(answer.Data, topMenuUpdatePauseId, std::move(newPets));
 }
 
-Task<> GachaponController::OnSummonResponseAsync(SGachaPullResponse data, int topMenuUpdatePauseId) {
+Task<> GachaponController::OnSummonResponseAsync(SGachaPullResponse data, int topMenuUpdatePauseId,
+                                                 NewPetCheck newPets) {
     if (co_await PresentRewardsAsync(data, topMenuUpdatePauseId)) co_return;
     if (data.Type != GachaPullType::MiniGame || !data.MiniGame) {
         throw std::out_of_range(Format("A roll of the type {0} cannot be shown", data.Type));
@@ -195,6 +197,7 @@ Task<> GachaponController::OnSummonResponseAsync(SGachaPullResponse data, int to
     if (AppConfig::SkipMiniGame()) co_return;
 
     const auto miniGame = MakeRef<InstanceMiniGame>(*data.MiniGame);
+    miniGame->SetNewPets(std::move(newPets));
     if (miniGame->MiniGameType() != MiniGameType::FreeRoll) _freeRollHold.Release();
     co_await DoSummonMiniGameAnimationAsync(miniGame, topMenuUpdatePauseId);
     co_await WaitWhile([] { return MainCanvas()->CollectResourceView->HasBurst(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/ScopeGuard.h"
+#include "Game/Data/Manager/NewPetCheck.h"
 #include "Game/Modules/Gachapon/GachaponBaseController.h"
 #include "Game/Runtime/PageManager/Model/PageModel.h"
 
@@ -70,7 +71,7 @@ private:
     void OnReleaseStarted() override;
     Task<> OnBeforeSummonAsync() override;
     Task<> DoApiSummon(int multiplier, int topMenuUpdatePauseId) override;
-    Task<> OnSummonResponseAsync(SGachaPullResponse data, int topMenuUpdatePauseId);
+    Task<> OnSummonResponseAsync(SGachaPullResponse data, int topMenuUpdatePauseId, NewPetCheck newPets);
     Task<> OnOpenMiniGamePageAsync(Ref<InstanceMiniGame> instanceMiniGame, Ref<GachaponBall> pickedBall,
                                    int topMenuUpdatePauseId) override;
     Task<> OnAfterSummonAsync(int topMenuUpdatePauseId) override;

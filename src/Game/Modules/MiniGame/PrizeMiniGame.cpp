@@ -26,12 +26,11 @@ Task<> PrizeMiniGame::RevealAsync(SGachaItem item, std::optional<GachaponBallDat
                                                                    .AutoClose = IsAutoPlay()},
                                                                   PageLayer::Overlay));
     }
-    // The player holds the pet by now either way; only a duplicate was converted.
     return CelebrateAsync(pages.OpenPage<PageCollectPet>({.Pet = pet,
                                                           .Converted = reward->ConvertedResource(),
                                                           .GachaponBall = ball,
                                                           .FakeTotalStarCountOnHud = starsOnHud,
-                                                          .IsNew = !reward->ConvertedResource(),
+                                                          .IsNew = MiniGame()->NewPets().TakeIsNew(pet->PetId()),
                                                           .AutoClose = IsAutoPlay(),
                                                           .TopMenuUpdatePauseId = Data().TopMenuUpdatePauseId},
                                                          PageLayer::Overlay));
