@@ -1,5 +1,7 @@
 #include "Engine/Ui/Slider.h"
 
+#include <utility>
+
 namespace Zorvala {
 
 ZORVALA_COMPONENT(Slider);
@@ -7,7 +9,19 @@ ZORVALA_COMPONENT(Slider);
 void Slider::SetValue(float value) {
     const float before = Value();
     SetValueWithoutNotify(value);
-    if (Value() != before) ValueChangedEvt(Value());
+    if (Value() == before) return;
+    ValueChangedEvt(Value());
+    if (!_pressedValue) ValueSetEvt(Value());
+}
+
+void Slider::OnPointerDown(const PointerEvent& event) {
+    _pressedValue = Value();
+    MoveTo(event.WorldPosition);
+}
+
+void Slider::OnPointerUp(const PointerEvent& event) {
+    const std::optional<float> pressedValue = std::exchange(_pressedValue, std::nullopt);
+    if (pressedValue && *pressedValue != Value()) ValueSetEvt(Value());
 }
 
 void Slider::DeclareFields(Fields& fields) {

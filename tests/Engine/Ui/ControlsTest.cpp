@@ -55,13 +55,20 @@ TEST_F(ControlsTest, ASliderFollowsTheFingerAndReportsOnlyChanges) {
     Open(R"(<Slider id="slider" width="480" max="10"/>)");
     const auto slider = Get<Slider>("slider");
     std::vector<float> values;
+    std::vector<float> kept;
     slider->ValueChangedEvt.Add([&](float value) { values.push_back(value); });
+    slider->ValueSetEvt.Add([&](float value) { kept.push_back(value); });
 
     Press({100, 0});
     MoveTo({400, 300});
     Release({500, 300});
+    EXPECT_EQ(kept, std::vector<float>{10}) << "once, when the finger lifts";
+    Press({500, 0});
+    Release({500, 0});
+    slider->SetValue(2);
     slider->SetValueWithoutNotify(std::nanf(""));
-    EXPECT_EQ(values, (std::vector<float>{7.5f, 10}));
+    EXPECT_EQ(values, (std::vector<float>{7.5f, 10, 2}));
+    EXPECT_EQ(kept, (std::vector<float>{10, 2})) << "not for a press that moved nothing";
     EXPECT_EQ(slider->Value(), 0);
 }
 
