@@ -1,5 +1,6 @@
 #include "Game/Modules/Community/Editors/ProfileEditors.h"
 
+#include "Engine/Tween/Tween.h"
 #include "Game/Common/Ui/ElementToggleGroup.h"
 #include "Game/Common/Views/PetGridListView.h"
 #include "Game/Core/MainUiCanvas.h"
@@ -15,6 +16,8 @@ namespace Zorvala {
 namespace {
 
 constexpr size_t kMostChoices = 3;
+/// How much the hint swells, and for how long, when a tap would choose one too many.
+constexpr float kRefusedPunch = 0.15f, kRefusedPunchSeconds = 0.35f;
 constexpr int kFirstCreatureAvatar = 100, kLastCreatureAvatar = 100000;
 
 std::vector<CosmeticModel> ModelsOf(ResourceType type, const OrderedSet<int>& owned, const std::vector<int>& chosen) {
@@ -35,12 +38,16 @@ void OnCellChosen(const Ref<Grid>& grid, Choose choose) {
     });
 }
 
-/// Takes the id out of the choice, or adds it when there is room. Gives whether it is chosen now.
-bool ToggleChoice(std::vector<int>& chosen, int id) {
-    if (std::erase(chosen, id) > 0 || chosen.size() >= kMostChoices) return false;
+}  // namespace
+
+ChoiceChange ToggleChoice(std::vector<int>& chosen, int id) {
+    if (std::erase(chosen, id) > 0) return ChoiceChange::Removed;
+    if (chosen.size() >= kMostChoices) return ChoiceChange::Refused;
     chosen.push_back(id);
-    return true;
+    return ChoiceChange::Added;
 }
+
+namespace {
 
 template <class Value>
 Task<> SaveIfChanged(Task<ReasonResponse<SProfile>> (APIManager::*set)(Value), Value chosen, Value saved) {
@@ -59,6 +66,19 @@ ZORVALA_COMPONENT(PageShowcaseSelection);
 void ProfileEditor::DeclareFields(Fields& fields) {
     ZorvalaPage::DeclareFields(fields);
     fields.Required("closeButton", _closeButton);
+    fields.Optional("hint", _hint);
+}
+
+void ProfileEditor::Choose(std::vector<int>& chosen, ImageScrollListModel<>& model, int id) {
+    const ChoiceChange change = ToggleChoice(chosen, id);
+    model.IsSelected = change == ChoiceChange::Added;
+    if (change == ChoiceChange::Refused) PointToLimit();
+}
+
+void ProfileEditor::PointToLimit() {
+    if (!_hint) return;
+    Tween::KillAll(_hint, true);
+    Tween::PunchScale(_hint, {kRefusedPunch, kRefusedPunch, 0}, kRefusedPunchSeconds);
 }
 
 void ProfileEditor::TransitInStarted() {
@@ -156,7 +176,7 @@ void PageEmblemSelection::DeclareFields(Fields& fields) {
 void PageEmblemSelection::Begin(const InstanceProfile& profile) {
     _currentId = profile.EmblemIds();
     OnCellChosen(_listView, [this](auto& model) {
-        model.IsSelected = ToggleChoice(_currentId, model.Data->TypeId());
+        Choose(_currentId, model, model.Data->TypeId());
         _listView->ForceUpdateVisibleItems();
     });
     _listView->SetData(ModelsOf(ResourceType::Emblem, InstancePlayer::Current()->EmblemIds(), _currentId));
@@ -177,7 +197,7 @@ void PageShowcaseSelection::Begin(const InstanceProfile& profile) {
     _elementToggleGroup->ToggleOnEvt.Add(this,
                                          [this](Element element, const Ref<VantorToggle>&) { RefreshList(element); });
     OnCellChosen(_petGridListView, [this](auto& model) {
-        model.IsSelected = ToggleChoice(_currentId, model.Data->PetId());
+        Choose(_currentId, model, model.Data->PetId());
         _petGridListView->ForceUpdateVisibleItems();
     });
     RefreshList(Element::None);

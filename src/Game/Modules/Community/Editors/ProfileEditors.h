@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Common/Lists/ImageScrollListModel.h"
 #include "Game/Common/Ui/VantorToggle.h"
 #include "Game/Common/ZorvalaPage.h"
 #include "Schema/Enums.h"
@@ -11,6 +12,11 @@ class CosmeticGridListView;
 class ElementToggleGroup;
 class InstanceProfile;
 class PetGridListView;
+/// What a tap on a cell did to a choice of up to three.
+enum class ChoiceChange { Added, Removed, Refused };
+
+/// Takes the id out of the choice, or adds it when there is room.
+ChoiceChange ToggleChoice(std::vector<int>& chosen, int id);
 
 /// A page that changes a part of the own profile. Nothing is sent while it is open: closing it saves what changed.
 class ProfileEditor : public ZorvalaPage<> {
@@ -22,9 +28,14 @@ public:
 protected:
     virtual void Begin(const InstanceProfile& profile) = 0;
     virtual Task<> SaveAsync(Ref<InstanceProfile> profile) = 0;
+    /// Adds or takes out the id of a tapped cell; a tap past the limit makes the hint swell instead.
+    void Choose(std::vector<int>& chosen, ImageScrollListModel<void>& model, int id);
 
 private:
+    void PointToLimit();
+
     Ref<VantorButton> _closeButton;
+    Ref<Node> _hint;
     Ref<InstanceProfile> _profile;
 };
 
