@@ -1,5 +1,6 @@
 #include "Backend/Call.h"
 #include "Backend/Staging.h"
+#include "Champion.h"
 #include "Dev/Holdings.h"
 #include "Dev/Scripts.h"
 #include "Engine/Core/Wait.h"
@@ -26,19 +27,12 @@ namespace Zorvala {
 
 namespace {
 
-/// A player with every machine and a pet that wins.
+/// A champion with one raid pass.
 void EnterLobbyAsChampion(Driver& game) {
-    constexpr int kLastMachine = 10;
-    constexpr int kStrongPet = 1005;
-    const UserLoginResponse account = game.Server().CreateGuest("Champion");
-    game.Server().Edit(*account.UserUid, [&](Backend::Play& play) {
-        Backend::Staging::SkipTutorial(play);
-        Backend::Staging::ReachMachine(play, kLastMachine);
-        Backend::Staging::SetPetLevel(play, kStrongPet, 1);
+    Zorvala::EnterLobbyAsChampion(game, [](Backend::Play& play) {
         Backend::Staging::SetItem(play, ItemType::RaidStandardToken, 1);
         Backend::Staging::SetItem(play, ItemType::RaidPremiumToken, 0);
     });
-    game.EnterLobby(account);
 }
 
 void FightOnAuto(Driver& game) {

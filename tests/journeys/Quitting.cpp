@@ -1,5 +1,6 @@
 #include "Backend/Call.h"
 #include "Backend/Staging.h"
+#include "Champion.h"
 #include "Dev/Holdings.h"
 #include "Dev/Scripts.h"
 #include "Game/Data/InstanceMonster.h"
@@ -14,18 +15,9 @@ namespace {
 constexpr int kStrongBoss = 1006;
 constexpr int kWeakBoss = 106;
 
-/// A player with every machine, a pet that wins and a catch that always holds.
+/// A champion whose catch always holds.
 void EnterLobbyAsChampion(Driver& game) {
-    constexpr int kLastMachine = 10;
-    constexpr int kStrongPet = 1005;
-    const UserLoginResponse account = game.Server().CreateGuest("Champion");
-    game.Server().Edit(*account.UserUid, [&](Backend::Play& play) {
-        Backend::Staging::SkipTutorial(play);
-        Backend::Staging::ReachMachine(play, kLastMachine);
-        Backend::Staging::SetPetLevel(play, kStrongPet, 1);
-        Backend::Staging::ForceCatch(play, true);
-    });
-    game.EnterLobby(account);
+    Zorvala::EnterLobbyAsChampion(game, [](Backend::Play& play) { Backend::Staging::ForceCatch(play, true); });
 }
 
 void FightOnAuto(Driver& game) {
