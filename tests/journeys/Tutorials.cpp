@@ -1,12 +1,15 @@
 #include "Backend/Call.h"
 #include "Backend/Staging.h"
 #include "Dev/Holdings.h"
+#include "Dev/Reach.h"
 #include "Dev/Scripts.h"
 #include "Game/Common/Hud/TopMenuView.h"
+#include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/Modules/Battle/BattleController.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
+#include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Game/Modules/Tutorial/BossBattleTutorialPlayer.h"
 #include "Game/Modules/Tutorial/DailyDungeonTutorialPlayer.h"
 #include "Game/Modules/Tutorial/InitialTutorialPlayer.h"
@@ -255,6 +258,28 @@ ZORVALA_JOURNEY(StageTutorials, "stage-tutorials") {
     FollowPointer(game, "dungeon");
     game.WaitForPage("PageDungeonDetail");
     game.Until("the tutorial to end", [] { return !DailyDungeonTutorialPlayer::Instance(); });
+}
+
+ZORVALA_JOURNEY(AnnouncementDuringStep, "announcement-during-step") {
+    game.EnterLobby();
+    const Task<> step = TutorialManager::ShowSimpleMaskedPointerTap(MainCanvas()->MainMenuView->RollButtonRect);
+    const auto pointer = game.WaitForPage<PageMaskedPointer>();
+    game.Settle();
+    const std::optional<Vec2> pointed = TouchPoint(game.FindButton("pointed"));
+    game.Expect(pointed.has_value(), "the pointer to take the tap");
+
+    // A feature comes free in the middle of the step: its page goes first, with nothing of the pointer over it.
+    TutorialManager::ShowFeatureUnlockAnimation(FeatureUnlockType::FreeRoll).Forget();
+    game.WaitForPage("PageFeatureUnlock");
+    game.Settle();
+    game.Shot("announcement");
+    game.Expect(!game.FindButton("pointed"), "the pointer to step aside");
+    game.TapAt(*pointed);
+    game.WaitUntilGone("PageFeatureUnlock");
+    game.Expect(!pointer->IsDestroyed(), "the tap to have closed the announcement alone");
+
+    FollowPointer(game, "step");
+    game.Await(step);
 }
 
 ZORVALA_JOURNEY(BossTutorial, "boss-tutorial") {

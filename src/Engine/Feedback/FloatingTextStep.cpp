@@ -10,6 +10,8 @@ namespace Zorvala {
 namespace {
 
 constexpr float kPopShare = 0.25f;
+/// How far past its size the pop carries a copy for a moment.
+constexpr float kPopOvershoot = 0.1f;
 
 }  // namespace
 
@@ -32,11 +34,29 @@ Task<> FloatingTextStep::PerformAsync(CancelToken token) {
 
     const Ref<Node> node = text->GetNode();
     const Vec3 scale = node->Scale();
+    const Vec3 from = node->LocalPosition();
     const Vec3 drift = Vec3{World::Get<CosmeticRandom>().Range(-_scatter, _scatter), _rise} * scale;
+    const float halfHeight = text->PreferredSize().Y * scale.Y * Scale * (1 + kPopOvershoot) / 2;
+    const auto [startY, endY] = Path(from.Y, from.Y + drift.Y, halfHeight);
+    _rising.push_back({node, endY, halfHeight});
+
+    node->SetLocalPosition({from.X, startY, from.Z});
     node->SetScale(0);
     Tween::Scale(node, scale * Scale, _duration * kPopShare, Ease::OutBack);
-    Tween::LocalMove(node, node->LocalPosition() + drift, _duration, Ease::OutCubic);
+    Tween::LocalMove(node, Vec3{from.X + drift.X, endY, from.Z}, _duration, Ease::OutCubic);
     return Tween::Fade(text, 0, _duration, Ease::InQuint).OnComplete([node] { node->Destroy(); }).Wait();
+}
+
+// All copies rise on the same curve for the same time, so one that starts and ends a gap below another, which is
+// further along, stays at least that gap below it in between.
+std::pair<float, float> FloatingTextStep::Path(float startY, float endY, float halfHeight) {
+    std::erase_if(_rising, [](const Rising& rising) { return !rising.Copy; });
+    for (const Rising& above : _rising) {
+        const float gap = above.HalfHeight + halfHeight;
+        startY = std::min(startY, above.Copy.Lock()->LocalPosition().Y - gap);
+        endY = std::min(endY, above.EndY - gap);
+    }
+    return {startY, endY};
 }
 
 }  // namespace Zorvala

@@ -87,5 +87,37 @@ TEST_F(FeedbackPlayerTest, RevealsTextAndFloatsACopyAway) {
     EXPECT_EQ(_completions, 1);
 }
 
+TEST_F(FeedbackPlayerTest, ATextThatComesWhileAnotherRisesStaysClearBelowItAllTheWay) {
+    for (const float later : {0.f, 0.2f, 0.5f, 0.9f}) {
+        const auto player = Build(R"(
+            <Text id="words" fontSize="100" active="false"/>
+            <FeedbackPlayer><FloatingTextStep template="#words" rise="130" scatter="0" duration="1.15"/></FeedbackPlayer>)");
+        const auto floating = player->GetStep<FloatingTextStep>();
+        floating->Value = "143";
+        player->Play();
+        Seconds(later);
+        floating->Value = "Cure";
+        floating->Scale = 0.5f;
+        player->Play();
+
+        // The space between the two, in the canvas.
+        const auto bottom = [](const Ref<Text>& text) {
+            return text->GetNode()->LocalPosition().Y - text->PreferredSize().Y * text->GetNode()->Scale().Y / 2;
+        };
+        const auto top = [](const Ref<Text>& text) {
+            return text->GetNode()->LocalPosition().Y + text->PreferredSize().Y * text->GetNode()->Scale().Y / 2;
+        };
+        std::vector<Ref<Text>> texts;
+        float closest = std::numeric_limits<float>::max();
+        for (Frames(1); (texts = _canvas->GetComponentsInChildren<Text>()).size() == 2; Frames(1)) {
+            closest = std::min(closest, bottom(texts[0]) - top(texts[1]));
+        }
+        EXPECT_GE(closest, -1) << "a second text " << later << " s later";
+        Seconds(2);
+        EXPECT_TRUE(_canvas->GetComponentsInChildren<Text>().empty());
+        _canvas->Destroy();
+    }
+}
+
 }  // namespace
 }  // namespace Zorvala

@@ -30,6 +30,7 @@ void PageMiniGameSpinWheel::DeclareFields(Fields& fields) {
     fields.Required("spinWheelView", _spinWheelView);
     fields.Required("pinPhysicController", _pinPhysicController);
     fields.Required("spinButton", _spinButton);
+    fields.Required("controls", _controls);
     fields.Required("spinCountLabel", _spinCountLabel);
     fields.Required("spinEndVfx", _spinEndVfx);
     fields.Required("lights", _lights);
@@ -119,9 +120,11 @@ Task<> PageMiniGameSpinWheel::OnSpinClickedAsync() {
     co_await Delay(RoundToInt(_spinDuration * 1000) - kBlinkLeadMs, Lifetime());
     co_await BlinkAsync();
     _sfxShowReward->Play();
+    _controls->SetActive(false);
     co_await RevealAsync(grant.Item, std::nullopt, InstancePlayer::Current()->TotalPetStar() - StarsStillHidden());
 
     if (SpinsLeft() == 0) co_return ClosePage();
+    _controls->SetActive(true);
     _spinButton->Button()->SetInteractable(true);
     AutoPlayAfter(kNextAutoSpinMs, {this, &PageMiniGameSpinWheel::OnSpinClickedAsync});
 }

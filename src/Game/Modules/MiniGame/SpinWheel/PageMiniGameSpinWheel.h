@@ -38,6 +38,8 @@ private:
     Ref<MiniGameSpinWheelView> _spinWheelView;
     Ref<PinPhysicController> _pinPhysicController;
     Ref<ZorvalaButton> _spinButton;
+    /// The button and the count of spins, which give way to each prize as it is shown.
+    Ref<Node> _controls;
     Ref<Text> _spinCountLabel;
     Ref<ParticleEmitter> _spinEndVfx;
     Ref<Node> _lights;

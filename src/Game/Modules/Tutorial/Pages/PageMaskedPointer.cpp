@@ -4,6 +4,7 @@
 #include "Engine/Feedback/FeedbackPlayer.h"
 #include "Engine/Ui/CutOutMask.h"
 #include "Engine/Ui/Image.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Modules/Tutorial/Pages/PageCompactRobotDialogue.h"
 #include "Game/Modules/Tutorial/TutorialManager.h"
 #include "Game/Util/UiRectUtil.h"
@@ -22,6 +23,7 @@ ZORVALA_COMPONENT(PageMaskedPointer);
 
 void PageMaskedPointer::DeclareFields(Fields& fields) {
     ZorvalaPage::DeclareFields(fields);
+    fields.Required("guide", _guide);
     fields.Required("cutOut", _cutOut);
     fields.Required("button", _button);
     fields.Required("pointer", _pointer);
@@ -53,6 +55,21 @@ void PageMaskedPointer::SetMask() {
 void PageMaskedPointer::SetPointer() {
     _pointer->SetActive(Data().ShowPointer);
     _pointer->SetAnchoredPosition(_pointer->AnchoredPosition() + Data().PointerPositionOffset);
+}
+
+void PageMaskedPointer::LateUpdate() {
+    _guide->SetActive(!IsCovered());
+    FollowTarget();
+}
+
+// An announcement that comes up in the middle of a step is drawn below this page's layer, yet it is what the player
+// has to read and tap first. The robot's words belong to the step.
+bool PageMaskedPointer::IsCovered() const {
+    const std::vector<Ref<IPage>> pages = PageManager::Instance().PageController()->Pages();
+    const auto self = std::ranges::find(pages, GetNode(), &IPage::PageObject);
+    return std::any_of(self == pages.end() ? self : std::next(self), pages.end(), [](const Ref<IPage>& page) {
+        return !PageController::IsExactly(page, typeid(PageCompactRobotDialogue));
+    });
 }
 
 // The control may still be sliding in when the page opens.

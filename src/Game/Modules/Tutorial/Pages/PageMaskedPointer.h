@@ -23,6 +23,7 @@ struct PageMaskedPointerParam : ZorvalaPageParam<> {
 };
 
 /// Darkens the screen around one control and points at it. It takes the tap itself, and reports it once.
+/// While a page opened after it is up, it steps aside, and comes back when that page has gone.
 class PageMaskedPointer : public ZorvalaPage<PageMaskedPointerParam> {
 public:
     /// Where the input is taken.
@@ -32,17 +33,19 @@ public:
     void TransitInStarted() override;
 
 private:
-    void LateUpdate() override { FollowTarget(); }
+    void LateUpdate() override;
 
     void SetMask();
     void SetPointer();
     void FollowTarget();
+    bool IsCovered() const;
     void Tapped();
     void Pressed();
     void Released();
     Task<> HoldTimerAsync();
     void DoClick();
 
+    Ref<Node> _guide;
     Ref<CutOutMask> _cutOut;
     Ref<ZorvalaButton> _button;
     Ref<Node> _pointer;
