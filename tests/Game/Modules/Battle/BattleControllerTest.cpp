@@ -83,6 +83,36 @@ TEST_F(BattleControllerTest, AWheelWithoutItsResultDoesNotHoldThePlaybackUp) {
     game.WaitForPage("PageBattleDefeated");
 }
 
+TEST_F(BattleControllerTest, AutoSwitchedOnWhileAWheelWaitsSpinsOnlyTheWheelsAfterIt) {
+    const auto battle = ChoosePet(Against(106));
+    battle->SetAuto(false);
+    const auto record = battle->StartCustomBattle();
+    const RouletteItemList wheel = InstanceRouletteItemGroup::CreateAttackRouletteItemGroup(Rarity::Normal)->Items();
+    const auto addWheel = [&] {
+        const auto step = MakeRef<BattleAction>(ActionType::RouletteAttack);
+        step->RouletteItems = wheel;
+        step->AttackInstanceRouletteItem = wheel.front();
+        record->AddStep(step);
+        return step;
+    };
+    addWheel();
+    bool secondWheel = false;
+    addWheel()->PreAction = [&] {
+        secondWheel = true;
+        return Task<>();
+    };
+    record->AddStep(MakeRef<BattleAction>(ActionType::PlayerDead));
+    battle->StartRecordPlayback();
+
+    game.Until("the first wheel's button", [&] { return game.FindButton("attack") != nullptr; });
+    battle->SetAuto(true);
+    game.Seconds(5);
+    EXPECT_FALSE(secondWheel) << "the wheel that was waiting still waits for its tap";
+    game.Tap("attack");
+    game.WaitForPage("PageBattleDefeated");
+    EXPECT_TRUE(secondWheel);
+}
+
 TEST_F(BattleControllerTest, AFailedThrowCanBeMadeAgainWithABallThatIsNotOnTheWheel) {
     const auto battle = ChoosePet(Against(106));
     ServerCombatManager::AddPreCatchAction(battle->StartCustomBattle(), false);
