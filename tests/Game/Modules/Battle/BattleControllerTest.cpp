@@ -113,6 +113,23 @@ TEST_F(BattleControllerTest, AutoSwitchedOnWhileAWheelWaitsSpinsOnlyTheWheelsAft
     EXPECT_TRUE(secondWheel);
 }
 
+TEST_F(BattleControllerTest, TheAimGoesOverTheOpponentOnlyOnceTheCatchControlsHaveBeenUpAWhile) {
+    const auto battle = ChoosePet(Against(106));
+    ServerCombatManager::AddPreCatchAction(battle->StartCustomBattle(), false);
+    const Ref<Node> aim = battle->PageBattle()->GetNode()->Find("targeting");
+    const Vec3 unplaced = aim->WorldPosition();
+    battle->StartRecordPlayback();
+
+    int frame = 0, shown = -1;
+    game.Until("the aim to move", [&] {
+        if (shown < 0 && game.FindButton("catch")) shown = frame;
+        ++frame;
+        return aim->WorldPosition() != unplaced;
+    });
+    ASSERT_GE(shown, 0) << "the aim moved before the controls were up";
+    EXPECT_GE(frame - shown, 15) << "250 ms at 60 frames a second";
+}
+
 TEST_F(BattleControllerTest, AFailedThrowCanBeMadeAgainWithABallThatIsNotOnTheWheel) {
     const auto battle = ChoosePet(Against(106));
     ServerCombatManager::AddPreCatchAction(battle->StartCustomBattle(), false);
