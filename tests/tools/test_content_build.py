@@ -26,6 +26,16 @@ SHARED = """<svg>
   <piece name="Block" color="%s"><rect width="4000" height="4000" fill="color"/></piece>
 </svg>"""
 
+# A table of its own, whose rows name the pieces that draw them.
+KINDS = """<svg size="8 8">
+  <table name="kinds">
+    kind  shape
+    1     Block
+    2     %s
+  </table>
+  <sprite name="kind_{kind}" each="kinds"><use piece="{shape}"/></sprite>
+</svg>"""
+
 
 class ContentBuildTest(unittest.TestCase):
     def setUp(self):
@@ -106,6 +116,7 @@ class ContentBuildTest(unittest.TestCase):
             ("art/ui/a.svg", '<svg size="8 8">\n<rect fill="tone(mauve)"/></svg>', r"a.svg:2: .*'mauve'"),
             ("art/ui/a.svg", '<svg size="8 8"><sprite/>\n<sprite/></svg>', r"a.svg:2: .*already taken by .*a.svg:1"),
             ("art/ui/a.svg", '<svg size="8 3000"/>', r"a.svg:1: too large"),
+            ("art/ui/a.svg", KINDS % "Blok", r"a.svg:5: there is no piece 'Blok', which .*a.svg:7 makes of this row"),
         ]
         for path, text, message in cases:
             with self.subTest(message):
