@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "Base/Files.h"
+#include "Engine/Scene/Scenes.h"
+#include "Game/Data/InstancePlayer.h"
+#include "Game/Modules/Account/AccountManager.h"
+#include "Platform/Http/InProcessHttp.h"
+#include "Support/GameTest.h"
+
+namespace Zorvala {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The road from the boot scene to the start button, over a device whose files or server misbehave.
+class StartUp : public testing::Test {
+protected:
+    void TearDown() override {
+        if (HasFailure() || !game.Log().Errors().empty()) ADD_FAILURE() << game.Describe();
+        game.Stop();
+    }
+
+    /// Starts the game for the first time and plays as a new guest.
+    std::string NewGuest() {
+        game.Launch();
+        game.Tap("Play as Guest");
+        return WaitUntilSignedIn();
+    }
+    std::string WaitUntilSignedIn() {
+        game.Until("the start button", [&] { return bool(game.FindButton("START")); });
+        return AccountManager::Instance().Player()->Uid();
+    }
+    /// Gives every request whose address ends so this answer.
+    void Answer(const std::string& pathEnd, const std::string& body) {
+        game.Network().Faults = [=](const HttpRequest& request) {
+            if (!request.Url.ends_with(pathEnd)) return HttpFault{};
+            return HttpFault{.Garble = [=](HttpResponse& response) { response.Body = body; }};
+        };
+    }
+    fs::path File(const std::string& name) const { return game.DataDirectory() / name; }
+    void Damage(const std::string& name, const std::function<void(std::string&)>& change) const {
+        std::string bytes = Files::Read(File(name)).value();
+        change(bytes);
+        Files::WriteAtomically(File(name), bytes);
+    }
+
+    Driver game;
+};
+
+TEST_F(StartUp, OnlyARefusedSessionLeadsToTheSignInChoice) {
+    const std::string guest = NewGuest();
+
+    // What a server with a full disk answers.
+    game.Launch();
+    Answer("/Auth/token/refresh", R"({"Reason":2,"Message":"The disk is full."})");
+    game.WaitForText("Unable to load the game");
+    EXPECT_FALSE(game.IsOpen("PageAccountLogin"));
+    game.Network().Faults = nullptr;
+    game.Tap("Retry");
+    EXPECT_EQ(WaitUntilSignedIn(), guest);
+
+    game.Launch();
+    Answer("/Auth/token/refresh", R"({"Reason":3,"Message":"Please sign in again."})");
+    game.WaitForPage("PageAccountLogin");
+}
+
+}  // namespace
+}  // namespace Zorvala
