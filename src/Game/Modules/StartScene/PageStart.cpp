@@ -19,6 +19,7 @@
 #include "Game/Modules/MainMenu/PageAppSettingMenu.h"
 #include "Game/Modules/MainMenu/TransitionView.h"
 #include "Game/Modules/Progression/CalendarManager.h"
+#include "Platform/Prefs/Prefs.h"
 #include "Platform/System/System.h"
 #include "Schema/Database/Database.h"
 
@@ -195,6 +196,16 @@ void PageStart::DoAfterDlcFlow() {
 Task<> PageStart::AfterDlcFlow() {
     MainApp::Log("AfterDlcFlow");
     if (co_await _login->CheckAccessToken()) co_return ShowStartButton();
+    if (World::Get<SealedPrefs>().TakeLoss()) {
+        // Before a new account is offered in its place: a guest's cannot be reached again.
+        co_await PageManager::WaitUntilPageIsRemoved(
+            MainApp::Instance().ShowGenericDialogue(
+                "Sign-in Lost",
+                "The sign-in saved on this device is damaged and could not be restored. Playing as a guest starts a "
+                "new account; an account with an e-mail or browser sign-in can still be reached.",
+                "OK"),
+            Lifetime());
+    }
     co_await ShowAccountPopup();
     co_await MainCanvas()->UiTransitionView->TransitOutAsync();
 }

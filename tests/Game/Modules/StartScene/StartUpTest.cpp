@@ -64,5 +64,34 @@ TEST_F(StartUp, OnlyARefusedSessionLeadsToTheSignInChoice) {
     game.WaitForPage("PageAccountLogin");
 }
 
+TEST_F(StartUp, ADamagedSealedStoreIsReadFromItsCopy) {
+    const auto flipABit = [](std::string& bytes) { bytes[bytes.size() / 2] ^= 4; };
+    const auto halve = [](std::string& bytes) { bytes.resize(bytes.size() / 2); };
+    const std::string guest = NewGuest();
+    for (const auto& [name, change] :
+         std::vector<std::pair<std::string, std::function<void(std::string&)>>>{{"settings.sealed", flipABit},
+                                                                                {"settings.sealed", halve},
+                                                                                {"settings.key", halve},
+                                                                                {"settings.key", flipABit},
+                                                                                {"settings.sealed.copy", flipABit}}) {
+        game.Stop();
+        Damage(name, change);
+        game.Launch();
+        EXPECT_EQ(WaitUntilSignedIn(), guest) << name;
+    }
+    EXPECT_TRUE(game.Log().Errors().empty());
+}
+
+TEST_F(StartUp, ALostSignInIsToldBeforeANewAccountIsOffered) {
+    NewGuest();
+    game.Stop();
+    for (const char* name : {"settings.key", "settings.key.copy"}) fs::remove(File(name));
+    game.Launch();
+    game.WaitForText("could not be restored");
+    EXPECT_FALSE(game.IsOpen("PageAccountLogin"));
+    game.Tap("OK");
+    game.WaitForPage("PageAccountLogin");
+}
+
 }  // namespace
 }  // namespace Zorvala
