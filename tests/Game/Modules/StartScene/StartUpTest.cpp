@@ -93,5 +93,24 @@ TEST_F(StartUp, ALostSignInIsToldBeforeANewAccountIsOffered) {
     game.WaitForPage("PageAccountLogin");
 }
 
+TEST_F(StartUp, DamagedDownloadsAreFetchedAgain) {
+    NewGuest();
+    game.Stop();
+    int damaged = 0;
+    for (const fs::directory_entry& file : fs::directory_iterator(File("downloads"))) {
+        if (file.path().extension() == ".json") continue;
+        std::string bytes = Files::Read(file.path()).value();
+        bytes[bytes.size() / 3] ^= 1;
+        Files::WriteAtomically(file.path(), bytes);
+        ++damaged;
+    }
+    ASSERT_GT(damaged, 10);
+    game.Launch();
+    WaitUntilSignedIn();
+    game.Tap("START");
+    game.Until("the lobby", [] { return World::Get<Scenes>().ActiveScene() == "LobbyScene"; });
+    game.Settle();
+}
+
 }  // namespace
 }  // namespace Zorvala
