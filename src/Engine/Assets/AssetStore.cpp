@@ -157,7 +157,13 @@ Task<> AssetStore::FetchWaiting(Ref<AssetDownload> download) {
             download->_waiting.pop_back();
             const std::string bytes = co_await FetchOrThrow(path);
             if (Crypto::Sha256Hex(bytes) != file.Sha256) throw std::runtime_error("'" + path + "' arrived damaged");
-            Files::WriteAtomically(_cacheFolder / file.Sha256, bytes);
+            try {
+                Files::WriteAtomically(_cacheFolder / file.Sha256, bytes);
+            } catch (const std::exception& error) {
+                _storageError = error.what();
+                throw;
+            }
+            _storageError.clear();
             if (const auto stamp = Files::StampOf(_cacheFolder / file.Sha256)) {
                 _wholeFiles.insert_or_assign(file.Sha256, *stamp);
                 _wholeFilesChanged = true;

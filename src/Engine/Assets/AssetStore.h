@@ -67,6 +67,8 @@ public:
     Ref<AssetDownload> Download(std::string_view label) { return Download(*_catalog, label); }
     /// Deletes every download. The shipped folder serves all groups until the next start, which fetches them again.
     void ClearCache();
+    /// Why the last file that arrived could not be kept on this device; empty once one could be.
+    const std::string& StorageError() const { return _storageError; }
 
 private:
     std::optional<std::filesystem::path> Locate(std::string_view path, const CatalogFile& file) const;
@@ -89,6 +91,7 @@ private:
     /// By hash, the downloaded files that were found whole, as they were then. Kept in the cache beside them.
     mutable std::map<std::string, Files::Stamp, std::less<>> _wholeFiles;
     mutable bool _wholeFilesChanged = false;
+    std::string _storageError;
 };
 
 }  // namespace Zorvala

@@ -152,7 +152,19 @@ void PageStart::ShowInvalidVersionMessage() {
 }
 
 Task<> PageStart::DownloadData() {
-    while (!IsDone(co_await DLCManager::Instance().DownloadDLCAsync("Data"))) co_await NextFrame(Lifetime());
+    while (!IsDone(co_await DLCManager::Instance().DownloadDLCAsync("Data"))) co_await BeforeNextDownload();
+}
+
+Task<> PageStart::BeforeNextDownload() {
+    co_await NextFrame(Lifetime());
+    // Another try cannot help until the player has made room.
+    if (World::Get<Assets>().Store().StorageError().empty()) co_return;
+    _progressBar->SetActive(false);
+    co_await PageManager::WaitUntilPageIsRemoved(
+        MainApp::Instance().ShowGenericDialogue(
+            "Error", "The game's downloads cannot be saved on this device. Please free some storage space and retry.",
+            "Retry"),
+        Lifetime());
 }
 
 Task<> PageStart::StartDatabaseAsync() {
@@ -167,8 +179,9 @@ Task<> PageStart::DownloadDlc() {
     _progressBar->SetActive(true);
     RetrieveDataProgress("Downloading", 0);
     while (!IsDone(co_await DLCManager::Instance().DownloadDLCAsync("DLC", onProgress))) {
+        co_await BeforeNextDownload();
+        _progressBar->SetActive(true);
         RetrieveDataProgress("Downloading", 0);
-        co_await NextFrame(Lifetime());
     }
     _progressBar->SetActive(false);
     DoAfterDlcFlow();

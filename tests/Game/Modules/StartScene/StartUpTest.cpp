@@ -112,5 +112,16 @@ TEST_F(StartUp, DamagedDownloadsAreFetchedAgain) {
     game.Settle();
 }
 
+TEST_F(StartUp, ADownloadsFolderThatCannotBeWrittenIsToldAndRetried) {
+    Files::WriteAtomically(File("downloads"), "not a folder");
+    game.Launch();
+    game.WaitForText("cannot be saved on this device");
+    EXPECT_FALSE(game.IsOpen("PageAccountLogin"));
+    game.Settle();
+    fs::remove(File("downloads"));
+    game.Tap("Retry");
+    game.WaitForPage("PageAccountLogin");
+}
+
 }  // namespace
 }  // namespace Zorvala
