@@ -9,53 +9,55 @@
 namespace Zorvala::Backend {
 namespace {
 
-/// A route for any copy of the client.
-template <class Rule>
-Router::Handler ForClient(Rule rule) {
-    return [rule](Call& call, const PathValues& values) {
-        Sessions::RequireClientId(call);
-        return HttpResponse{.Body = ToJson(Answer<ReasonResponse>(rule, call, values))};
-    };
-}
-
-/// A route for a signed-in device.
-template <class Rule>
-Router::Handler ForUser(Rule rule) {
-    return [rule](Call& call, const PathValues& values) {
-        const Session session = Sessions::Authenticate(call);
-        SignedInCall signedIn{call, call.Data.Accounts.Edit(session.UserUid), session.Key};
-        return HttpResponse{.Body = ToJson(Answer<ReasonResponse>(rule, signedIn, values))};
-    };
+/// A route for any copy of the client, or for a signed-in device, as the endpoint says.
+template <const auto& Described, class Rule>
+void Route(Router& router, Rule rule) {
+    RequireFit<Described, ReasonResponse>(rule);
+    if constexpr (Described.Auth == Credential::Token) {
+        router.Add(Described, [rule](Call& call, const PathValues& values) {
+            const Session session = Sessions::Authenticate(call);
+            SignedInCall signedIn{call, call.Data.Accounts.Edit(session.UserUid), session.Key};
+            return HttpResponse{.Body = ToJson(Answer<ReasonResponse>(rule, signedIn, values))};
+        });
+    } else {
+        router.Add(Described, [rule](Call& call, const PathValues& values) {
+            Sessions::RequireClientId(call);
+            return HttpResponse{.Body = ToJson(Answer<ReasonResponse>(rule, call, values))};
+        });
+    }
 }
 
 }  // namespace
 
 void AddAccountRoutes(Router& router) {
-    router.Add("GET /Gateway/time",
-               [](Call& call, const PathValues&) { return HttpResponse{.Body = ToJson(call.Now)}; });
-    router.Add("GET /Gateway/client/{}/validate", ForClient(Gateway::ValidateClient));
-    router.Add("GET /GameServer/node/state/{}", ForClient(Gateway::Nodes));
-    router.Add("GET /GameServer/node/state/{}/user/{}", ForClient(Gateway::NodesOfUser));
+    using namespace Endpoints;
+    router.Add(ServerTime, [](Call& call, const PathValues&) {
+        const AnswerOf<ServerTime> now = call.Now;
+        return HttpResponse{.Body = ToJson(now)};
+    });
+    Route<ValidateClient>(router, Gateway::ValidateClient);
+    Route<GameServerNodes>(router, Gateway::Nodes);
+    Route<GameServerNodesOfUser>(router, Gateway::NodesOfUser);
 
-    router.Add("POST /Auth/token/request", ForClient(Registration::RequestStateToken));
-    router.Add("POST /Auth/token/validate", ForClient(Sessions::Validate));
-    router.Add("POST /Auth/token/refresh", ForClient(Sessions::Refresh));
-    router.Add("POST /Auth/guest/signup", ForClient(Registration::SignUpGuest));
+    Route<RequestStateToken>(router, Registration::RequestStateToken);
+    Route<ValidateAccessToken>(router, Sessions::Validate);
+    Route<RefreshAccessToken>(router, Sessions::Refresh);
+    Route<SignupGuest>(router, Registration::SignUpGuest);
 
-    router.Add("POST /Auth/email/signup", ForClient(EmailAccounts::StartSignUp));
-    router.Add("POST /Auth/email/validate", ForClient(EmailAccounts::ConfirmSignUp));
-    router.Add("POST /Auth/email/register", ForClient(EmailAccounts::Register));
-    router.Add("POST /Auth/email/login", ForClient(EmailAccounts::LogIn));
-    router.Add("PUT /Auth/email/password/forgot", ForClient(EmailAccounts::ResetPassword));
-    router.Add("PUT /Auth/email/password/change", ForUser(EmailAccounts::ChangePassword));
-    router.Add("GET /Auth/email", ForUser(EmailAccounts::Address));
-    router.Add("PUT /Auth/email/change", ForUser(EmailAccounts::StartChange));
-    router.Add("PUT /Auth/email/validate/new", ForUser(EmailAccounts::ConfirmChange));
-    router.Add("PUT /Auth/email/bind", ForUser(EmailAccounts::Bind));
+    Route<SignUpEmail>(router, EmailAccounts::StartSignUp);
+    Route<ValidateEmailCode>(router, EmailAccounts::ConfirmSignUp);
+    Route<RegisterEmail>(router, EmailAccounts::Register);
+    Route<LoginEmail>(router, EmailAccounts::LogIn);
+    Route<ForgotEmailPass>(router, EmailAccounts::ResetPassword);
+    Route<ChangeEmailPass>(router, EmailAccounts::ChangePassword);
+    Route<GetEmail>(router, EmailAccounts::Address);
+    Route<ChangeEmail>(router, EmailAccounts::StartChange);
+    Route<ValidateNewEmailCode>(router, EmailAccounts::ConfirmChange);
+    Route<BindEmail>(router, EmailAccounts::Bind);
 
-    router.Add("GET /Auth/google/{}/auth", ForClient(WebSignIn::PageAddress));
-    router.Add("PUT /Auth/google/{}/check", ForClient(WebSignIn::Check));
-    router.Add("PUT /Auth/google/{}/register", ForClient(WebSignIn::Register));
+    Route<GoogleAuthUrl>(router, WebSignIn::PageAddress);
+    Route<CheckGoogleAuth>(router, WebSignIn::Check);
+    Route<RegisterGoogleAuth>(router, WebSignIn::Register);
 }
 
 }  // namespace Zorvala::Backend
