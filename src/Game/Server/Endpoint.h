@@ -34,31 +34,35 @@ struct EndpointOf : Endpoint {
     }
 };
 
-/// A call of a described endpoint that carries nothing but its address.
-template <const auto& Described, class... Args>
-EndpointOf<AnswerOf<Described>> Prepare(const Args&... args) {
+namespace Detail {
+
+template <const auto& Described, BodyKind Body, class... Args>
+EndpointOf<AnswerOf<Described>> Fill(const Args&... args) {
     static_assert(Endpoints::IsListed(Described));
-    static_assert(Described.Body == BodyKind::None, "the endpoint takes a body");
+    static_assert(Described.Body == Body, "the endpoint takes another body");
     static_assert(Described.Parameters == sizeof...(Args), "one argument for each placeholder of the path");
     return {Endpoint::Fill(Described, {FormatArg(args)...})};
 }
 
+}  // namespace Detail
+
+/// A call of a described endpoint that carries nothing but its address.
+template <const auto& Described, class... Args>
+EndpointOf<AnswerOf<Described>> Prepare(const Args&... args) {
+    return Detail::Fill<Described, BodyKind::None>(args...);
+}
+
 template <const auto& Described, class... Args>
 EndpointOf<AnswerOf<Described>> PrepareForm(HttpFields form, const Args&... args) {
-    static_assert(Endpoints::IsListed(Described));
-    static_assert(Described.Body == BodyKind::Form, "the endpoint takes no form");
-    static_assert(Described.Parameters == sizeof...(Args), "one argument for each placeholder of the path");
-    EndpointOf<AnswerOf<Described>> endpoint{Endpoint::Fill(Described, {FormatArg(args)...})};
+    auto endpoint = Detail::Fill<Described, BodyKind::Form>(args...);
     endpoint.Form = std::move(form);
     return endpoint;
 }
 
+/// The JSON body comes first, the path's arguments after it.
 template <const auto& Described, class Value, class... Args>
 EndpointOf<AnswerOf<Described>> PrepareJson(const Value& body, const Args&... args) {
-    static_assert(Endpoints::IsListed(Described));
-    static_assert(Described.Body == BodyKind::Json, "the endpoint takes no JSON");
-    static_assert(Described.Parameters == sizeof...(Args), "one argument for each placeholder of the path");
-    EndpointOf<AnswerOf<Described>> endpoint{Endpoint::Fill(Described, {FormatArg(args)...})};
+    auto endpoint = Detail::Fill<Described, BodyKind::Json>(args...);
     endpoint.Body = ToJson(body);
     return endpoint;
 }
