@@ -9,21 +9,34 @@
 namespace Zorvala::Backend {
 namespace {
 
-/// A route for any copy of the client, or for a signed-in device, as the endpoint says.
+/// A route for any copy of the client.
+template <class Rule>
+Router::Handler ForClient(Rule rule) {
+    return [rule](Call& call, const PathValues& values) {
+        Sessions::RequireClientId(call);
+        return HttpResponse{.Body = ToJson(Answer<ReasonResponse>(rule, call, values))};
+    };
+}
+
+/// A route for a signed-in device.
+template <class Rule>
+Router::Handler ForUser(Rule rule) {
+    return [rule](Call& call, const PathValues& values) {
+        const Session session = Sessions::Authenticate(call);
+        SignedInCall signedIn{call, call.Data.Accounts.Edit(session.UserUid), session.Key};
+        return HttpResponse{.Body = ToJson(Answer<ReasonResponse>(rule, signedIn, values))};
+    };
+}
+
+/// A route for the client or the device, as the endpoint says.
 template <const auto& Described, class Rule>
 void Route(Router& router, Rule rule) {
     RequireFit<Described, ReasonResponse>(rule);
+    static_assert(Described.Host != ApiHost::Game && Described.Auth != Credential::None);
     if constexpr (Described.Auth == Credential::Token) {
-        router.Add(Described, [rule](Call& call, const PathValues& values) {
-            const Session session = Sessions::Authenticate(call);
-            SignedInCall signedIn{call, call.Data.Accounts.Edit(session.UserUid), session.Key};
-            return HttpResponse{.Body = ToJson(Answer<ReasonResponse>(rule, signedIn, values))};
-        });
+        router.Add(Described, ForUser(rule));
     } else {
-        router.Add(Described, [rule](Call& call, const PathValues& values) {
-            Sessions::RequireClientId(call);
-            return HttpResponse{.Body = ToJson(Answer<ReasonResponse>(rule, call, values))};
-        });
+        router.Add(Described, ForClient(rule));
     }
 }
 

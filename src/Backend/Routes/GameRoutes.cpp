@@ -49,37 +49,54 @@ public:
     void Add(Rule rule) {
         if constexpr (Described.WithSnapshot) {
             RequireFit<Described, GameUserResponse>(rule);
-            AddAnswer<Described>([rule](Play& play, const PathValues& values) {
-                auto answer = Answer<GameUserResponse>(rule, play, values);
-                answer.GameUser = Snapshot::Take(play);
-                return answer;
-            });
+            WithSnapshot(Described, rule);
         } else {
             RequireFit<Described, ReasonResponse>(rule);
-            AddAnswer<Described>(
-                [rule](Play& play, const PathValues& values) { return Answer<ReasonResponse>(rule, play, values); });
+            Plain(Described, rule);
         }
     }
 
     /// An answer of its own making.
     template <const auto& Described>
-    void AddAnswer(std::function<AnswerOf<Described>(Play&, const PathValues&)> answer) {
-        static_assert(Described.Host == ApiHost::Game && Described.Auth == Credential::Token);
-        _router.Add(Described, [answer](Call& call, const PathValues& values) {
-            Play play = Enter(call);
-            return HttpResponse{.Body = ToJson(answer(play, values))};
-        });
+    void AddAnswer(std::function<AnswerOf<Described>(Play&)> answer) {
+        Add(Described, [answer](Play& play, const PathValues&) { return ToJson(answer(play)); });
     }
 
 private:
+    // What follows depends on the rule's type alone, which many endpoints share.
+    template <class Rule>
+    void Plain(const Operation<>& described, Rule rule) {
+        Add(described, [rule](Play& play, const PathValues& values) {
+            return ToJson(Answer<ReasonResponse>(rule, play, values));
+        });
+    }
+
+    template <class Rule>
+    void WithSnapshot(const Operation<>& described, Rule rule) {
+        Add(described, [rule](Play& play, const PathValues& values) {
+            auto answer = Answer<GameUserResponse>(rule, play, values);
+            answer.GameUser = Snapshot::Take(play);
+            return ToJson(answer);
+        });
+    }
+
+    void Add(const Operation<>& described, std::function<std::string(Play&, const PathValues&)> answer) {
+        if (described.Host != ApiHost::Game || described.Auth != Credential::Token) {
+            throw std::logic_error("A player's route is for the signed-in player on the game node");
+        }
+        _router.Add(described, [answer](Call& call, const PathValues& values) {
+            Play play = Enter(call);
+            return HttpResponse{.Body = answer(play, values)};
+        });
+    }
+
     Router& _router;
 };
 
 void AddPlayer(PlayerRoutes& routes) {
-    routes.AddAnswer<Endpoints::GetSelf>([](Play& play, const PathValues&) {
-        return GameUserResponse<>{{ReasonCode::Ok}, Snapshot::TakeWithSettings(play)};
-    });
-    routes.AddAnswer<Endpoints::GetResources>([](Play& play, const PathValues&) { return Snapshot::Resources(play); });
+    routes.AddAnswer<Endpoints::GetSelf>(
+        [](Play& play) { return GameUserResponse<>{{ReasonCode::Ok}, Snapshot::TakeWithSettings(play)}; });
+    routes.AddAnswer<Endpoints::GetResources>(Snapshot::Resources);
     routes.Add<Endpoints::AddItem>(Grants::Item);
     routes.Add<Endpoints::AddResource>(Grants::Resource);
     routes.Add<Endpoints::GetSettings>(Settings::All);
