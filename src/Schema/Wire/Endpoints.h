@@ -3,6 +3,8 @@
 // Every endpoint of the back end, once: the client sends them and the server routes them from here. Only the files
 // that send or route include this.
 
+#include <memory>
+
 #include "Schema/Wire/Account.h"
 #include "Schema/Wire/Battle.h"
 #include "Schema/Wire/Envelopes.h"
@@ -153,28 +155,41 @@ inline constexpr auto StarFriendRankings = GameEndpoint<Plain<std::vector<SStarR
 inline constexpr auto TimelineRecords = GameEndpoint<Plain<std::vector<SMiniGame>>>(Get, "/GameUser/self/timeline");
 
 /// All of the above. The server refuses to start with one of them unrouted, and neither end can use one that is
-/// missing here.
+/// missing here. The addresses are not taken with "&", whose look-up would complete every answer's type.
 inline constexpr const Operation<>* kAll[] = {
-    &ServerTime, &ValidateClient, &GameServerNodes, &GameServerNodesOfUser,
-    &RequestStateToken, &ValidateAccessToken, &RefreshAccessToken, &SignupGuest, &SignUpEmail, &ValidateEmailCode,
-    &RegisterEmail, &LoginEmail, &ForgotEmailPass, &ChangeEmailPass, &GetEmail, &ChangeEmail, &ValidateNewEmailCode,
-    &BindEmail, &GoogleAuthUrl, &CheckGoogleAuth, &RegisterGoogleAuth,
-    &GetSelf, &GetResources, &AddItem, &AddResource, &GetSettings, &SetSettings, &GetSetting, &SetSetting,
-    &GetGacha, &UnlockGacha, &UpgradeGacha, &RepairLife, &RollGacha, &SendPetFrenzyResult, &SendAttackResult,
-    &MiniGameAdWatched, &FakeAttackSteal, &GetLotteryEvent, &GetLotteryLuckyBalls, &RollLottery,
-    &LevelPet, &RevivePet, &KillPet, &TransmutePet, &EvolvePet, &CombinePet, &ClaimPetAlbum, &FusePet, &CatchPet,
-    &CatchPetRetry,
-    &GetUserTalent, &UnlockTalent, &LevelTalent, &GetUserStage, &GenerateMonsters, &SetActiveStage, &GetRaid,
-    &StartRaidBattle, &GetDailyDungeons, &CompleteDailyDungeon, &SweepDailyDungeon, &SetLastAttempt,
-    &CompleteTrialMissions, &FailTrials,
-    &GetAchievements, &ClaimAchievements, &ClaimAchievement, &GenericAdWatched, &GetUserCalendars, &ClaimCalendar,
-    &EventLeaderboardRankings, &GetMails, &ClaimMails, &ClaimMail, &DeleteClaimedMails, &ClaimChestRewards,
-    &GetShopItems, &PurchaseShopItem, &PurchaseBundle, &ClaimVipRewards,
-    &GetFriends, &GetPendingRequests, &GetWaitingRequests, &SendRequest, &ConfirmRequest, &CancelRequest,
-    &RejectRequest, &DeleteFriend,
-    &GetUserProfile, &LikeUser, &RandomPopularUsers, &RandomFriends, &ChangeDisplayName, &ChangeGender,
-    &SetBackground, &SetAvatar, &SetFrame, &SetEmblems, &SetShowcases, &StarGlobalRankings, &StarFriendRankings,
-    &TimelineRecords};
+    std::addressof(ServerTime), std::addressof(ValidateClient), std::addressof(GameServerNodes),
+    std::addressof(GameServerNodesOfUser), std::addressof(RequestStateToken), std::addressof(ValidateAccessToken),
+    std::addressof(RefreshAccessToken), std::addressof(SignupGuest), std::addressof(SignUpEmail),
+    std::addressof(ValidateEmailCode), std::addressof(RegisterEmail), std::addressof(LoginEmail),
+    std::addressof(ForgotEmailPass), std::addressof(ChangeEmailPass), std::addressof(GetEmail),
+    std::addressof(ChangeEmail), std::addressof(ValidateNewEmailCode), std::addressof(BindEmail),
+    std::addressof(GoogleAuthUrl), std::addressof(CheckGoogleAuth), std::addressof(RegisterGoogleAuth),
+    std::addressof(GetSelf), std::addressof(GetResources), std::addressof(AddItem), std::addressof(AddResource),
+    std::addressof(GetSettings), std::addressof(SetSettings), std::addressof(GetSetting), std::addressof(SetSetting),
+    std::addressof(GetGacha), std::addressof(UnlockGacha), std::addressof(UpgradeGacha), std::addressof(RepairLife),
+    std::addressof(RollGacha), std::addressof(SendPetFrenzyResult), std::addressof(SendAttackResult),
+    std::addressof(MiniGameAdWatched), std::addressof(FakeAttackSteal), std::addressof(GetLotteryEvent),
+    std::addressof(GetLotteryLuckyBalls), std::addressof(RollLottery), std::addressof(LevelPet),
+    std::addressof(RevivePet), std::addressof(KillPet), std::addressof(TransmutePet), std::addressof(EvolvePet),
+    std::addressof(CombinePet), std::addressof(ClaimPetAlbum), std::addressof(FusePet), std::addressof(CatchPet),
+    std::addressof(CatchPetRetry), std::addressof(GetUserTalent), std::addressof(UnlockTalent),
+    std::addressof(LevelTalent), std::addressof(GetUserStage), std::addressof(GenerateMonsters),
+    std::addressof(SetActiveStage), std::addressof(GetRaid), std::addressof(StartRaidBattle),
+    std::addressof(GetDailyDungeons), std::addressof(CompleteDailyDungeon), std::addressof(SweepDailyDungeon),
+    std::addressof(SetLastAttempt), std::addressof(CompleteTrialMissions), std::addressof(FailTrials),
+    std::addressof(GetAchievements), std::addressof(ClaimAchievements), std::addressof(ClaimAchievement),
+    std::addressof(GenericAdWatched), std::addressof(GetUserCalendars), std::addressof(ClaimCalendar),
+    std::addressof(EventLeaderboardRankings), std::addressof(GetMails), std::addressof(ClaimMails),
+    std::addressof(ClaimMail), std::addressof(DeleteClaimedMails), std::addressof(ClaimChestRewards),
+    std::addressof(GetShopItems), std::addressof(PurchaseShopItem), std::addressof(PurchaseBundle),
+    std::addressof(ClaimVipRewards), std::addressof(GetFriends), std::addressof(GetPendingRequests),
+    std::addressof(GetWaitingRequests), std::addressof(SendRequest), std::addressof(ConfirmRequest),
+    std::addressof(CancelRequest), std::addressof(RejectRequest), std::addressof(DeleteFriend),
+    std::addressof(GetUserProfile), std::addressof(LikeUser), std::addressof(RandomPopularUsers),
+    std::addressof(RandomFriends), std::addressof(ChangeDisplayName), std::addressof(ChangeGender),
+    std::addressof(SetBackground), std::addressof(SetAvatar), std::addressof(SetFrame), std::addressof(SetEmblems),
+    std::addressof(SetShowcases), std::addressof(StarGlobalRankings), std::addressof(StarFriendRankings),
+    std::addressof(TimelineRecords)};
 
 // clang-format on
 
