@@ -47,6 +47,7 @@ public:
 
     template <const auto& Described, class Rule>
     void Add(Rule rule) {
+        static_assert(IsForPlayer(Described));
         if constexpr (Described.WithSnapshot) {
             RequireFit<Described, GameUserResponse>(rule);
             WithSnapshot(Described, rule);
@@ -59,10 +60,15 @@ public:
     /// An answer of its own making.
     template <const auto& Described>
     void AddAnswer(std::function<AnswerOf<Described>(Play&)> answer) {
+        static_assert(IsForPlayer(Described));
         Add(Described, [answer](Play& play, const PathValues&) { return ToJson(answer(play)); });
     }
 
 private:
+    static consteval bool IsForPlayer(const Operation<>& described) {
+        return described.Host == ApiHost::Game && described.Auth == Credential::Token;
+    }
+
     // What follows depends on the rule's type alone, which many endpoints share.
     template <class Rule>
     void Plain(const Operation<>& described, Rule rule) {
@@ -81,9 +87,6 @@ private:
     }
 
     void Add(const Operation<>& described, std::function<std::string(Play&, const PathValues&)> answer) {
-        if (described.Host != ApiHost::Game || described.Auth != Credential::Token) {
-            throw std::logic_error("A player's route is for the signed-in player on the game node");
-        }
         _router.Add(described, [answer](Call& call, const PathValues& values) {
             Play play = Enter(call);
             return HttpResponse{.Body = answer(play, values)};
