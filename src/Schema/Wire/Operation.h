@@ -26,7 +26,7 @@ template <class TAnswer = void>
 struct Operation;
 
 /// One endpoint as client and server both know it. In the path "{0}", "{1}", ... stand for the arguments in their
-/// order, each one whole segment; a JSON body, if any, is the argument after them.
+/// order, each one whole segment; the server's rule takes a JSON body, if any, after them.
 template <>
 struct Operation<> {
     ApiHost Host;
