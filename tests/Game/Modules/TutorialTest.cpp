@@ -1,10 +1,13 @@
 #include "Backend/Call.h"
 #include "Backend/Staging.h"
 #include "Dev/Holdings.h"
+#include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Battle/Rules/ServerCombatManager.h"
+#include "Game/Modules/FeatureUnlock/FeatureUnlockButtons.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
+#include "Game/Modules/MainMenu/MainLeftMenuView.h"
 #include "Game/Modules/Tutorial/BossBattleTutorialPlayer.h"
 #include "Game/Modules/Tutorial/DailyDungeonTutorialPlayer.h"
 #include "Game/Modules/Tutorial/RollModeTutorialPlayers.h"
@@ -31,6 +34,38 @@ protected:
         return std::ranges::count_if(record->Steps, [type](const auto& step) { return step->ActionType == type; });
     }
 };
+
+/// Notes the unlock that the star teaser stands for when its node comes into view.
+class TeaserWitness : public Component {
+public:
+    void OnEnable() override { Seen = MainCanvas()->MainLeftMenuView->StarFeatureUnlockButton()->UnlockType(); }
+    std::optional<FeatureUnlockType> Seen;
+};
+
+Ref<TeaserWitness> WatchLeftMenuButton(const char* name) {
+    const Ref<Node> button = MainCanvas()->MainLeftMenuView->GetNode()->Find(name);
+    button->SetActive(false);
+    return button->AddComponent<TeaserWitness>();
+}
+
+TEST_F(TutorialTest, AFeaturesButtonAppearsAfterItsTeaserBrokeAndBeforeTheTeaserMovesOn) {
+    const auto lottery = WatchLeftMenuButton("lotteryHolder");
+    TutorialManager::Instance().StartMilestoneTutorial(StarMilestoneType::UnlockLottery);
+    game.WaitForPage("PageFeatureUnlock");
+    game.Until("the lottery's button", [&] { return lottery->Seen.has_value(); });
+    EXPECT_EQ(lottery->Seen, FeatureUnlockType::Lottery);
+    game.Tap("continue");
+    game.WaitUntilGone("PageFeatureUnlock");
+
+    const auto event = WatchLeftMenuButton("collectible");
+    TutorialManager::Instance().StartMilestoneTutorial(StarMilestoneType::UnlockEvent);
+    game.Seconds(0.3f);
+    EXPECT_FALSE(event->Seen) << "shown while the teaser breaks";
+    game.WaitForPage("PageFeatureUnlock");
+    EXPECT_EQ(event->Seen, FeatureUnlockType::Event);
+    MainApp::Instance().ClearUi();
+    game.Settle();
+}
 
 TEST_F(TutorialTest, ABossThatFallsInTheFirstTurnDoesNotStrike) {
     const auto record = Fight([](BattlePet& boss) { boss.ApplyDamage(boss.Health() - 1); });
