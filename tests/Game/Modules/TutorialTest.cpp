@@ -1,6 +1,8 @@
 #include "Backend/Call.h"
 #include "Backend/Staging.h"
 #include "Dev/Holdings.h"
+#include "Engine/Ui/Graphic.h"
+#include "Game/Common/Rewards/PageCollectPet.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/MainApp.h"
@@ -10,6 +12,7 @@
 #include "Game/Modules/MainMenu/MainLeftMenuView.h"
 #include "Game/Modules/Tutorial/BossBattleTutorialPlayer.h"
 #include "Game/Modules/Tutorial/DailyDungeonTutorialPlayer.h"
+#include "Game/Modules/Tutorial/Pages/PageCompactRobotDialogue.h"
 #include "Game/Modules/Tutorial/RollModeTutorialPlayers.h"
 #include "Support/GameTest.h"
 
@@ -65,6 +68,48 @@ TEST_F(TutorialTest, AFeaturesButtonAppearsAfterItsTeaserBrokeAndBeforeTheTeaser
     EXPECT_EQ(event->Seen, FeatureUnlockType::Event);
     MainApp::Instance().ClearUi();
     game.Settle();
+}
+
+/// The box around whatever is drawn of the node and below it.
+Rect DrawnRect(const Ref<Node>& node) {
+    std::optional<Rect> box;
+    for (const Ref<Graphic>& drawn : node->GetComponentsInChildren<Graphic>()) {
+        const Rect rect = drawn->GetNode()->WorldRect();
+        if (!box) box = rect;
+        box = Rect{{std::min(box->Min.X, rect.Min.X), std::min(box->Min.Y, rect.Min.Y)},
+                   {std::max(box->Max.X, rect.Max.X), std::max(box->Max.Y, rect.Max.Y)}};
+    }
+    return box.value_or(Rect{});
+}
+
+TEST(FirstRunTest, TheWordsOnTheFirstPetStandWhereTheyShouldAndCoverNothingOfIt) {
+    for (const int height : {960, 1200}) {
+        SCOPED_TRACE(height);
+        Driver game({.Window = {.Width = 540, .Height = height, .Offscreen = true}});
+        game.Launch();
+        game.Tap("Play as Guest");
+        game.Tap("START");
+        game.WaitForPage("PageFullscreenRobotDialogue");
+        game.Tap("continue");
+        game.Tap("continue");
+        game.WaitForPage("PageMaskedPointer");
+        game.Tap("pointed");
+        game.Tap("pointed");
+
+        {
+            const auto page = game.WaitForPage<PageCollectPet>();
+            const auto words = game.WaitForPage<PageCompactRobotDialogue>();
+            game.Settle();
+            const Ref<Node> bubble = words->GetNode()->Find("dialogue");
+            EXPECT_FLOAT_EQ(bubble->AnchorMin().Y, 1 - 0.65f);
+            const Rect spoken = DrawnRect(bubble);
+            for (const char* part : {"picture", "name", "stars", "power", "collect", "new"}) {
+                const Rect covered = spoken.Intersection(DrawnRect(page->GetNode()->Find(part)));
+                EXPECT_TRUE(covered.Empty()) << part << " under the words by " << covered.Height();
+            }
+        }
+        game.Stop();
+    }
 }
 
 TEST_F(TutorialTest, ABossThatFallsInTheFirstTurnDoesNotStrike) {
