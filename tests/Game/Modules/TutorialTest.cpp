@@ -1,6 +1,8 @@
 #include "Backend/Call.h"
 #include "Backend/Staging.h"
 #include "Dev/Holdings.h"
+#include "Engine/Assets/Assets.h"
+#include "Engine/Audio/AudioDevice.h"
 #include "Engine/Ui/Graphic.h"
 #include "Game/Common/Rewards/PageCollectPet.h"
 #include "Game/Core/MainUiCanvas.h"
@@ -123,6 +125,63 @@ TEST_F(TutorialTest, AFightAgainstAFarStrongerBossStillEndsInAWin) {
     EXPECT_EQ(record->TurnCount, 10);
     EXPECT_TRUE(record->PlayerWon);
     EXPECT_EQ(record->Steps.back()->ActionType, ActionType::OpponentDead);
+}
+
+/// Speakers that count how often they decode one sound, and how many of its decodings are still held.
+class CountingSpeakers : public AudioDevice {
+public:
+    struct Counts {
+        int Decoded = 0, Held = 0;
+    };
+
+    CountingSpeakers(std::string watched, std::shared_ptr<Counts> counts)
+        : _watched(std::move(watched)), _counts(std::move(counts)) {}
+
+    std::unique_ptr<Sample> Load(std::string file, bool) override {
+        const bool watched = file == _watched;
+        if (watched) ++_counts->Decoded;
+        return std::make_unique<CountedSample>(watched ? _counts : nullptr);
+    }
+
+private:
+    struct Done : Playback {
+        void SetVolume(float) override {}
+        bool Ended() const override { return true; }
+    };
+    struct CountedSample : Sample {
+        explicit CountedSample(std::shared_ptr<Counts> counts) : Of(std::move(counts)) {
+            if (Of) ++Of->Held;
+        }
+        ~CountedSample() override {
+            if (Of) --Of->Held;
+        }
+        std::unique_ptr<Playback> Play(float, bool) override { return std::make_unique<Done>(); }
+        std::shared_ptr<Counts> Of;
+    };
+
+    std::string _watched;
+    std::shared_ptr<Counts> _counts;
+};
+
+TEST_F(TutorialTest, TheRobotsVoiceIsReadyBeforeItsWordsComeInAndLetGoWhenTheyLeave) {
+    const std::string voice = "13_Let’s Catch this lost Drovalin and restore its true spirit!";
+    const auto counts = std::make_shared<CountingSpeakers::Counts>();
+    World::Provide<AudioDevice>(std::make_unique<CountingSpeakers>(*World::Get<Assets>().LoadBytes(voice), counts));
+
+    const Task<> dialogue = TutorialManager::ShowFullScreenDialogueAsync("Can anybody hear me?", voice);
+    const PageHandle page = game.WaitForPage("PageFullscreenRobotDialogue")->PageModel();
+    game.Until("the words to come in", [&] { return page->HasTransitedIn(); });
+    EXPECT_EQ(counts->Decoded, 1);
+    game.Seconds(1);
+    EXPECT_EQ(counts->Decoded, 1) << "decoded again to be played";
+    EXPECT_EQ(World::Get<Audio>().History().back(), voice);
+
+    game.Tap("continue");
+    game.Seconds(0.2f);
+    if (!page->HasStartedTransitOut()) game.Tap("continue");
+    game.Await(dialogue);
+    game.Frames(2);
+    EXPECT_EQ(counts->Held, 0);
 }
 
 TEST_F(TutorialTest, AScriptRunsOnceAtATimeAndEndsWhenItsPagesAreCleared) {
