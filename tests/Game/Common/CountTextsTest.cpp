@@ -11,6 +11,7 @@
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/Modules/Achievement/AchievementView.h"
+#include "Game/Modules/Lottery/PageLotteryResult.h"
 #include "Schema/Tables/DPet.h"
 #include "Support/GameTest.h"
 
@@ -65,6 +66,23 @@ TEST_F(CountTextsTest, ViewsGroupOnlyTheDigitsThatTheirFormatGroups) {
                                                 </AchievementView>)");
     game.Await(quest->SetUi(MakeRef<InstanceAchievement>(kCrankThousandTimes, SUserQuest{.P = 1200})));
     EXPECT_EQ(Label(quest), "1000/1000");
+}
+
+TEST_F(CountTextsTest, PagesGroupOnlyTheDigitsThatTheirFormatGroups) {
+    Stage(game, [](Backend::Play& play) { Backend::Staging::SetItem(play, ItemType::VipPoint, 1300); });
+    game.Tap("vip");
+    game.WaitForPage("PageVipLevel");
+    EXPECT_TRUE(game.Sees("1300/2500"));
+    game.Tap("close");
+    game.WaitUntilGone("PageVipLevel");
+
+    const SLotteryResult result{.Lottery = SLottery{.LotteryId = 11, .TotalGold = 1240000},
+                                .WinningNumber = "4827",
+                                .Winners = {{620000, 1, 620000}}};
+    PageManager::Instance().OpenSimpleZorvalaPage<PageLotteryResult>(result, PageLayer::Overlay);
+    game.WaitForPage("PageLotteryResult");
+    EXPECT_TRUE(game.Sees("1240000"));
+    EXPECT_TRUE(game.Sees("620,000"));
 }
 
 }  // namespace
