@@ -105,9 +105,9 @@ TEST(FirstRunTest, TheWordsOnTheFirstPetStandWhereTheyShouldAndCoverNothingOfIt)
             const Ref<Node> bubble = words->GetNode()->Find("dialogue");
             EXPECT_FLOAT_EQ(bubble->AnchorMin().Y, 1 - 0.65f);
             const Rect spoken = DrawnRect(bubble);
-            for (const char* part : {"picture", "name", "stars", "power", "collect", "new"}) {
-                const Rect covered = spoken.Intersection(DrawnRect(page->GetNode()->Find(part)));
-                EXPECT_TRUE(covered.Empty()) << part << " under the words by " << covered.Height();
+            for (const char* shown : {"picture", "name", "stars", "power", "collect", "new"}) {
+                const Rect covered = spoken.Intersection(DrawnRect(page->GetNode()->Find(shown)));
+                EXPECT_TRUE(covered.Empty()) << shown << " under the words by " << covered.Height();
             }
         }
         game.Stop();
