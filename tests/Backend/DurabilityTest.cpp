@@ -7,8 +7,10 @@
 
 #include "Backend/BackendTest.h"
 #include "Backend/Http/Listener.h"
+#include "Backend/Rules/Friends.h"
 #include "Backend/Rules/Quests.h"
 #include "Backend/Staging.h"
+#include "Backend/Storage/DataFile.h"
 #include "Base/Files.h"
 #include "Base/Text.h"
 #include "Support/ScratchDirectory.h"
@@ -130,6 +132,48 @@ TEST_F(DurabilityTest, ALockedOrDamagedFileIsNamedAndLeftAsItWas) {
         EXPECT_TRUE(Contains(StartError(), dataFile.string() + " is damaged")) << StartError();
         EXPECT_TRUE(Files::Read(dataFile) == damaged);
     }
+}
+
+TEST_F(DurabilityTest, AnAccountWhosePlayerIsMissingIsRefusedAndTheOthersAreServed) {
+    ServerOptions options = OnDisk();
+    options.Clock = [this] { return now; };
+    UserLoginResponse lost;
+    UserLoginResponse kept;
+    {
+        Server first(options);
+        lost = first.CreateGuest("Lost");
+        kept = first.CreateGuest("Kept");
+        first.Edit(*kept.UserUid, [&](Play& play) {
+            Friends::Link(play, *kept.UserUid, *lost.UserUid, true);
+            Friends::Link(play, *kept.UserUid, *lost.UserUid, false);
+        });
+    }
+    {
+        DataFile file(dataFile);
+        file.Remove("player", *lost.UserUid);
+        file.Commit();
+    }
+
+    now = now.AddHours(1);
+    Server second(options);
+    const Client keeper(second, kept);
+    Client stranded = keeper;
+    stranded.Login = lost;
+    const HttpRequest refresh{"POST",
+                              "/Auth/token/refresh",
+                              {{"Authorization", std::string("bearer ") + kClientId}},
+                              "refreshToken=" + *lost.RefreshToken};
+    for (const HttpRequest& request :
+         {stranded.Request("GET"), stranded.Request("PUT /gacha/1/roll/1"), stranded.Request("GET /friend"), refresh}) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const auto answer = FromJson<ReasonResponse<>>(second.Handle(request).Body);
+            EXPECT_EQ(answer.Reason, ReasonCode::Failure) << request.Target;
+            EXPECT_TRUE(Contains(answer.Message, "player data is missing")) << request.Target << ": " << answer.Message;
+        }
+    }
+    EXPECT_THROW(second.Edit(*lost.UserUid, [](Play&) {}), Refusal);
+    EXPECT_EQ(keeper.Self().DisplayName, "Kept");
+    EXPECT_TRUE(keeper.Get<std::vector<SFriendBase>>("GET /friend").empty());
 }
 
 }  // namespace
