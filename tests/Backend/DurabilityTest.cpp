@@ -134,6 +134,75 @@ TEST_F(DurabilityTest, ALockedOrDamagedFileIsNamedAndLeftAsItWas) {
     }
 }
 
+TEST_F(DurabilityTest, DataThatWentMissingIsNamedInsteadOfStartingAfresh) {
+    {
+        const Server first(OnDisk());
+    }
+    const std::string whole = Files::Read(dataFile).value();
+    const std::filesystem::path log = dataFile.string() + "-wal";
+    const struct {
+        const char* Name;
+        std::function<void()> Damage;
+        std::string Says;
+    } cases[] = {
+        {"deleted", [&] { std::filesystem::remove(dataFile); }, " is missing, though data was kept in it"},
+        {"emptied", [&] { Files::WriteAtomically(dataFile, ""); }, " is empty, though data was kept in it"},
+        {"a log without its file",
+         [&] {
+             std::filesystem::remove(dataFile.string() + ".marker");
+             std::filesystem::remove(dataFile);
+             Files::WriteAtomically(log, "log");
+         },
+         " is missing, but its log " + log.string() + " is there"},
+    };
+    for (const auto& each : cases) {
+        each.Damage();
+        EXPECT_TRUE(Contains(StartError(), "The data file " + dataFile.string() + each.Says))
+            << each.Name << ": " << StartError();
+        EXPECT_FALSE(std::filesystem::exists(dataFile) && Files::Read(dataFile)->size() > 0) << each.Name;
+        Files::WriteAtomically(dataFile, whole);
+    }
+}
+
+TEST_F(DurabilityTest, ALogThatCannotBeAppliedWholeIsNamed) {
+    // What a kill leaves: the data file and its log as they are while the server runs.
+    const ScratchDirectory killed;
+    std::vector<std::string> guests;
+    {
+        Server running(OnDisk());
+        for (int i = 0; i < 5; ++i) guests.push_back(*running.CreateGuest("Guest").UserUid);
+        for (const auto& file : std::filesystem::directory_iterator(scratch.Path)) {
+            std::filesystem::copy(file, killed.Path / file.path().filename());
+        }
+    }
+    const std::filesystem::path file = killed.Path / Server::kDataFileName;
+    const std::filesystem::path log = file.string() + "-wal";
+    const std::string data = Files::Read(file).value();
+    const std::string whole = Files::Read(log).value();
+    ServerOptions options = OnDisk();
+    options.DataDir = killed.Path;
+    /// Empty when the server starts with every guest, or else what went wrong first.
+    const auto restart = [&](const std::string& logText) {
+        Files::WriteAtomically(file, data);
+        Files::WriteAtomically(log, logText);
+        try {
+            Server restarted(options);
+            for (const std::string& guest : guests) restarted.Edit(guest, [](Play&) {});
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+
+    EXPECT_EQ(restart(whole), "");
+    // A last write that the kill cut short had not been answered.
+    EXPECT_EQ(restart(whole.substr(0, whole.size() - 100)), "There is no such player.");
+    std::string flipped = whole;
+    flipped[32 + 24 + 100] ^= 1;
+    EXPECT_TRUE(Contains(restart(flipped), "its log " + log.string() + " is damaged")) << restart(flipped);
+    EXPECT_TRUE(Files::Read(log) == flipped);
+}
+
 TEST_F(DurabilityTest, AnAccountWhosePlayerIsMissingIsRefusedAndTheOthersAreServed) {
     ServerOptions options = OnDisk();
     options.Clock = [this] { return now; };
