@@ -70,7 +70,7 @@ Answer Parse(const std::string& raw) {
     return answer;
 }
 
-/// Connections that send a request head and then a byte every tenth of a second, for ten seconds at most.
+/// Connections that send the start of a request and then a byte every tenth of a second, for ten seconds at most.
 class Tricklers {
 public:
     explicit Tricklers(int port) : _port(port), _thread([this] { Trickle(); }) {}
@@ -79,10 +79,10 @@ public:
         _thread.join();
     }
 
-    void Open(int count) {
+    void Open(int count, std::string_view start) {
         for (int i = 0; i < count; ++i) {
             auto client = std::make_unique<RawClient>(_port);
-            client->Send("GET /Gateway/time HTTP/1.1\r\nHost: slow\r\nX-Slow: ");
+            client->Send(start);
             const std::scoped_lock lock(_mutex);
             _clients.push_back(std::move(client));
         }
@@ -128,12 +128,12 @@ TEST_F(BackendTest, SlowSendersAreCutOffWhileOthersAreServed) {
     };
 
     Tricklers slow(listener.Port());
-    slow.Open(Listener::kWorkers - 1);
+    slow.Open(Listener::kWorkers - 1, "GET /Gateway/time HTTP/1.1\r\nX-Slow: ");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_LT(timeToServe(), kTimeToArrive / 2);
 
     // With every worker held, a request waits for the deadlines of those before it.
-    slow.Open(Listener::kWorkers + 1);
+    slow.Open(Listener::kWorkers + 1, "PUT /Gateway/time HTTP/1.1\r\nContent-Length: 1000\r\n\r\n");
     EXPECT_LT(timeToServe(), 2 * kTimeToArrive + std::chrono::seconds(1));
 
     for (const Answer& answer : slow.Answers()) {

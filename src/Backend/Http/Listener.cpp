@@ -14,6 +14,7 @@ namespace {
 /// An oversized body is read on, and dropped, up to here, so that its sender gets to see the refusal.
 constexpr size_t kMaxDrainedBytes = 16 * Server::kMaxBodyBytes;
 constexpr const char* kBodyTooLarge = "The request's body is too large.";
+constexpr const char* kTooSlow = "The request took too long to arrive.";
 
 /// The library's server, serving one request on each connection, which has to arrive in time.
 class DeadlineServer final : public httplib::Server {
@@ -69,10 +70,14 @@ void Send(const HttpResponse& answer, httplib::Response& response) {
     if (!answer.Body.empty()) response.set_content(answer.Body, answer.ContentType);
 }
 
+bool RanOutOfTime() {
+    const Connection* connection = Connection::Current();
+    return connection && connection->RanOutOfTime();
+}
+
 /// What went wrong with a request that the library turned down by itself.
 const char* ProblemOf(int status) {
-    const Connection* connection = Connection::Current();
-    if (connection && connection->RanOutOfTime()) return "The request took too long to arrive.";
+    if (RanOutOfTime()) return kTooSlow;
     switch (status) {
         case 413:
             return kBodyTooLarge;
@@ -96,7 +101,8 @@ void ForwardRequests(httplib::Server& http, Server& server) {
                                     const httplib::ContentReader& reader) {
         HttpRequest whole = ToRequest(request);
         const bool arrived = ReadBody(request, reader, whole.Body);
-        Send(arrived ? server.Handle(whole) : Refusal("The request's body broke off.").ToResponse(), response);
+        if (arrived) return Send(server.Handle(whole), response);
+        Send(Refusal(RanOutOfTime() ? kTooSlow : "The request's body broke off.").ToResponse(), response);
     };
     const std::string anyPath = R"([\s\S]*)";
     http.Post(anyPath, withBody).Put(anyPath, withBody).Delete(anyPath, withBody);
