@@ -18,7 +18,7 @@ namespace {
 constexpr auto kTimeToWrite = std::chrono::seconds(5);
 /// How long, and how much, is read from a client that goes on sending after its answer.
 constexpr auto kTimeToDrop = std::chrono::seconds(2);
-constexpr size_t kMaxDroppedBytes = 32 * 1024 * 1024;
+constexpr size_t kMaxDroppedBytes = size_t{32} * 1024 * 1024;
 
 thread_local const Connection* current = nullptr;
 
