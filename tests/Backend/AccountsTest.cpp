@@ -43,6 +43,10 @@ protected:
     ReasonCode LogIn(const std::string& password) {
         return ReasonOf("POST /Auth/email/login", "email=ann@example.com&pass=" + Crypto::Md5Hex(password));
     }
+    Login Refresh(const std::string& refreshToken) {
+        return Post("POST /Auth/token/refresh", "refreshToken=" + refreshToken);
+    }
+    bool Refreshes(const std::string& refreshToken) { return Refresh(refreshToken).IsOk(); }
 };
 
 TEST_F(AccountsTest, AnAddressMustBeConfirmedAndCanBeRegisteredOnce) {
@@ -101,6 +105,44 @@ TEST_F(AccountsTest, AnExpiredTokenIsRefreshedThroughEitherKindOfForm) {
                                     *me.Login.RefreshToken + "\r\n--b--\r\n"};
     me.Login = FromJson<Login>(server.Handle(multipart).Body).Value.value();
     EXPECT_TRUE(me.Accepted("GET"));
+}
+
+TEST_F(AccountsTest, ARefreshReplacesTheRefreshTokenOnceTheDeviceHoldsTheNewOne) {
+    const std::string original = *me.Login.RefreshToken;
+    const Login first = Refresh(original);
+    EXPECT_NE(first.Value->RefreshToken, original);
+    EXPECT_TRUE(Refreshes(original)) << "the first answer may have been lost";
+
+    const Login second = Refresh(original);
+    EXPECT_TRUE(Client(server, *second.Value).Accepted("GET"));
+    EXPECT_FALSE(Refreshes(original));
+    EXPECT_TRUE(Refreshes(*first.Value->RefreshToken)) << "answers that crossed may be stored in either order";
+
+    const Login third = Refresh(*second.Value->RefreshToken);
+    EXPECT_TRUE(Refreshes(*third.Value->RefreshToken));
+    EXPECT_FALSE(Refreshes(*second.Value->RefreshToken));
+}
+
+TEST_F(AccountsTest, ASessionLapsesWhenItIsNotRefreshedForWeeks) {
+    now = now.AddSeconds(Options().TokenSeconds).AddDays(55);
+    const Login kept = Refresh(*me.Login.RefreshToken);
+    ASSERT_TRUE(kept.IsOk());
+
+    now = now.AddSeconds(Options().TokenSeconds).AddDays(57);
+    EXPECT_EQ(Refresh(*kept.Value->RefreshToken).Reason, ReasonCode::BadAuth);
+}
+
+TEST_F(AccountsTest, AShownAccessTokenGivesNoMoreThanItself) {
+    const Login shown = Post("POST /Auth/token/validate", "accessToken=" + *me.Login.AccessToken);
+    ASSERT_TRUE(shown.IsOk());
+    EXPECT_TRUE(Refreshes(*me.Login.RefreshToken)) << "the owner stays signed in";
+
+    now = now.AddSeconds(Options().TokenSeconds - 1);
+    const Login refreshed = Refresh(*shown.Value->RefreshToken);
+    ASSERT_TRUE(refreshed.IsOk());
+    now = now.AddSeconds(1);
+    EXPECT_EQ(Client(server, *refreshed.Value).Send("GET").Reason, ReasonCode::TokenExpired);
+    EXPECT_FALSE(Refreshes(*refreshed.Value->RefreshToken));
 }
 
 TEST_F(AccountsTest, EachKindOfRouteChecksItsOwnCredentials) {

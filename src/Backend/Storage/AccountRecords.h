@@ -43,20 +43,37 @@ struct SignUp {
     ZORVALA_JSON(Type, DeviceHash, ExpiresAt, Code, WebConfirmed);
 };
 
-/// One signed-in device. Stored under the hash of its refresh token.
+/// A refresh token of a session, known by its hash.
+struct RefreshKey {
+    std::string Hash;
+    /// The key that this one replaced. It holds until this one or an access token that came with it is used, so that
+    /// an answer lost on its way, or a device that lost power before storing it, signs nobody out.
+    std::string Parent;
+    DateTime LapsesAt;
+    ZORVALA_JSON(Hash, Parent, LapsesAt);
+};
+
+/// One signed-in device. Stored under its key, with which its refresh tokens begin. A session from before refresh
+/// tokens were replaced has no `RefreshKeys`: it is stored under the hash of its one refresh token.
 struct Session {
     std::string Key;
     std::string UserUid;
     /// The keys of its latest access tokens, oldest first.
     std::vector<std::string> AccessKeys;
-    ZORVALA_JSON(Key, UserUid, AccessKeys);
+    /// Oldest first.
+    std::vector<RefreshKey> RefreshKeys;
+    /// Nothing of the session lasts beyond this.
+    std::optional<DateTime> EndsAt;
+    ZORVALA_JSON(Key, UserUid, AccessKeys, RefreshKeys, EndsAt);
 };
 
 /// Stored under the hash of the token.
 struct AccessToken {
     std::string SessionKey;
     DateTime ExpiresAt;
-    ZORVALA_JSON(SessionKey, ExpiresAt);
+    /// The hash of the refresh token that came with it.
+    std::string RefreshHash;
+    ZORVALA_JSON(SessionKey, ExpiresAt, RefreshHash);
 };
 
 }  // namespace Zorvala::Backend
