@@ -115,6 +115,11 @@ void Server::SetMaintenance(bool maintenance) {
     _options.Maintenance = maintenance;
 }
 
+void Server::SetAddressUnlessSet(std::string address) {
+    const std::scoped_lock lock(_mutex);
+    if (_options.Address.empty()) _options.Address = std::move(address);
+}
+
 void Server::SetMinVersion(std::string version) {
     const std::scoped_lock lock(_mutex);
     _options.MinVersion = std::move(version);

@@ -32,6 +32,8 @@ public:
     /// The e-mails sent so far by a server without a data directory.
     std::vector<Letter> Outbox();
     void SetMaintenance(bool maintenance);
+    /// Takes `address` as the server's own unless the options named one.
+    void SetAddressUnlessSet(std::string address);
     void SetMinVersion(std::string version);
 
 private:

@@ -51,6 +51,7 @@ Driver::Driver(DriverOptions options)
     _server = std::make_unique<Backend::Server>(Backend::ServerOptions{
         .AssetsDir = Display::ShippedAssets(),
         .ClientId = kClientId,
+        .Address = kGateway,
         .AllowGrants = true,
         // Its accounts live only as long as the run.
         .PasswordIterations = 1000,

@@ -145,6 +145,23 @@ TEST_F(AccountsTest, AShownAccessTokenGivesNoMoreThanItself) {
     EXPECT_FALSE(Refreshes(*refreshed.Value->RefreshToken));
 }
 
+TEST_F(AccountsTest, TheGatewaySendsClientsToItsOwnAddressWhateverTheyAskedFor) {
+    const std::vector<std::pair<std::string, std::string>> headers = {
+        {"Host", "attacker.example"}, {"Authorization", std::string("bearer ") + kClientId}};
+    const auto answer = [&](const std::string& target) {
+        return server.Handle({"GET", "http://attacker.example" + target, headers}).Body;
+    };
+    const auto validation =
+        FromJson<ReasonResponse<ClientVerificationResponse>>(answer("/Gateway/client/1.0.0/validate"));
+    EXPECT_EQ(validation.Value->AccountAPIUrl, "http://zorvala.test");
+    EXPECT_EQ(validation.Value->ClientDownloadUrl, "http://zorvala.test/support");
+    const auto nodes =
+        FromJson<ReasonResponse<std::vector<GameServerResponse>>>(answer("/GameServer/node/state/local"));
+    EXPECT_EQ(nodes.Value->at(0).ApiUrl, "http://zorvala.test");
+    const auto page = FromJson<ReasonResponse<std::string>>(answer("/Auth/google/" + StateToken("Google") + "/auth"));
+    EXPECT_TRUE(page.Value->starts_with("http://zorvala.test/web/signin/")) << *page.Value;
+}
+
 TEST_F(AccountsTest, EachKindOfRouteChecksItsOwnCredentials) {
     EXPECT_EQ(ReasonOf("GET /Gateway/client/1.0.0/validate", "", "other"), ReasonCode::InvalidXApiKey);
     EXPECT_EQ(ReasonOf("GET /Auth/email"), ReasonCode::BadAuth);

@@ -68,6 +68,7 @@ Listener::Listener(Server& server, const std::string& host, int port)
     _http->set_keep_alive_timeout(kSecondsToSendRequest);
     _http->set_tcp_nodelay(true);
     Bind();
+    server.SetAddressUnlessSet(Url());
 
     _thread = std::thread([this] { _http->listen_after_bind(); });
     while (!_http->is_running()) std::this_thread::yield();

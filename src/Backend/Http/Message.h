@@ -17,8 +17,6 @@ struct HttpRequest {
 
     /// The first header of that name in any letter case, or the empty text.
     std::string Header(std::string_view name) const;
-    /// "http://host:port", as the client addressed this server.
-    std::string Origin() const;
     /// The decoded segments of the path.
     std::vector<std::string> Segments() const;
 };
