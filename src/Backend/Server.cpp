@@ -57,15 +57,23 @@ HttpResponse Server::Handle(const HttpRequest& request) {
 }
 
 void Server::Transact(const HttpRequest& request, const std::function<void(Call&)>& work) {
+    SlowWork slowWork;
+    while (!TryTransact(request, work, slowWork)) slowWork.DoPending();
+}
+
+bool Server::TryTransact(const HttpRequest& request, const std::function<void(Call&)>& work, SlowWork& slowWork) {
     const std::scoped_lock lock(_mutex);
     std::vector<Letter> letters;
-    Call call{request, _options, _store, _dice, Now(), letters};
+    Call call{request, _options, _store, _dice, Now(), letters, slowWork};
     std::exception_ptr counted;
     try {
         try {
             work(call);
         } catch (const CountedRefusal&) {
             counted = std::current_exception();
+        } catch (const SlowWork::Needed&) {
+            _store.Rollback();
+            return false;
         }
         _store.Commit();
     } catch (...) {
@@ -74,6 +82,7 @@ void Server::Transact(const HttpRequest& request, const std::function<void(Call&
     }
     if (counted) std::rethrow_exception(counted);
     for (const Letter& letter : letters) Deliver(letter);
+    return true;
 }
 
 void Server::Deliver(const Letter& letter) {

@@ -38,6 +38,8 @@ public:
 
 private:
     void Transact(const HttpRequest& request, const std::function<void(Call&)>& work);
+    /// False when the work needs slow work done first, outside the lock; nothing of it is kept then.
+    bool TryTransact(const HttpRequest& request, const std::function<void(Call&)>& work, SlowWork& slowWork);
     void Deliver(const Letter& letter);
     DateTime Now() const;
 

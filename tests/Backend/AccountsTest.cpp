@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "Backend/BackendTest.h"
 #include "Base/Crypto.h"
 #include "Base/Text.h"
@@ -15,7 +17,7 @@ protected:
     Answer Post(const std::string& route, const std::string& form = {}, const std::string& bearer = kClientId) {
         const std::vector<std::string> words = Split(route, ' ');
         return FromJson<Answer>(
-            server.Handle({words[0], words[1], {{"authorization", "bearer " + bearer}}, form}).Body);
+            server.Handle({words[0], words[1], {{"authorization", "bearer " + bearer}}, form, peer}).Body);
     }
     ReasonCode ReasonOf(const std::string& route, const std::string& form = {}, const std::string& bearer = kClientId) {
         return Post<ReasonResponse<>>(route, form, bearer).Reason;
@@ -40,13 +42,18 @@ protected:
         Post("POST /Auth/email/validate", form + "&code=" + Mailed());
         return Register(form).Value.value();
     }
-    ReasonCode LogIn(const std::string& password) {
-        return ReasonOf("POST /Auth/email/login", "email=ann@example.com&pass=" + Crypto::Md5Hex(password));
+    ReasonCode LogIn(const std::string& password) { return LogInMessage(password).Reason; }
+    ReasonResponse<> LogInMessage(const std::string& password) {
+        return Post<ReasonResponse<>>("POST /Auth/email/login",
+                                      "email=ann@example.com&pass=" + Crypto::Md5Hex(password));
     }
     Login Refresh(const std::string& refreshToken) {
         return Post("POST /Auth/token/refresh", "refreshToken=" + refreshToken);
     }
     bool Refreshes(const std::string& refreshToken) { return Refresh(refreshToken).IsOk(); }
+
+    /// Where the requests come from.
+    std::string peer;
 };
 
 TEST_F(AccountsTest, AnAddressMustBeConfirmedAndCanBeRegisteredOnce) {
@@ -84,12 +91,58 @@ TEST_F(AccountsTest, AResetLocksNobodyOutUntilItsPasswordIsUsed) {
     EXPECT_EQ(ann.Send("GET").Reason, ReasonCode::BadAuth);
 }
 
-TEST_F(AccountsTest, GuessingPasswordsLocksTheLoginForAWhile) {
+TEST_F(AccountsTest, ANewPasswordIsMailedAFewTimesAnHourAtMost) {
     SignUp();
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(LogIn("guess"), ReasonCode::BadAuth);
-    EXPECT_EQ(LogIn("old"), ReasonCode::BadAuth);
-    now = now.AddMinutes(5);
+    const size_t before = server.Outbox().size();
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(ReasonOf("PUT /Auth/email/password/forgot", "email=ann@example.com"), ReasonCode::Ok);
+    EXPECT_EQ(server.Outbox().size(), before + 3);
+    EXPECT_EQ(LogIn(Mailed()), ReasonCode::Ok) << "the last letter sent holds";
+
+    now = now.AddHours(1);
+    EXPECT_EQ(ReasonOf("PUT /Auth/email/password/forgot", "email=ann@example.com"), ReasonCode::Ok);
+    EXPECT_EQ(server.Outbox().size(), before + 4);
+}
+
+TEST_F(AccountsTest, GuessingPasswordsSlowsTheGuesserAndNobodyElse) {
+    constexpr const char* kWrong = "Wrong email or password.";
+    constexpr const char* kWait = "Too many wrong passwords. Please wait a little before trying again.";
+    SignUp();
+    peer = "203.0.113.9";
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(LogInMessage("guess").Message, kWrong);
+        now = now.AddMinutes(5);
+    }
+    EXPECT_EQ(LogInMessage("guess").Message, kWrong);
+    EXPECT_EQ(LogInMessage("old").Message, kWait) << "no password is tried while the guesser waits";
+
+    peer = "198.51.100.1";
     EXPECT_EQ(LogIn("old"), ReasonCode::Ok);
+
+    peer = "203.0.113.9";
+    now = now.AddSeconds(63);
+    EXPECT_EQ(LogInMessage("old").Message, kWait) << "the wait has doubled to 64 seconds";
+    now = now.AddSeconds(1);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(LogInMessage("guess").Message, kWrong) << "the wait stays at five minutes at most";
+        now = now.AddMinutes(5);
+    }
+    EXPECT_EQ(LogIn("old"), ReasonCode::Ok);
+    EXPECT_EQ(LogIn("guess"), ReasonCode::BadAuth);
+    EXPECT_EQ(LogIn("old"), ReasonCode::Ok) << "a right password starts the count again";
+}
+
+TEST_F(AccountsTest, OthersAreServedWhileAPasswordIsChecked) {
+    const std::string uid = *SignUp().UserUid;
+    // Far slower than a real one, so that it is sure to be under way when the other request comes.
+    const std::string slowHash = Crypto::HashPassword(Crypto::Md5Hex("old"), 600'000);
+    server.Edit(uid, [&](Play& play) { play.Data.Accounts.Edit(uid).PasswordHash = slowHash; });
+
+    std::future<ReasonCode> login = std::async(std::launch::async, [this] { return LogIn("guess"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(me.Accepted("GET"));
+    EXPECT_EQ(login.wait_for(std::chrono::seconds(0)), std::future_status::timeout) << "the other request waited";
+    EXPECT_EQ(login.get(), ReasonCode::BadAuth);
 }
 
 TEST_F(AccountsTest, AnExpiredTokenIsRefreshedThroughEitherKindOfForm) {

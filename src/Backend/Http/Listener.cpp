@@ -14,7 +14,7 @@ constexpr int kSecondsToSendRequest = 2;
 constexpr size_t kMaxDrainedBytes = 16 * Server::kMaxBodyBytes;
 
 HttpRequest ToRequest(const httplib::Request& request) {
-    return {request.method, request.target, {request.headers.begin(), request.headers.end()}};
+    return {request.method, request.target, {request.headers.begin(), request.headers.end()}, {}, request.remote_addr};
 }
 
 bool HasBody(const httplib::Request& request) {

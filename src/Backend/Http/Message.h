@@ -14,6 +14,8 @@ struct HttpRequest {
     std::string Target;
     std::vector<std::pair<std::string, std::string>> Headers;
     std::string Body;
+    /// The address that the request came from; empty when it came from inside the process.
+    std::string Peer;
 
     /// The first header of that name in any letter case, or the empty text.
     std::string Header(std::string_view name) const;

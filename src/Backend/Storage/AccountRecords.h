@@ -14,6 +14,15 @@ struct MailedSecret {
     ZORVALA_JSON(Email, Hash, ExpiresAt, WrongTries, Confirmed);
 };
 
+/// Where wrong passwords for an account came from, so that whoever guesses there is slowed down and nobody else.
+struct Guesser {
+    std::string Peer;
+    int WrongTries = 0;
+    /// No password from there is tried before this.
+    DateTime NextTry;
+    ZORVALA_JSON(Peer, WrongTries, NextTry);
+};
+
 /// How one player signs in. Stored under the player's uid.
 struct Account {
     std::string Uid;
@@ -21,16 +30,17 @@ struct Account {
     std::string Username;
     std::string Email;
     std::string PasswordHash;
-    int WrongPasswords = 0;
-    DateTime LockedUntil;
+    /// Oldest first.
+    std::vector<Guesser> Guessers;
+    /// When the latest letters with a new password were sent.
+    std::vector<DateTime> ResetLetters;
     /// Who the web sign-in says this is.
     std::string WebIdentity;
     /// The code sent to an address that is to be bound.
     std::optional<MailedSecret> NewEmail;
     /// The password sent by a reset. The old one holds until this one is used.
     std::optional<MailedSecret> NewPassword;
-    ZORVALA_JSON(Uid, Type, Username, Email, PasswordHash, WrongPasswords, LockedUntil, WebIdentity, NewEmail,
-                 NewPassword);
+    ZORVALA_JSON(Uid, Type, Username, Email, PasswordHash, Guessers, ResetLetters, WebIdentity, NewEmail, NewPassword);
 };
 
 /// A sign-up or web sign-in under way. Stored under the hash of its state token.
