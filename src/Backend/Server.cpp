@@ -7,6 +7,7 @@
 #include "Backend/Accounts/Registration.h"
 #include "Backend/Routes/Routes.h"
 #include "Backend/Rules/Upkeep.h"
+#include "Base/Crypto.h"
 #include "Base/Files.h"
 #include "Base/Log.h"
 #include "Schema/Database/Database.h"
@@ -21,11 +22,24 @@ std::filesystem::path DataFileOf(const ServerOptions& options) {
     return options.DataDir.empty() ? options.DataDir : options.DataDir / Server::kDataFileName;
 }
 
+/// Kept apart from the data file, so that a copy of that file alone does not give away what is hashed under it.
+std::string SecretKeyOf(const ServerOptions& options) {
+    if (!options.SecretKey.empty()) return options.SecretKey;
+    if (options.DataDir.empty()) return Crypto::RandomToken();
+
+    const std::filesystem::path file = options.DataDir / Server::kSecretKeyFileName;
+    if (std::optional<std::string> key = Files::Read(file); key && !key->empty()) return *key;
+    const std::string key = Crypto::RandomToken();
+    Files::WriteAtomically(file, key, Files::Access::OwnerOnly, Files::Durability::PowerLoss);
+    return key;
+}
+
 }  // namespace
 
 Server::Server(ServerOptions options)
     : _options(std::move(options)), _store(DataFileOf(_options)), _router(std::make_unique<Router>()) {
     if (_options.ClientId.empty()) throw std::invalid_argument("The back end needs a client id");
+    _options.SecretKey = SecretKeyOf(_options);
     if (!Database::IsLoaded()) Database::LoadFile(_options.AssetsDir / Database::kAssetFile);
     // A second run on the same data must not draw the ids of the first again.
     if (_options.Seed) _dice.Seed(*_options.Seed + (_store.Realms.Find(Realm::kKey) ? Now().ToUnixMilliseconds() : 0));

@@ -16,6 +16,7 @@ public:
     static constexpr size_t kMaxBodyBytes = 2 * 1024 * 1024;
     static constexpr const char* kDataFileName = "backend.db";
     static constexpr const char* kOutboxFileName = "outbox.txt";
+    static constexpr const char* kSecretKeyFileName = "secret.key";
 
     /// Throws an error that names the file when the data or the game database cannot be used.
     explicit Server(ServerOptions options);

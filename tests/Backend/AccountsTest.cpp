@@ -4,7 +4,9 @@
 
 #include "Backend/BackendTest.h"
 #include "Base/Crypto.h"
+#include "Base/Files.h"
 #include "Base/Text.h"
+#include "Support/ScratchDirectory.h"
 
 namespace Zorvala::Backend {
 namespace {
@@ -213,6 +215,38 @@ TEST_F(AccountsTest, TheGatewaySendsClientsToItsOwnAddressWhateverTheyAskedFor) 
     EXPECT_EQ(nodes.Value->at(0).ApiUrl, "http://zorvala.test");
     const auto page = FromJson<ReasonResponse<std::string>>(answer("/Auth/google/" + StateToken("Google") + "/auth"));
     EXPECT_TRUE(page.Value->starts_with("http://zorvala.test/web/signin/")) << *page.Value;
+}
+
+TEST_F(AccountsTest, MailedCodesAreKeptUnderAKeyOutsideTheDataFile) {
+    const ScratchDirectory folder;
+    ServerOptions options = Options();
+    options.DataDir = folder.Path;
+    const auto post = [](Server& to, const std::string& route, const std::string& form) {
+        const std::vector<std::string> words = Split(route, ' ');
+        return to.Handle({words[0], words[1], {{"authorization", std::string("bearer ") + kClientId}}, form}).Body;
+    };
+    std::string form = "email=ann%40example.com&stateToken=";
+    {
+        Server first(options);
+        form +=
+            *FromJson<ReasonResponse<std::string>>(post(first, "POST /Auth/token/request", "deviceUid=d&type=Email"))
+                 .Value;
+        EXPECT_TRUE(FromJson<ReasonResponse<>>(post(first, "POST /Auth/email/signup", form)).IsOk());
+    }
+    const std::string code = Split(Trim(*Files::Read(folder.Path / Server::kOutboxFileName)), ' ').back();
+    std::string data;
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path)) {
+        if (file.path().filename().string().starts_with(Server::kDataFileName)) data += *Files::Read(file.path());
+    }
+    EXPECT_TRUE(Contains(data, "ann@example.com"));
+    EXPECT_FALSE(Contains(data, Crypto::Sha256Hex("ann@example.com" + code)));
+    const std::optional<std::string> key = Files::Read(folder.Path / Server::kSecretKeyFileName);
+    ASSERT_TRUE(key);
+    EXPECT_FALSE(Contains(data, *key));
+
+    Server second(options);
+    EXPECT_TRUE(FromJson<ReasonResponse<>>(post(second, "POST /Auth/email/validate", form + "&code=" + code)).IsOk())
+        << "the key outlives a restart";
 }
 
 TEST_F(AccountsTest, EachKindOfRouteChecksItsOwnCredentials) {

@@ -51,6 +51,10 @@ bool Fits(Call& call, const std::string& digest, const std::string& storedHash) 
                                   [=] { return Crypto::VerifyPassword(digest, storedHash); });
 }
 
+std::string CodeHash(const Call& call, const std::string& address, const std::string& code) {
+    return Crypto::HmacSha256Hex(call.Options.SecretKey, address + '\n' + code);
+}
+
 std::string DigestField(const Call& call, std::string_view name) {
     const std::string digest = call.Field(name);
     Require(digest.size() == kDigestLength, "The password was not sent as a digest.");
@@ -71,7 +75,7 @@ EmailSignUpResponse SendCode(Call& call, std::optional<MailedSecret>& pending) {
     const std::string address = FreeAddress(call);
     const std::string code = fmt::format("{:06}", std::stoull(Crypto::RandomToken(7), nullptr, 16) % 1'000'000);
 
-    pending = MailedSecret{address, Crypto::Sha256Hex(address + code), call.Now.AddMinutes(kCodeMinutes)};
+    pending = MailedSecret{address, CodeHash(call, address, code), call.Now.AddMinutes(kCodeMinutes)};
     call.Letters.push_back({address, "Your Zorvala validation code", code});
     return {pending->ExpiresAt};
 }
@@ -82,7 +86,7 @@ void ConfirmCode(const Call& call, std::optional<MailedSecret>& pending) {
     Require(call.Now < pending->ExpiresAt && pending->WrongTries < kCodeTries,
             "The code has expired. Please ask for a new one.", ReasonCode::CodeExpired);
 
-    if (!Crypto::SecretsEqual(Crypto::Sha256Hex(address + Trim(call.Field("code"))), pending->Hash)) {
+    if (!Crypto::SecretsEqual(CodeHash(call, address, Trim(call.Field("code"))), pending->Hash)) {
         ++pending->WrongTries;
         throw CountedRefusal("Invalid verification code", ReasonCode::InvalidEmailCode);
     }

@@ -4,7 +4,7 @@
 
 namespace Zorvala::Backend {
 
-/// A mailed secret, of which only the hash is kept.
+/// A mailed secret, of which only a hash is kept: a password's is salted and slow, a code's is keyed.
 struct MailedSecret {
     std::string Email;
     std::string Hash;
