@@ -33,7 +33,7 @@ void Serve(const ServerOptions& options, const std::string& host, int port) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     ServerOptions options{.AssetsDir = AssetsBesideProgram()};
     std::string host = Listener::kLoopback;
     int port = 0;
@@ -59,11 +59,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    try {
-        Serve(options, host, port);
-        return 0;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "zorvala-backend: {}\n", error.what());
-        return 1;
-    }
+    Serve(options, host, port);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "zorvala-backend: {}\n", error.what());
+    return 1;
 }
