@@ -51,6 +51,8 @@ TEST_F(RendererTest, DrawsEachKindOfImage) {
         {R"(<CanvasGroup grey="1">)" + red + "/></CanvasGroup>", {{{}, 0x4C4C4C}}},
         {R"(<CanvasGroup alpha="0.5">)" + red + R"(alpha="0.5"/></CanvasGroup>)", {{{}, 0x400000}}},
         {R"(<Clip size="200" pos="0 100">)" + red + "/></Clip>", {{{0, 190}, kRed}, {{0, 210}, kBlack}}},
+        {R"(<Clip size="400" fade="0 0 0 200">)" + red + "/></Clip>",
+         {{{0, 190}, kRed}, {{0, -100}, 0x800000}, {{0, -196}, 0x050000}, {{-196, 100}, kRed}}},
         {red + R"(><With.CutOutMask target="#t"/><Node id="t" size="99"/></Image>)", {{{}, kBlack}, {{190, 9}, kRed}}},
         {R"(<Image size="400"/>)", {{{}, kBlack}}},
     };
