@@ -51,6 +51,8 @@ void ScrollView::DeclareFields(Fields& fields) {
     fields.Optional("horizontal", _horizontal);
     fields.Optional("draggable", _draggable);
     fields.Optional("fade", _fade);
+    fields.Optional("most", _most);
+    fields.Optional("least", _least);
 }
 
 bool ScrollView::AcceptsDrag(Vec2 direction) const {
@@ -76,6 +78,7 @@ bool ScrollView::OnWheel(Vec2 notches) {
 
 void ScrollView::Sync() {
     if (!_content) return;
+    FollowContent();
     _motion.SetLengths(ViewportLength(), ContentLength());
     PlaceContent();
     FadeEdges();
@@ -121,6 +124,16 @@ void ScrollView::LateUpdate() {
 void ScrollView::JumpTo(float offset) {
     _motion.JumpTo(offset);
     Sync();
+}
+
+void ScrollView::FollowContent() {
+    if (_most <= 0) return;
+    const float length = std::clamp(ContentLength(), std::min(_least, _most), _most);
+    Vec2 size = GetNode()->Size();
+    float& along = _horizontal ? size.X : size.Y;
+    if (along == length) return;
+    along = length;
+    GetNode()->SetSize(size);
 }
 
 void ScrollView::FadeEdges() {

@@ -51,6 +51,19 @@ TEST_F(ControlsTest, ContentFadesOnlyAtTheEdgesBeyondWhichThereIsMore) {
     EXPECT_EQ(clip->Fade, Insets{});
 }
 
+TEST_F(ControlsTest, AViewThatFollowsItsContentScrollsOnlyPastItsLongest) {
+    Open(R"(<ScrollView id="view" width="600" most="800" least="100"><Node id="long" size="600 300"/></ScrollView>)");
+    const auto view = Get<ScrollView>("view");
+    EXPECT_EQ(RectOf("view").Height(), 300);
+    EXPECT_FALSE(view->AcceptsDrag({0, 1}));
+
+    NodeOf("long")->SetSize({600, 3000});
+    EXPECT_EQ(RectOf("view").Height(), 800);
+    EXPECT_TRUE(view->AcceptsDrag({0, 1}));
+    NodeOf("long")->SetSize({600, 0});
+    EXPECT_EQ(RectOf("view").Height(), 100);
+}
+
 TEST_F(ControlsTest, AGlideEndsAtItsTargetOrWhenItIsCutShort) {
     Open(kScrollView);
     const auto view = Get<ScrollView>("view");
