@@ -148,5 +148,17 @@ TEST_F(RendererTest, CanvasGrowsWithATallWindowAndIsBoxedInAWideOne) {
     }
 }
 
+TEST_F(RendererTest, ACameraKeepsTheDesignFrameWhereItsFrameSaysOnATallScreen) {
+    const auto camera = Build(R"(<Camera projection="orthographic" frame="0.25"/>)")->GetComponent<Camera>();
+    Screen& screen = World::Get<Screen>();
+    screen.Resize(540, 960);
+    EXPECT_LT((camera->WorldToScreen({}) - Vec2{540, 960}).Length(), 0.01f);
+    screen.Resize(540, 1200);
+    EXPECT_LT((camera->WorldToScreen({}) - Vec2{540, 1080}).Length(), 0.01f);
+    EXPECT_LT(camera->ScreenToWorld({540, 1080}).Length(), 0.01f);
+    EXPECT_LT((camera->ScreenToWorld({540, 1272}) - Vec3{0, 1, 0}).Length(), 0.01f);
+    screen.Resize(540, 960);
+}
+
 }  // namespace
 }  // namespace Zorvala
