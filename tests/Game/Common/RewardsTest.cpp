@@ -12,6 +12,7 @@
 #include "Game/Common/Rewards/PageCollectPet.h"
 #include "Game/Common/Rewards/PageCollectResource.h"
 #include "Game/Common/Rewards/PageCollectResourceParam.h"
+#include "Game/Common/Views/ZorvalaResourceIconView.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/PetInventory.h"
@@ -20,6 +21,7 @@
 #include "Game/Modules/Gachapon/PageAutoRollBlocker.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Platform/Http/InProcessHttp.h"
+#include "Schema/Tables/DEvent.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -209,6 +211,38 @@ TEST_F(RewardsTest, APetFromAChestIsNewOnlyWhenItsSpeciesWasNotHeldBeforeTheClai
     }
     game.Network().Faults = {};
     WaitForTheHud();
+}
+
+TEST_F(RewardsTest, EachKindOfRewardFliesForAsLongAsItsTimelineSays) {
+    using Factory = InstanceResourceFactory;
+    const int eventPoints = DEvent::All().front()->IEventMilestonePointTypeId();
+    const struct {
+        Ref<InstanceResource> Resource;
+        int Milliseconds;
+    } cases[] = {
+        {Factory::Create(ResourceType::Avatar, 1, 1), 1200},
+        {Factory::Create(ResourceType::Frame, 2, 1), 1200},
+        {Factory::Create(ResourceType::EventMilestonePoints, eventPoints, 10), 500},
+        {Factory::CreateItem(ItemType::ShopExchangeTicket, 1), 500},
+        {Factory::CreateItem(ItemType::GachaponToken, 5), 1600},
+        {Factory::CreateItem(ItemType::Gold, 100), 1600},
+        {Factory::Create(ResourceType::Emblem, 2, 1), 500},
+    };
+    const Ref<CollectResourceView> layer = MainCanvas()->CollectResourceView;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Resource->ToServerString());
+        const auto icon = Node::Create("icon")->AddComponent<ZorvalaResourceIconView>();
+        icon->Resource = each.Resource;
+        const Task<> flight = layer->BurstAsync(icon);
+        int frames = 0;
+        game.Until("the flight to end", [&] {
+            if (flight.IsDone()) return true;
+            ++frames;
+            return false;
+        });
+        EXPECT_NEAR(frames * 1000 / 60, each.Milliseconds, 50);
+        game.Seconds(1);
+    }
 }
 
 TEST_F(RewardsTest, ConvertedRewardsFlyTooAndLeaveNothingBehind) {

@@ -2,13 +2,16 @@
 
 #include "Backend/Staging.h"
 #include "Game/Common/Rewards/PageCollectPet.h"
+#include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/Manager/PetInventory.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/MiniGame/MiniGamePages.h"
 #include "Game/Modules/MiniGame/MiniGameShortcuts.h"
 #include "Game/Modules/MiniGame/PageMiniGame.h"
+#include "Game/Modules/MiniGame/PageMiniGameIntro.h"
 #include "Game/Modules/MiniGame/PetFrenzy/PageMiniGamePetFrenzy.h"
 #include "Game/Modules/MiniGame/PetFrenzy/PetFrenzyIconView.h"
+#include "Game/Runtime/Util/BlockerView.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -37,6 +40,21 @@ TEST_F(MiniGameTest, AMadeUpAttackComesOutOfTheMachineAndOffersNoAd) {
     EXPECT_FALSE(game.FindButton("ads"));
     game.Tap("home");
     game.WaitUntilGone("PageMiniGameAttack");
+}
+
+TEST_F(MiniGameTest, TheWhiteCoverGoesUpWithinTheIntrosWipeAndComesDownOnce) {
+    // The intro calls the wipe back once more itself; the cover is counted, so it must still come down.
+    PlayMiniGameAttack(true);
+    game.Until("the intro", [] { return PageManager::Find<PageMiniGameIntro>() != nullptr; });
+    const Ref<BlockerView> cover = MainCanvas()->UiWhiteBlockerView;
+    EXPECT_FALSE(cover->IsShown());
+    PageManager::Find<PageMiniGameIntro>()->Data().ScreenWipedOutCallback();
+    EXPECT_TRUE(cover->IsShown()) << "up within the wipe's own call, before a frame passes";
+
+    game.WaitForPage("PageMiniGameAttack");
+    game.Until("the intro to go", [] { return !PageManager::Find<PageMiniGameIntro>(); });
+    game.Settle();
+    EXPECT_FALSE(cover->IsShown());
 }
 
 TEST_F(MiniGameTest, AnAttackThatTheServerRefusesSaysSoAndCloses) {
