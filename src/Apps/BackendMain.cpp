@@ -33,7 +33,7 @@ void Serve(const ServerOptions& options, const std::string& host, int port) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     ServerOptions options{.AssetsDir = AssetsBesideProgram()};
     std::string host = Listener::kLoopback;
     int port = 0;
@@ -49,15 +49,19 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, std::numeric_limits<int>::max()))
         ->capture_default_str();
     app.add_option("--host", host, "The address to listen on")->capture_default_str();
+    app.add_option("--address", options.Address,
+                   "Where players reach the server, such as http://example.org:8080; where it listens by default");
     app.add_flag("--maintenance", options.Maintenance, "Announce maintenance and refuse game requests");
     app.add_option("--min-version", options.MinVersion, "The oldest client that is let in")->capture_default_str();
     if (const auto status = Zorvala::ParseCommandLine(app, argc, argv)) return *status;
-
-    try {
-        Serve(options, host, port);
-        return 0;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "zorvala-backend: {}\n", error.what());
-        return 1;
+    if (options.Address.empty() && (host == "0.0.0.0" || host == "::")) {
+        fmt::print(stderr, "zorvala-backend: --host {} needs --address, which tells players where to find it\n", host);
+        return 2;
     }
+
+    Serve(options, host, port);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "zorvala-backend: {}\n", error.what());
+    return 1;
 }
