@@ -280,6 +280,18 @@ TEST_F(RewardsTest, TheExchangeButtonThatTicketsFlewToGoesBackToItsPlace) {
     }
 }
 
+TEST_F(RewardsTest, TheExchangeButtonLentToTicketsStandsUprightAtFullSizeInTheWrapper) {
+    const Ref<Node> button = PageManager::Find<PageLobby>()->ShopExchangeButton()->GetNode();
+    button->SetScale(0.5f);
+    button->SetRotation(30);
+    const Ref<CollectResourceView> layer = MainCanvas()->CollectResourceView;
+    layer->ShowRedeemButton();
+    EXPECT_NE(button->Parent(), PageManager::Find<PageLobby>()->ExchangeShopRect.Get());
+    EXPECT_EQ(button->Scale(), Vec3::All(1));
+    EXPECT_EQ(button->EulerAngles(), Vec3{});
+    layer->HideRedeemButton();
+}
+
 }  // namespace
 
 }  // namespace Zorvala

@@ -342,6 +342,8 @@ void CollectResourceView::ShowRedeemButton() {
     const Ref<Node>& button = lobby->ShopExchangeButton()->GetNode();
     button->SetParent(_buttonRedeemWrapper);
     button->SetLocalPosition({});
+    button->SetScale(1);
+    button->SetEulerAngles({});
     _ticketShown = true;
 }
 
