@@ -4,6 +4,7 @@
 
 #include "Backend/Staging.h"
 #include "Engine/Particles/ParticleEmitter.h"
+#include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Hud/TopMenuView.h"
 #include "Game/Common/Rewards/CollectResourceAnimation.h"
@@ -244,6 +245,26 @@ TEST_F(RewardsTest, EachKindOfRewardFliesForAsLongAsItsTimelineSays) {
         EXPECT_NEAR(frames * 1000 / 60, each.Milliseconds, 50);
         game.Seconds(1);
     }
+}
+
+TEST_F(RewardsTest, AnAvatarThatHasLandedNoLongerHoldsTheCounterBlockForTheNextCheck) {
+    const Ref<CollectResourceView> layer = MainCanvas()->CollectResourceView;
+    const auto block = layer->GetNode()->Find("block")->GetComponent<CanvasGroup>();
+    const auto fly = [&] {
+        const auto icon = Node::Create("icon")->AddComponent<ZorvalaResourceIconView>();
+        icon->Resource = InstanceResourceFactory::Create(ResourceType::Avatar, 1, 1);
+        return layer->BurstAsync(icon);
+    };
+    const Task<> first = fly();
+    game.Seconds(0.3f);
+    const Task<> second = fly();
+    game.Seconds(0.8f);
+    EXPECT_EQ(block->Alpha(), 1) << "both still on their way";
+    game.Until("the first flight to end", [&] { return first.IsDone(); });
+    game.Seconds(0.2f);
+    EXPECT_FALSE(second.IsDone());
+    EXPECT_EQ(block->Alpha(), 0) << "the second avatar landed at 1,000 ms; the first one's end hides the block";
+    game.Await(second);
 }
 
 TEST_F(RewardsTest, ConvertedRewardsFlyTooAndLeaveNothingBehind) {
