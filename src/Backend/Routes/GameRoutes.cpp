@@ -33,10 +33,10 @@
 namespace Zorvala::Backend {
 namespace {
 
-Play Enter(Call& call) {
+Play Enter(Call& call, Upkeep::Answer answer) {
     const std::string playerUid = Sessions::Authenticate(call).UserUid;
     Gateway::RequireOpenNode(call);
-    return Upkeep::Resume(call, playerUid);
+    return Upkeep::Resume(call, playerUid, answer);
 }
 
 /// Adds the routes of one signed-in player, by the kind of answer that they give.
@@ -47,7 +47,7 @@ public:
     /// The rule's result in an envelope.
     template <class Rule>
     void Plain(std::string_view route, Rule rule) {
-        Add(route, [rule](Play& play, const PathValues& values) {
+        Add(route, Upkeep::Answer::Plain, [rule](Play& play, const PathValues& values) {
             return ToJson(Answer<ReasonResponse>(rule, play, values));
         });
     }
@@ -55,7 +55,7 @@ public:
     /// The same, with the player's state as the rule left it.
     template <class Rule>
     void WithSnapshot(std::string_view route, Rule rule) {
-        Add(route, [rule](Play& play, const PathValues& values) {
+        Add(route, Upkeep::Answer::WithSnapshot, [rule](Play& play, const PathValues& values) {
             auto answer = Answer<GameUserResponse>(rule, play, values);
             answer.GameUser = Snapshot::Take(play);
             return ToJson(answer);
@@ -63,10 +63,10 @@ public:
     }
 
     /// `route` is "METHOD /path", the path being that below /GameUser.
-    void Add(std::string_view route, std::function<std::string(Play&, const PathValues&)> answer) {
+    void Add(std::string_view route, Upkeep::Answer kind, std::function<std::string(Play&, const PathValues&)> answer) {
         _router.Add(std::string(route).insert(route.find(' ') + 1, "/GameUser"),
-                    [answer](Call& call, const PathValues& values) {
-                        Play play = Enter(call);
+                    [kind, answer](Call& call, const PathValues& values) {
+                        Play play = Enter(call, kind);
                         return HttpResponse{.Body = answer(play, values)};
                     });
     }
@@ -76,10 +76,11 @@ private:
 };
 
 void AddPlayer(PlayerRoutes& routes) {
-    routes.Add("GET /self", [](Play& play, const PathValues&) {
+    routes.Add("GET /self", Upkeep::Answer::WithSnapshot, [](Play& play, const PathValues&) {
         return ToJson(GameUserResponse<>{{ReasonCode::Ok}, Snapshot::TakeWithSettings(play)});
     });
-    routes.Add("GET /self/resource", [](Play& play, const PathValues&) { return ToJson(Snapshot::Resources(play)); });
+    routes.Add("GET /self/resource", Upkeep::Answer::Plain,
+               [](Play& play, const PathValues&) { return ToJson(Snapshot::Resources(play)); });
     routes.Plain("PUT /self/item/{}/quantity/{}", Grants::Item);
     routes.WithSnapshot("PUT /self/resource/{}/key/{}/quantity/{}", Grants::Resource);
     routes.Plain("GET /self/settings", Settings::All);

@@ -52,7 +52,7 @@ void FoundRealm(Call& call) {
     Neighbours::MoveIn(call);
 }
 
-Play Resume(Call& call, const std::string& playerUid) {
+Play Resume(Call& call, const std::string& playerUid, Answer answer) {
     if (call.TheRealm().Week < Periods::StartOfWeek(call.Now)) TurnWeek(call);
 
     Play play{call, call.Data.Players.Edit(playerUid)};
@@ -60,7 +60,7 @@ Play Resume(Call& call, const std::string& playerUid) {
     if (play.Me.Profile.LastLogin.AddMinutes(kLastLoginMinutes) < call.Now) play.Me.Profile.LastLogin = call.Now;
     Regeneration::Advance(play.Me, call.Now);
     Stages::Advance(play);
-    Neighbours::Advance(play);
+    if (answer == Answer::WithSnapshot) Neighbours::Advance(play);
     Friends::AnswerRequests(play);
     return play;
 }
