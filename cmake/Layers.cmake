@@ -1,12 +1,24 @@
 # Layers are object libraries, so that components which only register themselves are always linked.
 
+# Each layer's headers are reached through a folder of their own, holding a link to the layer's sources, so that a
+# layer sees only its own headers and those of the layers it uses: an include against the arrows is a compile error.
+function(zorvala_include_folder name out)
+  set(folder ${CMAKE_BINARY_DIR}/include/${name})
+  if(NOT IS_SYMLINK ${folder}/${name})
+    file(MAKE_DIRECTORY ${folder})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${name} ${folder}/${name} SYMBOLIC)
+  endif()
+  set(${out} ${folder} PARENT_SCOPE)
+endfunction()
+
 # zorvala_layer(Name [HOT] [PRECOMPILE header] [GENERATED sources...] USES targets...)
 # HOT layers are optimised even in debug builds, because every journey spends its time in them.
 function(zorvala_layer name)
   cmake_parse_arguments(arg "HOT" "PRECOMPILE" "GENERATED;USES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${name}/*.cpp)
   add_library(${name} OBJECT ${sources} ${arg_GENERATED})
-  target_include_directories(${name} PUBLIC src ${ZORVALA_GENERATED_DIR})
+  zorvala_include_folder(${name} folder)
+  target_include_directories(${name} PUBLIC ${folder})
   target_link_libraries(${name} PUBLIC ${arg_USES} INTERFACE $<TARGET_OBJECTS:${name}>)
   target_precompile_headers(${name} PRIVATE src/Base/Precompiled.h ${arg_PRECOMPILE})
   if(arg_HOT)
@@ -19,6 +31,8 @@ endfunction()
 function(zorvala_program name)
   cmake_parse_arguments(arg "" "LIKE" "SOURCES;USES" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
+  zorvala_include_folder(Apps apps)
+  target_include_directories(${name} PRIVATE ${apps})
   # Linked directly, a layer would bring its objects twice: by itself and through its interface.
   add_library(${name}-uses INTERFACE)
   target_link_libraries(${name}-uses INTERFACE ${arg_USES})

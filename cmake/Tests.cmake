@@ -38,3 +38,27 @@ endforeach()
 add_test(NAME monkey.newcomer COMMAND zorvala-dev monkey --seed 2 --minutes 3)
 add_test(NAME monkey.faults COMMAND zorvala-dev monkey --seed 3 --minutes 3 --faults 0.1)
 set_tests_properties(monkey.newcomer monkey.faults PROPERTIES TIMEOUT 1500 COST 100)
+
+# The arrows: a layer sees its own headers and those of the layers below it, and no others. Each probe includes one
+# header into a layer, with that layer's include folders alone; one that goes against the arrows must not be found.
+function(zorvala_arrow_probe layer header expectation)
+  string(MAKE_C_IDENTIFIER "${layer}-${header}" probe)
+  add_test(NAME arrows.${probe}
+    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -x c++ -include ${header}
+            "-I$<JOIN:$<TARGET_PROPERTY:${layer},INCLUDE_DIRECTORIES>,;-I>" /dev/null
+    COMMAND_EXPAND_LISTS)
+  if(expectation STREQUAL "refused")
+    set_tests_properties(arrows.${probe} PROPERTIES PASS_REGULAR_EXPRESSION "'${header}' file not found")
+  endif()
+endfunction()
+foreach(arrow IN ITEMS "Engine Base/Text.h" "Schema Base/Text.h" "Platform Engine/Core/Task.h" "Backend Schema/Enums.h"
+                       "Game Platform/Http/HttpMessage.h" "Game Schema/Enums.h" "Dev Backend/Server.h")
+  separate_arguments(arrow)
+  zorvala_arrow_probe(${arrow} allowed)
+endforeach()
+foreach(arrow IN ITEMS "Base Engine/Core/Task.h" "Engine Game/MainApp.h" "Engine Platform/Http/HttpMessage.h"
+                       "Engine Schema/Enums.h" "Schema Engine/Core/Task.h" "Platform Game/MainApp.h"
+                       "Backend Engine/Core/Task.h" "Backend Game/MainApp.h" "Game Backend/Server.h")
+  separate_arguments(arrow)
+  zorvala_arrow_probe(${arrow} refused)
+endforeach()

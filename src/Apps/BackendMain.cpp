@@ -33,7 +33,7 @@ void Serve(const ServerOptions& options, const std::string& host, int port) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     ServerOptions options{.AssetsDir = AssetsBesideProgram()};
     std::string host = Listener::kLoopback;
     int port = 0;
@@ -53,11 +53,9 @@ int main(int argc, char** argv) {
     app.add_option("--min-version", options.MinVersion, "The oldest client that is let in")->capture_default_str();
     if (const auto status = Zorvala::ParseCommandLine(app, argc, argv)) return *status;
 
-    try {
-        Serve(options, host, port);
-        return 0;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "zorvala-backend: {}\n", error.what());
-        return 1;
-    }
+    Serve(options, host, port);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "zorvala-backend: {}\n", error.what());
+    return 1;
 }

@@ -29,6 +29,8 @@ struct Call {
     /// An id that is easy to read out and to type. It is no secret.
     std::string NewUid() const;
     const Realm& TheRealm() const { return *Data.Realms.Find(Realm::kKey); }
+    /// The player of an account. Refuses the request, and tells the operator, when the record is missing.
+    const Player& PlayerOf(const std::string& userUid) const;
 };
 
 /// A request of one signed-in player.

@@ -10,6 +10,7 @@
 #include "Base/Files.h"
 #include "Base/Log.h"
 #include "Schema/Database/Database.h"
+#include "Schema/Wire/Endpoints.h"
 
 namespace Zorvala::Backend {
 namespace {
@@ -33,6 +34,7 @@ Server::Server(ServerOptions options)
     AddAccountRoutes(*_router);
     AddGameRoutes(*_router);
     AddPublicRoutes(*_router);
+    _router->RequireRouted(Endpoints::kAll);
     Transact({}, Upkeep::FoundRealm);
 }
 

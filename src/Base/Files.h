@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,16 @@ enum class Durability { ProgramEnd, PowerLoss };
 
 /// The file's bytes, or nothing when it cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& path);
+
+/// Tells one version of a file from any other: its size and the moment when its content or its entry last changed,
+/// which programs cannot set back as they can the time of the last write.
+struct Stamp {
+    std::int64_t Size = 0;
+    std::int64_t ChangedNanoseconds = 0;
+    friend bool operator==(const Stamp&, const Stamp&) = default;
+};
+/// Nothing when the file is missing.
+std::optional<Stamp> StampOf(const std::filesystem::path& path);
 
 /// Replaces the file in one step, making its folders, so that a crash of the kind named leaves the old content or the
 /// new. Throws an error that names the file when it cannot.

@@ -39,7 +39,7 @@ double Percentile(std::vector<double> samples, double share) {
 }
 
 void Print(const std::string& name, double value) {
-    std::cout << Format("{0} {1:0.###}", name, value) << std::endl;
+    std::cout << Format("{0} {1:0.###}", name, value) << '\n' << std::flush;
 }
 
 /// The CPU time of each frame from now on, with the draw list built and the in-process back end's work left out.
@@ -159,7 +159,7 @@ void MeasureBackend(Driver& game) {
     const Backend::Listener listener(server);
     const UserLoginResponse account = Backend::CreateSeasonedPlayer(server);
     server.Edit(*account.UserUid,
-                [](Backend::Play& play) { Backend::Staging::SetItem(play, ItemType::GachaponToken, 2 * kRolls); });
+                [](Backend::Play& play) { Backend::Staging::SetItem(play, ItemType::GachaponToken, 2LL * kRolls); });
 
     APIManager& api = APIManager::Instance();
     World::Provide<Http>(MakeRef<CurlHttp>());

@@ -51,16 +51,29 @@ TEST_F(PrefsTest, ValuesAreKeptWithoutSavingInFilesThatOnlyTheOwnerReads) {
     }
 }
 
-TEST_F(PrefsTest, ADamagedOrEditedFileReadsAsEmptyWithALogLine) {
+TEST_F(PrefsTest, ADamagedFileIsReadFromItsCopyAndMendedAndOnlyBothDamagedReadAsEmpty) {
     SealedPrefs().SetInt("gold", 1);
-    std::string sealed = Files::Read(_data.Path / "settings.sealed").value();
-    sealed.back() ^= 1;
-    Files::WriteAtomically(_data.Path / "settings.sealed", sealed);
-    Files::WriteAtomically(_data.Path / "settings.json", R"({"gold": 1)");
-
-    EXPECT_FALSE(SealedPrefs().HasKey("gold"));
-    EXPECT_FALSE(PlainPrefs().HasKey("gold"));
+    PlainPrefs().SetInt("tip", 4);
+    const auto damage = [this](const char* name) {
+        std::string bytes = Files::Read(_data.Path / name).value();
+        bytes.back() ^= 1;
+        Files::WriteAtomically(_data.Path / name, bytes);
+    };
+    damage("settings.sealed");
+    Files::WriteAtomically(_data.Path / "settings.json", R"({"tip": 4)");
+    EXPECT_EQ(SealedPrefs().GetInt("gold"), 1);
+    EXPECT_EQ(PlainPrefs().GetInt("tip"), 4);
     EXPECT_EQ(_log.OtherLines().size(), 2u);
+
+    damage("settings.sealed.copy");
+    EXPECT_EQ(SealedPrefs().GetInt("gold"), 1) << "the file was mended";
+    damage("settings.sealed");
+    damage("settings.sealed.copy");
+    SealedPrefs damaged;
+    EXPECT_FALSE(damaged.HasKey("gold"));
+    EXPECT_TRUE(damaged.TakeLoss());
+    EXPECT_FALSE(damaged.TakeLoss());
+    EXPECT_EQ(_log.OtherLines().size(), 3u);
 }
 
 /// Saves a sign-in numbered 1, 2, 3… in a child process, which tells each number once the save has returned.

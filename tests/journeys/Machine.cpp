@@ -93,15 +93,19 @@ ZORVALA_JOURNEY(AutoRoll, "auto-roll") {
     game.Until("three rolls", [&] { return Tokens(game) <= 57; });
     game.Shot("rolling");
 
-    // Stopped during the squeeze before the next roll, it spends nothing more.
+    // Stopped during the squeeze before the next roll, it lets that roll run and starts no other.
     game.Until("the next squeeze",
                [&] { return !machine()->IsRolling() && game.PageStack().size() == 2 && machine()->IsBusy(); });
     game.Frames(5);
     const int64_t left = Tokens(game);
     game.TapAt({540, 900});
     game.WaitUntilGone("PageAutoRollBlocker");
+    game.Expect(!machine()->IsAutoRoll(), "auto roll off at the touch");
+    game.Until("the squeezed roll", [&] { return machine()->IsRolling(); }, 2);
+    SeeRollThrough(game);
     game.Seconds(3);
-    game.Expect(!machine()->IsAutoRoll() && Tokens(game) == left, "no roll after the stop");
+    game.Expect(!machine()->IsBusy() && Tokens(game) == left - machine()->CurrentRollMultiplier(),
+                "the squeezed roll and none after it");
     ExpectHudInStep(game);
 
     // A failed roll does not end it; running out of tokens does.

@@ -35,8 +35,9 @@ std::string IssueAccessToken(Call& call, Session& session) {
 
 UserLoginResponse Describe(const Call& call, const Session& session, const std::string& accessToken,
                            const std::string& refreshToken) {
-    return {session.UserUid, accessToken, refreshToken, call.Data.Accounts.Find(session.UserUid)->Username,
-            call.Data.Players.Find(session.UserUid)->Profile.DisplayName};
+    const Account& account = Found(call.Data.Accounts.Find(session.UserUid), "This account no longer exists.");
+    return {session.UserUid, accessToken, refreshToken, account.Username,
+            call.PlayerOf(session.UserUid).Profile.DisplayName};
 }
 
 }  // namespace

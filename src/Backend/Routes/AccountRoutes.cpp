@@ -28,34 +28,49 @@ Router::Handler ForUser(Rule rule) {
     };
 }
 
+/// A route for the client or the device, as the endpoint says.
+template <const auto& Described, class Rule>
+void Route(Router& router, Rule rule) {
+    RequireFit<Described, ReasonResponse>(rule);
+    static_assert(Described.Host != ApiHost::Game && Described.Auth != Credential::None);
+    if constexpr (Described.Auth == Credential::Token) {
+        router.Add(Described, ForUser(rule));
+    } else {
+        router.Add(Described, ForClient(rule));
+    }
+}
+
 }  // namespace
 
 void AddAccountRoutes(Router& router) {
-    router.Add("GET /Gateway/time",
-               [](Call& call, const PathValues&) { return HttpResponse{.Body = ToJson(call.Now)}; });
-    router.Add("GET /Gateway/client/{}/validate", ForClient(Gateway::ValidateClient));
-    router.Add("GET /GameServer/node/state/{}", ForClient(Gateway::Nodes));
-    router.Add("GET /GameServer/node/state/{}/user/{}", ForClient(Gateway::NodesOfUser));
+    using namespace Endpoints;
+    router.Add(ServerTime, [](Call& call, const PathValues&) {
+        const AnswerOf<ServerTime> now = call.Now;
+        return HttpResponse{.Body = ToJson(now)};
+    });
+    Route<ValidateClient>(router, Gateway::ValidateClient);
+    Route<GameServerNodes>(router, Gateway::Nodes);
+    Route<GameServerNodesOfUser>(router, Gateway::NodesOfUser);
 
-    router.Add("POST /Auth/token/request", ForClient(Registration::RequestStateToken));
-    router.Add("POST /Auth/token/validate", ForClient(Sessions::Validate));
-    router.Add("POST /Auth/token/refresh", ForClient(Sessions::Refresh));
-    router.Add("POST /Auth/guest/signup", ForClient(Registration::SignUpGuest));
+    Route<RequestStateToken>(router, Registration::RequestStateToken);
+    Route<ValidateAccessToken>(router, Sessions::Validate);
+    Route<RefreshAccessToken>(router, Sessions::Refresh);
+    Route<SignupGuest>(router, Registration::SignUpGuest);
 
-    router.Add("POST /Auth/email/signup", ForClient(EmailAccounts::StartSignUp));
-    router.Add("POST /Auth/email/validate", ForClient(EmailAccounts::ConfirmSignUp));
-    router.Add("POST /Auth/email/register", ForClient(EmailAccounts::Register));
-    router.Add("POST /Auth/email/login", ForClient(EmailAccounts::LogIn));
-    router.Add("PUT /Auth/email/password/forgot", ForClient(EmailAccounts::ResetPassword));
-    router.Add("PUT /Auth/email/password/change", ForUser(EmailAccounts::ChangePassword));
-    router.Add("GET /Auth/email", ForUser(EmailAccounts::Address));
-    router.Add("PUT /Auth/email/change", ForUser(EmailAccounts::StartChange));
-    router.Add("PUT /Auth/email/validate/new", ForUser(EmailAccounts::ConfirmChange));
-    router.Add("PUT /Auth/email/bind", ForUser(EmailAccounts::Bind));
+    Route<SignUpEmail>(router, EmailAccounts::StartSignUp);
+    Route<ValidateEmailCode>(router, EmailAccounts::ConfirmSignUp);
+    Route<RegisterEmail>(router, EmailAccounts::Register);
+    Route<LoginEmail>(router, EmailAccounts::LogIn);
+    Route<ForgotEmailPass>(router, EmailAccounts::ResetPassword);
+    Route<ChangeEmailPass>(router, EmailAccounts::ChangePassword);
+    Route<GetEmail>(router, EmailAccounts::Address);
+    Route<ChangeEmail>(router, EmailAccounts::StartChange);
+    Route<ValidateNewEmailCode>(router, EmailAccounts::ConfirmChange);
+    Route<BindEmail>(router, EmailAccounts::Bind);
 
-    router.Add("GET /Auth/google/{}/auth", ForClient(WebSignIn::PageAddress));
-    router.Add("PUT /Auth/google/{}/check", ForClient(WebSignIn::Check));
-    router.Add("PUT /Auth/google/{}/register", ForClient(WebSignIn::Register));
+    Route<GoogleAuthUrl>(router, WebSignIn::PageAddress);
+    Route<CheckGoogleAuth>(router, WebSignIn::Check);
+    Route<RegisterGoogleAuth>(router, WebSignIn::Register);
 }
 
 }  // namespace Zorvala::Backend

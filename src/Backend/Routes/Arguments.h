@@ -4,6 +4,7 @@
 
 #include "Backend/Routes/Router.h"
 #include "Base/Text.h"
+#include "Schema/Wire/Endpoints.h"
 
 namespace Zorvala::Backend {
 
@@ -50,6 +51,16 @@ private:
     const PathValues& _values;
     size_t _taken = 0;
 };
+
+/// Holds a rule to its endpoint's description: one parameter for each placeholder of the path, then one for the JSON
+/// body if there is one, and in its envelope the answer that the client reads.
+template <const auto& Described, template <class> class Envelope, class Result, class Context, class... Parameters>
+void RequireFit(Result (*)(Context&, Parameters...)) {
+    static_assert(Endpoints::IsListed(Described));
+    static_assert(sizeof...(Parameters) == Described.Parameters + (Described.Body == BodyKind::Json ? 1 : 0),
+                  "the rule takes one parameter for each placeholder, then the body");
+    static_assert(std::is_same_v<Envelope<Result>, AnswerOf<Described>>, "the client reads another answer");
+}
 
 /// Runs a rule and wraps its result, if it has one, in an Ok envelope.
 template <template <class> class Envelope, class Result, class Context, class... Parameters>

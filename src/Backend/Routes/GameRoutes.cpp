@@ -39,148 +39,168 @@ Play Enter(Call& call, Upkeep::Answer answer) {
     return Upkeep::Resume(call, playerUid, answer);
 }
 
-/// Adds the routes of one signed-in player, by the kind of answer that they give.
+/// Adds the routes of one signed-in player. An endpoint whose answer brings the snapshot gets the player's state as
+/// the rule left it.
 class PlayerRoutes {
 public:
     explicit PlayerRoutes(Router& router) : _router(router) {}
 
-    /// The rule's result in an envelope.
+    template <const auto& Described, class Rule>
+    void Add(Rule rule) {
+        static_assert(IsForPlayer(Described));
+        if constexpr (Described.WithSnapshot) {
+            RequireFit<Described, GameUserResponse>(rule);
+            WithSnapshot(Described, rule);
+        } else {
+            RequireFit<Described, ReasonResponse>(rule);
+            Plain(Described, rule);
+        }
+    }
+
+    /// An answer of its own making.
+    template <const auto& Described>
+    void AddAnswer(std::function<AnswerOf<Described>(Play&)> answer) {
+        static_assert(IsForPlayer(Described));
+        Add(Described, [answer](Play& play, const PathValues&) { return ToJson(answer(play)); });
+    }
+
+private:
+    static consteval bool IsForPlayer(const Operation<>& described) {
+        return described.Host == ApiHost::Game && described.Auth == Credential::Token;
+    }
+
+    // What follows depends on the rule's type alone, which many endpoints share.
     template <class Rule>
-    void Plain(std::string_view route, Rule rule) {
-        Add(route, Upkeep::Answer::Plain, [rule](Play& play, const PathValues& values) {
+    void Plain(const Operation<>& described, Rule rule) {
+        Add(described, [rule](Play& play, const PathValues& values) {
             return ToJson(Answer<ReasonResponse>(rule, play, values));
         });
     }
 
-    /// The same, with the player's state as the rule left it.
     template <class Rule>
-    void WithSnapshot(std::string_view route, Rule rule) {
-        Add(route, Upkeep::Answer::WithSnapshot, [rule](Play& play, const PathValues& values) {
+    void WithSnapshot(const Operation<>& described, Rule rule) {
+        Add(described, [rule](Play& play, const PathValues& values) {
             auto answer = Answer<GameUserResponse>(rule, play, values);
             answer.GameUser = Snapshot::Take(play);
             return ToJson(answer);
         });
     }
 
-    /// `route` is "METHOD /path", the path being that below /GameUser.
-    void Add(std::string_view route, Upkeep::Answer kind, std::function<std::string(Play&, const PathValues&)> answer) {
-        _router.Add(std::string(route).insert(route.find(' ') + 1, "/GameUser"),
-                    [kind, answer](Call& call, const PathValues& values) {
-                        Play play = Enter(call, kind);
-                        return HttpResponse{.Body = answer(play, values)};
-                    });
+    void Add(const Operation<>& described, std::function<std::string(Play&, const PathValues&)> answer) {
+        const Upkeep::Answer kind = described.WithSnapshot ? Upkeep::Answer::WithSnapshot : Upkeep::Answer::Plain;
+        _router.Add(described, [kind, answer](Call& call, const PathValues& values) {
+            Play play = Enter(call, kind);
+            return HttpResponse{.Body = answer(play, values)};
+        });
     }
 
-private:
     Router& _router;
 };
 
 void AddPlayer(PlayerRoutes& routes) {
-    routes.Add("GET /self", Upkeep::Answer::WithSnapshot, [](Play& play, const PathValues&) {
-        return ToJson(GameUserResponse<>{{ReasonCode::Ok}, Snapshot::TakeWithSettings(play)});
-    });
-    routes.Add("GET /self/resource", Upkeep::Answer::Plain,
-               [](Play& play, const PathValues&) { return ToJson(Snapshot::Resources(play)); });
-    routes.Plain("PUT /self/item/{}/quantity/{}", Grants::Item);
-    routes.WithSnapshot("PUT /self/resource/{}/key/{}/quantity/{}", Grants::Resource);
-    routes.Plain("GET /self/settings", Settings::All);
-    routes.Plain("PUT /self/settings", Settings::SetMany);
-    routes.Plain("GET /self/settings/{}", Settings::Get);
-    routes.Plain("PUT /self/settings/key/{}/value/{}", Settings::Set);
+    routes.AddAnswer<Endpoints::GetSelf>(
+        [](Play& play) { return GameUserResponse<>{{ReasonCode::Ok}, Snapshot::TakeWithSettings(play)}; });
+    routes.AddAnswer<Endpoints::GetResources>(Snapshot::Resources);
+    routes.Add<Endpoints::AddItem>(Grants::Item);
+    routes.Add<Endpoints::AddResource>(Grants::Resource);
+    routes.Add<Endpoints::GetSettings>(Settings::All);
+    routes.Add<Endpoints::SetSettings>(Settings::SetMany);
+    routes.Add<Endpoints::GetSetting>(Settings::Get);
+    routes.Add<Endpoints::SetSetting>(Settings::Set);
 }
 
 void AddMachines(PlayerRoutes& routes) {
-    routes.Plain("GET /self/gacha", Machines::Owned);
-    routes.WithSnapshot("PUT /self/gacha/{}/unlock", Machines::Unlock);
-    routes.WithSnapshot("PUT /self/gacha/{}/upgrade", Machines::Upgrade);
-    routes.WithSnapshot("PUT /self/life/repair", Machines::Repair);
-    routes.WithSnapshot("PUT /self/gacha/{}/roll/{}", Rolls::Roll);
-    routes.WithSnapshot("PUT /self/minigame/petFrenzy/complete", MiniGames::CompleteFrenzy);
-    routes.WithSnapshot("PUT /self/minigame/attack/complete", MiniGames::CompleteAttack);
-    routes.WithSnapshot("PUT /self/gacha/ad/{}/watch", MiniGames::WatchAd);
-    routes.Plain("PUT /self/minigame/fake", Neighbours::VisitOnRequest);
-    routes.Plain("GET /self/lottery/event", Lottery::Overview);
-    routes.WithSnapshot("GET /self/lottery/balls", Lottery::Balls);
-    routes.WithSnapshot("PUT /self/lottery/gachapon/{}/useAd/{}/roll", Lottery::Roll);
+    routes.Add<Endpoints::GetGacha>(Machines::Owned);
+    routes.Add<Endpoints::UnlockGacha>(Machines::Unlock);
+    routes.Add<Endpoints::UpgradeGacha>(Machines::Upgrade);
+    routes.Add<Endpoints::RepairLife>(Machines::Repair);
+    routes.Add<Endpoints::RollGacha>(Rolls::Roll);
+    routes.Add<Endpoints::SendPetFrenzyResult>(MiniGames::CompleteFrenzy);
+    routes.Add<Endpoints::SendAttackResult>(MiniGames::CompleteAttack);
+    routes.Add<Endpoints::MiniGameAdWatched>(MiniGames::WatchAd);
+    routes.Add<Endpoints::FakeAttackSteal>(Neighbours::VisitOnRequest);
+    routes.Add<Endpoints::GetLotteryEvent>(Lottery::Overview);
+    routes.Add<Endpoints::GetLotteryLuckyBalls>(Lottery::Balls);
+    routes.Add<Endpoints::RollLottery>(Lottery::Roll);
 }
 
 void AddPets(PlayerRoutes& routes) {
-    routes.WithSnapshot("PUT /self/pet/{}/level", Pets::LevelUp);
-    routes.WithSnapshot("PUT /self/pet/{}/revive", Pets::Revive);
-    routes.WithSnapshot("PUT /self/pet/{}/kill", Pets::Kill);
-    routes.WithSnapshot("PUT /self/pet/{}/transmute", Pets::Transmute);
-    routes.WithSnapshot("PUT /self/pet/{}/evolve", Pets::Evolve);
-    routes.WithSnapshot("PUT /self/pet/{}/combine", Pets::Combine);
-    routes.WithSnapshot("PUT /self/pet/album/{}/claim", Pets::ClaimAlbum);
-    routes.WithSnapshot("POST /self/pet/{}/fuse", Fusion::Fuse);
-    routes.WithSnapshot("PUT /self/pet/catch", Catching::Throw);
-    routes.WithSnapshot("PUT /self/pet/catch/retry", Catching::Retry);
+    routes.Add<Endpoints::LevelPet>(Pets::LevelUp);
+    routes.Add<Endpoints::RevivePet>(Pets::Revive);
+    routes.Add<Endpoints::KillPet>(Pets::Kill);
+    routes.Add<Endpoints::TransmutePet>(Pets::Transmute);
+    routes.Add<Endpoints::EvolvePet>(Pets::Evolve);
+    routes.Add<Endpoints::CombinePet>(Pets::Combine);
+    routes.Add<Endpoints::ClaimPetAlbum>(Pets::ClaimAlbum);
+    routes.Add<Endpoints::FusePet>(Fusion::Fuse);
+    routes.Add<Endpoints::CatchPet>(Catching::Throw);
+    routes.Add<Endpoints::CatchPetRetry>(Catching::Retry);
 }
 
 void AddBattles(PlayerRoutes& routes) {
-    routes.Plain("GET /self/talent", Talents::Levels);
-    routes.WithSnapshot("PUT /self/talent/{}/unlock", Talents::Unlock);
-    routes.WithSnapshot("PUT /self/talent/level", Talents::LevelUp);
-    routes.Plain("GET /self/stage", Stages::Current);
-    routes.WithSnapshot("PUT /self/stage/{}/monsters", Stages::Refresh);
-    routes.WithSnapshot("PUT /self/stage/{}/active", Stages::Activate);
-    routes.Plain("GET /self/raid", Raids::State);
-    routes.WithSnapshot("PUT /self/raid/{}/level/{}/start", Raids::Start);
-    routes.Plain("GET /self/dungeon", Dungeons::All);
-    routes.WithSnapshot("PUT /self/dungeon/{}/level/{}/type/{}/pet/{}/complete", Dungeons::Complete);
-    routes.WithSnapshot("PUT /self/dungeon/{}/level/{}/type/{}/sweep", Dungeons::Sweep);
-    routes.Plain("PUT /self/dungeon/{}/level/{}/lastattempt", Dungeons::SetLastAttempt);
-    routes.WithSnapshot("PUT /self/trialMission/complete", Trials::Complete);
-    routes.WithSnapshot("PUT /self/achievement/playTrial/progress", Trials::Fail);
+    routes.Add<Endpoints::GetUserTalent>(Talents::Levels);
+    routes.Add<Endpoints::UnlockTalent>(Talents::Unlock);
+    routes.Add<Endpoints::LevelTalent>(Talents::LevelUp);
+    routes.Add<Endpoints::GetUserStage>(Stages::Current);
+    routes.Add<Endpoints::GenerateMonsters>(Stages::Refresh);
+    routes.Add<Endpoints::SetActiveStage>(Stages::Activate);
+    routes.Add<Endpoints::GetRaid>(Raids::State);
+    routes.Add<Endpoints::StartRaidBattle>(Raids::Start);
+    routes.Add<Endpoints::GetDailyDungeons>(Dungeons::All);
+    routes.Add<Endpoints::CompleteDailyDungeon>(Dungeons::Complete);
+    routes.Add<Endpoints::SweepDailyDungeon>(Dungeons::Sweep);
+    routes.Add<Endpoints::SetLastAttempt>(Dungeons::SetLastAttempt);
+    routes.Add<Endpoints::CompleteTrialMissions>(Trials::Complete);
+    routes.Add<Endpoints::FailTrials>(Trials::Fail);
 }
 
 void AddProgression(PlayerRoutes& routes) {
-    routes.Plain("GET /self/achievement", Quests::Overview);
-    routes.WithSnapshot("PUT /self/achievement/claim", Quests::ClaimMany);
-    routes.WithSnapshot("PUT /self/achievement/{}", Quests::Claim);
-    routes.WithSnapshot("PUT /self/achievement/watchAd/progress", Quests::CountAd);
-    routes.WithSnapshot("GET /self/calendar", +[](Play&) {});
-    routes.WithSnapshot("PUT /self/calendar/{}/claim", Calendars::Claim);
-    routes.Plain("GET /self/event/rankings/{}/{}/{}", Leaderboards::EventPage);
-    routes.Plain("GET /self/inbox/mail", Mail::Inbox);
-    routes.WithSnapshot("PUT /self/inbox/mail/claim", Mail::ClaimAll);
-    routes.WithSnapshot("PUT /self/inbox/mail/{}/claim", Mail::Claim);
-    routes.Plain("DELETE /self/inbox/mail/read", Mail::DeleteRead);
-    routes.WithSnapshot("PUT /self/chest/rewards/claim", Chests::Open);
+    routes.Add<Endpoints::GetAchievements>(Quests::Overview);
+    routes.Add<Endpoints::ClaimAchievements>(Quests::ClaimMany);
+    routes.Add<Endpoints::ClaimAchievement>(Quests::Claim);
+    routes.Add<Endpoints::GenericAdWatched>(Quests::CountAd);
+    routes.Add<Endpoints::GetUserCalendars>(+[](Play&) {});
+    routes.Add<Endpoints::ClaimCalendar>(Calendars::Claim);
+    routes.Add<Endpoints::EventLeaderboardRankings>(Leaderboards::EventPage);
+    routes.Add<Endpoints::GetMails>(Mail::Inbox);
+    routes.Add<Endpoints::ClaimMails>(Mail::ClaimAll);
+    routes.Add<Endpoints::ClaimMail>(Mail::Claim);
+    routes.Add<Endpoints::DeleteClaimedMails>(Mail::DeleteRead);
+    routes.Add<Endpoints::ClaimChestRewards>(Chests::Open);
 }
 
 void AddShops(PlayerRoutes& routes) {
-    routes.Plain("GET /self/shop/item", Exchange::Offers);
-    routes.WithSnapshot("PUT /self/shop/item/{}/uid", Exchange::Buy);
-    routes.WithSnapshot("PUT /self/bundle/{}/{}/purchase", Bundles::Buy);
-    routes.WithSnapshot("PUT /self/vip/rewards/claim", Vip::Claim);
+    routes.Add<Endpoints::GetShopItems>(Exchange::Offers);
+    routes.Add<Endpoints::PurchaseShopItem>(Exchange::Buy);
+    routes.Add<Endpoints::PurchaseBundle>(Bundles::Buy);
+    routes.Add<Endpoints::ClaimVipRewards>(Vip::Claim);
 }
 
 void AddCommunity(PlayerRoutes& routes) {
-    routes.Plain("GET /self/friend", Friends::Accepted);
-    routes.Plain("GET /self/friend/pending", Friends::Sent);
-    routes.Plain("GET /self/friend/waiting", Friends::Received);
-    routes.Plain("POST /self/friend/{}", Friends::Ask);
-    routes.Plain("PUT /self/friend/{}/confirm", Friends::Confirm);
-    routes.Plain("DELETE /self/friend/{}/cancel", Friends::Cancel);
-    routes.Plain("DELETE /self/friend/{}/reject", Friends::Reject);
-    routes.Plain("DELETE /self/friend/{}/delete", Friends::Remove);
+    routes.Add<Endpoints::GetFriends>(Friends::Accepted);
+    routes.Add<Endpoints::GetPendingRequests>(Friends::Sent);
+    routes.Add<Endpoints::GetWaitingRequests>(Friends::Received);
+    routes.Add<Endpoints::SendRequest>(Friends::Ask);
+    routes.Add<Endpoints::ConfirmRequest>(Friends::Confirm);
+    routes.Add<Endpoints::CancelRequest>(Friends::Cancel);
+    routes.Add<Endpoints::RejectRequest>(Friends::Reject);
+    routes.Add<Endpoints::DeleteFriend>(Friends::Remove);
 
-    routes.Plain("GET /profile/{}", Profiles::Show);
-    routes.Plain("POST /self/profile/{}/like", Profiles::Like);
-    routes.Plain("GET /self/profile/popular", Profiles::PopularSample);
-    routes.Plain("GET /self/profile/friend", Profiles::FriendSample);
-    routes.Plain("PUT /self/displayName/{}", Profiles::Rename);
-    routes.Plain("PUT /self/gender/{}", Profiles::SetGender);
-    routes.Plain("PUT /self/profile/background/{}", Profiles::SetBackground);
-    routes.Plain("PUT /self/profile/avatar/{}", Profiles::SetAvatar);
-    routes.Plain("PUT /self/profile/frame/{}", Profiles::SetFrame);
-    routes.Plain("PUT /self/profile/emblem", Profiles::SetEmblems);
-    routes.Plain("PUT /self/profile/showcase", Profiles::SetShowcases);
+    routes.Add<Endpoints::GetUserProfile>(Profiles::Show);
+    routes.Add<Endpoints::LikeUser>(Profiles::Like);
+    routes.Add<Endpoints::RandomPopularUsers>(Profiles::PopularSample);
+    routes.Add<Endpoints::RandomFriends>(Profiles::FriendSample);
+    routes.Add<Endpoints::ChangeDisplayName>(Profiles::Rename);
+    routes.Add<Endpoints::ChangeGender>(Profiles::SetGender);
+    routes.Add<Endpoints::SetBackground>(Profiles::SetBackground);
+    routes.Add<Endpoints::SetAvatar>(Profiles::SetAvatar);
+    routes.Add<Endpoints::SetFrame>(Profiles::SetFrame);
+    routes.Add<Endpoints::SetEmblems>(Profiles::SetEmblems);
+    routes.Add<Endpoints::SetShowcases>(Profiles::SetShowcases);
 
-    routes.Plain("GET /self/star/ranking/global", Leaderboards::GlobalStars);
-    routes.Plain("GET /self/star/ranking/friend", Leaderboards::FriendStars);
-    routes.Plain("GET /self/timeline", Neighbours::Timeline);
+    routes.Add<Endpoints::StarGlobalRankings>(Leaderboards::GlobalStars);
+    routes.Add<Endpoints::StarFriendRankings>(Leaderboards::FriendStars);
+    routes.Add<Endpoints::TimelineRecords>(Neighbours::Timeline);
 }
 
 }  // namespace

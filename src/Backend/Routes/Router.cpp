@@ -20,6 +20,10 @@ std::optional<PathValues> Match(const std::vector<std::string>& pattern, const s
     return values;
 }
 
+std::string LineOf(const Operation<>& described) {
+    return ToUpper(EnumName(described.Method)) + " " + std::string(described.Path);
+}
+
 }  // namespace
 
 void Router::Add(std::string_view route, Handler handler) {
@@ -27,15 +31,53 @@ void Router::Add(std::string_view route, Handler handler) {
     _routes.push_back({words.at(0), Split(words.at(1), '/'), std::move(handler)});
 }
 
-HttpResponse Router::Dispatch(Call& call) const {
-    const std::vector<std::string> segments = call.Request.Segments();
-    for (const Route& route : _routes) {
-        if (route.Method != call.Request.Method) continue;
-        if (const auto values = Match(route.Pattern, segments)) return route.Handle(call, *values);
+void Router::Add(const Operation<>& described, Handler handler) {
+    if (IsRouted(described)) {
+        throw std::logic_error(LineOf(described) + " has two routes");
     }
+    Add(LineOf(described), std::move(handler));
+    for (std::string& segment : _routes.back().Pattern) {
+        if (segment.starts_with('{')) segment = "{}";
+    }
+    _routes.back().Described = &described;
+}
+
+void Router::RequireRouted(std::span<const Operation<>* const> described) const {
+    for (const Operation<>* each : described) {
+        if (!IsRouted(*each)) {
+            throw std::logic_error(LineOf(*each) + " has no route");
+        }
+    }
+}
+
+bool Router::IsRouted(const Operation<>& described) const {
+    return std::ranges::find(_routes, &described, &Route::Described) != _routes.end();
+}
+
+const Router::Route* Router::Find(const HttpRequest& request, PathValues& values) const {
+    const std::vector<std::string> segments = request.Segments();
+    for (const Route& route : _routes) {
+        if (route.Method != request.Method) continue;
+        if (auto matched = Match(route.Pattern, segments)) {
+            values = std::move(*matched);
+            return &route;
+        }
+    }
+    return nullptr;
+}
+
+HttpResponse Router::Dispatch(Call& call) const {
+    PathValues values;
+    if (const Route* route = Find(call.Request, values)) return route->Handle(call, values);
     HttpResponse response = Refusal("There is no such endpoint.").ToResponse();
     response.Status = 404;
     return response;
+}
+
+const Operation<>* Router::DescribedOf(const HttpRequest& request) const {
+    PathValues values;
+    const Route* route = Find(request, values);
+    return route ? route->Described : nullptr;
 }
 
 }  // namespace Zorvala::Backend

@@ -45,7 +45,7 @@ void Furnish(Call& call, Player& neighbour, float progress) {
     const int rolls = 70 * reached * reached + call.Dice.Range(0, 100);
     Quests::Count(neighbour, AchievementCategory::GachaponRoll, 0, rolls);
     Quests::Count(neighbour, AchievementCategory::LoginDay, 0, 1 + rolls / 150);
-    Holdings::Add(neighbour, Holdings::Item(ItemType::AccountXp, rolls * machines.front()->IPullXp()));
+    Holdings::Add(neighbour, Holdings::Item(ItemType::AccountXp, int64_t{rolls} * machines.front()->IPullXp()));
     neighbour.NeighbourPace = call.Dice.Range(5, 15) * reached;
 }
 

@@ -37,7 +37,7 @@ int Owned(const Player& player, ResourceType type, int id) {
     return id;
 }
 
-const std::vector<int>& OwnedFew(const Player& player, ResourceType type, const std::vector<int>& ids) {
+std::vector<int> OwnedFew(const Player& player, ResourceType type, const std::vector<int>& ids) {
     Require(ids.size() <= kMostOnShow && std::set(ids.begin(), ids.end()).size() == ids.size(),
             "Choose up to three different ones.");
     for (const int id : ids) Owned(player, type, id);

@@ -1,5 +1,7 @@
 #include "Engine/Assets/AssetStore.h"
 
+#include <nlohmann/json.hpp>
+
 #include <set>
 
 #include "Base/Crypto.h"
@@ -14,6 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kParallelFetches = 8;
+/// Not a hash, so that it is never taken for a downloaded file.
+constexpr const char* kWholeFilesName = "whole-files.json";
 
 }  // namespace
 
@@ -33,6 +37,30 @@ void AssetStore::EnableDownloads(fs::path cacheFolder, AssetFetch fetch) {
     _cacheFolder = std::move(cacheFolder);
     _fetch = std::move(fetch);
     _shipsEveryGroup = false;
+    ReadWholeFiles();
+}
+
+void AssetStore::ReadWholeFiles() {
+    _wholeFiles.clear();
+    const std::optional<std::string> text = Files::Read(_cacheFolder / kWholeFilesName);
+    const nlohmann::json marks = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!marks.is_object()) return;
+    for (const auto& [sha256, stamp] : marks.items()) {
+        if (stamp.is_array() && stamp.size() == 2 && stamp[0].is_number_integer() && stamp[1].is_number_integer()) {
+            _wholeFiles.emplace(sha256, Files::Stamp{stamp[0], stamp[1]});
+        }
+    }
+}
+
+void AssetStore::KeepWholeFiles() const {
+    if (!std::exchange(_wholeFilesChanged, false)) return;
+    nlohmann::json marks = nlohmann::json::object();
+    for (const auto& [sha256, stamp] : _wholeFiles) marks[sha256] = {stamp.Size, stamp.ChangedNanoseconds};
+    try {
+        Files::WriteAtomically(_cacheFolder / kWholeFilesName, marks.dump());
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
+        // Without the marks the next start checks the files again, which costs only time.
+    }
 }
 
 std::optional<fs::path> AssetStore::Locate(std::string_view path) const {
@@ -46,9 +74,24 @@ std::optional<fs::path> AssetStore::Locate(std::string_view path, const CatalogF
         (_shipsEveryGroup || shipped->second.Group == Catalog::kBuiltinGroup)) {
         return _shippedFolder / path;
     }
-    std::error_code missing;
-    const fs::path cached = _cacheFolder / file.Sha256;
-    return std::cmp_equal(fs::file_size(cached, missing), file.Size) ? std::optional(cached) : std::nullopt;
+    fs::path cached = _cacheFolder / file.Sha256;
+    const std::optional<Files::Stamp> stamp = Files::StampOf(cached);
+    if (!stamp || !std::cmp_equal(stamp->Size, file.Size)) return std::nullopt;
+    if (const auto whole = _wholeFiles.find(file.Sha256); whole != _wholeFiles.end() && whole->second == *stamp) {
+        return cached;
+    }
+
+    _wholeFilesChanged = true;
+    if (const std::optional<std::string> bytes = Files::Read(cached);
+        !bytes || Crypto::Sha256Hex(*bytes) != file.Sha256) {
+        Log::Warning("The downloaded '" + std::string(path) + "' is damaged, so it is fetched again");
+        std::error_code ignored;
+        fs::remove(cached, ignored);
+        _wholeFiles.erase(file.Sha256);
+        return std::nullopt;
+    }
+    _wholeFiles.insert_or_assign(file.Sha256, *stamp);
+    return cached;
 }
 
 Task<std::vector<std::string>> AssetStore::CheckForCatalogUpdates() {
@@ -93,6 +136,7 @@ Ref<AssetDownload> AssetStore::ListMissing(const Catalog& catalog, std::string_v
             download->_totalBytes += file.Size;
         }
     }
+    KeepWholeFiles();
     return download;
 }
 
@@ -104,14 +148,26 @@ Ref<AssetDownload> AssetStore::Download(const Catalog& catalog, std::string_view
 
 Task<> AssetStore::FetchWaiting(Ref<AssetDownload> download) {
     ++download->_running;
-    const ScopeGuard finish([&] { --download->_running; });
+    const ScopeGuard finish([&] {
+        if (--download->_running == 0) KeepWholeFiles();
+    });
     try {
         while (!download->_waiting.empty() && download->_error.empty()) {
             const auto [path, file] = std::move(download->_waiting.back());
             download->_waiting.pop_back();
             const std::string bytes = co_await FetchOrThrow(path);
             if (Crypto::Sha256Hex(bytes) != file.Sha256) throw std::runtime_error("'" + path + "' arrived damaged");
-            Files::WriteAtomically(_cacheFolder / file.Sha256, bytes);
+            try {
+                Files::WriteAtomically(_cacheFolder / file.Sha256, bytes);
+            } catch (const std::exception& error) {
+                _storageError = error.what();
+                throw;
+            }
+            _storageError.clear();
+            if (const auto stamp = Files::StampOf(_cacheFolder / file.Sha256)) {
+                _wholeFiles.insert_or_assign(file.Sha256, *stamp);
+                _wholeFilesChanged = true;
+            }
             download->_doneBytes += file.Size;
         }
     } catch (const std::exception& error) {
@@ -141,7 +197,10 @@ void AssetStore::DropCachedFiles(const std::function<bool(const std::string& sha
     std::error_code ignored;
     for (const fs::directory_entry& entry : fs::directory_iterator(_cacheFolder, ignored)) {
         const std::string name = entry.path().filename().string();
-        if (Catalog::IsSha256(name) && isUnwanted(name)) fs::remove(entry.path(), ignored);
+        if (Catalog::IsSha256(name) && isUnwanted(name)) {
+            fs::remove(entry.path(), ignored);
+            _wholeFilesChanged = _wholeFiles.erase(name) > 0 || _wholeFilesChanged;
+        }
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 
+#include "Base/Files.h"
 #include "Engine/Assets/Catalog.h"
 #include "Engine/Core/Task.h"
 
@@ -48,7 +50,9 @@ public:
     void EnableDownloads(std::filesystem::path cacheFolder, AssetFetch fetch);
 
     const Catalog& CurrentCatalog() const { return *_catalog; }
-    /// Where a file of the catalog can be read; none until its group is downloaded.
+    /// Where a file of the catalog can be read; none until its group is downloaded. A downloaded file is checked
+    /// against its hash when it is first asked for and whenever it has changed since; a damaged one is dropped, to be
+    /// fetched again.
     std::optional<std::filesystem::path> Locate(std::string_view path) const;
 
     /// The version of the server's catalog when it is not the one in use; otherwise empty.
@@ -63,6 +67,8 @@ public:
     Ref<AssetDownload> Download(std::string_view label) { return Download(*_catalog, label); }
     /// Deletes every download. The shipped folder serves all groups until the next start, which fetches them again.
     void ClearCache();
+    /// Why the last file that arrived could not be kept on this device; empty once one could be.
+    const std::string& StorageError() const { return _storageError; }
 
 private:
     std::optional<std::filesystem::path> Locate(std::string_view path, const CatalogFile& file) const;
@@ -72,6 +78,8 @@ private:
     Task<std::string> FetchOrThrow(std::string path);
     void DropStaleFiles() const;
     void DropCachedFiles(const std::function<bool(const std::string& sha256)>& isUnwanted) const;
+    void ReadWholeFiles();
+    void KeepWholeFiles() const;
 
     std::filesystem::path _shippedFolder;
     std::filesystem::path _cacheFolder;
@@ -80,6 +88,10 @@ private:
     std::shared_ptr<const Catalog> _catalog = _shipped;
     std::shared_ptr<const Catalog> _offered;
     bool _shipsEveryGroup = true;
+    /// By hash, the downloaded files that were found whole, as they were then. Kept in the cache beside them.
+    mutable std::map<std::string, Files::Stamp, std::less<>> _wholeFiles;
+    mutable bool _wholeFilesChanged = false;
+    std::string _storageError;
 };
 
 }  // namespace Zorvala

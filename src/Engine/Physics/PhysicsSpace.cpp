@@ -12,7 +12,8 @@ constexpr int kVelocityIterations = 6;
 constexpr int kPositionIterations = 3;
 
 RigidBody* OwnerOf(b2Body* body) {
-    return reinterpret_cast<RigidBody*>(body->GetUserData().pointer);
+    // The physics library keeps its owner's address as a number.
+    return reinterpret_cast<RigidBody*>(body->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace

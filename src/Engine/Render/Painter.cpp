@@ -14,6 +14,8 @@ constexpr double kFlickerPeriod = 0.7;
 constexpr double kFlickerDip = 0.05;
 
 std::uint8_t ToByte(float value) {
+    // Only a positive value gets here, for which adding a half and cutting rounds to the nearest.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return value > 0 ? static_cast<std::uint8_t>(std::min(value, 255.0f) + 0.5f) : 0;
 }
 

@@ -42,7 +42,7 @@ Ref<InstanceResource> InstanceRaid::PremiumCost() const {
 }
 
 Ref<InstanceResource> InstanceRaid::Cost() const {
-    const auto standard = StandardCost();
+    auto standard = StandardCost();
     if (standard && ZorvalaResourceManager::Instance().HasSufficientResource(standard) && IsOpen()) return standard;
     const auto premium = PremiumCost();
     return premium ? premium : standard;

@@ -110,20 +110,20 @@ void APIManager::JsonError(const JsonException& error) {
 
 std::optional<HttpRequest> APIManager::BuildRequest(const Endpoint& endpoint) const {
     const std::string base = BaseAddressOf(endpoint);
-    if (base.empty() || (endpoint.Auth == EndpointAuth::Token && !_userLoginResponse)) return std::nullopt;
+    if (base.empty() || (endpoint.Auth == Credential::Token && !_userLoginResponse)) return std::nullopt;
 
     HttpRequest request{.Method = ToUpper(EnumName(endpoint.Method)), .Url = base + endpoint.Path};
-    if (endpoint.Auth == EndpointAuth::Client) AddClientHeader(request);
-    if (endpoint.Auth == EndpointAuth::Token) AddTokenHeader(request);
-    if (endpoint.Host == EndpointHost::Game) AddGameServerHeader(request);
+    if (endpoint.Auth == Credential::Client) AddClientHeader(request);
+    if (endpoint.Auth == Credential::Token) AddTokenHeader(request);
+    if (endpoint.Host == ApiHost::Game) AddGameServerHeader(request);
     if (!endpoint.Form.empty()) request.SetForm(endpoint.Form);
     if (endpoint.Body) AddBody(request, *endpoint.Body);
     return request;
 }
 
 std::string APIManager::BaseAddressOf(const Endpoint& endpoint) const {
-    if (endpoint.Host == EndpointHost::Gateway) return MainApp::AppConfig()->GatewayURL;
-    if (endpoint.Host == EndpointHost::Account) return AccountAPIUrl();
+    if (endpoint.Host == ApiHost::Gateway) return MainApp::AppConfig()->GatewayURL;
+    if (endpoint.Host == ApiHost::Account) return AccountAPIUrl();
     return _activeGameServer ? _activeGameServer->ApiUrl : "";
 }
 

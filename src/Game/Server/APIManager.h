@@ -18,6 +18,8 @@
 namespace Zorvala {
 
 struct Endpoint;
+template <class Answer>
+struct EndpointOf;
 
 using LoginResponse = ReasonResponse<UserLoginResponse>;
 using RewardsResponse = GameUserResponse<std::vector<SRewardDisplay>>;
@@ -225,8 +227,8 @@ private:
     Task<> ReadPlayerAsync();
 
     template <class Answer>
-    Task<Answer> Send(Endpoint endpoint, const char* caller = __builtin_FUNCTION(), Answer noAnswer = {});
-    Task<LoginResponse> SignIn(Endpoint endpoint, const char* caller = __builtin_FUNCTION());
+    Task<Answer> Send(EndpointOf<Answer> endpoint, const char* caller = __builtin_FUNCTION(), Answer noAnswer = {});
+    Task<LoginResponse> SignIn(EndpointOf<LoginResponse> endpoint, const char* caller = __builtin_FUNCTION());
     /// The body of the response; nothing when there is none to parse.
     Task<std::optional<std::string>> Exchange(Endpoint endpoint, std::string caller);
     Task<std::optional<HttpResponse>> DoRequest(HttpRequest request, std::string caller, std::string loggedUrl);

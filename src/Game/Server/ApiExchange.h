@@ -8,7 +8,7 @@
 namespace Zorvala {
 
 template <class Answer>
-Task<Answer> APIManager::Send(Endpoint endpoint, const char* caller, Answer noAnswer) {
+Task<Answer> APIManager::Send(EndpointOf<Answer> endpoint, const char* caller, Answer noAnswer) {
     const std::optional<std::string> text = co_await Exchange(std::move(endpoint), caller);
     try {
         co_return text ? FromJson<Answer>(*text) : std::move(noAnswer);

@@ -2,55 +2,69 @@
 
 #include "Base/Format.h"
 #include "Platform/Http/HttpMessage.h"
+#include "Schema/Wire/Endpoints.h"
 #include "Schema/Wire/Json.h"
 
 namespace Zorvala {
 
-ZORVALA_ENUM(Verb, Get, Post, Put, Delete);
-
-enum class EndpointHost { Gateway, Account, Game };
-
-/// Whose credential a request carries: nobody's, this client's, or the signed-in player's.
-enum class EndpointAuth { None, Client, Token };
-
 /// What an endpoint writes to the debug log besides the usual line.
 enum class EndpointTrace { None, Address, Answer };
 
-/// One call of the back end, described but not yet addressed. In a path "{0}" stands for the first argument, which
-/// becomes exactly one segment.
+/// One call of the back end, its arguments filled in but not yet addressed.
 struct Endpoint {
-    template <class... Args>
-    static Endpoint Gateway(std::string_view path, const Args&... args) {
-        return Make(EndpointHost::Gateway, EndpointAuth::Client, Verb::Get, path, {FormatArg(args)...});
-    }
-    static Endpoint Account(Verb verb, std::string_view path, HttpFields form = {});
-    /// An account call whose path holds the state token, which must stay out of the log.
-    static Endpoint WebSignIn(Verb verb, std::string_view path, const std::string& stateToken, HttpFields form = {});
-    template <class... Args>
-    static Endpoint Game(Verb verb, std::string_view path, const Args&... args) {
-        return Make(EndpointHost::Game, EndpointAuth::Token, verb, path, {FormatArg(args)...});
-    }
+    /// Each argument becomes exactly one segment of the path.
+    static Endpoint Fill(const Operation<>& operation, std::vector<FormatArg> args);
 
-    Endpoint As(EndpointAuth auth) &&;
-    Endpoint Trace(EndpointTrace trace) &&;
-    template <class T>
-    Endpoint Json(const T& value) && {
-        Body = ToJson(value);
-        return std::move(*this);
-    }
-
-    EndpointHost Host;
-    EndpointAuth Auth;
+    ApiHost Host;
+    Credential Auth;
     Verb Method;
     std::string Path;
     std::string LoggedPath;
     HttpFields Form;
     std::optional<std::string> Body;
     EndpointTrace Traced = EndpointTrace::None;
-
-private:
-    static Endpoint Make(EndpointHost host, EndpointAuth auth, Verb verb, std::string_view path,
-                         std::vector<FormatArg> args);
 };
+
+/// A call that knows the type of its answer.
+template <class Answer>
+struct EndpointOf : Endpoint {
+    EndpointOf Trace(EndpointTrace trace) && {
+        Traced = trace;
+        return std::move(*this);
+    }
+};
+
+namespace Detail {
+
+template <const auto& Described, BodyKind Body, class... Args>
+EndpointOf<AnswerOf<Described>> Fill(const Args&... args) {
+    static_assert(Endpoints::IsListed(Described));
+    static_assert(Described.Body == Body, "the endpoint takes another body");
+    static_assert(Described.Parameters == sizeof...(Args), "one argument for each placeholder of the path");
+    return {Endpoint::Fill(Described, {FormatArg(args)...})};
+}
+
+}  // namespace Detail
+
+/// A call of a described endpoint that carries nothing but its address.
+template <const auto& Described, class... Args>
+EndpointOf<AnswerOf<Described>> Prepare(const Args&... args) {
+    return Detail::Fill<Described, BodyKind::None>(args...);
+}
+
+template <const auto& Described, class... Args>
+EndpointOf<AnswerOf<Described>> PrepareForm(HttpFields form, const Args&... args) {
+    auto endpoint = Detail::Fill<Described, BodyKind::Form>(args...);
+    endpoint.Form = std::move(form);
+    return endpoint;
+}
+
+/// The JSON body comes first, the path's arguments after it.
+template <const auto& Described, class Value, class... Args>
+EndpointOf<AnswerOf<Described>> PrepareJson(const Value& body, const Args&... args) {
+    auto endpoint = Detail::Fill<Described, BodyKind::Json>(args...);
+    endpoint.Body = ToJson(body);
+    return endpoint;
+}
 
 }  // namespace Zorvala

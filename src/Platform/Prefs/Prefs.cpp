@@ -11,16 +11,47 @@
 #include "Platform/System/System.h"
 
 namespace Zorvala {
+namespace {
 
-void Prefs::Open(std::filesystem::path file) {
+namespace fs = std::filesystem;
+
+/// Where the copy of a kept file lies.
+fs::path CopyOf(const fs::path& file) {
+    return fs::path(file).concat(".copy");
+}
+
+void WriteOrLog(const fs::path& file, std::string_view bytes, Files::Durability durability) {
+    try {
+        Files::WriteAtomically(file, bytes, Files::Access::OwnerOnly, durability);
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
+}
+
+}  // namespace
+
+void Prefs::Open(fs::path file) {
     _file = std::move(file);
-    const auto stored = Files::Read(_file);
-    if (!stored) return;
+    bool wasStored = false;
+    for (const fs::path& path : {_file, CopyOf(_file)}) {
+        const auto stored = Files::Read(path);
+        if (!stored) continue;
+        wasStored = true;
+        if (const auto bytes = Unwrap(*stored); bytes && Decode(*bytes)) {
+            if (path != _file) Log::Warning("The settings in " + _file.string() + " are damaged; their copy is used");
+            return Mend(*stored);
+        }
+        _values.clear();
+    }
+    if (!wasStored) return;
+    _lost = true;
+    Log::Warning("The settings in " + _file.string() + " and their copy are damaged; starting without them");
+}
 
-    const auto bytes = Unwrap(*stored);
-    if (bytes && Decode(*bytes)) return;
-    _values.clear();
-    Log::Warning("The settings in " + _file.string() + " are damaged; starting without them");
+void Prefs::Mend(const std::string& bytes) const {
+    for (const fs::path& path : {_file, CopyOf(_file)}) {
+        if (Files::Read(path) != bytes) WriteOrLog(path, bytes, Files::Durability::PowerLoss);
+    }
 }
 
 bool Prefs::Decode(const std::string& bytes) {
@@ -60,28 +91,50 @@ void Prefs::Save(Files::Durability durability) {
 
     auto document = nlohmann::json::object();
     for (const auto& [key, value] : _values) std::visit([&](const auto& held) { document[key] = held; }, value);
+    std::string bytes;
     try {
-        std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-        Files::WriteAtomically(_file, Wrap(std::move(text)), Files::Access::OwnerOnly, durability);
+        bytes = Wrap(document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
     } catch (const std::exception& error) {
-        Log::Error(error.what());
+        return Log::Error(error.what());
     }
+    // The copy is written once the file is whole, so that one of them always holds a complete store.
+    for (const fs::path& path : {_file, CopyOf(_file)}) WriteOrLog(path, bytes, durability);
 }
 
 PlainPrefs::PlainPrefs() {
     Open(World::Get<System>().DataPath("settings.json"));
 }
 
-SealedPrefs::SealedPrefs() : _key(World::Get<System>().KeepRandomBytes("settings.key", Crypto::kSealKeyBytes)) {
-    Open(World::Get<System>().DataPath("settings.sealed"));
+SealedPrefs::SealedPrefs() {
+    const System& system = World::Get<System>();
+    const fs::path keyFile = system.DataPath("settings.key");
+    if (!keyFile.empty()) {
+        for (const fs::path& path : {keyFile, CopyOf(keyFile)}) {
+            const auto key = Files::Read(path);
+            if (key && key->size() == Crypto::kSealKeyBytes && std::ranges::find(_keys, *key) == _keys.end())
+                _keys.push_back(*key);
+        }
+    }
+    Open(system.DataPath("settings.sealed"));
+    if (_key.empty()) _key = _keys.empty() ? Crypto::RandomBytes(Crypto::kSealKeyBytes) : _keys.front();
+    if (keyFile.empty()) return;
+    for (const fs::path& path : {keyFile, CopyOf(keyFile)}) {
+        if (Files::Read(path) != _key) WriteOrLog(path, _key, Files::Durability::PowerLoss);
+    }
 }
 
 std::string SealedPrefs::Wrap(std::string bytes) const {
     return Crypto::Seal(bytes, _key);
 }
 
-std::optional<std::string> SealedPrefs::Unwrap(std::string bytes) const {
-    return Crypto::Unseal(bytes, _key);
+std::optional<std::string> SealedPrefs::Unwrap(const std::string& bytes) {
+    for (const std::string& key : _keys) {
+        if (auto plain = Crypto::Unseal(bytes, key)) {
+            _key = key;
+            return plain;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace Zorvala

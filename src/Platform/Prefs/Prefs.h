@@ -5,14 +5,17 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "Base/Files.h"
 
 namespace Zorvala {
 
-/// A key-value settings store. Every change is written at once, to a file that only its owner can read.
-/// A missing key, or one that holds another type, reads as the fallback. A damaged file reads as empty.
+/// A key-value settings store. Every change is written at once, to a file that only its owner can read, and to a copy
+/// of it beside it. A missing key, or one that holds another type, reads as the fallback. A damaged file is read from
+/// its copy, and mended; when both are damaged the store starts empty and says so once.
 class Prefs {
 public:
     virtual ~Prefs() = default;
@@ -38,12 +41,15 @@ public:
     /// Writes the file now. A failure is logged and the values stay in memory.
     void Save(Files::Durability durability = Files::Durability::ProgramEnd);
 
+    /// Whether values were stored that neither the file nor its copy could give back. Asking forgets it.
+    bool TakeLoss() { return std::exchange(_lost, false); }
+
 protected:
-    /// Reads the file. With an empty path the store lives in memory only.
+    /// Reads the file, or its copy where the file is damaged. With an empty path the store lives in memory only.
     void Open(std::filesystem::path file);
 
     virtual std::string Wrap(std::string bytes) const { return bytes; }
-    virtual std::optional<std::string> Unwrap(std::string bytes) const { return bytes; }
+    virtual std::optional<std::string> Unwrap(const std::string& bytes) { return bytes; }
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -56,8 +62,11 @@ private:
     }
     void Set(const std::string& key, Value value, Files::Durability durability = Files::Durability::ProgramEnd);
     bool Decode(const std::string& bytes);
+    /// Makes the file and its copy hold these bytes, where they do not already.
+    void Mend(const std::string& bytes) const;
 
     std::filesystem::path _file;
+    bool _lost = false;
     std::map<std::string, Value> _values;
     /// The keys whose values were asked to survive a power loss.
     std::set<std::string> _lastingKeys;
@@ -69,15 +78,18 @@ public:
     PlainPrefs();
 };
 
-/// The tamper-resistant settings store, sealed under a key that is made on the first start.
+/// The tamper-resistant settings store, sealed under a key that is made on the first start and kept, like the file,
+/// with a copy.
 class SealedPrefs : public Prefs {
 public:
     SealedPrefs();
 
 private:
     std::string Wrap(std::string bytes) const override;
-    std::optional<std::string> Unwrap(std::string bytes) const override;
+    /// Tries each key that was found, and keeps the one that fits.
+    std::optional<std::string> Unwrap(const std::string& bytes) override;
 
+    std::vector<std::string> _keys;
     std::string _key;
 };
 

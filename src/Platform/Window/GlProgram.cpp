@@ -158,8 +158,9 @@ void GlProgram::DescribeVertices() {
     for (GLuint i = 0; i < kAttributes.size(); ++i) {
         const Attribute& attribute = kAttributes[i];
         glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, attribute.Count, attribute.Type, attribute.Normalized, sizeof(Vertex),
-                              reinterpret_cast<const void*>(attribute.Offset));
+        // With a vertex buffer bound, the pointer is an offset into it.
+        const void* offset = reinterpret_cast<const void*>(attribute.Offset);  // NOLINT(performance-no-int-to-ptr)
+        glVertexAttribPointer(i, attribute.Count, attribute.Type, attribute.Normalized, sizeof(Vertex), offset);
     }
 }
 

@@ -89,8 +89,10 @@ void GlRenderDevice::Draw(const DrawList& list, const Screen& screen, Color back
     for (const DrawBatch& batch : list.Batches()) {
         Scissor(batch.Clip, screen);
         ProgramFor(batch).Use(batch, screen.Size());
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(batch.FirstIndex * sizeof(std::uint32_t)));
+        // With an index buffer bound, the pointer is an offset into it.
+        const auto offset = static_cast<std::uintptr_t>(batch.FirstIndex * sizeof(std::uint32_t));
+        const void* indices = reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT, indices);
     }
 }
 

@@ -95,6 +95,22 @@ TEST_F(AssetsTest, KeepsOnlySoundFilesAndResumesAfterARestart) {
     EXPECT_EQ(_assets->LoadBytes("DLC/a"), "aaa");
 }
 
+TEST_F(AssetsTest, ADownloadDamagedInPlaceIsFetchedAgainThoughItsTimeIsSetBack) {
+    Download("DLC");
+    Restart();
+    EXPECT_EQ(Store().DownloadSize("DLC"), 0);
+    const fs::path cached = _folder / "cache" / Crypto::Sha256Hex("aaa");
+    const fs::file_time_type written = fs::last_write_time(cached);
+    Files::WriteAtomically(cached, "aab");
+    fs::last_write_time(cached, written);
+
+    Restart();
+    EXPECT_EQ(Store().DownloadSize("DLC"), 3);
+    EXPECT_TRUE(Download("DLC")->Succeeded());
+    EXPECT_EQ(_assets->LoadBytes("DLC/a"), "aaa");
+    EXPECT_THAT(_log.OtherLines(), ElementsAre(HasSubstr("'DLC/a' is damaged")));
+}
+
 TEST_F(AssetsTest, ANewCatalogBringsOnlyWhatChanged) {
     Download("DLC");
     EXPECT_TRUE(Await(Store().CheckForCatalogUpdates()).empty());

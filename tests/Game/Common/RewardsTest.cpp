@@ -12,14 +12,17 @@
 #include "Game/Common/Rewards/PageCollectPet.h"
 #include "Game/Common/Rewards/PageCollectResource.h"
 #include "Game/Common/Rewards/PageCollectResourceParam.h"
+#include "Game/Common/Views/ZorvalaResourceIconView.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/PetInventory.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Gachapon/PageAutoRollBlocker.h"
+#include "Game/Modules/Lobby/PageLobby.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Platform/Http/InProcessHttp.h"
+#include "Schema/Tables/DEvent.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -211,6 +214,38 @@ TEST_F(RewardsTest, APetFromAChestIsNewOnlyWhenItsSpeciesWasNotHeldBeforeTheClai
     WaitForTheHud();
 }
 
+TEST_F(RewardsTest, EachKindOfRewardFliesForAsLongAsItsTimelineSays) {
+    using Factory = InstanceResourceFactory;
+    const int eventPoints = DEvent::All().front()->IEventMilestonePointTypeId();
+    const struct {
+        Ref<InstanceResource> Resource;
+        int Milliseconds;
+    } cases[] = {
+        {Factory::Create(ResourceType::Avatar, 1, 1), 1200},
+        {Factory::Create(ResourceType::Frame, 2, 1), 1200},
+        {Factory::Create(ResourceType::EventMilestonePoints, eventPoints, 10), 500},
+        {Factory::CreateItem(ItemType::ShopExchangeTicket, 1), 500},
+        {Factory::CreateItem(ItemType::GachaponToken, 5), 1600},
+        {Factory::CreateItem(ItemType::Gold, 100), 1600},
+        {Factory::Create(ResourceType::Emblem, 2, 1), 500},
+    };
+    const Ref<CollectResourceView> layer = MainCanvas()->CollectResourceView;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Resource->ToServerString());
+        const auto icon = Node::Create("icon")->AddComponent<ZorvalaResourceIconView>();
+        icon->Resource = each.Resource;
+        const Task<> flight = layer->BurstAsync(icon);
+        int frames = 0;
+        game.Until("the flight to end", [&] {
+            if (flight.IsDone()) return true;
+            ++frames;
+            return false;
+        });
+        EXPECT_NEAR(frames * 1000 / 60, each.Milliseconds, 50);
+        game.Seconds(1);
+    }
+}
+
 TEST_F(RewardsTest, ConvertedRewardsFlyTooAndLeaveNothingBehind) {
     const RewardDisplayList rewards = Rewards("1:9:1|1:9:1|2:1:1");
     rewards[1]->SetConvertedResource(InstanceResourceFactory::CreateItem(ItemType::GachaponToken, 1));
@@ -223,6 +258,26 @@ TEST_F(RewardsTest, ConvertedRewardsFlyTooAndLeaveNothingBehind) {
     WaitForTheHud();
     game.Seconds(1);
     EXPECT_EQ(flights->Children().size(), templates);
+}
+
+TEST_F(RewardsTest, TheExchangeButtonThatTicketsFlewToGoesBackToItsPlace) {
+    const Ref<PageLobby> lobby = PageManager::Find<PageLobby>();
+    const Ref<Node> button = lobby->ShopExchangeButton()->GetNode();
+    const Rect before = button->WorldRect();
+    const Rect screen = MainCanvas()->GetNode()->WorldRect();
+    ASSERT_TRUE(screen.Contains(before.Min) && screen.Contains(before.Max));
+    for (int round = 0; round < 2; ++round) {
+        const RewardDisplayList rewards = Rewards("1:1:1");
+        rewards[0]->SetConvertedResource(InstanceResourceFactory::CreateItem(ItemType::ShopExchangeTicket, 3));
+        game.Await(PageManager::Instance().ShowCollectResourcesAsync(
+            {.Resources = rewards, .QuickMode = true, .TopMenuUpdatePauseId = Hud().PauseUpdate()}));
+        WaitForTheHud();
+        game.Seconds(1);
+        EXPECT_EQ(button->Parent(), lobby->ExchangeShopRect.Get());
+        const Rect after = button->WorldRect();
+        EXPECT_NEAR(after.Min.X, before.Min.X, 0.5f) << "round " << round;
+        EXPECT_NEAR(after.Max.Y, before.Max.Y, 0.5f) << "round " << round;
+    }
 }
 
 }  // namespace

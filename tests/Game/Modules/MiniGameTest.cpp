@@ -2,13 +2,16 @@
 
 #include "Backend/Staging.h"
 #include "Game/Common/Rewards/PageCollectPet.h"
+#include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/Manager/PetInventory.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/MiniGame/MiniGamePages.h"
 #include "Game/Modules/MiniGame/MiniGameShortcuts.h"
 #include "Game/Modules/MiniGame/PageMiniGame.h"
+#include "Game/Modules/MiniGame/PageMiniGameIntro.h"
 #include "Game/Modules/MiniGame/PetFrenzy/PageMiniGamePetFrenzy.h"
 #include "Game/Modules/MiniGame/PetFrenzy/PetFrenzyIconView.h"
+#include "Game/Runtime/Util/BlockerView.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -39,6 +42,21 @@ TEST_F(MiniGameTest, AMadeUpAttackComesOutOfTheMachineAndOffersNoAd) {
     game.WaitUntilGone("PageMiniGameAttack");
 }
 
+TEST_F(MiniGameTest, TheWhiteCoverGoesUpWithinTheIntrosWipeAndComesDownOnce) {
+    // The intro calls the wipe back once more itself; the cover is counted, so it must still come down.
+    PlayMiniGameAttack(true);
+    game.Until("the intro", [] { return PageManager::Find<PageMiniGameIntro>() != nullptr; });
+    const Ref<BlockerView> cover = MainCanvas()->UiWhiteBlockerView;
+    EXPECT_FALSE(cover->IsShown());
+    PageManager::Find<PageMiniGameIntro>()->Data().ScreenWipedOutCallback();
+    EXPECT_TRUE(cover->IsShown()) << "up within the wipe's own call, before a frame passes";
+
+    game.WaitForPage("PageMiniGameAttack");
+    game.Until("the intro to go", [] { return !PageManager::Find<PageMiniGameIntro>(); });
+    game.Settle();
+    EXPECT_FALSE(cover->IsShown());
+}
+
 TEST_F(MiniGameTest, AnAttackThatTheServerRefusesSaysSoAndCloses) {
     const auto unknown = FakeAttack(false);
     unknown->SetFakeMiniGame(false);
@@ -48,6 +66,18 @@ TEST_F(MiniGameTest, AnAttackThatTheServerRefusesSaysSoAndCloses) {
     game.Tap("Close");
     ExpectItCloses(page);
     game.TakeErrors();
+}
+
+TEST_F(MiniGameTest, AStealShowsItsBaseAndTheRunningTotalOfItsPulls) {
+    Open(FakeSteal());
+    game.WaitForText("5 gold");
+    EXPECT_TRUE(game.Sees("5/5"));
+    EXPECT_FALSE(game.Sees("x2000"));
+    game.Tap("PULL");
+    game.WaitForText("x2000");
+    game.Tap("PULL");
+    game.WaitForText("x7000");
+    EXPECT_TRUE(game.Sees("3/5"));
 }
 
 TEST_F(MiniGameTest, AStealOfNothingButBombsEnds) {

@@ -1,5 +1,9 @@
+#include <set>
+
+#include "Backend/Routes/Routes.h"
 #include "Base/Text.h"
 #include "Platform/System/System.h"
+#include "Schema/Wire/Endpoints.h"
 #include "Support/ApiTest.h"
 
 namespace Zorvala {
@@ -25,6 +29,7 @@ protected:
         Await(call);
         ASSERT_EQ(_requests.size(), 1u);
         const HttpRequest request = std::exchange(_requests, {}).front();
+        _sent.push_back(request);
         if (!body.empty()) headers.emplace_back("Content-Type", contentType);
         EXPECT_EQ(request.Method + " " + request.Url, line);
         EXPECT_EQ(request.Headers, headers);
@@ -38,11 +43,20 @@ protected:
                "application/json;charset=UTF-8");
     }
 
+    // The calls of each part of the API, with the requests that they must send.
+    void SendGateway();
+    void SendAccounts();
+    void SendPlayerMachinesAndMiniGames();
+    void SendPetsBattlesAndAchievements();
+    void SendMailEventsAndCommunity();
+    void SendBundlesSettingsAndLottery();
+
     APIManager& api = Api();
+    std::vector<HttpRequest> _sent;
 };
 
 // clang-format off
-TEST_F(EndpointsTest, Gateway) {
+void EndpointsTest::SendGateway() {
     _answers = {R"("2026-03-01T12:00:00Z")"};
     Expect(api.GetServerTimeAsync(), "GET http://gate/Gateway/time", {});
     Expect(api.ValidateClientAsync(), "GET http://gate/Gateway/client/" + World::Get<System>().AppVersion() + "/validate", kClient);
@@ -50,7 +64,7 @@ TEST_F(EndpointsTest, Gateway) {
     Expect(api.GetGameServerNodesAsync("u 1"), "GET http://gate/GameServer/node/state/s1/user/u%201", kClient);
 }
 
-TEST_F(EndpointsTest, Accounts) {
+void EndpointsTest::SendAccounts() {
     const std::string device = World::Get<System>().DeviceId();
     Expect(api.RequestStateTokenAsync(AuthType::Google), "POST http://account/Auth/token/request", kClient, "deviceUid=" + device + "&type=Google");
     Expect(api.ValidateAccessTokenAsync("a+b"), "POST http://account/Auth/token/validate", kClient, "accessToken=a%2Bb");
@@ -72,7 +86,7 @@ TEST_F(EndpointsTest, Accounts) {
     Expect(api.RegisterGoogleAuth("st", "ann", ""), "PUT http://account/Auth/google/st/register", kClient, "username=ann&displayName=ann");
 }
 
-TEST_F(EndpointsTest, PlayerMachinesAndMiniGames) {
+void EndpointsTest::SendPlayerMachinesAndMiniGames() {
     Game(api.GetSelfAsync(), "GET ~");
     Game(api.GetResourcesAsync(), "GET ~/resource");
     Game(api.AddResourcesAsync(ItemType::Gold, 500), "PUT ~/item/Gold/quantity/500");
@@ -91,7 +105,7 @@ TEST_F(EndpointsTest, PlayerMachinesAndMiniGames) {
     Game(api.DoMiniGameAdWatchedAsync("m"), "PUT ~/gacha/ad/m/watch");
 }
 
-TEST_F(EndpointsTest, PetsBattlesAndAchievements) {
+void EndpointsTest::SendPetsBattlesAndAchievements() {
     Game(api.LevelPetAsync(7), "PUT ~/pet/7/level");
     Game(api.RevivePetAsync(7), "PUT ~/pet/7/revive");
     Game(api.KillPetAsync(7), "PUT ~/pet/7/kill");
@@ -120,7 +134,7 @@ TEST_F(EndpointsTest, PetsBattlesAndAchievements) {
     Game(api.SetLastAttempt(7, 3), "PUT ~/dungeon/7/level/3/lastattempt");
 }
 
-TEST_F(EndpointsTest, MailEventsAndCommunity) {
+void EndpointsTest::SendMailEventsAndCommunity() {
     Game(api.GetMails(), "GET ~/inbox/mail");
     Game(api.ClaimMails(), "PUT ~/inbox/mail/claim");
     Game(api.ClaimMail("m1"), "PUT ~/inbox/mail/m1/claim");
@@ -153,7 +167,7 @@ TEST_F(EndpointsTest, MailEventsAndCommunity) {
     Game(api.GetTimelineRecordsAsync(), "GET ~/timeline");
 }
 
-TEST_F(EndpointsTest, BundlesSettingsAndLottery) {
+void EndpointsTest::SendBundlesSettingsAndLottery() {
     Game(api.PurchaseBundleAsync(301, 2), "PUT ~/bundle/301/2/purchase");
     Game(api.FusePetAsync(4, "iVB+/w=="), "POST ~/pet/4/fuse", R"("iVB+/w==")");
     Game(api.ClaimVipRewardsAsync({3}), "PUT ~/vip/rewards/claim", "[3]");
@@ -168,6 +182,47 @@ TEST_F(EndpointsTest, BundlesSettingsAndLottery) {
     Game(api.RollLotteryAsync(3, false), "PUT ~/lottery/gachapon/3/useAd/False/roll");
 }
 // clang-format on
+
+TEST_F(EndpointsTest, Gateway) {
+    SendGateway();
+}
+TEST_F(EndpointsTest, Accounts) {
+    SendAccounts();
+}
+TEST_F(EndpointsTest, PlayerMachinesAndMiniGames) {
+    SendPlayerMachinesAndMiniGames();
+}
+TEST_F(EndpointsTest, PetsBattlesAndAchievements) {
+    SendPetsBattlesAndAchievements();
+}
+TEST_F(EndpointsTest, MailEventsAndCommunity) {
+    SendMailEventsAndCommunity();
+}
+TEST_F(EndpointsTest, BundlesSettingsAndLottery) {
+    SendBundlesSettingsAndLottery();
+}
+
+TEST_F(EndpointsTest, EveryDescribedEndpointHasAnOperationWhoseRequestTheServerRoutesToIt) {
+    SendGateway();
+    SendAccounts();
+    SendPlayerMachinesAndMiniGames();
+    SendPetsBattlesAndAchievements();
+    SendMailEventsAndCommunity();
+    SendBundlesSettingsAndLottery();
+    Backend::Router router;
+    Backend::AddAccountRoutes(router);
+    Backend::AddGameRoutes(router);
+
+    std::set<const Operation<>*> reached;
+    for (const HttpRequest& request : _sent) {
+        const Operation<>* described = router.DescribedOf({request.Method, request.Url});
+        EXPECT_TRUE(described) << request.Method << " " << request.Url;
+        reached.insert(described);
+    }
+    for (const Operation<>* each : Endpoints::kAll) {
+        EXPECT_TRUE(reached.contains(each)) << each->Path << " is never sent";
+    }
+}
 
 TEST_F(EndpointsTest, AFormTurnsMultipartAbove256Characters) {
     const std::string longest(256, 'x');

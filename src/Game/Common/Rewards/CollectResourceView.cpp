@@ -34,7 +34,8 @@ namespace {
 constexpr int kTravelMs = 400;
 constexpr int kLingerMs = 700;
 constexpr int kTailMs = 500;
-constexpr int kProfileArrivalMs = 500;
+constexpr int kProfileWobbleMs = 500;
+constexpr int kTargetWobbleMs = 400;
 constexpr int kPetStarsMs = 200;
 constexpr int kGatherMs = 600;
 constexpr int kConvertedRestMs = 100;
@@ -161,11 +162,11 @@ Task<> CollectResourceView::BurstAsync(Ref<ZorvalaResourceIconView> resourceIcon
         prop = Show(_hud);
         co_await FlyToProfileAsync(MakeIcon(resource, position));
     } else if (type == ResourceType::EventMilestonePoints) {
-        co_await FlyToEventAsync(MakeIcon(resource, position), resource->TypeId());
+        FlyToEvent(MakeIcon(resource, position), resource->TypeId());
     } else if (IsItem(resource, ItemType::GachaponToken)) {
         co_await BurstTokenAsync(resource, position);
     } else if (IsItem(resource, ItemType::ShopExchangeTicket)) {
-        co_await FlyToRedeemButtonAsync(MakeIcon(resource, position));
+        FlyToRedeemButton(MakeIcon(resource, position));
     } else if (resource.As<InstancePet>() && resourceIconView->BaseStarView()) {
         prop = Count(_bag.Flights);
         resourceIconView->BaseStarView()->BurstToHud(TopMenuView::ToCount(resource->Quantity()), -1).Forget();
@@ -204,16 +205,14 @@ Task<> CollectResourceView::BurstTokenAsync(Ref<InstanceResource> token, Vec3 po
 
 Task<> CollectResourceView::FlyToProfileAsync(Ref<Node> icon) {
     Fly(icon, _profilePosition, Lead::Y, nullptr);
-    co_await Delay(kProfileArrivalMs);
-    Wobble(_profilePosition).Forget();
+    WobbleLater(_profilePosition, kProfileWobbleMs).Forget();
     co_await Delay(kLingerMs);
 }
 
-Task<> CollectResourceView::FlyToEventAsync(Ref<Node> icon, int pointTypeId) {
+void CollectResourceView::FlyToEvent(const Ref<Node>& icon, int pointTypeId) {
     const Ref<Node> target = EventTarget(pointTypeId);
     Fly(icon, target, Lead::Y, _sfxBag);
-    co_await Delay(kTravelMs);
-    if (target) Wobble(target).Forget();
+    WobbleLater(target, kTargetWobbleMs).Forget();
 }
 
 Ref<Node> CollectResourceView::EventTarget(int pointTypeId) const {
@@ -225,16 +224,20 @@ Ref<Node> CollectResourceView::EventTarget(int pointTypeId) const {
     return type == EventType::Milestone && lobby ? lobby->EventTicketRect() : _bagPosition;
 }
 
-Task<> CollectResourceView::FlyToRedeemButtonAsync(Ref<Node> icon) {
+void CollectResourceView::FlyToRedeemButton(const Ref<Node>& icon) {
     ShowRedeemButton();
     Fly(icon, _buttonRedeemWrapper, Lead::X, _sfxBag);
-    co_await Delay(kTravelMs);
     ReturnRedeemButtonAsync().Forget();
 }
 
 Task<> CollectResourceView::ReturnRedeemButtonAsync() {
-    co_await Wobble(_buttonRedeemWrapper);
+    co_await WobbleLater(_buttonRedeemWrapper, kTargetWobbleMs);
     HideRedeemButton();
+}
+
+Task<> CollectResourceView::WobbleLater(Ref<Node> target, int milliseconds) {
+    co_await Delay(milliseconds);
+    if (target) co_await Wobble(target);
 }
 
 Task<> CollectResourceView::BurstStarAsync(Ref<Sprite> icon, int count, Vec3 position, int fakeAmount) {
@@ -280,7 +283,7 @@ Task<> CollectResourceView::ConvertToAsync(std::vector<Ref<Sprite>> fromIcons, s
         ShowBag();
         Fly(icon->GetNode(), _bagPosition, Lead::X, _sfxBag);
     } else {
-        FlyToRedeemButtonAsync(icon->GetNode()).Forget();
+        FlyToRedeemButton(icon->GetNode());
     }
     co_await Delay(kTailMs);
     for (const Ref<Node>& burst : bursts) burst->Destroy();

@@ -85,10 +85,12 @@ private:
 
     Task<> BurstCurrencyAsync(Ref<InstanceItem> item, Vec3 position);
     Task<> BurstTokenAsync(Ref<InstanceResource> token, Vec3 position);
+    // Each flight waits for what it must; a wobble of its target follows on its own.
     Task<> FlyToProfileAsync(Ref<Node> icon);
-    Task<> FlyToEventAsync(Ref<Node> icon, int pointTypeId);
-    Task<> FlyToRedeemButtonAsync(Ref<Node> icon);
+    void FlyToEvent(const Ref<Node>& icon, int pointTypeId);
+    void FlyToRedeemButton(const Ref<Node>& icon);
     Task<> ReturnRedeemButtonAsync();
+    Task<> WobbleLater(Ref<Node> target, int milliseconds);
     Ref<Node> EventTarget(int pointTypeId) const;
 
     Ref<Node> MakeIcon(const Ref<InstanceResource>& resource, Vec3 position);

@@ -11,7 +11,7 @@ namespace {
 Ref<InstanceResource> Sum(const Ref<InstanceResource>& first, const Ref<InstanceResource>& second) {
     if (!first || !second) return first ? first : second;
     const int64_t quantity = first->Quantity() + second->Quantity();
-    const auto sum = InstanceResourceFactory::Create(first->ResourceType(), first->TypeId(), quantity);
+    auto sum = InstanceResourceFactory::Create(first->ResourceType(), first->TypeId(), quantity);
     if (!sum) return first;
     sum->SetQuantity(quantity);
     return sum;

@@ -24,6 +24,11 @@ void ReportRefusal(const std::string& message) {
                         OrNoAnswer(message)));
 }
 
+/// Whether the account server has turned the stored session down for good, so that only a new sign-in helps.
+bool IsRefusal(ReasonCode reason) {
+    return reason == ReasonCode::BadAuth || reason == ReasonCode::TokenExpired || reason == ReasonCode::Ban;
+}
+
 }  // namespace
 
 ZORVALA_COMPONENT(NetworkLogin);
@@ -85,9 +90,10 @@ Task<bool> NetworkLogin::CheckAccessToken() {
     if (api.AccessToken().empty()) co_return false;
     const auto refresh = co_await api.RefreshAccessTokenAsync(api.RefreshToken());
     ShowInfo(refresh.IsOk() ? "Token refreshed" : "Refresh Error: " + refresh.Message);
-    // Offering a new account instead would let a guest overwrite a session that is still good.
-    if (refresh.Reason == ReasonCode::None) throw std::runtime_error("The stored session could not be checked");
-    co_return refresh.IsOk();
+    if (refresh.IsOk() || IsRefusal(refresh.Reason)) co_return refresh.IsOk();
+    // A lost answer or a server in trouble says nothing about the session, and offering a new account instead would
+    // let a guest overwrite one that is still good.
+    throw std::runtime_error("The stored session could not be checked: " + OrNoAnswer(refresh.Message));
 }
 
 Task<ReasonResponse<>> NetworkLogin::RequestStateToken(AuthType type) {

@@ -27,7 +27,8 @@ public:
 
     /// Ok when the gateway accepts this client and names its game server.
     Task<ReasonCode> ValidateClient();
-    /// Whether a stored session could be refreshed.
+    /// Whether a stored session could be refreshed; false only when there is none or the server refuses it. Throws
+    /// when the server could not tell.
     Task<bool> CheckAccessToken();
     Task<bool> SignupGuestAsync();
     Task<> LoginEmailAsync(SignupCallback signupCallback);

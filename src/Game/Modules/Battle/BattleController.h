@@ -36,6 +36,8 @@ public:
 
     const Ref<Zorvala::PageBattle>& PageBattle() const { return _pageBattle; }
     const Ref<Zorvala::PagePetSelection>& PagePetSelection() const { return _pagePetSelection; }
+    /// What is fought, as the way into the battle described it.
+    const Ref<SBattle>& Battle() const { return _battle; }
     /// None before the start.
     const Ref<BattleRecord>& Record() const { return _battleRecord; }
 

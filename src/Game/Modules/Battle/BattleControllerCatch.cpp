@@ -78,8 +78,6 @@ void BattleController::ClearStageForCatch() {
 }
 
 Task<int> BattleController::WaitForThrow(Step step) {
-    _pageBattle->SetTargetingPosition(_opponentPetView->Center()->WorldPosition() + kAimAboveCenter);
-
     const Completion<int> thrown;
     if (step->CustomSpinAction) {
         const Task<> controls = _pageBattle->ShowCatchUi({}, _battleRecord->OldPityChance);
@@ -91,6 +89,7 @@ Task<int> BattleController::WaitForThrow(Step step) {
         co_await _pageBattle->ShowCatchUi(onThrow, _battleRecord->OldPityChance);
     }
     co_await Pause(250);
+    _pageBattle->SetTargetingPosition(_opponentPetView->Center()->WorldPosition() + kAimAboveCenter);
     co_await PauseUntil([thrown] { return thrown.IsDone(); });
     co_return thrown.Wait().Result();
 }

@@ -161,7 +161,9 @@ Task<> BattleController::WaitForSpinOrder(Step step, bool isAttack) {
     } else {
         const Completion<> clicked;
         co_await showControls([clicked] { clicked.Complete(); });
-        co_await PauseUntil([&] { return _auto || clicked.IsDone(); });
+        // Auto battle spins the wheels that come after it is switched on; one already waiting waits for its tap.
+        if (_auto) clicked.Complete();
+        co_await PauseUntil([clicked] { return clicked.IsDone(); });
     }
 
     isAttack ? _pageBattle->HideAttackButton() : _pageBattle->HideDefendButton();

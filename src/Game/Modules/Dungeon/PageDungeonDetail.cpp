@@ -98,8 +98,10 @@ Task<> PageDungeonDetail::OnManualPlayClicked() {
     if (!hasKey && !co_await WatchAds({this, &PageDungeonDetail::OnManualPlayClicked})) co_return;
 
     co_await DungeonManager::Instance().ApiSetLastAttempt(dungeon, level);
+    // After an ad, the battle is at the level chosen by then.
+    const int battleLevel = hasKey ? level : _levelSelector.GetCurrent();
     MainApp::Instance().GoToBattle(
-        MakeRef<SBattle>(dungeon, level, hasKey ? DailyDungeonUsageType::Key : DailyDungeonUsageType::Ad));
+        MakeRef<SBattle>(dungeon, battleLevel, hasKey ? DailyDungeonUsageType::Key : DailyDungeonUsageType::Ad));
 }
 
 Task<> PageDungeonDetail::OnSweepClicked() {

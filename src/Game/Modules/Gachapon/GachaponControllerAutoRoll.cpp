@@ -11,17 +11,15 @@ void GachaponController::SetAutoRoll(bool value, bool forceCloseAutoRollBlocker)
     _autoRoll = value;
     GachaponInventory::Instance().SetIsAutoMode(value);
     value ? Menu()->PlayRollChargeVfx() : Menu()->StopRollChargeVfx();
-    if (!value && _autoSqueeze.IsActive()) {
-        // The roll that was about to start is not paid for.
-        _autoSqueeze.Kill();
-        Relax();
-        Menu()->RollButtonOutAnimation();
-    }
     UpdateAutoRollUi(forceCloseAutoRollBlocker);
 }
 
 void GachaponController::ToggleAuto() {
-    SetAutoRoll(!_autoRoll, false);
+    _autoRoll = !_autoRoll;
+    GachaponInventory::Instance().SetIsAutoMode(_autoRoll);
+    // Switched on, the charge waits for the next roll's hold or squeeze.
+    if (!_autoRoll) Menu()->StopRollChargeVfx();
+    UpdateAutoRollUi(false);
 }
 
 void GachaponController::UpdateAutoRollUi(bool forceCloseAutoRollBlocker) {
@@ -44,7 +42,8 @@ void GachaponController::CheckAutoRoll() {
     DoEmote(kRollEmoteTicks);
     Menu()->RollButtonInAnimation();
     Squeeze(_holdDuration / 2);
-    // A timer of its own, since a finger on the body takes the squeeze's tween over.
+    // A timer of its own, since a finger on the body takes the squeeze's tween over. Once the squeeze has begun, the
+    // roll follows even if auto roll is switched off meanwhile.
     _autoSqueeze = Tween::Number(this, 0, 1, _holdDuration / 2, [](float) {
                    }).OnComplete({this, [this] { DoSummon(_currentRollMultiplier).Forget(); }});
 }

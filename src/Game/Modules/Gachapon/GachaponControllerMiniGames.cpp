@@ -10,17 +10,34 @@ namespace {
 
 constexpr int kFreeRollSplashMs = 300;
 
+bool HasPage(MiniGameType type) {
+    return type >= MiniGameType::Discovery && type <= MiniGameType::PetFrenzy;
+}
+
+/// What the intro's wipe leaves behind: that it has covered the screen, and the white cover that it put up then.
+struct Wipe {
+    bool Done = false;
+    ScopeGuard WhiteCover;
+};
+
 }  // namespace
 
 Task<> GachaponController::OnOpenMiniGamePageAsync(Ref<InstanceMiniGame> instanceMiniGame, Ref<GachaponBall> pickedBall,
                                                    int topMenuUpdatePauseId) {
     CloseAutoRollBlocker(true);
     const MiniGameType type = instanceMiniGame->MiniGameType();
-    const auto covered = std::make_shared<bool>(false);
+    const auto wipe = std::make_shared<Wipe>();
+    const ScopeGuard uncover([wipe] { wipe->WhiteCover.Release(); });
+    const Callback<> wipedOut = {this, [this, wipe, pickedBall, type] {
+                                     wipe->Done = true;
+                                     ReturnBall(pickedBall);
+                                     // Up before the intro leaves, until the game's page is there.
+                                     if (HasPage(type)) wipe->WhiteCover = MainCanvas()->UiWhiteBlockerView->Hold();
+                                 }};
     const PageHandle intro = PageManager::Instance().OpenPage<PageMiniGameIntro>(
-        {.MiniGame = instanceMiniGame, .ScreenWipedOutCallback = [covered] { *covered = true; }}, PageLayer::Overlay);
-    co_await WaitUntil([&] { return *covered || intro->HasEnded(); }, Lifetime());
-    ReturnBall(pickedBall);
+        {.MiniGame = instanceMiniGame, .ScreenWipedOutCallback = wipedOut}, PageLayer::Overlay);
+    co_await WaitUntil([&] { return wipe->Done || intro->HasEnded(); }, Lifetime());
+    if (!wipe->Done) ReturnBall(pickedBall);
 
     if (type == MiniGameType::FreeRoll) SetAutoRoll(false, true);
     if (type == MiniGameType::Discovery && _autoRoll) {
@@ -31,9 +48,8 @@ Task<> GachaponController::OnOpenMiniGamePageAsync(Ref<InstanceMiniGame> instanc
 
     const PageHandle page = OpenMiniGamePage({.Data = instanceMiniGame, .TopMenuUpdatePauseId = topMenuUpdatePauseId});
     if (!page) co_return;
-    ScopeGuard whiteCover = MainCanvas()->UiWhiteBlockerView->Hold();
     co_await WaitUntil([&] { return page->Page() || page->HasEnded(); }, Lifetime());
-    whiteCover.Release();
+    wipe->WhiteCover.Release();
 
     if (type == MiniGameType::FreeRoll) {
         _freeRollHold.Release();

@@ -60,7 +60,7 @@ void AddPart(PetFusionData& data, PetFusionSlotType slot, int typeId, int tier) 
 
 std::string JSONHelper::RemoveMarkdownCodeBlocks(std::string_view jsonResponse) {
     constexpr std::string_view kOpening = "```json", kClosing = "```";
-    const std::string text = Trim(jsonResponse);
+    std::string text = Trim(jsonResponse);
     if (!text.starts_with(kOpening) || !text.ends_with(kClosing)) return text;
     return Trim(text.substr(kOpening.size(), text.size() - kOpening.size() - kClosing.size()));
 }

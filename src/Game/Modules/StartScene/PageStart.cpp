@@ -19,6 +19,7 @@
 #include "Game/Modules/MainMenu/PageAppSettingMenu.h"
 #include "Game/Modules/MainMenu/TransitionView.h"
 #include "Game/Modules/Progression/CalendarManager.h"
+#include "Platform/Prefs/Prefs.h"
 #include "Platform/System/System.h"
 #include "Schema/Database/Database.h"
 
@@ -151,7 +152,19 @@ void PageStart::ShowInvalidVersionMessage() {
 }
 
 Task<> PageStart::DownloadData() {
-    while (!IsDone(co_await DLCManager::Instance().DownloadDLCAsync("Data"))) co_await NextFrame(Lifetime());
+    while (!IsDone(co_await DLCManager::Instance().DownloadDLCAsync("Data"))) co_await BeforeNextDownload();
+}
+
+Task<> PageStart::BeforeNextDownload() {
+    co_await NextFrame(Lifetime());
+    // Another try cannot help until the player has made room.
+    if (World::Get<Assets>().Store().StorageError().empty()) co_return;
+    _progressBar->SetActive(false);
+    co_await PageManager::WaitUntilPageIsRemoved(
+        MainApp::Instance().ShowGenericDialogue(
+            "Error", "The game's downloads cannot be saved on this device. Please free some storage space and retry.",
+            "Retry"),
+        Lifetime());
 }
 
 Task<> PageStart::StartDatabaseAsync() {
@@ -166,8 +179,9 @@ Task<> PageStart::DownloadDlc() {
     _progressBar->SetActive(true);
     RetrieveDataProgress("Downloading", 0);
     while (!IsDone(co_await DLCManager::Instance().DownloadDLCAsync("DLC", onProgress))) {
+        co_await BeforeNextDownload();
+        _progressBar->SetActive(true);
         RetrieveDataProgress("Downloading", 0);
-        co_await NextFrame(Lifetime());
     }
     _progressBar->SetActive(false);
     DoAfterDlcFlow();
@@ -195,6 +209,16 @@ void PageStart::DoAfterDlcFlow() {
 Task<> PageStart::AfterDlcFlow() {
     MainApp::Log("AfterDlcFlow");
     if (co_await _login->CheckAccessToken()) co_return ShowStartButton();
+    if (World::Get<SealedPrefs>().TakeLoss()) {
+        // Before a new account is offered in its place: a guest's cannot be reached again.
+        co_await PageManager::WaitUntilPageIsRemoved(
+            MainApp::Instance().ShowGenericDialogue(
+                "Sign-in Lost",
+                "The sign-in saved on this device is damaged and could not be restored. Playing as a guest starts a "
+                "new account; an account with an e-mail or browser sign-in can still be reached.",
+                "OK"),
+            Lifetime());
+    }
     co_await ShowAccountPopup();
     co_await MainCanvas()->UiTransitionView->TransitOutAsync();
 }

@@ -38,6 +38,8 @@ private:
     Task<> StartServerFlowAsync();
     void ShowInvalidVersionMessage();
     Task<> DownloadData();
+    /// Between two tries of a download: the player is told when the device cannot keep what arrives.
+    Task<> BeforeNextDownload();
     Task<> StartDatabaseAsync();
     Task<> DownloadDlc();
     void OnDownloadProgress(DLCProgressInfo progress);

@@ -28,47 +28,45 @@ const std::string& DisplayNameOr(const std::string& displayName, const std::stri
 
 }  // namespace
 
-Task<LoginResponse> APIManager::SignIn(Endpoint endpoint, const char* caller) {
-    auto answer = co_await Send<LoginResponse>(std::move(endpoint), caller);
+Task<LoginResponse> APIManager::SignIn(EndpointOf<LoginResponse> endpoint, const char* caller) {
+    auto answer = co_await Send(std::move(endpoint), caller);
     if (answer.IsOk()) SetLoginData(answer.Value);
     co_return answer;
 }
 
 Task<ReasonResponse<std::string>> APIManager::RequestStateTokenAsync(AuthType type) {
     const HttpFields form = {{"deviceUid", World::Get<System>().DeviceId()}, {"type", EnumName(type)}};
-    auto answer =
-        co_await Send<ReasonResponse<std::string>>(Endpoint::Account(Verb::Post, "/Auth/token/request", form));
+    auto answer = co_await Send(PrepareForm<Endpoints::RequestStateToken>(form));
     if (answer.IsOk()) SetStateToken(answer.Value.value_or(""));
     co_return answer;
 }
 
 Task<LoginResponse> APIManager::ValidateAccessTokenAsync(std::string accessToken) {
-    return SignIn(Endpoint::Account(Verb::Post, "/Auth/token/validate", {{"accessToken", accessToken}}));
+    return SignIn(PrepareForm<Endpoints::ValidateAccessToken>({{"accessToken", accessToken}}));
 }
 
 Task<LoginResponse> APIManager::RefreshAccessTokenAsync(std::string refreshToken) {
-    return SignIn(Endpoint::Account(Verb::Post, "/Auth/token/refresh", {{"refreshToken", refreshToken}}));
+    return SignIn(PrepareForm<Endpoints::RefreshAccessToken>({{"refreshToken", refreshToken}}));
 }
 
 Task<LoginResponse> APIManager::SignupGuestAsync(std::string displayName) {
     const HttpFields form = {{"stateToken", _stateToken}, {"displayName", displayName}};
-    return SignIn(Endpoint::Account(Verb::Post, "/Auth/guest/signup", form));
+    return SignIn(PrepareForm<Endpoints::SignupGuest>(form));
 }
 
 Task<ReasonResponse<EmailSignUpResponse>> APIManager::SignUpEmail(std::string email) {
     const HttpFields form = {{"stateToken", _stateToken}, {"email", email}};
-    return Send<ReasonResponse<EmailSignUpResponse>>(Endpoint::Account(Verb::Post, "/Auth/email/signup", form));
+    return Send(PrepareForm<Endpoints::SignUpEmail>(form));
 }
 
 Task<ReasonResponse<>> APIManager::ValidateEmailCode(std::string email, std::string code) {
     const HttpFields form = {{"stateToken", _stateToken}, {"email", email}, {"code", code}};
-    return Send<ReasonResponse<>>(Endpoint::Account(Verb::Post, "/Auth/email/validate", form));
+    return Send(PrepareForm<Endpoints::ValidateEmailCode>(form));
 }
 
 Task<ReasonResponse<>> APIManager::BindEmail(std::string email, std::string password, std::string username) {
     const HttpFields form = {{"email", email}, {"pass", PasswordDigest(password)}, {"username", username}};
-    auto answer =
-        co_await Send<ReasonResponse<>>(Endpoint::Account(Verb::Put, "/Auth/email/bind", form).As(EndpointAuth::Token));
+    auto answer = co_await Send(PrepareForm<Endpoints::BindEmail>(form));
     if (answer.IsOk()) AccountManager::Instance().SetAuthType(AuthType::Email);
     co_return answer;
 }
@@ -80,51 +78,48 @@ Task<LoginResponse> APIManager::RegisterEmail(std::string email, std::string pas
                              {"pass", PasswordDigest(pass)},
                              {"username", username},
                              {"displayName", DisplayNameOr(displayName, username)}};
-    return SignIn(Endpoint::Account(Verb::Post, "/Auth/email/register", form));
+    return SignIn(PrepareForm<Endpoints::RegisterEmail>(form));
 }
 
 Task<LoginResponse> APIManager::LoginEmail(std::string email, std::string pass) {
     const HttpFields form = {{"email", email}, {"pass", PasswordDigest(pass)}};
-    return SignIn(Endpoint::Account(Verb::Post, "/Auth/email/login", form));
+    return SignIn(PrepareForm<Endpoints::LoginEmail>(form));
 }
 
 Task<ReasonResponse<>> APIManager::ChangeEmailPass(std::string oldPass, std::string newPass) {
     const HttpFields form = {{"oldPass", PasswordDigest(oldPass)}, {"newPass", PasswordDigest(newPass)}};
-    return Send<ReasonResponse<>>(
-        Endpoint::Account(Verb::Put, "/Auth/email/password/change", form).As(EndpointAuth::Token));
+    return Send(PrepareForm<Endpoints::ChangeEmailPass>(form));
 }
 
 Task<ReasonResponse<>> APIManager::ForgotEmailPass(std::string email) {
-    return Send<ReasonResponse<>>(Endpoint::Account(Verb::Put, "/Auth/email/password/forgot", {{"email", email}}));
+    return Send(PrepareForm<Endpoints::ForgotEmailPass>({{"email", email}}));
 }
 
 Task<ReasonResponse<std::string>> APIManager::GetEmail() {
-    return Send<ReasonResponse<std::string>>(Endpoint::Account(Verb::Get, "/Auth/email").As(EndpointAuth::Token));
+    return Send(Prepare<Endpoints::GetEmail>());
 }
 
 Task<ReasonResponse<EmailSignUpResponse>> APIManager::ChangeEmail(std::string email) {
-    return Send<ReasonResponse<EmailSignUpResponse>>(
-        Endpoint::Account(Verb::Put, "/Auth/email/change", {{"email", email}}).As(EndpointAuth::Token));
+    return Send(PrepareForm<Endpoints::ChangeEmail>({{"email", email}}));
 }
 
 Task<ReasonResponse<>> APIManager::ValidateNewEmailCode(std::string email, std::string code) {
     const HttpFields form = {{"email", email}, {"code", code}};
-    return Send<ReasonResponse<>>(
-        Endpoint::Account(Verb::Put, "/Auth/email/validate/new", form).As(EndpointAuth::Token));
+    return Send(PrepareForm<Endpoints::ValidateNewEmailCode>(form));
 }
 
 Task<ReasonResponse<std::string>> APIManager::GetGoogleAuthUrl(std::string stateToken) {
-    return Send<ReasonResponse<std::string>>(Endpoint::WebSignIn(Verb::Get, "/Auth/google/{0}/auth", stateToken));
+    return Send(Prepare<Endpoints::GoogleAuthUrl>(stateToken));
 }
 
 Task<LoginResponse> APIManager::CheckGoogleAuth(std::string stateToken) {
-    return SignIn(Endpoint::WebSignIn(Verb::Put, "/Auth/google/{0}/check", stateToken));
+    return SignIn(Prepare<Endpoints::CheckGoogleAuth>(stateToken));
 }
 
 Task<LoginResponse> APIManager::RegisterGoogleAuth(std::string stateToken, std::string username,
                                                    std::string displayName) {
     const HttpFields form = {{"username", username}, {"displayName", DisplayNameOr(displayName, username)}};
-    return SignIn(Endpoint::WebSignIn(Verb::Put, "/Auth/google/{0}/register", stateToken, form));
+    return SignIn(PrepareForm<Endpoints::RegisterGoogleAuth>(form, stateToken));
 }
 
 }  // namespace Zorvala

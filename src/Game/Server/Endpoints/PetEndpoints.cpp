@@ -4,107 +4,100 @@
 namespace Zorvala {
 
 Task<GameUserResponse<>> APIManager::LevelPetAsync(int petId) {
-    return Send<GameUserResponse<>>(Endpoint::Game(Verb::Put, "/GameUser/self/pet/{0}/level", petId));
+    return Send(Prepare<Endpoints::LevelPet>(petId));
 }
 
 Task<GameUserResponse<>> APIManager::RevivePetAsync(int petId) {
-    return Send<GameUserResponse<>>(Endpoint::Game(Verb::Put, "/GameUser/self/pet/{0}/revive", petId));
+    return Send(Prepare<Endpoints::RevivePet>(petId));
 }
 
 Task<GameUserResponse<>> APIManager::KillPetAsync(int petId) {
-    auto answer = co_await Send<GameUserResponse<>>(Endpoint::Game(Verb::Put, "/GameUser/self/pet/{0}/kill", petId));
+    auto answer = co_await Send(Prepare<Endpoints::KillPet>(petId));
     ApplySnapshotOf(answer);
     co_return answer;
 }
 
 Task<GameUserResponse<>> APIManager::TransmutePetAsync(int petId) {
-    return Send<GameUserResponse<>>(Endpoint::Game(Verb::Put, "/GameUser/self/pet/{0}/transmute", petId));
+    return Send(Prepare<Endpoints::TransmutePet>(petId));
 }
 
 Task<GameUserResponse<>> APIManager::EvolvePetAsync(int petId) {
-    return Send<GameUserResponse<>>(Endpoint::Game(Verb::Put, "/GameUser/self/pet/{0}/evolve", petId));
+    return Send(Prepare<Endpoints::EvolvePet>(petId));
 }
 
 Task<GameUserResponse<>> APIManager::CombinePetAsync(int petRecipeId) {
-    return Send<GameUserResponse<>>(Endpoint::Game(Verb::Put, "/GameUser/self/pet/{0}/combine", petRecipeId));
+    return Send(Prepare<Endpoints::CombinePet>(petRecipeId));
 }
 
 Task<GameUserResponse<>> APIManager::ClaimPetAlbumAsync(int albumId) {
-    return Send<GameUserResponse<>>(Endpoint::Game(Verb::Put, "/GameUser/self/pet/album/{0}/claim", albumId));
+    return Send(Prepare<Endpoints::ClaimPetAlbum>(albumId));
 }
 
 Task<GameUserResponse<SPetFusionResult>> APIManager::FusePetAsync(int petBaseId, std::string base64Image) {
-    return Send<GameUserResponse<SPetFusionResult>>(
-        Endpoint::Game(Verb::Post, "/GameUser/self/pet/{0}/fuse", petBaseId).Json(base64Image));
+    return Send(PrepareJson<Endpoints::FusePet>(base64Image, petBaseId));
 }
 
 Task<GameUserResponse<SCatch>> APIManager::CatchPet(SCatchRequest catchRequest) {
-    return Send<GameUserResponse<SCatch>>(Endpoint::Game(Verb::Put, "/GameUser/self/pet/catch").Json(catchRequest));
+    return Send(PrepareJson<Endpoints::CatchPet>(catchRequest));
 }
 
 Task<GameUserResponse<SCatch>> APIManager::CatchPetRetry(std::string catchUid, int catcherTypeId) {
-    return Send<GameUserResponse<SCatch>>(
-        Endpoint::Game(Verb::Put, "/GameUser/self/pet/catch/retry").Json(SCatchRetryRequest{catchUid, catcherTypeId}));
+    return Send(PrepareJson<Endpoints::CatchPetRetry>(SCatchRetryRequest{catchUid, catcherTypeId}));
 }
 
 Task<ReasonResponse<OrderedMap<std::string, int>>> APIManager::GetUserTalent() {
-    return Send<ReasonResponse<OrderedMap<std::string, int>>>(Endpoint::Game(Verb::Get, "/GameUser/self/talent"));
+    return Send(Prepare<Endpoints::GetUserTalent>());
 }
 
 Task<GameUserResponse<>> APIManager::UnlockTalent(int categoryId) {
-    return Send<GameUserResponse<>>(Endpoint::Game(Verb::Put, "/GameUser/self/talent/{0}/unlock", categoryId));
+    return Send(Prepare<Endpoints::UnlockTalent>(categoryId));
 }
 
 Task<GameUserResponse<>> APIManager::LevelTalent() {
-    return Send<GameUserResponse<>>(Endpoint::Game(Verb::Put, "/GameUser/self/talent/level"));
+    return Send(Prepare<Endpoints::LevelTalent>());
 }
 
 Task<ReasonResponse<SUserStage>> APIManager::GetUserStage() {
-    return Send<ReasonResponse<SUserStage>>(Endpoint::Game(Verb::Get, "/GameUser/self/stage"));
+    return Send(Prepare<Endpoints::GetUserStage>());
 }
 
 Task<GameUserResponse<>> APIManager::GenerateMonsters(int stageId) {
-    return Send<GameUserResponse<>>(Endpoint::Game(Verb::Put, "/GameUser/self/stage/{0}/monsters", stageId));
+    return Send(Prepare<Endpoints::GenerateMonsters>(stageId));
 }
 
 Task<GameUserResponse<>> APIManager::SetActiveStage(int stageId) {
-    return Send<GameUserResponse<>>(Endpoint::Game(Verb::Put, "/GameUser/self/stage/{0}/active", stageId));
+    return Send(Prepare<Endpoints::SetActiveStage>(stageId));
 }
 
 Task<GameUserResponse<std::vector<std::string>>> APIManager::CompleteTrailMissionsAsync(
     std::vector<STrialMissionCompleteRequest> missions) {
-    return Send<GameUserResponse<std::vector<std::string>>>(
-        Endpoint::Game(Verb::Put, "/GameUser/self/trialMission/complete").Json(missions));
+    return Send(PrepareJson<Endpoints::CompleteTrialMissions>(missions));
 }
 
 Task<ReasonResponse<SUserRaid>> APIManager::GetRaid() {
-    return Send<ReasonResponse<SUserRaid>>(Endpoint::Game(Verb::Get, "/GameUser/self/raid"));
+    return Send(Prepare<Endpoints::GetRaid>());
 }
 
 Task<GameUserResponse<>> APIManager::StartRaidBattle(int raidId, int level) {
-    return Send<GameUserResponse<>>(
-        Endpoint::Game(Verb::Put, "/GameUser/self/raid/{0}/level/{1}/start", raidId, level));
+    return Send(Prepare<Endpoints::StartRaidBattle>(raidId, level));
 }
 
 Task<ReasonResponse<std::vector<SDailyDungeon>>> APIManager::GetDailyDungeons() {
-    return Send<ReasonResponse<std::vector<SDailyDungeon>>>(Endpoint::Game(Verb::Get, "/GameUser/self/dungeon"));
+    return Send(Prepare<Endpoints::GetDailyDungeons>());
 }
 
 Task<GameUserResponse<DailyDungeonResult>> APIManager::CompleteDailyDungeon(int dungeonId, int level, int petId,
                                                                             DailyDungeonUsageType type) {
-    return Send<GameUserResponse<DailyDungeonResult>>(Endpoint::Game(
-        Verb::Put, "/GameUser/self/dungeon/{0}/level/{1}/type/{2}/pet/{3}/complete", dungeonId, level, type, petId));
+    return Send(Prepare<Endpoints::CompleteDailyDungeon>(dungeonId, level, type, petId));
 }
 
 Task<GameUserResponse<DailyDungeonResult>> APIManager::SweepDailyDungeon(int dungeonId, int level,
                                                                          DailyDungeonUsageType type) {
-    return Send<GameUserResponse<DailyDungeonResult>>(
-        Endpoint::Game(Verb::Put, "/GameUser/self/dungeon/{0}/level/{1}/type/{2}/sweep", dungeonId, level, type));
+    return Send(Prepare<Endpoints::SweepDailyDungeon>(dungeonId, level, type));
 }
 
 Task<ReasonResponse<SDailyDungeon>> APIManager::SetLastAttempt(int dungeonId, int level) {
-    return Send<ReasonResponse<SDailyDungeon>>(
-        Endpoint::Game(Verb::Put, "/GameUser/self/dungeon/{0}/level/{1}/lastattempt", dungeonId, level));
+    return Send(Prepare<Endpoints::SetLastAttempt>(dungeonId, level));
 }
 
 }  // namespace Zorvala

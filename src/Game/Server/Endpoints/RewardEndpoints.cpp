@@ -5,82 +5,74 @@
 namespace Zorvala {
 
 Task<ReasonResponse<SUserQuestResult>> APIManager::GetAchievements() {
-    auto answer =
-        co_await Send<ReasonResponse<SUserQuestResult>>(Endpoint::Game(Verb::Get, "/GameUser/self/achievement"));
+    auto answer = co_await Send(Prepare<Endpoints::GetAchievements>());
     if (answer.IsOk() && answer.Value) AchievementManager::Instance().UpdateAchievements(*answer.Value);
     co_return answer;
 }
 
 Task<RewardsResponse> APIManager::ClaimAchievement(int achievementId) {
-    return Send<RewardsResponse>(Endpoint::Game(Verb::Put, "/GameUser/self/achievement/{0}", achievementId));
+    return Send(Prepare<Endpoints::ClaimAchievement>(achievementId));
 }
 
 Task<RewardsResponse> APIManager::ClaimAchievements(std::vector<int> achievementIds) {
-    return Send<RewardsResponse>(Endpoint::Game(Verb::Put, "/GameUser/self/achievement/claim").Json(achievementIds));
+    return Send(PrepareJson<Endpoints::ClaimAchievements>(achievementIds));
 }
 
 Task<GameUserResponse<>> APIManager::FailTrials() {
-    return Send<GameUserResponse<>>(Endpoint::Game(Verb::Put, "/GameUser/self/achievement/playTrial/progress"));
+    return Send(Prepare<Endpoints::FailTrials>());
 }
 
 Task<GameUserResponse<>> APIManager::DoGenericAdWatched() {
-    return Send<GameUserResponse<>>(Endpoint::Game(Verb::Put, "/GameUser/self/achievement/watchAd/progress"));
+    return Send(Prepare<Endpoints::GenericAdWatched>());
 }
 
 Task<ReasonResponse<std::vector<SInbox>>> APIManager::GetMails() {
-    return Send<ReasonResponse<std::vector<SInbox>>>(Endpoint::Game(Verb::Get, "/GameUser/self/inbox/mail"));
+    return Send(Prepare<Endpoints::GetMails>());
 }
 
 Task<GameUserResponse<InboxMailClaimed>> APIManager::ClaimMails() {
-    return Send<GameUserResponse<InboxMailClaimed>>(Endpoint::Game(Verb::Put, "/GameUser/self/inbox/mail/claim"));
+    return Send(Prepare<Endpoints::ClaimMails>());
 }
 
 Task<GameUserResponse<InboxMailClaimed>> APIManager::ClaimMail(std::string mailUid) {
-    return Send<GameUserResponse<InboxMailClaimed>>(
-        Endpoint::Game(Verb::Put, "/GameUser/self/inbox/mail/{0}/claim", mailUid));
+    return Send(Prepare<Endpoints::ClaimMail>(mailUid));
 }
 
 Task<ReasonResponse<InboxMailDeleted>> APIManager::DeleteClaimedMails() {
-    return Send<ReasonResponse<InboxMailDeleted>>(Endpoint::Game(Verb::Delete, "/GameUser/self/inbox/mail/read"));
+    return Send(Prepare<Endpoints::DeleteClaimedMails>());
 }
 
 Task<GameUserResponse<>> APIManager::GetUserCalendars() {
-    return Send<GameUserResponse<>>(Endpoint::Game(Verb::Get, "/GameUser/self/calendar"));
+    return Send(Prepare<Endpoints::GetUserCalendars>());
 }
 
 Task<GameUserResponse<std::string>> APIManager::ClaimCalendar(int calendarId) {
-    return Send<GameUserResponse<std::string>>(
-        Endpoint::Game(Verb::Put, "/GameUser/self/calendar/{0}/claim", calendarId));
+    return Send(Prepare<Endpoints::ClaimCalendar>(calendarId));
 }
 
 Task<ReasonResponse<std::vector<SEventRankingUser>>> APIManager::GetEventLeaderboardRankingsAsync(int leaderboardId,
                                                                                                   int page, int total) {
-    return Send<ReasonResponse<std::vector<SEventRankingUser>>>(
-        Endpoint::Game(Verb::Get, "/GameUser/self/event/rankings/{0}/{1}/{2}", leaderboardId, page, total));
+    return Send(Prepare<Endpoints::EventLeaderboardRankings>(leaderboardId, page, total));
 }
 
 Task<ReasonResponse<SShop>> APIManager::GetShopItemsAsync() {
-    return Send<ReasonResponse<SShop>>(Endpoint::Game(Verb::Get, "/GameUser/self/shop/item"));
+    return Send(Prepare<Endpoints::GetShopItems>());
 }
 
 Task<GameUserResponse<std::vector<std::string>>> APIManager::PurchaseShopItemAsync(std::string sShopItemUid) {
-    return Send<GameUserResponse<std::vector<std::string>>>(
-        Endpoint::Game(Verb::Put, "/GameUser/self/shop/item/{0}/uid", sShopItemUid));
+    return Send(Prepare<Endpoints::PurchaseShopItem>(sShopItemUid));
 }
 
 Task<RewardsResponse> APIManager::PurchaseBundleAsync(int groupId, int bundleId) {
-    return Send<RewardsResponse>(
-        Endpoint::Game(Verb::Put, "/GameUser/self/bundle/{0}/{1}/purchase", groupId, bundleId));
+    return Send(Prepare<Endpoints::PurchaseBundle>(groupId, bundleId));
 }
 
 Task<RewardsResponse> APIManager::ClaimVipRewardsAsync(std::vector<int> vipIds) {
-    return Send<RewardsResponse>(
-        Endpoint::Game(Verb::Put, "/GameUser/self/vip/rewards/claim").Json(vipIds).Trace(EndpointTrace::Answer));
+    return Send(PrepareJson<Endpoints::ClaimVipRewards>(vipIds).Trace(EndpointTrace::Answer));
 }
 
 Task<GameUserResponse<std::vector<SChest>>> APIManager::ClaimChestRewardsAsync(std::vector<int> chestIds) {
-    return Send<GameUserResponse<std::vector<SChest>>>(
-        Endpoint::Game(Verb::Put, "/GameUser/self/chest/rewards/claim").Json(chestIds));
+    return Send(PrepareJson<Endpoints::ClaimChestRewards>(chestIds));
 }
 
 }  // namespace Zorvala

@@ -4,87 +4,83 @@
 namespace Zorvala {
 
 Task<FriendsResponse> APIManager::GetFriendsAsync() {
-    return Send<FriendsResponse>(Endpoint::Game(Verb::Get, "/GameUser/self/friend"));
+    return Send(Prepare<Endpoints::GetFriends>());
 }
 
 Task<FriendsResponse> APIManager::GetPendingRequestsAsync() {
-    return Send<FriendsResponse>(Endpoint::Game(Verb::Get, "/GameUser/self/friend/pending"));
+    return Send(Prepare<Endpoints::GetPendingRequests>());
 }
 
 Task<FriendsResponse> APIManager::GetWaitingRequestsAsync() {
-    return Send<FriendsResponse>(Endpoint::Game(Verb::Get, "/GameUser/self/friend/waiting"));
+    return Send(Prepare<Endpoints::GetWaitingRequests>());
 }
 
 Task<FriendsResponse> APIManager::SendRequestAsync(std::string requesteeUid) {
-    return Send<FriendsResponse>(Endpoint::Game(Verb::Post, "/GameUser/self/friend/{0}", requesteeUid));
+    return Send(Prepare<Endpoints::SendRequest>(requesteeUid));
 }
 
 Task<FriendsResponse> APIManager::ConfirmRequestAsync(std::string requestUid) {
-    return Send<FriendsResponse>(Endpoint::Game(Verb::Put, "/GameUser/self/friend/{0}/confirm", requestUid));
+    return Send(Prepare<Endpoints::ConfirmRequest>(requestUid));
 }
 
 Task<FriendsResponse> APIManager::CancelRequestAsync(std::string requestUid) {
-    return Send<FriendsResponse>(Endpoint::Game(Verb::Delete, "/GameUser/self/friend/{0}/cancel", requestUid));
+    return Send(Prepare<Endpoints::CancelRequest>(requestUid));
 }
 
 Task<FriendsResponse> APIManager::RejectRequestAsync(std::string requestUid) {
-    return Send<FriendsResponse>(Endpoint::Game(Verb::Delete, "/GameUser/self/friend/{0}/reject", requestUid));
+    return Send(Prepare<Endpoints::RejectRequest>(requestUid));
 }
 
 Task<FriendsResponse> APIManager::DeleteFriendAsync(std::string friendUid) {
-    return Send<FriendsResponse>(Endpoint::Game(Verb::Delete, "/GameUser/self/friend/{0}/delete", friendUid));
+    return Send(Prepare<Endpoints::DeleteFriend>(friendUid));
 }
 
 Task<ReasonResponse<SProfile>> APIManager::GetUserProfileAsync(std::string userUid) {
-    return Send<ReasonResponse<SProfile>>(Endpoint::Game(Verb::Get, "/GameUser/profile/{0}", userUid));
+    return Send(Prepare<Endpoints::GetUserProfile>(userUid));
 }
 
 Task<ReasonResponse<SProfile>> APIManager::LikeUserAsync(std::string requesteeUid) {
-    return Send<ReasonResponse<SProfile>>(Endpoint::Game(Verb::Post, "/GameUser/self/profile/{0}/like", requesteeUid));
+    return Send(Prepare<Endpoints::LikeUser>(requesteeUid));
 }
 
 Task<ReasonResponse<std::vector<SProfileBase1>>> APIManager::GetRandomPopularUsersAsync() {
-    return Send<ReasonResponse<std::vector<SProfileBase1>>>(
-        Endpoint::Game(Verb::Get, "/GameUser/self/profile/popular"));
+    return Send(Prepare<Endpoints::RandomPopularUsers>());
 }
 
 Task<ReasonResponse<std::vector<SProfileBase1>>> APIManager::GetRandomFriendsAsync() {
-    return Send<ReasonResponse<std::vector<SProfileBase1>>>(Endpoint::Game(Verb::Get, "/GameUser/self/profile/friend"));
+    return Send(Prepare<Endpoints::RandomFriends>());
 }
 
 Task<ReasonResponse<SProfile>> APIManager::SetBackgroundAsync(int backgroundId) {
-    return Send<ReasonResponse<SProfile>>(
-        Endpoint::Game(Verb::Put, "/GameUser/self/profile/background/{0}", backgroundId));
+    return Send(Prepare<Endpoints::SetBackground>(backgroundId));
 }
 
 Task<ReasonResponse<SProfile>> APIManager::SetAvatarAsync(int avatarId) {
-    return Send<ReasonResponse<SProfile>>(Endpoint::Game(Verb::Put, "/GameUser/self/profile/avatar/{0}", avatarId));
+    return Send(Prepare<Endpoints::SetAvatar>(avatarId));
 }
 
 Task<ReasonResponse<SProfile>> APIManager::SetFrameAsync(int frameId) {
-    return Send<ReasonResponse<SProfile>>(Endpoint::Game(Verb::Put, "/GameUser/self/profile/frame/{0}", frameId));
+    return Send(Prepare<Endpoints::SetFrame>(frameId));
 }
 
 Task<ReasonResponse<SProfile>> APIManager::SetEmblemsAsync(std::vector<int> emblemIds) {
-    return Send<ReasonResponse<SProfile>>(Endpoint::Game(Verb::Put, "/GameUser/self/profile/emblem").Json(emblemIds));
+    return Send(PrepareJson<Endpoints::SetEmblems>(emblemIds));
 }
 
 Task<ReasonResponse<SProfile>> APIManager::SetShowcasesAsync(std::vector<int> petIds) {
-    return Send<ReasonResponse<SProfile>>(Endpoint::Game(Verb::Put, "/GameUser/self/profile/showcase").Json(petIds));
+    return Send(PrepareJson<Endpoints::SetShowcases>(petIds));
 }
 
 Task<ReasonResponse<std::vector<SStarRankingUser>>> APIManager::GetStarGlobalRankingsAsync() {
-    return Send<ReasonResponse<std::vector<SStarRankingUser>>>(
-        Endpoint::Game(Verb::Get, "/GameUser/self/star/ranking/global"));
+    return Send(Prepare<Endpoints::StarGlobalRankings>());
 }
 
 Task<ReasonResponse<std::vector<SStarRankingUser>>> APIManager::GetStarFriendRankingsAsync() {
-    return Send<ReasonResponse<std::vector<SStarRankingUser>>>(
-        Endpoint::Game(Verb::Get, "/GameUser/self/star/ranking/friend").Trace(EndpointTrace::Answer));
+    return Send(Prepare<Endpoints::StarFriendRankings>().Trace(EndpointTrace::Answer));
 }
 
 Task<ReasonResponse<std::vector<SMiniGame>>> APIManager::GetTimelineRecordsAsync() {
-    return Send<ReasonResponse<std::vector<SMiniGame>>>(Endpoint::Game(Verb::Get, "/GameUser/self/timeline"));
+    return Send(Prepare<Endpoints::TimelineRecords>());
 }
 
 }  // namespace Zorvala

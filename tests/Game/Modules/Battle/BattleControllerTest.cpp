@@ -83,6 +83,53 @@ TEST_F(BattleControllerTest, AWheelWithoutItsResultDoesNotHoldThePlaybackUp) {
     game.WaitForPage("PageBattleDefeated");
 }
 
+TEST_F(BattleControllerTest, AutoSwitchedOnWhileAWheelWaitsSpinsOnlyTheWheelsAfterIt) {
+    const auto battle = ChoosePet(Against(106));
+    battle->SetAuto(false);
+    const auto record = battle->StartCustomBattle();
+    const RouletteItemList wheel = InstanceRouletteItemGroup::CreateAttackRouletteItemGroup(Rarity::Normal)->Items();
+    const auto addWheel = [&] {
+        const auto step = MakeRef<BattleAction>(ActionType::RouletteAttack);
+        step->RouletteItems = wheel;
+        step->AttackInstanceRouletteItem = wheel.front();
+        record->AddStep(step);
+        return step;
+    };
+    addWheel();
+    bool secondWheel = false;
+    addWheel()->PreAction = [&] {
+        secondWheel = true;
+        return Task<>();
+    };
+    record->AddStep(MakeRef<BattleAction>(ActionType::PlayerDead));
+    battle->StartRecordPlayback();
+
+    game.Until("the first wheel's button", [&] { return game.FindButton("attack") != nullptr; });
+    battle->SetAuto(true);
+    game.Seconds(5);
+    EXPECT_FALSE(secondWheel) << "the wheel that was waiting still waits for its tap";
+    game.Tap("attack");
+    game.WaitForPage("PageBattleDefeated");
+    EXPECT_TRUE(secondWheel);
+}
+
+TEST_F(BattleControllerTest, TheAimGoesOverTheOpponentOnlyOnceTheCatchControlsHaveBeenUpAWhile) {
+    const auto battle = ChoosePet(Against(106));
+    ServerCombatManager::AddPreCatchAction(battle->StartCustomBattle(), false);
+    const Ref<Node> aim = battle->PageBattle()->GetNode()->Find("targeting");
+    const Vec3 unplaced = aim->WorldPosition();
+    battle->StartRecordPlayback();
+
+    int frame = 0, shown = -1;
+    game.Until("the aim to move", [&] {
+        if (shown < 0 && game.FindButton("catch")) shown = frame;
+        ++frame;
+        return aim->WorldPosition() != unplaced;
+    });
+    ASSERT_GE(shown, 0) << "the aim moved before the controls were up";
+    EXPECT_GE(frame - shown, 15) << "250 ms at 60 frames a second";
+}
+
 TEST_F(BattleControllerTest, AFailedThrowCanBeMadeAgainWithABallThatIsNotOnTheWheel) {
     const auto battle = ChoosePet(Against(106));
     ServerCombatManager::AddPreCatchAction(battle->StartCustomBattle(), false);

@@ -24,7 +24,7 @@ constexpr float kAutoTapChance = 0.002f;
 
 Rarity RarityOf(const SGachaItem& item) {
     const DGachaGroup* group = DGachaGroup::GetEntityByKeyGachaGroupId(item.BoxId);
-    return group ? static_cast<Rarity>(group->IGroupRarity()) : Rarity::Normal;
+    return group ? group->IGroupRarity() : Rarity::Normal;
 }
 
 int ChainsOf(Rarity rarity) {

@@ -1,0 +1,63 @@
+#include "Game/Modules/Dungeon/PageDungeonDetail.h"
+
+#include "Backend/Rules/Holdings.h"
+#include "Dev/Holdings.h"
+#include "Engine/Core/World.h"
+#include "Game/Common/Ui/ZorvalaButton.h"
+#include "Game/Data/InstanceDungeon.h"
+#include "Game/Data/SBattle.h"
+#include "Game/Modules/Battle/BattleController.h"
+#include "Game/Modules/Dungeon/DungeonManager.h"
+#include "Platform/Ads/SandboxAds.h"
+#include "Schema/Tables/DDailyDungeon.h"
+#include "Support/GameTest.h"
+
+namespace Zorvala {
+
+namespace {
+
+/// A player who turns to the next level while the ad plays.
+Task<SandboxOutcome> WatchAndMoveOn(Ref<ZorvalaButton> nextLevel) {
+    nextLevel->ClickAsync();
+    co_return SandboxOutcome::Succeed;
+}
+
+class PageDungeonDetailTest : public GameTest {
+protected:
+    /// The dungeon of the seasoned account, with its keys used up.
+    Ref<InstanceDungeon> KeylessDungeon() {
+        const Ref<InstanceDungeon> dungeon = DungeonManager::Instance().GetAllDungeons().front();
+        const int keyId = dungeon->DDailyDungeon()->IKeyId();
+        Stage(game, [keyId](Backend::Play& play) {
+            const int64_t keys = Backend::Holdings::Count(play.Me, ResourceType::DailyDungeonKey, keyId);
+            Backend::Holdings::Add(play.Me, {ResourceType::DailyDungeonKey, keyId, -keys});
+        });
+        return dungeon;
+    }
+};
+
+TEST_F(PageDungeonDetailTest, AnAdBattleIsFoughtAtTheLevelChosenWhenTheAdEnds) {
+    const Ref<InstanceDungeon> dungeon = KeylessDungeon();
+    ASSERT_FALSE(dungeon->HasKey());
+    ASSERT_TRUE(dungeon->CanWatchAds());
+    ASSERT_GE(dungeon->UnlockedLevel(), dungeon->LastAttemptedLevel() + 1);
+
+    PageManager::Instance().OpenSimpleZorvalaPage<PageDungeonDetail>(dungeon, PageLayer::Overlay);
+    const auto page = game.WaitForPage<PageDungeonDetail>();
+    game.Settle();
+    const auto nextLevel = page->GetNode()->Find("nextLevel")->GetComponent<ZorvalaButton>();
+    dynamic_cast<SandboxAds&>(World::Get<Ads>()).SetPresenter([nextLevel](std::string) {
+        return WatchAndMoveOn(nextLevel);
+    });
+    const int tapped = dungeon->LastAttemptedLevel();
+    game.Tap("play");
+
+    game.Until("the battle", [] { return BattleController::Instance() && BattleController::Instance()->Battle(); });
+    const Ref<SBattle> battle = BattleController::Instance()->Battle();
+    EXPECT_EQ(battle->DungeonUsageType, DailyDungeonUsageType::Ad);
+    EXPECT_EQ(battle->Level, tapped + 1);
+}
+
+}  // namespace
+
+}  // namespace Zorvala

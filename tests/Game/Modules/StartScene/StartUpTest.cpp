@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "Base/Files.h"
+#include "Engine/Scene/Scenes.h"
+#include "Game/Data/InstancePlayer.h"
+#include "Game/Modules/Account/AccountManager.h"
+#include "Platform/Http/InProcessHttp.h"
+#include "Support/GameTest.h"
+
+namespace Zorvala {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The road from the boot scene to the start button, over a device whose files or server misbehave.
+class StartUp : public testing::Test {
+protected:
+    void TearDown() override {
+        if (HasFailure() || !game.Log().Errors().empty()) ADD_FAILURE() << game.Describe();
+        game.Stop();
+    }
+
+    /// Starts the game for the first time and plays as a new guest.
+    std::string NewGuest() {
+        game.Launch();
+        game.Tap("Play as Guest");
+        return WaitUntilSignedIn();
+    }
+    std::string WaitUntilSignedIn() {
+        game.Until("the start button", [&] { return bool(game.FindButton("START")); });
+        return AccountManager::Instance().Player()->Uid();
+    }
+    /// Gives every request whose address ends so this answer.
+    void Answer(const std::string& pathEnd, const std::string& body) {
+        game.Network().Faults = [=](const HttpRequest& request) {
+            if (!request.Url.ends_with(pathEnd)) return HttpFault{};
+            return HttpFault{.Garble = [=](HttpResponse& response) { response.Body = body; }};
+        };
+    }
+    fs::path File(const std::string& name) const { return game.DataDirectory() / name; }
+    void Damage(const std::string& name, const std::function<void(std::string&)>& change) const {
+        std::string bytes = Files::Read(File(name)).value();
+        change(bytes);
+        Files::WriteAtomically(File(name), bytes);
+    }
+
+    Driver game;
+};
+
+TEST_F(StartUp, OnlyARefusedSessionLeadsToTheSignInChoice) {
+    const std::string guest = NewGuest();
+
+    // What a server with a full disk answers.
+    game.Launch();
+    Answer("/Auth/token/refresh", R"({"Reason":2,"Message":"The disk is full."})");
+    game.WaitForText("Unable to load the game");
+    EXPECT_FALSE(game.IsOpen("PageAccountLogin"));
+    game.Network().Faults = nullptr;
+    game.Tap("Retry");
+    EXPECT_EQ(WaitUntilSignedIn(), guest);
+
+    game.Launch();
+    Answer("/Auth/token/refresh", R"({"Reason":3,"Message":"Please sign in again."})");
+    game.WaitForPage("PageAccountLogin");
+}
+
+TEST_F(StartUp, ADamagedSealedStoreIsReadFromItsCopy) {
+    const auto flipABit = [](std::string& bytes) { bytes[bytes.size() / 2] ^= 4; };
+    const auto halve = [](std::string& bytes) { bytes.resize(bytes.size() / 2); };
+    const std::string guest = NewGuest();
+    for (const auto& [name, change] :
+         std::vector<std::pair<std::string, std::function<void(std::string&)>>>{{"settings.sealed", flipABit},
+                                                                                {"settings.sealed", halve},
+                                                                                {"settings.key", halve},
+                                                                                {"settings.key", flipABit},
+                                                                                {"settings.sealed.copy", flipABit}}) {
+        game.Stop();
+        Damage(name, change);
+        game.Launch();
+        EXPECT_EQ(WaitUntilSignedIn(), guest) << name;
+    }
+    EXPECT_TRUE(game.Log().Errors().empty());
+}
+
+TEST_F(StartUp, ALostSignInIsToldBeforeANewAccountIsOffered) {
+    NewGuest();
+    game.Stop();
+    for (const char* name : {"settings.key", "settings.key.copy"}) fs::remove(File(name));
+    game.Launch();
+    game.WaitForText("could not be restored");
+    EXPECT_FALSE(game.IsOpen("PageAccountLogin"));
+    game.Tap("OK");
+    game.WaitForPage("PageAccountLogin");
+}
+
+TEST_F(StartUp, DamagedDownloadsAreFetchedAgain) {
+    NewGuest();
+    game.Stop();
+    int damaged = 0;
+    for (const fs::directory_entry& file : fs::directory_iterator(File("downloads"))) {
+        if (file.path().extension() == ".json") continue;
+        std::string bytes = Files::Read(file.path()).value();
+        bytes[bytes.size() / 3] ^= 1;
+        Files::WriteAtomically(file.path(), bytes);
+        ++damaged;
+    }
+    ASSERT_GT(damaged, 10);
+    game.Launch();
+    WaitUntilSignedIn();
+    game.Tap("START");
+    game.Until("the lobby", [] { return World::Get<Scenes>().ActiveScene() == "LobbyScene"; });
+    game.Settle();
+}
+
+TEST_F(StartUp, ADownloadsFolderThatCannotBeWrittenIsToldAndRetried) {
+    Files::WriteAtomically(File("downloads"), "not a folder");
+    game.Launch();
+    game.WaitForText("cannot be saved on this device");
+    EXPECT_FALSE(game.IsOpen("PageAccountLogin"));
+    game.Settle();
+    fs::remove(File("downloads"));
+    game.Tap("Retry");
+    game.WaitForPage("PageAccountLogin");
+}
+
+}  // namespace
+}  // namespace Zorvala
