@@ -9,6 +9,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Game/Core/Boot.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Account/AccountManager.h"

@@ -14,6 +14,7 @@
 #include "Game/Common/Rewards/PageCollectResourceParam.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/PetInventory.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
