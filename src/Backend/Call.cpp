@@ -1,6 +1,9 @@
 #include "Backend/Call.h"
 
+#include <fmt/format.h>
+
 #include "Backend/Http/Form.h"
+#include "Base/Log.h"
 
 namespace Zorvala::Backend {
 
@@ -8,6 +11,12 @@ std::string Call::Field(std::string_view name) const {
     const std::optional<std::string> value = FormField(Request, name);
     if (!value) throw Refusal("The request lacks the field " + std::string(name) + ".");
     return *value;
+}
+
+const Player& Call::PlayerOf(const std::string& userUid) const {
+    if (const Player* player = Data.Players.Find(userUid)) return *player;
+    Log::Error(fmt::format("The account {} has no player record in the data file", userUid));
+    throw Refusal("Your player data is missing on the server. Please contact support.");
 }
 
 std::string Call::NewUid() const {

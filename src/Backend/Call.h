@@ -2,6 +2,7 @@
 
 #include "Backend/Refusal.h"
 #include "Backend/ServerOptions.h"
+#include "Backend/SlowWork.h"
 #include "Backend/Storage/Store.h"
 #include "Base/Random.h"
 
@@ -23,12 +24,15 @@ struct Call {
     DateTime Now;
     /// Sent once the transaction is on disk.
     std::vector<Letter>& Letters;
+    SlowWork& Work;
 
     /// Refuses the request when its form lacks the field.
     std::string Field(std::string_view name) const;
     /// An id that is easy to read out and to type. It is no secret.
     std::string NewUid() const;
     const Realm& TheRealm() const { return *Data.Realms.Find(Realm::kKey); }
+    /// The player of an account. Refuses the request, and tells the operator, when the record is missing.
+    const Player& PlayerOf(const std::string& userUid) const;
 };
 
 /// A request of one signed-in player.

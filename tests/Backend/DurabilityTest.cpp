@@ -7,8 +7,10 @@
 
 #include "Backend/BackendTest.h"
 #include "Backend/Http/Listener.h"
+#include "Backend/Rules/Friends.h"
 #include "Backend/Rules/Quests.h"
 #include "Backend/Staging.h"
+#include "Backend/Storage/DataFile.h"
 #include "Base/Files.h"
 #include "Base/Text.h"
 #include "Support/ScratchDirectory.h"
@@ -130,6 +132,117 @@ TEST_F(DurabilityTest, ALockedOrDamagedFileIsNamedAndLeftAsItWas) {
         EXPECT_TRUE(Contains(StartError(), dataFile.string() + " is damaged")) << StartError();
         EXPECT_TRUE(Files::Read(dataFile) == damaged);
     }
+}
+
+TEST_F(DurabilityTest, DataThatWentMissingIsNamedInsteadOfStartingAfresh) {
+    {
+        const Server first(OnDisk());
+    }
+    const std::string whole = Files::Read(dataFile).value();
+    const std::filesystem::path log = dataFile.string() + "-wal";
+    const struct {
+        const char* Name;
+        std::function<void()> Damage;
+        std::string Says;
+    } cases[] = {
+        {"deleted", [&] { std::filesystem::remove(dataFile); }, " is missing, though data was kept in it"},
+        {"emptied", [&] { Files::WriteAtomically(dataFile, ""); }, " is empty, though data was kept in it"},
+        {"a log without its file",
+         [&] {
+             std::filesystem::remove(dataFile.string() + ".marker");
+             std::filesystem::remove(dataFile);
+             Files::WriteAtomically(log, "log");
+         },
+         " is missing, but its log " + log.string() + " is there"},
+    };
+    for (const auto& each : cases) {
+        each.Damage();
+        EXPECT_TRUE(Contains(StartError(), "The data file " + dataFile.string() + each.Says))
+            << each.Name << ": " << StartError();
+        EXPECT_FALSE(std::filesystem::exists(dataFile) && Files::Read(dataFile)->size() > 0) << each.Name;
+        Files::WriteAtomically(dataFile, whole);
+    }
+}
+
+TEST_F(DurabilityTest, ALogThatCannotBeAppliedWholeIsNamed) {
+    // What a kill leaves: the data file and its log as they are while the server runs.
+    const ScratchDirectory killed;
+    std::vector<std::string> guests;
+    {
+        Server running(OnDisk());
+        for (int i = 0; i < 5; ++i) guests.push_back(*running.CreateGuest("Guest").UserUid);
+        for (const auto& file : std::filesystem::directory_iterator(scratch.Path)) {
+            std::filesystem::copy(file, killed.Path / file.path().filename());
+        }
+    }
+    const std::filesystem::path file = killed.Path / Server::kDataFileName;
+    const std::filesystem::path log = file.string() + "-wal";
+    const std::string data = Files::Read(file).value();
+    const std::string whole = Files::Read(log).value();
+    ServerOptions options = OnDisk();
+    options.DataDir = killed.Path;
+    /// Empty when the server starts with every guest, or else what went wrong first.
+    const auto restart = [&](const std::string& logText) {
+        Files::WriteAtomically(file, data);
+        Files::WriteAtomically(log, logText);
+        try {
+            Server restarted(options);
+            for (const std::string& guest : guests) restarted.Edit(guest, [](Play&) {});
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+
+    EXPECT_EQ(restart(whole), "");
+    // A last write that the kill cut short had not been answered.
+    EXPECT_EQ(restart(whole.substr(0, whole.size() - 100)), "There is no such player.");
+    std::string flipped = whole;
+    flipped[32 + 24 + 100] ^= 1;
+    EXPECT_TRUE(Contains(restart(flipped), "its log " + log.string() + " is damaged")) << restart(flipped);
+    EXPECT_TRUE(Files::Read(log) == flipped);
+}
+
+TEST_F(DurabilityTest, AnAccountWhosePlayerIsMissingIsRefusedAndTheOthersAreServed) {
+    ServerOptions options = OnDisk();
+    options.Clock = [this] { return now; };
+    UserLoginResponse lost;
+    UserLoginResponse kept;
+    {
+        Server first(options);
+        lost = first.CreateGuest("Lost");
+        kept = first.CreateGuest("Kept");
+        first.Edit(*kept.UserUid, [&](Play& play) {
+            Friends::Link(play, *kept.UserUid, *lost.UserUid, true);
+            Friends::Link(play, *kept.UserUid, *lost.UserUid, false);
+        });
+    }
+    {
+        DataFile file(dataFile);
+        file.Remove("player", *lost.UserUid);
+        file.Commit();
+    }
+
+    now = now.AddHours(1);
+    Server second(options);
+    const Client keeper(second, kept);
+    Client stranded = keeper;
+    stranded.Login = lost;
+    const HttpRequest refresh{"POST",
+                              "/Auth/token/refresh",
+                              {{"Authorization", std::string("bearer ") + kClientId}},
+                              "refreshToken=" + *lost.RefreshToken};
+    for (const HttpRequest& request :
+         {stranded.Request("GET"), stranded.Request("PUT /gacha/1/roll/1"), stranded.Request("GET /friend"), refresh}) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const auto answer = FromJson<ReasonResponse<>>(second.Handle(request).Body);
+            EXPECT_EQ(answer.Reason, ReasonCode::Failure) << request.Target;
+            EXPECT_TRUE(Contains(answer.Message, "player data is missing")) << request.Target << ": " << answer.Message;
+        }
+    }
+    EXPECT_THROW(second.Edit(*lost.UserUid, [](Play&) {}), Refusal);
+    EXPECT_EQ(keeper.Self().DisplayName, "Kept");
+    EXPECT_TRUE(keeper.Get<std::vector<SFriendBase>>("GET /friend").empty());
 }
 
 }  // namespace

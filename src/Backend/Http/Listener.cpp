@@ -3,22 +3,53 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <charconv>
+
+#include "Backend/Http/Connection.h"
 #include "Backend/Server.h"
 
 namespace Zorvala::Backend {
 namespace {
 
-constexpr size_t kWorkers = 8;
-constexpr int kSecondsToSendRequest = 2;
 /// An oversized body is read on, and dropped, up to here, so that its sender gets to see the refusal.
 constexpr size_t kMaxDrainedBytes = 16 * Server::kMaxBodyBytes;
+constexpr const char* kBodyTooLarge = "The request's body is too large.";
+constexpr const char* kTooSlow = "The request took too long to arrive.";
+
+/// The library's server, serving one request on each connection, which has to arrive in time.
+class DeadlineServer final : public httplib::Server {
+public:
+    explicit DeadlineServer(std::chrono::milliseconds timeToArrive) : _timeToArrive(timeToArrive) {}
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        Connection connection(socket, _timeToArrive);
+        bool closed = false;
+        // One request only: an idle connection would hold a worker and delay the shutdown.
+        return process_request(connection, true, closed, nullptr);
+    }
+
+    std::chrono::milliseconds _timeToArrive;
+};
 
 HttpRequest ToRequest(const httplib::Request& request) {
-    return {request.method, request.target, {request.headers.begin(), request.headers.end()}};
+    return {request.method, request.target, {request.headers.begin(), request.headers.end()}, {}, request.remote_addr};
 }
 
 bool HasBody(const httplib::Request& request) {
     return request.has_header("Content-Length") || request.has_header("Transfer-Encoding");
+}
+
+/// The methods whose body is handed over to the server. Others are answered without reading theirs.
+bool IsReadWithBody(const std::string& method) {
+    return method == "POST" || method == "PUT" || method == "DELETE";
+}
+
+bool DeclaresTooLargeBody(const httplib::Request& request) {
+    const std::string length = request.get_header_value("Content-Length");
+    size_t bytes = 0;
+    const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), bytes);
+    return error == std::errc::result_out_of_range || (error == std::errc() && bytes > Server::kMaxBodyBytes);
 }
 
 /// Keeps little more than the server accepts. False when the body broke off.
@@ -39,11 +70,30 @@ void Send(const HttpResponse& answer, httplib::Response& response) {
     if (!answer.Body.empty()) response.set_content(answer.Body, answer.ContentType);
 }
 
+bool RanOutOfTime() {
+    const Connection* connection = Connection::Current();
+    return connection && connection->RanOutOfTime();
+}
+
+/// What went wrong with a request that the library turned down by itself.
+const char* ProblemOf(int status) {
+    if (RanOutOfTime()) return kTooSlow;
+    switch (status) {
+        case 413:
+            return kBodyTooLarge;
+        case 414:
+            return "The request's address is too long.";
+        default:
+            return "The request is malformed.";
+    }
+}
+
 void ForwardRequests(httplib::Server& http, Server& server) {
     // Left to the library, a PUT without a length would be read until its sender hangs up.
     http.set_pre_routing_handler([&server](const httplib::Request& request, httplib::Response& response) {
-        if (HasBody(request) && request.method != "GET") return httplib::Server::HandlerResponse::Unhandled;
-        Send(server.Handle(ToRequest(request)), response);
+        if (HasBody(request) && IsReadWithBody(request.method)) return httplib::Server::HandlerResponse::Unhandled;
+        Send(DeclaresTooLargeBody(request) ? Refusal(kBodyTooLarge).ToResponse() : server.Handle(ToRequest(request)),
+             response);
         return httplib::Server::HandlerResponse::Handled;
     });
 
@@ -51,23 +101,32 @@ void ForwardRequests(httplib::Server& http, Server& server) {
                                     const httplib::ContentReader& reader) {
         HttpRequest whole = ToRequest(request);
         const bool arrived = ReadBody(request, reader, whole.Body);
-        Send(arrived ? server.Handle(whole) : Refusal("The request's body broke off.").ToResponse(), response);
+        if (arrived) return Send(server.Handle(whole), response);
+        Send(Refusal(RanOutOfTime() ? kTooSlow : "The request's body broke off.").ToResponse(), response);
     };
     const std::string anyPath = R"([\s\S]*)";
     http.Post(anyPath, withBody).Put(anyPath, withBody).Delete(anyPath, withBody);
+
+    // The library's own refusals (an address or a header too long, a request that is not HTTP) come without a body.
+    http.set_error_handler(
+        httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
+            if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+            HttpResponse answer = Refusal(ProblemOf(response.status)).ToResponse();
+            answer.Status = response.status;
+            Send(answer, response);
+            return httplib::Server::HandlerResponse::Handled;
+        }));
 }
 
 }  // namespace
 
-Listener::Listener(Server& server, const std::string& host, int port)
-    : _http(std::make_unique<httplib::Server>()), _host(host), _port(port) {
+Listener::Listener(Server& server, const std::string& host, int port, std::chrono::milliseconds timeToArrive)
+    : _http(std::make_unique<DeadlineServer>(timeToArrive)), _host(host), _port(port) {
     ForwardRequests(*_http, server);
     _http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-    // An idle connection would hold a worker and delay the shutdown.
-    _http->set_keep_alive_max_count(1);
-    _http->set_keep_alive_timeout(kSecondsToSendRequest);
     _http->set_tcp_nodelay(true);
     Bind();
+    server.SetAddressUnlessSet(Url());
 
     _thread = std::thread([this] { _http->listen_after_bind(); });
     while (!_http->is_running()) std::this_thread::yield();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -16,9 +17,14 @@ class Server;
 class Listener {
 public:
     static constexpr const char* kLoopback = "127.0.0.1";
+    /// How many connections are served at once. Those that come while all are busy wait their turn.
+    static constexpr size_t kWorkers = 64;
+    /// How long a client has to send its whole request, from the moment a worker takes the connection.
+    static constexpr std::chrono::milliseconds kTimeToArrive = std::chrono::seconds(5);
 
     /// Port 0 takes any free one. Throws an error that names the address when it cannot listen there.
-    explicit Listener(Server& server, const std::string& host = kLoopback, int port = 0);
+    explicit Listener(Server& server, const std::string& host = kLoopback, int port = 0,
+                      std::chrono::milliseconds timeToArrive = kTimeToArrive);
     ~Listener();
 
     int Port() const { return _port; }

@@ -27,12 +27,18 @@ bool CanBeFriends(const Call& call, const Friendship& link) {
            HasRoom(call, link.ReceiverUid, Role::Friend, GlobalConfigType::MaxFriends);
 }
 
+/// The other end of the player's link. A player whose record has gone missing is passed over, so that the one who
+/// remains can go on.
+const Player* OtherOf(const Play& play, const Friendship& link) {
+    return play.Data.Players.Find(link.Other(play.Me.Uid));
+}
+
 std::vector<SFriendBase> List(const Play& play, Role role) {
     const auto state = role == Role::Friend ? FriendRequestState::Friend : FriendRequestState::Pending;
     std::vector<SFriendBase> list;
     for (const Friendship& link : play.Data.Friendships.All()) {
-        if (RoleIn(link, play.Me.Uid) != role) continue;
-        list.push_back({link.Uid, state, Profiles::Summary(play, *play.Data.Players.Find(link.Other(play.Me.Uid)))});
+        const Player* other = RoleIn(link, play.Me.Uid) == role ? OtherOf(play, link) : nullptr;
+        if (other) list.push_back({link.Uid, state, Profiles::Summary(play, *other)});
     }
     return list;
 }
@@ -53,8 +59,8 @@ std::vector<SFriendBase> End(Play& play, const std::string& uid, Role role) {
 std::vector<const Player*> Of(const Play& play) {
     std::vector<const Player*> friends;
     for (const Friendship& link : play.Data.Friendships.All()) {
-        if (RoleIn(link, play.Me.Uid) == Role::Friend)
-            friends.push_back(play.Data.Players.Find(link.Other(play.Me.Uid)));
+        const Player* other = RoleIn(link, play.Me.Uid) == Role::Friend ? OtherOf(play, link) : nullptr;
+        if (other) friends.push_back(other);
     }
     return friends;
 }
@@ -68,7 +74,8 @@ void AnswerRequests(Play& play) {
     for (const Friendship& link : play.Data.Friendships.All()) {
         if (RoleIn(link, play.Me.Uid) != Role::Sender || play.Now < link.SentAt.AddMinutes(kNeighbourAnswerMinutes))
             continue;
-        if (play.Data.Players.Find(link.ReceiverUid)->NeighbourPace && CanBeFriends(play, link)) {
+        const Player* receiver = OtherOf(play, link);
+        if (receiver && receiver->NeighbourPace && CanBeFriends(play, link)) {
             play.Data.Friendships.Edit(link.Uid).Accepted = true;
         }
     }

@@ -53,6 +53,7 @@ void FoundRealm(Call& call) {
 }
 
 Play Resume(Call& call, const std::string& playerUid) {
+    call.PlayerOf(playerUid);  // Refuses an account whose player has gone missing, rather than make a new one.
     if (call.TheRealm().Week < Periods::StartOfWeek(call.Now)) TurnWeek(call);
 
     Play play{call, call.Data.Players.Edit(playerUid)};

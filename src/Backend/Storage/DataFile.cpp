@@ -3,11 +3,24 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "Backend/Storage/WriteAheadLog.h"
+#include "Base/Files.h"
+
 namespace Zorvala::Backend {
 namespace {
 
 /// Marks a file as ours: the letters "ZRVL".
 constexpr int kApplicationId = 0x5A52564C;
+
+constexpr const char* kMarkerText =
+    "The back end keeps its data in the file beside this one, and will not start while that file is missing or "
+    "empty. Delete this marker to start afresh.\n";
+
+bool IsMissingOrEmpty(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return error || size == 0;
+}
 
 }  // namespace
 
@@ -17,15 +30,45 @@ DataFile::DataFile(std::filesystem::path path) : _path(std::move(path)), _connec
         std::filesystem::create_directories(_path.parent_path(), error);
         if (error) Fail("cannot be made: " + error.message());
     }
+    if (!_path.empty()) RequireKeptData();
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(_path.empty() ? ":memory:" : _path.c_str(), &connection);
     _connection.reset(connection);
     Check(status);
     Verify();
     Prepare();
+    if (!_path.empty() && !std::filesystem::exists(MarkerPath())) {
+        Files::WriteAtomically(MarkerPath(), kMarkerText, Files::Access::OwnerOnly);
+    }
 }
 
 DataFile::~DataFile() = default;
+
+std::filesystem::path DataFile::MarkerPath() const {
+    return _path.string() + ".marker";
+}
+
+// SQLite would start afresh on a missing file, and apply a log only up to its first damaged frame.
+void DataFile::RequireKeptData() const {
+    const std::filesystem::path log = WriteAheadLog::Of(_path);
+    if (IsMissingOrEmpty(_path)) {
+        const std::string_view state = std::filesystem::exists(_path) ? "is empty" : "is missing";
+        if (std::filesystem::exists(MarkerPath())) {
+            Fail(fmt::format("{}, though data was kept in it. Put it back, or delete {} to start afresh", state,
+                             MarkerPath().string()));
+        }
+        if (!IsMissingOrEmpty(log)) {
+            Fail(fmt::format("{}, but its log {} is there. Put the file back, or move the log away to start afresh",
+                             state, log.string()));
+        }
+    }
+    if (WriteAheadLog::LosesCommits(log)) {
+        Fail(
+            fmt::format("cannot be opened: its log {} is damaged, and saved writes in it would be lost. Move the log "
+                        "away to start with what the file alone holds",
+                        log.string()));
+    }
+}
 
 void DataFile::Verify() {
     // Closing must not fold the journal into a file that turns out to be bad.
@@ -33,6 +76,10 @@ void DataFile::Verify() {
     Run("PRAGMA locking_mode = EXCLUSIVE");
     if (ValueOf("PRAGMA quick_check") != "ok") Fail("is damaged");
     const bool isNew = ValueOf("SELECT count(*) FROM sqlite_schema") == "0";
+    if (isNew && !_path.empty() && std::filesystem::exists(MarkerPath())) {
+        Fail(fmt::format("holds no data, though data was kept in it. Put it back, or delete {} to start afresh",
+                         MarkerPath().string()));
+    }
     if (!isNew && ValueOf("PRAGMA application_id") != std::to_string(kApplicationId)) {
         Fail("belongs to another program");
     }

@@ -14,7 +14,8 @@ namespace Zorvala::Backend {
 /// that names the file.
 class DataFile {
 public:
-    /// An empty path keeps the records in memory. A file that is locked, damaged or foreign is left as it was.
+    /// An empty path keeps the records in memory. A file that is locked, damaged or foreign is left as it was, and so
+    /// is one that has gone missing or lost its data since records were kept in it, which a marker beside it tells.
     explicit DataFile(std::filesystem::path path);
     ~DataFile();
 
@@ -32,6 +33,8 @@ public:
 private:
     using Row = std::vector<std::string>;
 
+    std::filesystem::path MarkerPath() const;
+    void RequireKeptData() const;
     void Verify();
     void Prepare();
     void Begin();

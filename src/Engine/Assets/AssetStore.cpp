@@ -58,7 +58,7 @@ void AssetStore::KeepWholeFiles() const {
     for (const auto& [sha256, stamp] : _wholeFiles) marks[sha256] = {stamp.Size, stamp.ChangedNanoseconds};
     try {
         Files::WriteAtomically(_cacheFolder / kWholeFilesName, marks.dump());
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
         // Without the marks the next start checks the files again, which costs only time.
     }
 }
@@ -74,7 +74,7 @@ std::optional<fs::path> AssetStore::Locate(std::string_view path, const CatalogF
         (_shipsEveryGroup || shipped->second.Group == Catalog::kBuiltinGroup)) {
         return _shippedFolder / path;
     }
-    const fs::path cached = _cacheFolder / file.Sha256;
+    fs::path cached = _cacheFolder / file.Sha256;
     const std::optional<Files::Stamp> stamp = Files::StampOf(cached);
     if (!stamp || !std::cmp_equal(stamp->Size, file.Size)) return std::nullopt;
     if (const auto whole = _wholeFiles.find(file.Sha256); whole != _wholeFiles.end() && whole->second == *stamp) {

@@ -16,20 +16,41 @@ constexpr float kHeadroom = 0.7f;
 }  // namespace
 
 SoundId Audio::Play(const std::string& address, AudioChannel channel, float volume, bool loop) {
-    if (address.empty()) return SoundId::None;
-    if (!World::Get<Assets>().Exists(address)) {
-        Log::Error("No sound has the address '" + address + "'");
-        return SoundId::None;
-    }
+    if (!IsKnown(address)) return SoundId::None;
     const bool isMusic = channel == AudioChannel::Music;
-    if (isMusic) Stop(channel);
+    return Start(address, channel, volume, loop, [&] { return LoadSample(address, isMusic); });
+}
+
+Ref<SoundClip> Audio::Load(const std::string& address) {
+    if (!IsKnown(address)) return nullptr;
+    Ref<SoundClip> clip = MakeRef<SoundClip>();
+    clip->_address = address;
+    clip->_sample = Decode(address, false);
+    return clip;
+}
+
+SoundId Audio::Play(const Ref<SoundClip>& clip, AudioChannel channel, float volume, bool loop) {
+    if (!clip) return SoundId::None;
+    return Start(clip->_address, channel, volume, loop, [&] { return clip->_sample; });
+}
+
+bool Audio::IsKnown(const std::string& address) const {
+    if (address.empty()) return false;
+    if (World::Get<Assets>().Exists(address)) return true;
+    Log::Error("No sound has the address '" + address + "'");
+    return false;
+}
+
+SoundId Audio::Start(const std::string& address, AudioChannel channel, float volume, bool loop,
+                     const SampleSource& sample) {
+    if (channel == AudioChannel::Music) Stop(channel);
 
     // The same effect several times in one frame would only be louder.
     for (const Voice& voice : _voices) {
         if (!loop && voice.Address == address && voice.StartFrame == Time::FrameCount()) return voice.Id;
     }
 
-    Voice voice{SoundId{++_lastId}, address, channel, volume, loop, Time::FrameCount(), LoadSample(address, isMusic)};
+    Voice voice{SoundId{++_lastId}, address, channel, volume, loop, Time::FrameCount(), sample()};
     if (voice.Sample) voice.Playback = voice.Sample->Play(OutputVolume(voice), loop);
     _history.push_back(address);
     if (_history.size() > kHistoryLength) _history.pop_front();
@@ -37,18 +58,22 @@ SoundId Audio::Play(const std::string& address, AudioChannel channel, float volu
 }
 
 std::shared_ptr<AudioDevice::Sample> Audio::LoadSample(const std::string& address, bool streamed) {
-    auto* device = World::Find<AudioDevice>();
-    if (!device) return nullptr;
     if (const auto found = _decoded.find(address); !streamed && found != _decoded.end()) return found->second;
-
-    auto file = World::Get<Assets>().LoadBytes(address);
-    if (!file) return nullptr;
-    std::shared_ptr<AudioDevice::Sample> sample = device->Load(std::move(*file), streamed);
-    if (!sample) Log::Error("The sound '" + address + "' cannot be decoded");
+    std::shared_ptr<AudioDevice::Sample> sample = Decode(address, streamed);
     if (streamed) return sample;
 
     if (_decoded.size() == kMostDecodedSamples) _decoded.clear();
     return _decoded[address] = std::move(sample);
+}
+
+std::shared_ptr<AudioDevice::Sample> Audio::Decode(const std::string& address, bool streamed) {
+    auto* device = World::Find<AudioDevice>();
+    if (!device) return nullptr;
+    auto file = World::Get<Assets>().LoadBytes(address);
+    if (!file) return nullptr;
+    std::shared_ptr<AudioDevice::Sample> sample = device->Load(std::move(*file), streamed);
+    if (!sample) Log::Error("The sound '" + address + "' cannot be decoded");
+    return sample;
 }
 
 void Audio::Stop(SoundId sound) {

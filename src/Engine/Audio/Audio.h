@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
 
 #include "Base/Enum.h"
@@ -15,6 +16,18 @@ ZORVALA_ENUM(AudioChannel, Music, Sfx, Ui);
 /// Names one playing of a sound. `None` is never playing.
 enum class SoundId : int64_t { None };
 
+/// A sound made ready before it is played, so that its playing costs nothing. It stays ready while it is held.
+class SoundClip : public Object {
+public:
+    const std::string& Address() const { return _address; }
+
+private:
+    friend class Audio;
+    std::string _address;
+    /// Null without a device.
+    std::shared_ptr<AudioDevice::Sample> _sample;
+};
+
 /// Plays sounds by address on three channels, through the world's AudioDevice. Without one everything behaves alike but
 /// is silent, and a sound that does not loop ends with the frame.
 class Audio : public FrameSystem {
@@ -23,6 +36,12 @@ public:
     SoundId Play(const std::string& address, AudioChannel channel = AudioChannel::Sfx, float volume = 1,
                  bool loop = false);
     SoundId PlayMusic(const std::string& address) { return Play(address, AudioChannel::Music, 1, true); }
+    /// Finds and decodes the sound at the address. None for an empty address, and for an unknown one, which logs an
+    /// error.
+    Ref<SoundClip> Load(const std::string& address);
+    /// A clip of none does nothing.
+    SoundId Play(const Ref<SoundClip>& clip, AudioChannel channel = AudioChannel::Sfx, float volume = 1,
+                 bool loop = false);
     void Stop(SoundId sound);
     void Stop(AudioChannel channel);
     bool IsPlaying(SoundId sound) const;
@@ -63,7 +82,13 @@ private:
 
     static size_t Index(AudioChannel channel) { return static_cast<size_t>(channel); }
 
+    using SampleSource = std::function<std::shared_ptr<AudioDevice::Sample>()>;
+    bool IsKnown(const std::string& address) const;
+    /// The sample is asked for only when a voice is to play.
+    SoundId Start(const std::string& address, AudioChannel channel, float volume, bool loop,
+                  const SampleSource& sample);
     std::shared_ptr<AudioDevice::Sample> LoadSample(const std::string& address, bool streamed);
+    std::shared_ptr<AudioDevice::Sample> Decode(const std::string& address, bool streamed);
     void StopIf(const std::function<bool(const Voice&)>& matches);
     float OutputVolume(const Voice& voice) const;
     void ApplyVolumes();

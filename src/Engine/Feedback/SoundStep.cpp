@@ -15,7 +15,7 @@ void SoundStep::DeclareFields(Fields& fields) {
 Task<> SoundStep::PerformAsync(CancelToken token) {
     if (_loop || _wait) Stop();
     Audio& audio = World::Get<Audio>();
-    _playing = audio.Play(_address, _channel, _volume, _loop);
+    _playing = _clip ? audio.Play(_clip, _channel, _volume, _loop) : audio.Play(_address, _channel, _volume, _loop);
     if (!_wait) return {};
     return WaitWhile([&audio, sound = _playing] { return audio.IsPlaying(sound); }, token);
 }
@@ -26,6 +26,7 @@ void SoundStep::Stop() {
 
 void SoundStep::OnDestroy() {
     if (_channel != AudioChannel::Music && (_loop || _wait)) Stop();
+    _clip = nullptr;
 }
 
 }  // namespace Zorvala

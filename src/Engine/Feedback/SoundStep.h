@@ -16,13 +16,22 @@ public:
     void Stop() override;
 
     const std::string& Sound() const { return _address; }
-    void SetSound(std::string address) { _address = std::move(address); }
+    void SetSound(std::string address) {
+        _address = std::move(address);
+        _clip = nullptr;
+    }
+    /// Plays a sound that is ready already, in place of the address.
+    void SetClip(Ref<SoundClip> clip) {
+        _address = clip ? clip->Address() : "";
+        _clip = std::move(clip);
+    }
 
 private:
     void OnDestroy() override;
     Task<> PerformAsync(CancelToken token) override;
 
     std::string _address;
+    Ref<SoundClip> _clip;
     AudioChannel _channel = AudioChannel::Sfx;
     float _volume = 1;
     bool _loop = false;

@@ -20,7 +20,7 @@ void ProgressBar::SetRange(float min, float max) {
 
 void ProgressBar::SetProgress(int64_t current, int64_t total) {
     SetValue(ValueAt(total > 0 ? static_cast<float>(current) / static_cast<float>(total) : 0));
-    SetLabel(Format("{0:N0}/{1:N0}", current, total));
+    SetLabel(Format("{0}/{1}", current, total));
 }
 
 void ProgressBar::SetLabel(const std::string& text) {

@@ -49,9 +49,14 @@ TEST_F(AudioTest, TheDesktopDevicePlaysTheBuiltSoundsAndNamesBadOnes) {
     EXPECT_TRUE(_audio.IsPlaying(speech));
     EXPECT_EQ(_audio.CurrentMusic(), "bgm_lobby");
 
+    const Ref<SoundClip> ready = _audio.Load("sfx_coin");
+    Frames(1);
+    EXPECT_TRUE(_audio.IsPlaying(_audio.Play(ready)));
+
     _audio.Play("sfx_no_such_sound");
     _audio.Play("Theme");
-    EXPECT_EQ(_log.TakeErrors().size(), 2u);
+    EXPECT_FALSE(_audio.Load("sfx_no_such_sound"));
+    EXPECT_EQ(_log.TakeErrors().size(), 3u);
 }
 
 }  // namespace

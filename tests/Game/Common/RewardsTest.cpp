@@ -20,6 +20,7 @@
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Gachapon/PageAutoRollBlocker.h"
+#include "Game/Modules/Lobby/PageLobby.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Platform/Http/InProcessHttp.h"
 #include "Schema/Tables/DEvent.h"
@@ -258,6 +259,26 @@ TEST_F(RewardsTest, ConvertedRewardsFlyTooAndLeaveNothingBehind) {
     WaitForTheHud();
     game.Seconds(1);
     EXPECT_EQ(flights->Children().size(), templates);
+}
+
+TEST_F(RewardsTest, TheExchangeButtonThatTicketsFlewToGoesBackToItsPlace) {
+    const Ref<PageLobby> lobby = PageManager::Find<PageLobby>();
+    const Ref<Node> button = lobby->ShopExchangeButton()->GetNode();
+    const Rect before = button->WorldRect();
+    const Rect screen = MainCanvas()->GetNode()->WorldRect();
+    ASSERT_TRUE(screen.Contains(before.Min) && screen.Contains(before.Max));
+    for (int round = 0; round < 2; ++round) {
+        const RewardDisplayList rewards = Rewards("1:1:1");
+        rewards[0]->SetConvertedResource(InstanceResourceFactory::CreateItem(ItemType::ShopExchangeTicket, 3));
+        game.Await(PageManager::Instance().ShowCollectResourcesAsync(
+            {.Resources = rewards, .QuickMode = true, .TopMenuUpdatePauseId = Hud().PauseUpdate()}));
+        WaitForTheHud();
+        game.Seconds(1);
+        EXPECT_EQ(button->Parent(), lobby->ExchangeShopRect.Get());
+        const Rect after = button->WorldRect();
+        EXPECT_NEAR(after.Min.X, before.Min.X, 0.5f) << "round " << round;
+        EXPECT_NEAR(after.Max.Y, before.Max.Y, 0.5f) << "round " << round;
+    }
 }
 
 }  // namespace

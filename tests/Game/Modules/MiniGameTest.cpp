@@ -69,6 +69,18 @@ TEST_F(MiniGameTest, AnAttackThatTheServerRefusesSaysSoAndCloses) {
     game.TakeErrors();
 }
 
+TEST_F(MiniGameTest, AStealShowsItsBaseAndTheRunningTotalOfItsPulls) {
+    Open(FakeSteal());
+    game.WaitForText("5 gold");
+    EXPECT_TRUE(game.Sees("5/5"));
+    EXPECT_FALSE(game.Sees("x2000"));
+    game.Tap("PULL");
+    game.WaitForText("x2000");
+    game.Tap("PULL");
+    game.WaitForText("x7000");
+    EXPECT_TRUE(game.Sees("3/5"));
+}
+
 TEST_F(MiniGameTest, AStealOfNothingButBombsEnds) {
     const auto steal = FakeSteal();
     steal->SMiniGame().StealGolds = {0, 0};

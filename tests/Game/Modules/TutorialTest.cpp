@@ -1,12 +1,20 @@
 #include "Backend/Call.h"
 #include "Backend/Staging.h"
 #include "Dev/Holdings.h"
+#include "Engine/Assets/Assets.h"
+#include "Engine/Audio/AudioDevice.h"
+#include "Engine/Ui/Graphic.h"
+#include "Game/Common/Rewards/PageCollectPet.h"
+#include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Battle/Rules/ServerCombatManager.h"
+#include "Game/Modules/FeatureUnlock/FeatureUnlockButtons.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
+#include "Game/Modules/MainMenu/MainLeftMenuView.h"
 #include "Game/Modules/Tutorial/BossBattleTutorialPlayer.h"
 #include "Game/Modules/Tutorial/DailyDungeonTutorialPlayer.h"
+#include "Game/Modules/Tutorial/Pages/PageCompactRobotDialogue.h"
 #include "Game/Modules/Tutorial/RollModeTutorialPlayers.h"
 #include "Support/GameTest.h"
 
@@ -32,6 +40,80 @@ protected:
     }
 };
 
+/// Notes the unlock that the star teaser stands for when its node comes into view.
+class TeaserWitness : public Component {
+public:
+    void OnEnable() override { Seen = MainCanvas()->MainLeftMenuView->StarFeatureUnlockButton()->UnlockType(); }
+    std::optional<FeatureUnlockType> Seen;
+};
+
+Ref<TeaserWitness> WatchLeftMenuButton(const char* name) {
+    const Ref<Node> button = MainCanvas()->MainLeftMenuView->GetNode()->Find(name);
+    button->SetActive(false);
+    return button->AddComponent<TeaserWitness>();
+}
+
+TEST_F(TutorialTest, AFeaturesButtonAppearsAfterItsTeaserBrokeAndBeforeTheTeaserMovesOn) {
+    const auto lottery = WatchLeftMenuButton("lotteryHolder");
+    TutorialManager::Instance().StartMilestoneTutorial(StarMilestoneType::UnlockLottery);
+    game.WaitForPage("PageFeatureUnlock");
+    game.Until("the lottery's button", [&] { return lottery->Seen.has_value(); });
+    EXPECT_EQ(lottery->Seen, FeatureUnlockType::Lottery);
+    game.Tap("continue");
+    game.WaitUntilGone("PageFeatureUnlock");
+
+    const auto event = WatchLeftMenuButton("collectible");
+    TutorialManager::Instance().StartMilestoneTutorial(StarMilestoneType::UnlockEvent);
+    game.Seconds(0.3f);
+    EXPECT_FALSE(event->Seen) << "shown while the teaser breaks";
+    game.WaitForPage("PageFeatureUnlock");
+    EXPECT_EQ(event->Seen, FeatureUnlockType::Event);
+    MainApp::Instance().ClearUi();
+    game.Settle();
+}
+
+/// The box around whatever is drawn of the node and below it.
+Rect DrawnRect(const Ref<Node>& node) {
+    std::optional<Rect> box;
+    for (const Ref<Graphic>& drawn : node->GetComponentsInChildren<Graphic>()) {
+        const Rect rect = drawn->GetNode()->WorldRect();
+        if (!box) box = rect;
+        box = Rect{{std::min(box->Min.X, rect.Min.X), std::min(box->Min.Y, rect.Min.Y)},
+                   {std::max(box->Max.X, rect.Max.X), std::max(box->Max.Y, rect.Max.Y)}};
+    }
+    return box.value_or(Rect{});
+}
+
+TEST(FirstRunTest, TheWordsOnTheFirstPetStandWhereTheyShouldAndCoverNothingOfIt) {
+    for (const int height : {960, 1200}) {
+        SCOPED_TRACE(height);
+        Driver game({.Window = {.Width = 540, .Height = height, .Offscreen = true}});
+        game.Launch();
+        game.Tap("Play as Guest");
+        game.Tap("START");
+        game.WaitForPage("PageFullscreenRobotDialogue");
+        game.Tap("continue");
+        game.Tap("continue");
+        game.WaitForPage("PageMaskedPointer");
+        game.Tap("pointed");
+        game.Tap("pointed");
+
+        {
+            const auto page = game.WaitForPage<PageCollectPet>();
+            const auto words = game.WaitForPage<PageCompactRobotDialogue>();
+            game.Settle();
+            const Ref<Node> bubble = words->GetNode()->Find("dialogue");
+            EXPECT_FLOAT_EQ(bubble->AnchorMin().Y, 1 - 0.65f);
+            const Rect spoken = DrawnRect(bubble);
+            for (const char* shown : {"picture", "name", "stars", "power", "collect", "new"}) {
+                const Rect covered = spoken.Intersection(DrawnRect(page->GetNode()->Find(shown)));
+                EXPECT_TRUE(covered.Empty()) << shown << " under the words by " << covered.Height();
+            }
+        }
+        game.Stop();
+    }
+}
+
 TEST_F(TutorialTest, ABossThatFallsInTheFirstTurnDoesNotStrike) {
     const auto record = Fight([](BattlePet& boss) { boss.ApplyDamage(boss.Health() - 1); });
     EXPECT_EQ(record->TurnCount, 1);
@@ -43,6 +125,63 @@ TEST_F(TutorialTest, AFightAgainstAFarStrongerBossStillEndsInAWin) {
     EXPECT_EQ(record->TurnCount, 10);
     EXPECT_TRUE(record->PlayerWon);
     EXPECT_EQ(record->Steps.back()->ActionType, ActionType::OpponentDead);
+}
+
+/// Speakers that count how often they decode one sound, and how many of its decodings are still held.
+class CountingSpeakers : public AudioDevice {
+public:
+    struct Counts {
+        int Decoded = 0, Held = 0;
+    };
+
+    CountingSpeakers(std::string watched, std::shared_ptr<Counts> counts)
+        : _watched(std::move(watched)), _counts(std::move(counts)) {}
+
+    std::unique_ptr<Sample> Load(std::string file, bool) override {
+        const bool watched = file == _watched;
+        if (watched) ++_counts->Decoded;
+        return std::make_unique<CountedSample>(watched ? _counts : nullptr);
+    }
+
+private:
+    struct Done : Playback {
+        void SetVolume(float) override {}
+        bool Ended() const override { return true; }
+    };
+    struct CountedSample : Sample {
+        explicit CountedSample(std::shared_ptr<Counts> counts) : Of(std::move(counts)) {
+            if (Of) ++Of->Held;
+        }
+        ~CountedSample() override {
+            if (Of) --Of->Held;
+        }
+        std::unique_ptr<Playback> Play(float, bool) override { return std::make_unique<Done>(); }
+        std::shared_ptr<Counts> Of;
+    };
+
+    std::string _watched;
+    std::shared_ptr<Counts> _counts;
+};
+
+TEST_F(TutorialTest, TheRobotsVoiceIsReadyBeforeItsWordsComeInAndLetGoWhenTheyLeave) {
+    const std::string voice = "13_Let’s Catch this lost Drovalin and restore its true spirit!";
+    const auto counts = std::make_shared<CountingSpeakers::Counts>();
+    World::Provide<AudioDevice>(std::make_unique<CountingSpeakers>(*World::Get<Assets>().LoadBytes(voice), counts));
+
+    const Task<> dialogue = TutorialManager::ShowFullScreenDialogueAsync("Can anybody hear me?", voice);
+    const PageHandle page = game.WaitForPage("PageFullscreenRobotDialogue")->PageModel();
+    game.Until("the words to come in", [&] { return page->HasTransitedIn(); });
+    EXPECT_EQ(counts->Decoded, 1);
+    game.Seconds(1);
+    EXPECT_EQ(counts->Decoded, 1) << "decoded again to be played";
+    EXPECT_EQ(World::Get<Audio>().History().back(), voice);
+
+    game.Tap("continue");
+    game.Seconds(0.2f);
+    if (!page->HasStartedTransitOut()) game.Tap("continue");
+    game.Await(dialogue);
+    game.Frames(2);
+    EXPECT_EQ(counts->Held, 0);
 }
 
 TEST_F(TutorialTest, AScriptRunsOnceAtATimeAndEndsWhenItsPagesAreCleared) {

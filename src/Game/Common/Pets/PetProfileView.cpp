@@ -41,7 +41,7 @@ template void PetProfileView::ShowProfile(const Ref<InstancePet>& pet);
 template void PetProfileView::ShowProfile(const Ref<InstancePetFusion>& pet);
 
 void PetProfileView::ShowCombatPower(int combatPower) {
-    if (_combatPowerLabel) _combatPowerLabel->SetText(Format(" CP {0:N0}", combatPower));
+    if (_combatPowerLabel) _combatPowerLabel->SetText(Format(" CP {0}", combatPower));
 }
 
 }  // namespace Zorvala

@@ -52,7 +52,7 @@ void InstanceItemView::UpdateUi() {
     const int64_t quantity = _resourceManager->GetItemQuantity(_itemType);
     const int cap =
         _showLimitCap ? _resourceManager->ItemInventory().GetResourceLimitCap(_itemType) + AdditionalLimitGetter() : 0;
-    if (_label) _label->SetText(cap != 0 ? Format("{0:N0}/{1:N0}", quantity, cap) : Format("{0:N0}", quantity));
+    if (_label) _label->SetText(cap != 0 ? Format("{0}/{1}", quantity, cap) : std::to_string(quantity));
     if (_progressBar)
         _progressBar->SetValue(cap == 0 || quantity > cap ? 1 : static_cast<float>(quantity) / static_cast<float>(cap));
 

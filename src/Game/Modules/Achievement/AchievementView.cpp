@@ -47,7 +47,7 @@ void AchievementView::ShowProgress() {
     if (!_progressLabel) return;
 
     const int total = Achievement->TotalProgress();
-    _progressLabel->SetText(Format("{0:N0}/{1:N0}", std::min(Achievement->CurrentProgress(), total), total));
+    _progressLabel->SetText(Format("{0}/{1}", std::min(Achievement->CurrentProgress(), total), total));
     SetAllActive(_claimObjects, Achievement->CanClaim());
     SetAllActive(_claimedObjects, Achievement->Claimed());
 }

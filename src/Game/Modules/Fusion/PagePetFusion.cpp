@@ -60,7 +60,7 @@ Ref<InstanceResource> FindItem(const ResourceList& costs, ItemType type) {
 
 std::string PriceText(const Ref<InstanceResource>& cost) {
     const bool affordable = ZorvalaResourceManager::Instance().HasSufficientResource(cost);
-    return Format(affordable ? "{0:N0}" : "<color=red>{0:N0}</color>", cost->Quantity());
+    return Format(affordable ? "{0}" : "<color=red>{0}</color>", cost->Quantity());
 }
 
 /// Why the player cannot pay, if so.
@@ -180,14 +180,14 @@ void PagePetFusion::UpdateCost() {
     const int64_t tokens = ZorvalaResourceManager::Instance().GetItemQuantity(ItemType::PetFusionToken);
     if (!_selectedPetEssence) {
         _goldCost->SetQuantity("0");
-        _petFusionTokenView->SetQuantity(Format("0/{0:N0}", tokens));
+        _petFusionTokenView->SetQuantity(Format("0/{0}", tokens));
         return;
     }
 
     const ResourceList costs = CostsOf(*_selectedPetEssence);
     if (const auto gold = FindItem(costs, ItemType::Gold)) _goldCost->SetQuantity(PriceText(gold));
     if (const auto token = FindItem(costs, ItemType::PetFusionToken))
-        _petFusionTokenView->SetQuantity(Format("{0}/{1:N0}", PriceText(token), tokens));
+        _petFusionTokenView->SetQuantity(Format("{0}/{1}", PriceText(token), tokens));
 }
 
 void PagePetFusion::CheckButton() {

@@ -51,7 +51,7 @@ void PageVipLevel::RefreshUi() {
     const int64_t points = vip.CurrentVipPoints();
     const int64_t goal = next ? next->IVipPointCount() : points;
     _vipLevelProgress->SetValue(points >= goal ? 1 : static_cast<float>(points) / static_cast<float>(goal));
-    _vipPointsLabel->SetText(Format("{0:N0}/{1:N0}", points, goal));
+    _vipPointsLabel->SetText(Format("{0}/{1}", points, goal));
 }
 
 void PageVipLevel::SetList() {

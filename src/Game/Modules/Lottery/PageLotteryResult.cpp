@@ -30,7 +30,7 @@ void PageLotteryResult::TransitInStarted() {
 
 void PageLotteryResult::SetUi(const SLotteryResult& result) {
     _lotteryIdLabel->SetText(Format("Lucky Round {0}", Lottery().LotteryId));
-    for (const Ref<Text>& label : _goldLabel) label->SetText(ToString(Lottery().TotalGold, "N0"));
+    for (const Ref<Text>& label : _goldLabel) label->SetText(std::to_string(Lottery().TotalGold));
 
     const auto digits = StringUtil::ConvertStringToStringList(result.WinningNumber, std::ssize(_luckyNumberLabel));
     for (size_t i = 0; i < _luckyNumberLabel.size(); ++i) _luckyNumberLabel[i]->SetText(digits[i]);

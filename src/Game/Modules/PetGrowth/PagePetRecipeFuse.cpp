@@ -1,6 +1,5 @@
 #include "Game/Modules/PetGrowth/PagePetRecipeFuse.h"
 
-#include "Base/Format.h"
 #include "Engine/Layout/Layouts.h"
 #include "Game/Common/Pets/PetInfoView.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
@@ -43,7 +42,8 @@ void PagePetRecipeFuse::TransitInStarted() {
 void PagePetRecipeFuse::CustomUpdateCompAction(const Ref<InstanceResource>& material,
                                                const Ref<ZorvalaResourceIconView>& icon) {
     icon->SetDesaturated(material->Quantity() == 0);
-    icon->SetQuantity(Format("{0:N0}", material->Quantity()));
+    // The icon writes nothing for none, and the player is to see that none is held.
+    if (material->Quantity() == 0) icon->SetQuantity("0");
 }
 
 Task<> PagePetRecipeFuse::FuseClicked() {

@@ -43,8 +43,6 @@ void PageEventPlayerRank::Init(const Ref<InstanceEventRanking>& ranking) {
     if (_eventPointIcon) {
         _eventPointIcon->SetUi(InstanceResourceFactory::Create(
             ResourceType::EventMilestonePoints, ranking->EventMilestonePointTypeId(), ranking->Points()));
-        // An icon writes no quantity below one, and a reused row would keep its last.
-        _eventPointIcon->SetQuantity(Format("{0:N0}", ranking->Points()));
     }
 
     const ResourceList& rewards = ranking->Rewards();

@@ -35,7 +35,7 @@ void PageStarMilestoneAnimation::TransitInStarted() {
     StopAutoRoll();
     _counter->RunAsync(Data().StartStarCount, reached->IStarCount(), kMostFilled).Forget();
     _starMilestoneInfoView->SetUi(Data());
-    _nextRewardLabel->SetText(next ? Format("Next rewards at {0:N0}", next->DStarMilestone()->IStarCount()) : "");
+    _nextRewardLabel->SetText(next ? Format("Next rewards at {0}", next->DStarMilestone()->IStarCount()) : "");
     _rewardIcon->SetAddressableImage(reached->GetSIconAssetAddress()).Forget();
     ZorvalaPage::TransitInStarted();
 }

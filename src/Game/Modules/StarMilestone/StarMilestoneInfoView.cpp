@@ -25,7 +25,7 @@ std::string RequirementText(const InstanceStarMilestoneGroup& group) {
     const DStarMilestone* next = group.NextDStarMilestone();
     if (!next || next->IStarCount() == kNoStarCount) return "";
     const bool unlocks = StarMilestoneInfoView::IsFeatureUnlockType(next->IStarMilestoneType());
-    return Format("REACH <sprite name=star><color=#ffda0b>{0:N0}</color> TO {1}", next->IStarCount(),
+    return Format("REACH <sprite name=star><color=#ffda0b>{0}</color> TO {1}", next->IStarCount(),
                   unlocks ? "UNLOCK" : "LEVEL UP");
 }
 
@@ -127,7 +127,7 @@ void StarMilestoneInfoView::SetUi(const InstanceStarMilestoneGroup& group) {
         ShowLevelBadge(group.CurrentLevel());
     }
     if (const DStarMilestone* next = group.NextDStarMilestone()) {
-        SetTextIfPresent(NextStarCountRequirementLabel, Format("{0:N0}", next->IStarCount()));
+        SetTextIfPresent(NextStarCountRequirementLabel, std::to_string(next->IStarCount()));
         ShowStars(next->IStarCount());
     } else if (_starBar) {
         _starBar->SetValue(1);
@@ -156,10 +156,10 @@ void StarMilestoneInfoView::SetUi(const DStarMilestone* row) {
     _dStarMilestone = row;
     Icon->SetAddressableImage(row->GetSIconAssetAddress()).Forget();
     ShowStars(row->IStarCount());
-    SetTextIfPresent(_starCountLabel, Format("{0:N0}", row->IStarCount()));
+    SetTextIfPresent(_starCountLabel, std::to_string(row->IStarCount()));
     SetTextIfPresent(DescriptionLabel, row->SDescription());
     SetTextIfPresent(NextStarCountRequirementLabel, InstancePlayer::CurrentStars() < row->IStarCount()
-                                                        ? Format("Next upgrade at {0:N0}", row->IStarCount())
+                                                        ? Format("Next upgrade at {0}", row->IStarCount())
                                                         : "You have completed all the milestones!");
     SetTextIfPresent(ValueLabel, GetValueStr(row->IStarMilestoneType(), row->IStarMilestoneValue()));
 }
@@ -195,7 +195,7 @@ void StarMilestoneInfoView::HideAllUi() {
 void StarMilestoneInfoView::ShowStars(int needed) {
     const int stars = InstancePlayer::CurrentStars();
     if (_starBar) _starBar->SetValue(needed > 0 ? static_cast<float>(stars) / static_cast<float>(needed) : 1);
-    SetTextIfPresent(_starLabel, Format("{0:N0}/{1:N0}", stars, needed));
+    SetTextIfPresent(_starLabel, Format("{0}/{1}", stars, needed));
 }
 
 void StarMilestoneInfoView::ShowLevelBadge(int level) {

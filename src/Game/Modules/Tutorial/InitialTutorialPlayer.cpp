@@ -40,8 +40,8 @@ constexpr int kCollectMs = 200;
 constexpr Vec2 kRollPointerOffset{50, 50};
 constexpr Vec2 kCollectPointerOffset{100, 25};
 constexpr Vec2 kUpgradePointerOffset{50, 25};
-/// At the top, above the banner: the pet's name, stars and power fill the middle, and the pointer the bottom.
-constexpr float kCollectDialoguePosition = 0.01f;
+/// Between the pet's name and its stars, where the received-pet page leaves room for it.
+constexpr float kCollectDialoguePosition = 0.65f;
 
 /// The page that a roll's presentation opens; none when the presentation ends without it.
 template <class Page>

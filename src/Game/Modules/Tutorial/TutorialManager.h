@@ -73,8 +73,11 @@ public:
     static Task<> PlayStageUnlockBreakButton(FeatureUnlockType unlockType);
     static void RestoreStarUnlockButton();
     static void RestoreStageUnlockButton();
-    /// Returns to the lobby, breaks the star teaser and announces the feature.
-    static Task<> AnnounceStarUnlock(FeatureUnlockType unlockType, Callback<> pageShownCallback = {});
+    /// Returns to the lobby, breaks the star teaser and announces the feature. `beforePageCallback` runs just before
+    /// the announcement opens, and `pageShownCallback` once it is in; the latter restores the teaser, in its own order.
+    static Task<> AnnounceStarUnlock(FeatureUnlockType unlockType,
+                                     Callback<> pageShownCallback = &TutorialManager::RestoreStarUnlockButton,
+                                     Callback<> beforePageCallback = {});
 
 private:
     Task<> StartMilestoneTutorialAsync(StarMilestoneType starMilestoneType);

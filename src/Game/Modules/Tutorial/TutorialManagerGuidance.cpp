@@ -161,13 +161,12 @@ void TutorialManager::RestoreStageUnlockButton() {
     Restore(MainCanvas()->MainLeftMenuView->StageFeatureUnlockButton());
 }
 
-Task<> TutorialManager::AnnounceStarUnlock(FeatureUnlockType unlockType, Callback<> pageShownCallback) {
+Task<> TutorialManager::AnnounceStarUnlock(FeatureUnlockType unlockType, Callback<> pageShownCallback,
+                                           Callback<> beforePageCallback) {
     co_await CloseAllPageUntilLobby();
     co_await PlayStarUnlockBreakButton(unlockType);
-    co_await ShowFeatureUnlockAnimation(unlockType, [pageShownCallback] {
-        RestoreStarUnlockButton();
-        pageShownCallback();
-    });
+    beforePageCallback();
+    co_await ShowFeatureUnlockAnimation(unlockType, pageShownCallback);
 }
 
 }  // namespace Zorvala

@@ -23,11 +23,17 @@
 namespace Zorvala {
 
 Task<> TutorialManager::DoLotteryTutorial() {
-    return AnnounceStarUnlock(FeatureUnlockType::Lottery, [] { MainCanvas()->MainLeftMenuView->UpdateButtonLocks(); });
+    return AnnounceStarUnlock(FeatureUnlockType::Lottery, [] {
+        MainCanvas()->MainLeftMenuView->UpdateButtonLocks();
+        RestoreStarUnlockButton();
+    });
 }
 
 Task<> TutorialManager::DoShopTutorial() {
-    return AnnounceStarUnlock(FeatureUnlockType::Shop, [] { MainCanvas()->MainRightMenuView->UpdateUnlockState(); });
+    return AnnounceStarUnlock(FeatureUnlockType::Shop, [] {
+        RestoreStarUnlockButton();
+        MainCanvas()->MainRightMenuView->UpdateUnlockState();
+    });
 }
 
 Task<> TutorialManager::DoDailyLoginTutorial() {
@@ -72,9 +78,13 @@ Task<> TutorialManager::DoPetAlbumTutorial() {
 
 Task<> TutorialManager::DoEventTutorial() {
     const Ref<PageLobby> lobby = PageManager::Find<PageLobby>();
-    MainCanvas()->MainLeftMenuView->UpdateButtonLocks();
-    co_await AnnounceStarUnlock(FeatureUnlockType::Event,
-                                [] { FeatureUnlockManager::Instance().ActivateFeatureUnlock(); });
+    co_await AnnounceStarUnlock(
+        FeatureUnlockType::Event,
+        [] {
+            RestoreStarUnlockButton();
+            FeatureUnlockManager::Instance().ActivateFeatureUnlock();
+        },
+        [] { MainCanvas()->MainLeftMenuView->UpdateButtonLocks(); });
     const Ref<InstanceEvent> event = ZorvalaEventManager::Instance().MilestoneEvent();
     if (!event) co_return;
 
@@ -84,7 +94,10 @@ Task<> TutorialManager::DoEventTutorial() {
 
 Task<> TutorialManager::DoExchangeShopTutorial() {
     const Ref<PageLobby> lobby = PageManager::Find<PageLobby>();
-    co_await AnnounceStarUnlock(FeatureUnlockType::ExchangeShop, {lobby, &PageLobby::UnlockExchangeShopButton});
+    co_await AnnounceStarUnlock(FeatureUnlockType::ExchangeShop, [lobby] {
+        RestoreStarUnlockButton();
+        if (lobby) lobby->UnlockExchangeShopButton();
+    });
     co_await ShowSimpleMaskedPointerTap(lobby->ExchangeShopRect);
     co_await PageManager::WaitUntilPageIsRemoved(
         PageManager::Instance().OpenPage<PageShopExchange>(PageLayer::Dialogue));

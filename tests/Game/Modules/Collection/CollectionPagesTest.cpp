@@ -42,6 +42,22 @@ TEST_F(CollectionPages, ASpottedPetLeadsToItsBattle) {
     game.WaitForPage("PageBattle");
 }
 
+TEST_F(CollectionPages, AFusionWritesItsCostsWithoutSeparators) {
+    Stage(game, [](Backend::Play& play) {
+        Backend::Staging::SetItem(play, ItemType::Gold, 50000);
+        Backend::Staging::SetItem(play, ItemType::PetFusionToken, 1500);
+    });
+    PageManager::Instance().OpenPage<PagePetFusion>(PageLayer::Dialogue);
+    game.WaitForPage<PagePetFusion>();
+    game.WaitForText("0/1500");
+    game.Tap("essence");
+    const auto picker = game.WaitForPage<PageResourceSelection>();
+    game.Tap(picker->GetResourceRectIfVisible(ResourceType::PetEssence, 1)->Button->GetNode());
+    game.Tap("Confirm");
+    game.WaitForText("2/1500");
+    EXPECT_TRUE(game.Sees("10000"));
+}
+
 TEST_F(CollectionPages, AFusionShortOfEverythingComplainsOfTheGold) {
     Stage(game, [](Backend::Play& play) {
         Backend::Staging::SetItem(play, ItemType::Gold, 0);

@@ -47,14 +47,14 @@ void PageMiniGameSteal::DeclareFields(Fields& fields) {
     fields.Required("sfxFail", _sfxFail);
     fields.Required("sfxBombFuse", _sfxBombFuse);
     fields.Required("sfxBombExplode", _sfxBombExplode);
-    fields.Optional("baseLabel", _baseLabel);
-    fields.Optional("multiplierLabel", _multiplierLabel);
-    fields.Optional("fakeValueMultiplier", _fakeValueMultiplier);
+    fields.Required("baseLabel", _baseLabel);
+    fields.Required("multiplierLabel", _multiplierLabel);
+    fields.Required("fakeValueMultiplier", _fakeValueMultiplier);
 }
 
 void PageMiniGameSteal::TransitInStarted() {
     OpponentMiniGame::TransitInStarted();
-    if (_baseLabel) _baseLabel->SetText(Format("{0:N0} gold", MiniGame()->IMiniGameData()));
+    _baseLabel->SetText(Format("{0:N0} gold", MiniGame()->IMiniGameData()));
     _miniGameStealListView->SetData(ReelValues());
     _spinButton->OnClickAsync(this, &PageMiniGameSteal::OnSpinClickedAsync);
     UpdateTotalValue();
@@ -80,7 +80,7 @@ void PageMiniGameSteal::UpdateSpinCount() {
 void PageMiniGameSteal::UpdateTotalValue() {
     UpdateSpinCount();
     const bool hasGold = _currentMultiplier > 0;
-    if (_multiplierLabel) _multiplierLabel->SetText(hasGold ? Format("x{0}", _currentMultiplier) : "");
+    _multiplierLabel->SetText(hasGold ? Format("x{0}", _currentMultiplier) : "");
     _totalValueLabel->SetCount(_currentMultiplier, hasGold ? _runningNumberDuration : 0);
 }
 

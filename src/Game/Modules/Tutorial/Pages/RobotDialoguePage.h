@@ -26,6 +26,11 @@ public:
         fields.Required("sfxClick", _sfxClick);
     }
     void TransitInStarted() override { _speech->SetMessage(this->Data().Message, this->Data().VoiceOver); }
+    /// The words come in once their voice is ready.
+    Task<> TransitInAsync() override {
+        _speech->LoadVoice();
+        return ZorvalaPage<T>::TransitInAsync();
+    }
     void TransitInEnded() override { _speech->Speak(); }
     void TransitOutStarted() override { _speech->StopTypingSound(); }
 

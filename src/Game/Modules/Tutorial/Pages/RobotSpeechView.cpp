@@ -3,6 +3,7 @@
 #include "Engine/Feedback/FeedbackPlayer.h"
 #include "Engine/Feedback/SoundStep.h"
 #include "Engine/Ui/Text.h"
+#include "Game/MainApp.h"
 
 namespace Zorvala {
 
@@ -25,6 +26,17 @@ void RobotSpeechView::SetMessage(const std::string& message, std::string voiceOv
     _voiceOver = std::move(voiceOver);
 }
 
+void RobotSpeechView::LoadVoice() {
+    if (_voiceOver.empty()) return;
+    _audioClip = World::Get<Audio>().Load(_voiceOver);
+    if (const auto sound = _sfxVoiceOver->GetStep<SoundStep>()) sound->SetClip(_audioClip);
+}
+
+void RobotSpeechView::OnDestroy() {
+    if (MainApp::Quitting()) return;
+    _audioClip = nullptr;
+}
+
 Task<> RobotSpeechView::SpeakAsync() {
     if (_voiceOver.empty() && !_isRevealed) _sfxReveal->Play();
     co_await Delay(kRevealDelayMs, Lifetime());
@@ -33,9 +45,7 @@ Task<> RobotSpeechView::SpeakAsync() {
         _messageReveal->Completed.Add(this, &RobotSpeechView::TextRevealed);
         _messageReveal->Play();
     }
-    if (_voiceOver.empty()) co_return;
-    _sfxVoiceOver->GetStep<SoundStep>()->SetSound(_voiceOver);
-    _sfxVoiceOver->Play();
+    if (!_voiceOver.empty()) _sfxVoiceOver->Play();
 }
 
 void RobotSpeechView::RevealAll() {
