@@ -242,7 +242,7 @@ TEST_F(RewardsTest, EachKindOfRewardFliesForAsLongAsItsTimelineSays) {
             ++frames;
             return false;
         });
-        EXPECT_NEAR(frames * 1000 / 60, each.Milliseconds, 50);
+        EXPECT_NEAR(frames * 1000.0 / 60, each.Milliseconds, 50);
         game.Seconds(1);
     }
 }
