@@ -60,6 +60,14 @@ TEST_F(StartUp, OnlyARefusedSessionLeadsToTheSignInChoice) {
     game.Tap("Retry");
     EXPECT_EQ(WaitUntilSignedIn(), guest);
 
+    // A refresh that says Ok but brings no tokens leaves the stored ones as they were.
+    game.Launch();
+    Answer("/Auth/token/refresh", R"({"Reason":1,"Message":""})");
+    WaitUntilSignedIn();
+    game.Network().Faults = nullptr;
+    game.Launch();
+    EXPECT_EQ(WaitUntilSignedIn(), guest);
+
     game.Launch();
     Answer("/Auth/token/refresh", R"({"Reason":3,"Message":"Please sign in again."})");
     game.WaitForPage("PageAccountLogin");
