@@ -49,9 +49,15 @@ int main(int argc, char** argv) try {
         ->check(CLI::Range(1, std::numeric_limits<int>::max()))
         ->capture_default_str();
     app.add_option("--host", host, "The address to listen on")->capture_default_str();
+    app.add_option("--address", options.Address,
+                   "Where players reach the server, such as http://example.org:8080; where it listens by default");
     app.add_flag("--maintenance", options.Maintenance, "Announce maintenance and refuse game requests");
     app.add_option("--min-version", options.MinVersion, "The oldest client that is let in")->capture_default_str();
     if (const auto status = Zorvala::ParseCommandLine(app, argc, argv)) return *status;
+    if (options.Address.empty() && (host == "0.0.0.0" || host == "::")) {
+        fmt::print(stderr, "zorvala-backend: --host {} needs --address, which tells players where to find it\n", host);
+        return 2;
+    }
 
     Serve(options, host, port);
     return 0;

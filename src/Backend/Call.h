@@ -2,6 +2,7 @@
 
 #include "Backend/Refusal.h"
 #include "Backend/ServerOptions.h"
+#include "Backend/SlowWork.h"
 #include "Backend/Storage/Store.h"
 #include "Base/Random.h"
 
@@ -23,6 +24,7 @@ struct Call {
     DateTime Now;
     /// Sent once the transaction is on disk.
     std::vector<Letter>& Letters;
+    SlowWork& Work;
 
     /// Refuses the request when its form lacks the field.
     std::string Field(std::string_view name) const;

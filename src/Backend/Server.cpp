@@ -7,6 +7,7 @@
 #include "Backend/Accounts/Registration.h"
 #include "Backend/Routes/Routes.h"
 #include "Backend/Rules/Upkeep.h"
+#include "Base/Crypto.h"
 #include "Base/Files.h"
 #include "Base/Log.h"
 #include "Schema/Database/Database.h"
@@ -22,11 +23,24 @@ std::filesystem::path DataFileOf(const ServerOptions& options) {
     return options.DataDir.empty() ? options.DataDir : options.DataDir / Server::kDataFileName;
 }
 
+/// Kept apart from the data file, so that a copy of that file alone does not give away what is hashed under it.
+std::string SecretKeyOf(const ServerOptions& options) {
+    if (!options.SecretKey.empty()) return options.SecretKey;
+    if (options.DataDir.empty()) return Crypto::RandomToken();
+
+    const std::filesystem::path file = options.DataDir / Server::kSecretKeyFileName;
+    if (std::optional<std::string> key = Files::Read(file); key && !key->empty()) return *key;
+    const std::string key = Crypto::RandomToken();
+    Files::WriteAtomically(file, key, Files::Access::OwnerOnly, Files::Durability::PowerLoss);
+    return key;
+}
+
 }  // namespace
 
 Server::Server(ServerOptions options)
     : _options(std::move(options)), _store(DataFileOf(_options)), _router(std::make_unique<Router>()) {
     if (_options.ClientId.empty()) throw std::invalid_argument("The back end needs a client id");
+    _options.SecretKey = SecretKeyOf(_options);
     if (!Database::IsLoaded()) Database::LoadFile(_options.AssetsDir / Database::kAssetFile);
     // A second run on the same data must not draw the ids of the first again.
     if (_options.Seed) _dice.Seed(*_options.Seed + (_store.Realms.Find(Realm::kKey) ? Now().ToUnixMilliseconds() : 0));
@@ -59,15 +73,23 @@ HttpResponse Server::Handle(const HttpRequest& request) {
 }
 
 void Server::Transact(const HttpRequest& request, const std::function<void(Call&)>& work) {
+    SlowWork slowWork;
+    while (!TryTransact(request, work, slowWork)) slowWork.DoPending();
+}
+
+bool Server::TryTransact(const HttpRequest& request, const std::function<void(Call&)>& work, SlowWork& slowWork) {
     const std::scoped_lock lock(_mutex);
     std::vector<Letter> letters;
-    Call call{request, _options, _store, _dice, Now(), letters};
+    Call call{request, _options, _store, _dice, Now(), letters, slowWork};
     std::exception_ptr counted;
     try {
         try {
             work(call);
         } catch (const CountedRefusal&) {
             counted = std::current_exception();
+        } catch (const SlowWork::Needed&) {
+            _store.Rollback();
+            return false;
         }
         _store.Commit();
     } catch (...) {
@@ -76,6 +98,7 @@ void Server::Transact(const HttpRequest& request, const std::function<void(Call&
     }
     if (counted) std::rethrow_exception(counted);
     for (const Letter& letter : letters) Deliver(letter);
+    return true;
 }
 
 void Server::Deliver(const Letter& letter) {
@@ -115,6 +138,11 @@ std::vector<Letter> Server::Outbox() {
 void Server::SetMaintenance(bool maintenance) {
     const std::scoped_lock lock(_mutex);
     _options.Maintenance = maintenance;
+}
+
+void Server::SetAddressUnlessSet(std::string address) {
+    const std::scoped_lock lock(_mutex);
+    if (_options.Address.empty()) _options.Address = std::move(address);
 }
 
 void Server::SetMinVersion(std::string version) {

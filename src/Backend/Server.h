@@ -16,6 +16,7 @@ public:
     static constexpr size_t kMaxBodyBytes = 2 * 1024 * 1024;
     static constexpr const char* kDataFileName = "backend.db";
     static constexpr const char* kOutboxFileName = "outbox.txt";
+    static constexpr const char* kSecretKeyFileName = "secret.key";
 
     /// Throws an error that names the file when the data or the game database cannot be used.
     explicit Server(ServerOptions options);
@@ -32,10 +33,14 @@ public:
     /// The e-mails sent so far by a server without a data directory.
     std::vector<Letter> Outbox();
     void SetMaintenance(bool maintenance);
+    /// Takes `address` as the server's own unless the options named one.
+    void SetAddressUnlessSet(std::string address);
     void SetMinVersion(std::string version);
 
 private:
     void Transact(const HttpRequest& request, const std::function<void(Call&)>& work);
+    /// False when the work needs slow work done first, outside the lock; nothing of it is kept then.
+    bool TryTransact(const HttpRequest& request, const std::function<void(Call&)>& work, SlowWork& slowWork);
     void Deliver(const Letter& letter);
     DateTime Now() const;
 

@@ -19,6 +19,11 @@ struct ServerOptions {
     std::filesystem::path AssetsDir;
     /// What clients must present to the gateway and the account API.
     std::string ClientId;
+    /// Where clients reach the server, without a closing slash; the gateway sends them there. A listener fills it in
+    /// when it is empty.
+    std::string Address;
+    /// The key of the hashes kept of mailed codes. When empty, it is read from the data directory, or made there.
+    std::string SecretKey;
     /// Opens the debug panel's grants and shortcuts.
     bool AllowGrants = false;
     bool Maintenance = false;

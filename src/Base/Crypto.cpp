@@ -2,6 +2,7 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <charconv>
@@ -115,6 +116,15 @@ std::string RandomBytes(size_t count) {
     std::string bytes(count, '\0');
     Check(RAND_bytes(Out(bytes), Length(bytes)), "random bytes");
     return bytes;
+}
+
+std::string HmacSha256Hex(std::string_view key, std::string_view bytes) {
+    std::string digest(EVP_MD_get_size(EVP_sha256()), '\0');
+    unsigned int length = 0;
+    Check(HMAC(EVP_sha256(), key.data(), Length(key), In(bytes), bytes.size(), Out(digest), &length) != nullptr,
+          "keyed digest");
+    digest.resize(length);
+    return ToHex(digest);
 }
 
 std::string RandomToken(size_t byteCount) {

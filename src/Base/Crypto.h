@@ -21,6 +21,8 @@ inline std::string Md5Hex(std::string_view bytes) {
 inline std::string Sha256Hex(std::string_view bytes) {
     return ToHex(Sha256(bytes));
 }
+/// A digest that only the holder of `key` can make, in hexadecimal.
+std::string HmacSha256Hex(std::string_view key, std::string_view bytes);
 
 std::string ToBase64(std::string_view bytes);
 /// Nothing when the text is not padded, standard Base64.

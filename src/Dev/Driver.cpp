@@ -51,6 +51,7 @@ Driver::Driver(DriverOptions options)
     _server = std::make_unique<Backend::Server>(Backend::ServerOptions{
         .AssetsDir = Display::ShippedAssets(),
         .ClientId = kClientId,
+        .Address = kGateway,
         .AllowGrants = true,
         // Its accounts live only as long as the run.
         .PasswordIterations = 1000,
@@ -100,7 +101,12 @@ void Driver::Launch() {
 void Driver::EnterLobby(const UserLoginResponse& account) {
     Boot(false);
     Until("the main canvas", [] { return MainApp::AppConfig() && MainCanvas(); });
-    APIManager::Instance().SetLoginData(account);
+    // The device signs in with the tokens that replaced the account's first ones, as a player who comes back would.
+    if (const std::optional<UserLoginResponse>& stored = APIManager::Instance().LoginData()) {
+        _storedLogins[stored->UserUid.value_or("")] = *stored;
+    }
+    const auto stored = _storedLogins.find(*account.UserUid);
+    APIManager::Instance().SetLoginData(stored == _storedLogins.end() ? account : stored->second);
     Until("the title page's start button", [this] { return IsOpen("PageStart") && FindButton("start"); });
 
     // What the start button does, but for the tutorial and the daily pop-ups.

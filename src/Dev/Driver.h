@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <source_location>
@@ -53,6 +54,7 @@ public:
     /// Starts the game as a player would, from the boot scene, downloads included.
     void Launch();
     /// Starts the game signed in to the account and waits for the lobby, without the tutorials and the daily pop-ups.
+    /// Coming back to an account, the game signs in with the tokens that it stored for it.
     void EnterLobby(const UserLoginResponse& account);
     /// The same on an account in the middle of the game, with something in every feature.
     void EnterLobby() { EnterLobby(CreateSeasonedAccount()); }
@@ -155,6 +157,8 @@ private:
     std::unique_ptr<Backend::Server> _server;
     std::unique_ptr<World> _world;
     std::string _playerUid;
+    /// The latest sign-in that the game stored for each account.
+    std::map<std::string, UserLoginResponse> _storedLogins;
     int64_t _stoppedAtMilliseconds;
     std::map<std::string, int> _objectsBeforeStart;
     std::set<std::string> _shotsTaken;

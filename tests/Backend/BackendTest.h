@@ -65,6 +65,7 @@ protected:
     ServerOptions Options() {
         LoadTestDatabase();
         return {.ClientId = kClientId,
+                .Address = "http://zorvala.test",
                 .TokenSeconds = 1'000'000'000,
                 .PasswordIterations = 1000,
                 .Clock = [this] { return now; },

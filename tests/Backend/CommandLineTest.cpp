@@ -29,9 +29,13 @@ TEST(CommandLine, AnUnknownOptionIsNamedBeforeAMissingOne) {
         const char* Arguments;
         bool Succeeds;
         const char* Says;
-    } cases[] = {{"--bogus", false, "not expected: --bogus"},   {"--port 0 --bogus", false, "not expected: --bogus"},
-                 {"stray", false, "not expected: stray"},       {"", false, "--port is required"},
-                 {"--port 0", false, "--data-dir is required"}, {"--help", true, "--client-id"}};
+    } cases[] = {{"--bogus", false, "not expected: --bogus"},
+                 {"--port 0 --bogus", false, "not expected: --bogus"},
+                 {"stray", false, "not expected: stray"},
+                 {"", false, "--port is required"},
+                 {"--port 0", false, "--data-dir is required"},
+                 {"--help", true, "--client-id"},
+                 {"--port 0 --data-dir /proc/none --client-id c --host 0.0.0.0", false, "needs --address"}};
     for (const auto& each : cases) {
         const Outcome outcome = RunProgram(each.Arguments);
         EXPECT_EQ(outcome.Status == 0, each.Succeeds) << each.Arguments;

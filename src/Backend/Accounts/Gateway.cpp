@@ -19,6 +19,11 @@ std::vector<int> VersionNumbers(const std::string& version) {
 
 }  // namespace
 
+const std::string& Address(const Call& call) {
+    Require(!call.Options.Address.empty(), "The server does not know the address at which it is reached.");
+    return call.Options.Address;
+}
+
 ClientVerificationResponse ValidateClient(Call& call, const std::string& version) {
     const std::string& minimum = call.Options.MinVersion;
     if (VersionNumbers(version) < VersionNumbers(minimum)) {
@@ -26,8 +31,8 @@ ClientVerificationResponse ValidateClient(Call& call, const std::string& version
     }
     return {.MinVersion = minimum,
             .LatestVersion = minimum,
-            .ClientDownloadUrl = call.Request.Origin() + "/support",
-            .AccountAPIUrl = call.Request.Origin(),
+            .ClientDownloadUrl = Address(call) + "/support",
+            .AccountAPIUrl = Address(call),
             .ServerUid = kServerUid,
             .Maintenance = call.Options.Maintenance};
 }
@@ -36,7 +41,7 @@ std::vector<GameServerResponse> Nodes(Call& call, const std::string& serverUid) 
     Require(serverUid == kServerUid, "There is no such server.");
     return {{.ServerUid = kServerUid,
              .ServerNodeToken = call.TheRealm().NodeToken,
-             .ApiUrl = call.Request.Origin(),
+             .ApiUrl = Address(call),
              .Name = "Zorvala",
              .State = call.Options.Maintenance ? GameServerState::Maintenance : GameServerState::Live}};
 }

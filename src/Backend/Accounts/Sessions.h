@@ -13,7 +13,7 @@ UserLoginResponse Refresh(Call& call);
 UserLoginResponse Validate(Call& call);
 
 /// The session of the request's bearer token.
-const Session& Authenticate(const Call& call);
+const Session& Authenticate(Call& call);
 void RequireClientId(const Call& call);
 
 /// Signs the player out on every device but that of the session `keptKey`.

@@ -1,5 +1,6 @@
 #include "Backend/Accounts/WebSignIn.h"
 
+#include "Backend/Accounts/Gateway.h"
 #include "Backend/Accounts/Registration.h"
 #include "Backend/Accounts/Sessions.h"
 #include "Backend/Http/WebPage.h"
@@ -21,7 +22,7 @@ const Account* AccountOf(const Call& call, const std::string& identity) {
 
 std::string PageAddress(Call& call, const std::string& stateToken) {
     Registration::Pending(call, stateToken, AuthType::Google);
-    return call.Request.Origin() + "/web/signin/" + stateToken;
+    return Gateway::Address(call) + "/web/signin/" + stateToken;
 }
 
 HttpResponse ShowPage(Call& call, const std::string& stateToken) {

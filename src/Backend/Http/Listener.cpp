@@ -33,7 +33,7 @@ private:
 };
 
 HttpRequest ToRequest(const httplib::Request& request) {
-    return {request.method, request.target, {request.headers.begin(), request.headers.end()}};
+    return {request.method, request.target, {request.headers.begin(), request.headers.end()}, {}, request.remote_addr};
 }
 
 bool HasBody(const httplib::Request& request) {
@@ -126,6 +126,7 @@ Listener::Listener(Server& server, const std::string& host, int port, std::chron
     _http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     _http->set_tcp_nodelay(true);
     Bind();
+    server.SetAddressUnlessSet(Url());
 
     _thread = std::thread([this] { _http->listen_after_bind(); });
     while (!_http->is_running()) std::this_thread::yield();

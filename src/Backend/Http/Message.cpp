@@ -22,12 +22,6 @@ std::string HttpRequest::Header(std::string_view name) const {
     return {};
 }
 
-std::string HttpRequest::Origin() const {
-    if (const size_t length = PathStart(Target)) return Target.substr(0, length);
-    const std::string host = Header("Host");
-    return "http://" + (host.empty() ? "localhost" : host);
-}
-
 std::vector<std::string> HttpRequest::Segments() const {
     std::string_view path = std::string_view(Target).substr(PathStart(Target));
     path = path.substr(0, path.find('?'));

@@ -14,11 +14,11 @@ struct HttpRequest {
     std::string Target;
     std::vector<std::pair<std::string, std::string>> Headers;
     std::string Body;
+    /// The address that the request came from; empty when it came from inside the process.
+    std::string Peer;
 
     /// The first header of that name in any letter case, or the empty text.
     std::string Header(std::string_view name) const;
-    /// "http://host:port", as the client addressed this server.
-    std::string Origin() const;
     /// The decoded segments of the path.
     std::vector<std::string> Segments() const;
 };

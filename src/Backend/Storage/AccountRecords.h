@@ -4,7 +4,7 @@
 
 namespace Zorvala::Backend {
 
-/// A mailed secret, of which only the hash is kept.
+/// A mailed secret, of which only a hash is kept: a password's is salted and slow, a code's is keyed.
 struct MailedSecret {
     std::string Email;
     std::string Hash;
@@ -14,6 +14,15 @@ struct MailedSecret {
     ZORVALA_JSON(Email, Hash, ExpiresAt, WrongTries, Confirmed);
 };
 
+/// Where wrong passwords for an account came from, so that whoever guesses there is slowed down and nobody else.
+struct Guesser {
+    std::string Peer;
+    int WrongTries = 0;
+    /// No password from there is tried before this.
+    DateTime NextTry;
+    ZORVALA_JSON(Peer, WrongTries, NextTry);
+};
+
 /// How one player signs in. Stored under the player's uid.
 struct Account {
     std::string Uid;
@@ -21,16 +30,17 @@ struct Account {
     std::string Username;
     std::string Email;
     std::string PasswordHash;
-    int WrongPasswords = 0;
-    DateTime LockedUntil;
+    /// Oldest first.
+    std::vector<Guesser> Guessers;
+    /// When the latest letters with a new password were sent.
+    std::vector<DateTime> ResetLetters;
     /// Who the web sign-in says this is.
     std::string WebIdentity;
     /// The code sent to an address that is to be bound.
     std::optional<MailedSecret> NewEmail;
     /// The password sent by a reset. The old one holds until this one is used.
     std::optional<MailedSecret> NewPassword;
-    ZORVALA_JSON(Uid, Type, Username, Email, PasswordHash, WrongPasswords, LockedUntil, WebIdentity, NewEmail,
-                 NewPassword);
+    ZORVALA_JSON(Uid, Type, Username, Email, PasswordHash, Guessers, ResetLetters, WebIdentity, NewEmail, NewPassword);
 };
 
 /// A sign-up or web sign-in under way. Stored under the hash of its state token.
@@ -43,20 +53,37 @@ struct SignUp {
     ZORVALA_JSON(Type, DeviceHash, ExpiresAt, Code, WebConfirmed);
 };
 
-/// One signed-in device. Stored under the hash of its refresh token.
+/// A refresh token of a session, known by its hash.
+struct RefreshKey {
+    std::string Hash;
+    /// The key that this one replaced. It holds until this one or an access token that came with it is used, so that
+    /// an answer lost on its way, or a device that lost power before storing it, signs nobody out.
+    std::string Parent;
+    DateTime LapsesAt;
+    ZORVALA_JSON(Hash, Parent, LapsesAt);
+};
+
+/// One signed-in device. Stored under its key, with which its refresh tokens begin. A session from before refresh
+/// tokens were replaced has no `RefreshKeys`: it is stored under the hash of its one refresh token.
 struct Session {
     std::string Key;
     std::string UserUid;
     /// The keys of its latest access tokens, oldest first.
     std::vector<std::string> AccessKeys;
-    ZORVALA_JSON(Key, UserUid, AccessKeys);
+    /// Oldest first.
+    std::vector<RefreshKey> RefreshKeys;
+    /// Nothing of the session lasts beyond this.
+    std::optional<DateTime> EndsAt;
+    ZORVALA_JSON(Key, UserUid, AccessKeys, RefreshKeys, EndsAt);
 };
 
 /// Stored under the hash of the token.
 struct AccessToken {
     std::string SessionKey;
     DateTime ExpiresAt;
-    ZORVALA_JSON(SessionKey, ExpiresAt);
+    /// The hash of the refresh token that came with it.
+    std::string RefreshHash;
+    ZORVALA_JSON(SessionKey, ExpiresAt, RefreshHash);
 };
 
 }  // namespace Zorvala::Backend

@@ -24,6 +24,7 @@ void Camera::DeclareFields(Fields& fields) {
     fields.Optional("layer", Layer);
     fields.Optional("fieldOfView", FieldOfView);
     fields.Optional("orthographicSize", OrthographicSize);
+    fields.Optional("frame", Frame);
     fields.Optional("background", Background);
 }
 
@@ -33,6 +34,7 @@ View Camera::CurrentView() const {
     if (Projection == CameraProjection::Ui) return view;
 
     Affine& lens = view.Projection;
+    lens.Origin = {Centre(), 1};
     lens.AxisX = lens.AxisX * ScreenUnitsPerUnit();
     lens.AxisY = lens.AxisY * ScreenUnitsPerUnit();
     // In perspective w is the distance, where otherwise it is 1.
@@ -43,8 +45,8 @@ View Camera::CurrentView() const {
 }
 
 Vec3 Camera::ScreenToWorld(Vec2 screen, float distance) const {
-    const Vec2 offset = screen - World::Get<Screen>().Size() / 2;
-    if (Projection == CameraProjection::Ui) return offset;
+    if (Projection == CameraProjection::Ui) return screen - World::Get<Screen>().Size() / 2;
+    const Vec2 offset = screen - Centre();
     const float spread = Projection == CameraProjection::Perspective ? distance : 1;
     return GetNode()->TransformPoint({offset * spread / ScreenUnitsPerUnit(), distance});
 }
@@ -55,6 +57,11 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     World::Get<Renderer>().Remove(this);
+}
+
+Vec2 Camera::Centre() const {
+    const Vec2 size = World::Get<Screen>().Size();
+    return {size.X / 2, Screen::kDesignHeight / 2 + Frame * (size.Y - Screen::kDesignHeight)};
 }
 
 float Camera::ScreenUnitsPerUnit() const {

@@ -31,6 +31,8 @@ public:
     float FieldOfView = 60;
     /// Half the design height, in world units.
     float OrthographicSize = 5;
+    /// Where the design's frame sits on a screen taller than it: 0 at its foot, 0.5 in its middle, 1 at its top.
+    float Frame = 0.5f;
     /// What the backmost camera clears the screen to.
     Color Background = Color::Rgb(0x2A1650);
 
@@ -40,6 +42,8 @@ protected:
 
 private:
     float ScreenUnitsPerUnit() const;
+    /// The screen point that the camera looks through.
+    Vec2 Centre() const;
 };
 
 }  // namespace Zorvala

@@ -44,6 +44,7 @@ void DrawList::Reset(Vec2 screenSize) {
     _indices.clear();
     _batches.clear();
     _clip = {{}, screenSize};
+    _fade = {};
     _largeArea = screenSize.X * screenSize.Y * kLargeShare;
 }
 
@@ -85,8 +86,10 @@ Rect DrawList::VisibleBounds(std::span<const Vertex> corners) const {
 }
 
 DrawBatch& DrawList::BatchFor(Texture* texture, bool hasEffects, bool isLarge) {
-    if (_batches.empty() || _batches.back().Clip != _clip || !Accepts(_batches.back(), texture, hasEffects, isLarge)) {
+    if (_batches.empty() || _batches.back().Clip != _clip || _batches.back().Fade != _fade ||
+        !Accepts(_batches.back(), texture, hasEffects, isLarge)) {
         _batches.push_back({.Clip = _clip,
+                            .Fade = _fade,
                             .HasEffects = hasEffects,
                             .IsLarge = isLarge,
                             .FirstIndex = static_cast<std::uint32_t>(_indices.size())});

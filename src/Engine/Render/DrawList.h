@@ -10,7 +10,18 @@ namespace Zorvala {
 
 class Texture;
 
-/// One draw call: a run of triangles that share a clip rectangle and a few textures.
+/// Lets what is drawn fade out towards the edges of a box, over these lengths inside each edge; a length of 0 keeps
+/// its edge sharp.
+struct EdgeFade {
+    /// In screen points.
+    Rect Box;
+    Insets Lengths;
+
+    bool IsNone() const { return Lengths == Insets{}; }
+    constexpr bool operator==(const EdgeFade&) const = default;
+};
+
+/// One draw call: a run of triangles that share a clip rectangle, an edge fade and a few textures.
 struct DrawBatch {
     static constexpr int kMaxTextures = 4;
 
@@ -18,6 +29,7 @@ struct DrawBatch {
     int TextureCount = 0;
     /// In screen points.
     Rect Clip;
+    EdgeFade Fade;
     /// Its shapes use colour effects, which take a longer shader.
     bool HasEffects = false;
     /// Holds shapes that cover much of the screen.
@@ -34,6 +46,7 @@ public:
 
     const Rect& Clip() const { return _clip; }
     void SetClip(const Rect& clip) { _clip = clip; }
+    void SetFade(const EdgeFade& fade) { _fade = fade; }
 
     /// Adds a convex polygon, unless it lies wholly outside the clip rectangle. Without a texture it is plain colour.
     void AddPolygon(Texture* texture, std::span<const Vertex> corners, bool hasEffects);
@@ -50,6 +63,7 @@ private:
     std::vector<std::uint32_t> _indices;
     std::vector<DrawBatch> _batches;
     Rect _clip;
+    EdgeFade _fade;
     float _largeArea = 0;
 };
 

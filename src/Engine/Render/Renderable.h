@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Render/DrawList.h"
 #include "Engine/Scene/Component.h"
 
 namespace Zorvala {
@@ -14,6 +15,7 @@ struct DrawState {
     Affine ToWorld;
     /// In screen points.
     Rect Clip;
+    EdgeFade Fade;
     float Opacity = 1;
     float Grey = 0;
 

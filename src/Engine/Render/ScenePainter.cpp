@@ -56,6 +56,7 @@ bool ScenePainter::Enter(const Node& node, DrawState& state) {
 
 void ScenePainter::PaintEntered(const DrawState& state) {
     _list.SetClip(state.Clip);
+    _list.SetFade(state.Fade);
     for (Renderable* renderable : _renderables) Guarded("Drawing", [&] { renderable->Render(_painter, state); });
 }
 

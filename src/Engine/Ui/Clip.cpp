@@ -7,6 +7,10 @@ namespace Zorvala {
 
 ZORVALA_COMPONENT(Clip);
 
+void Clip::DeclareFields(Fields& fields) {
+    fields.Optional("fade", Fade);
+}
+
 void Clip::Affect(DrawState& state, const View& view) const {
     const Outline outline = Outline::Of(GetNode()->LocalRect());
     Rect box{state.Clip.Max, state.Clip.Min};
@@ -16,6 +20,7 @@ void Clip::Affect(DrawState& state, const View& view) const {
         box.Max = {std::max(box.Max.X, point.X), std::max(box.Max.Y, point.Y)};
     }
     state.Clip = state.Clip.Intersection(box);
+    if (Fade != Insets{}) state.Fade = {box, Fade};
 }
 
 }  // namespace Zorvala

@@ -50,6 +50,9 @@ void ScrollView::DeclareFields(Fields& fields) {
     fields.Optional("content", _content);
     fields.Optional("horizontal", _horizontal);
     fields.Optional("draggable", _draggable);
+    fields.Optional("fade", _fade);
+    fields.Optional("most", _most);
+    fields.Optional("least", _least);
 }
 
 bool ScrollView::AcceptsDrag(Vec2 direction) const {
@@ -75,8 +78,10 @@ bool ScrollView::OnWheel(Vec2 notches) {
 
 void ScrollView::Sync() {
     if (!_content) return;
+    FollowContent();
     _motion.SetLengths(ViewportLength(), ContentLength());
     PlaceContent();
+    FadeEdges();
     if (Offset() != std::exchange(_shownOffset, Offset())) OnScrollPositionChanged(NormalizedPosition());
 }
 
@@ -96,7 +101,7 @@ void ScrollView::PlaceContent() {
 }
 
 void ScrollView::OnCreate() {
-    GetNode()->GetOrAddComponent<Clip>();
+    _clip = GetNode()->GetOrAddComponent<Clip>();
     if (!_content && !GetNode()->Children().empty()) _content = GetNode()->Children().front();
     Sync();
 }
@@ -119,6 +124,24 @@ void ScrollView::LateUpdate() {
 void ScrollView::JumpTo(float offset) {
     _motion.JumpTo(offset);
     Sync();
+}
+
+void ScrollView::FollowContent() {
+    if (_most <= 0) return;
+    const float length = std::clamp(ContentLength(), std::min(_least, _most), _most);
+    Vec2 size = GetNode()->Size();
+    float& along = _horizontal ? size.X : size.Y;
+    if (along == length) return;
+    along = length;
+    GetNode()->SetSize(size);
+}
+
+void ScrollView::FadeEdges() {
+    const Ref<Clip> clip = _clip.Lock();
+    if (!clip) return;
+    const float before = std::clamp(Offset(), 0.f, _fade);
+    const float after = std::clamp(_motion.Range() - Offset(), 0.f, _fade);
+    clip->Fade = _horizontal ? Insets{.Left = before, .Right = after} : Insets{.Top = before, .Bottom = after};
 }
 
 /// Grows in the direction in which a finger moves to scroll on.

@@ -6,6 +6,8 @@
 
 namespace Zorvala {
 
+class Clip;
+
 /// A window onto content that is longer than it, along one axis. Its node is the viewport, and clips the content.
 class ScrollView : public Component, public IDragHandler, public IWheelHandler {
 public:
@@ -54,10 +56,20 @@ protected:
 private:
     void LateUpdate() override;
     void JumpTo(float offset);
+    /// Fades the edges past which there is more to scroll to.
+    void FadeEdges();
+    void FollowContent();
     float FingerPosition(Vec2 worldPoint) const;
 
     bool _horizontal = false;
     bool _draggable = true;
+    /// How far in from an edge the content fades, when more lies beyond it; 0 keeps the edges sharp.
+    float _fade = 72;
+    /// When above 0, the view is as long as its content, from `_least` up to this, and scrolls only beyond it: a
+    /// panel around a short list then fits it.
+    float _most = 0;
+    float _least = 0;
+    Weak<Clip> _clip;
     ScrollMotion _motion;
     float _shownOffset = 0;
     float _finger = 0;

@@ -58,6 +58,23 @@ void main() {
 
 constexpr const char* kFragmentSource = R"(
 uniform sampler2D textures[4];
+#if FADES
+uniform vec4 fadeBox;
+uniform vec4 fadeLengths;
+uniform vec3 pixelMap;
+
+// 1 inside the box, falling to 0 at each edge that fades.
+float edgeFade() {
+    vec2 point = (gl_FragCoord.xy - pixelMap.xy) * pixelMap.z;
+    vec4 depth = vec4(point - fadeBox.xy, fadeBox.zw - point);
+    vec4 shares = clamp(depth / max(fadeLengths, vec4(0.001)), 0.0, 1.0);
+    return shares.x * shares.y * shares.z * shares.w;
+}
+#else
+float edgeFade() {
+    return 1.0;
+}
+#endif
 
 vec4 fetch(vec2 at) {
     vec4 texel = vec4(1.0 - dot(slotWeights, vec4(1.0)));
@@ -88,11 +105,11 @@ void main() {
     rgb = mix(vec3(dot(rgb, vec3(0.3, 0.59, 0.11))), rgb, colourTurn.z) * colourTurn.w;
     rgb = mix(rgb, vec3(0.45, 0.95, 1.0) * white, light.z * step(0.5, fract(light.w)));
     float shine = 0.65 * (1.0 - smoothstep(0.5, 1.0, abs(light.y)));
-    gl_FragColor = vec4(mix(clamp(rgb, 0.0, white), vec3(white), max(light.x, shine)), alpha);
+    gl_FragColor = vec4(mix(clamp(rgb, 0.0, white), vec3(white), max(light.x, shine)), alpha) * edgeFade();
 }
 #else
 void main() {
-    gl_FragColor = fetch(uv) * tint;
+    gl_FragColor = fetch(uv) * tint * edgeFade();
 }
 #endif
 )";
@@ -137,9 +154,10 @@ void Link(GLuint program) {
 
 }  // namespace
 
-GlProgram::GlProgram(int textureCount, bool hasEffects) : _program(glCreateProgram()) {
+GlProgram::GlProgram(int textureCount, bool hasEffects, bool fades) : _program(glCreateProgram()) {
     const std::string prelude = "#version 120\n#define TEXTURES " + std::to_string(textureCount) +
-                                "\n#define EFFECTS " + (hasEffects ? "1" : "0") + kSharedSource;
+                                "\n#define EFFECTS " + (hasEffects ? "1" : "0") + "\n#define FADES " +
+                                (fades ? "1" : "0") + kSharedSource;
     AttachShader(_program, GL_VERTEX_SHADER, prelude + kVertexSource);
     AttachShader(_program, GL_FRAGMENT_SHADER, prelude + kFragmentSource);
     for (GLuint i = 0; i < kAttributes.size(); ++i) {
@@ -152,6 +170,9 @@ GlProgram::GlProgram(int textureCount, bool hasEffects) : _program(glCreateProgr
     glUniform1iv(glGetUniformLocation(_program, "textures"), textureCount, kUnits.data());
     _screenSize = glGetUniformLocation(_program, "screenSize");
     _textureSizes = glGetUniformLocation(_program, "textureSizes");
+    _fadeBox = glGetUniformLocation(_program, "fadeBox");
+    _fadeLengths = glGetUniformLocation(_program, "fadeLengths");
+    _pixelMap = glGetUniformLocation(_program, "pixelMap");
 }
 
 void GlProgram::DescribeVertices() {
@@ -164,7 +185,7 @@ void GlProgram::DescribeVertices() {
     }
 }
 
-void GlProgram::Use(const DrawBatch& batch, Vec2 screenSize) const {
+void GlProgram::Use(const DrawBatch& batch, Vec2 screenSize, float pixelsPerUnit, Vec2 origin) const {
     std::array<Vec2, DrawBatch::kMaxTextures> sizes{};
     for (int slot = 0; slot < batch.TextureCount; ++slot) {
         const Texture& texture = *batch.Textures[slot];
@@ -175,6 +196,11 @@ void GlProgram::Use(const DrawBatch& batch, Vec2 screenSize) const {
     glUseProgram(_program);
     glUniform2f(_screenSize, screenSize.X, screenSize.Y);
     glUniform2fv(_textureSizes, DrawBatch::kMaxTextures, &sizes[0].X);
+    if (_fadeBox < 0) return;
+    const EdgeFade& fade = batch.Fade;
+    glUniform4f(_fadeBox, fade.Box.Min.X, fade.Box.Min.Y, fade.Box.Max.X, fade.Box.Max.Y);
+    glUniform4f(_fadeLengths, fade.Lengths.Left, fade.Lengths.Bottom, fade.Lengths.Right, fade.Lengths.Top);
+    glUniform3f(_pixelMap, origin.X, origin.Y, 1 / pixelsPerUnit);
 }
 
 }  // namespace Zorvala

@@ -88,7 +88,8 @@ void GlRenderDevice::Draw(const DrawList& list, const Screen& screen, Color back
     Stream(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
     for (const DrawBatch& batch : list.Batches()) {
         Scissor(batch.Clip, screen);
-        ProgramFor(batch).Use(batch, screen.Size());
+        const Vec2 origin{static_cast<float>(screen.Viewport().X), static_cast<float>(ViewportBottom(screen))};
+        ProgramFor(batch).Use(batch, screen.Size(), screen.PixelsPerUnit(), origin);
         // With an index buffer bound, the pointer is an offset into it.
         const auto offset = static_cast<std::uintptr_t>(batch.FirstIndex * sizeof(std::uint32_t));
         const void* indices = reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
@@ -128,8 +129,8 @@ void GlRenderDevice::EnsureContext() {
 }
 
 const GlProgram& GlRenderDevice::ProgramFor(const DrawBatch& batch) {
-    const std::pair variant(batch.TextureCount, batch.HasEffects);
-    return _programs.try_emplace(variant, batch.TextureCount, batch.HasEffects).first->second;
+    const std::tuple variant(batch.TextureCount, batch.HasEffects, !batch.Fade.IsNone());
+    return _programs.try_emplace(variant, batch.TextureCount, batch.HasEffects, !batch.Fade.IsNone()).first->second;
 }
 
 }  // namespace Zorvala

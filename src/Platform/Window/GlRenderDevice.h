@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace Zorvala {
 
@@ -27,7 +28,7 @@ private:
     const GlProgram& ProgramFor(const DrawBatch& batch);
 
     std::shared_ptr<Window> _window;
-    std::map<std::pair<int, bool>, GlProgram> _programs;
+    std::map<std::tuple<int, bool, bool>, GlProgram> _programs;
     bool _hasContext = false;
 };
 

@@ -51,6 +51,8 @@ TEST_F(RendererTest, DrawsEachKindOfImage) {
         {R"(<CanvasGroup grey="1">)" + red + "/></CanvasGroup>", {{{}, 0x4C4C4C}}},
         {R"(<CanvasGroup alpha="0.5">)" + red + R"(alpha="0.5"/></CanvasGroup>)", {{{}, 0x400000}}},
         {R"(<Clip size="200" pos="0 100">)" + red + "/></Clip>", {{{0, 190}, kRed}, {{0, 210}, kBlack}}},
+        {R"(<Clip size="400" fade="0 0 0 200">)" + red + "/></Clip>",
+         {{{0, 190}, kRed}, {{0, -100}, 0x800000}, {{0, -196}, 0x050000}, {{-196, 100}, kRed}}},
         {red + R"(><With.CutOutMask target="#t"/><Node id="t" size="99"/></Image>)", {{{}, kBlack}, {{190, 9}, kRed}}},
         {R"(<Image size="400"/>)", {{{}, kBlack}}},
     };
@@ -144,6 +146,18 @@ TEST_F(RendererTest, CanvasGrowsWithATallWindowAndIsBoxedInAWideOne) {
         const Vec2 topLeft = screen.PixelToScreen({static_cast<float>(each.Bar), 0});
         EXPECT_LT((topLeft - Vec2{0, each.Canvas.Y}).Length(), 0.01f) << each.Width;
     }
+}
+
+TEST_F(RendererTest, ACameraKeepsTheDesignFrameWhereItsFrameSaysOnATallScreen) {
+    const auto camera = Build(R"(<Camera projection="orthographic" frame="0.25"/>)")->GetComponent<Camera>();
+    Screen& screen = World::Get<Screen>();
+    screen.Resize(540, 960);
+    EXPECT_LT((camera->WorldToScreen({}) - Vec2{540, 960}).Length(), 0.01f);
+    screen.Resize(540, 1200);
+    EXPECT_LT((camera->WorldToScreen({}) - Vec2{540, 1080}).Length(), 0.01f);
+    EXPECT_LT(camera->ScreenToWorld({540, 1080}).Length(), 0.01f);
+    EXPECT_LT((camera->ScreenToWorld({540, 1272}) - Vec3{0, 1, 0}).Length(), 0.01f);
+    screen.Resize(540, 960);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "Engine/Ui/Clip.h"
 #include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/Text.h"
@@ -33,6 +34,34 @@ TEST_F(ControlsTest, ContentCoastsAfterAFlingAndSpringsBackFromItsEnds) {
 
     NodeOf("long")->SetSize({600, 700});
     EXPECT_EQ(view->Offset(), 100);
+}
+
+TEST_F(ControlsTest, ContentFadesOnlyAtTheEdgesBeyondWhichThereIsMore) {
+    Open(kScrollView);
+    const auto view = Get<ScrollView>("view");
+    const auto clip = Get<Clip>("view");
+    EXPECT_EQ(clip->Fade, (Insets{.Bottom = 72}));
+
+    view->SetOffset(30);
+    EXPECT_EQ(clip->Fade, (Insets{.Top = 30, .Bottom = 72}));
+    view->SetNormalizedPosition(0);
+    EXPECT_EQ(clip->Fade, (Insets{.Top = 72}));
+
+    NodeOf("long")->SetSize({600, 500});
+    EXPECT_EQ(clip->Fade, Insets{});
+}
+
+TEST_F(ControlsTest, AViewThatFollowsItsContentScrollsOnlyPastItsLongest) {
+    Open(R"(<ScrollView id="view" width="600" most="800" least="100"><Node id="long" size="600 300"/></ScrollView>)");
+    const auto view = Get<ScrollView>("view");
+    EXPECT_EQ(RectOf("view").Height(), 300);
+    EXPECT_FALSE(view->AcceptsDrag({0, 1}));
+
+    NodeOf("long")->SetSize({600, 3000});
+    EXPECT_EQ(RectOf("view").Height(), 800);
+    EXPECT_TRUE(view->AcceptsDrag({0, 1}));
+    NodeOf("long")->SetSize({600, 0});
+    EXPECT_EQ(RectOf("view").Height(), 100);
 }
 
 TEST_F(ControlsTest, AGlideEndsAtItsTargetOrWhenItIsCutShort) {

@@ -56,5 +56,20 @@ TEST_F(LayoutGroupTest, AGridWrapsAndCentresItsLastRow) {
     EXPECT_EQ(RectOf("cell4").Center(), (Vec2{0, -55}));
 }
 
+TEST_F(LayoutGroupTest, AFittedGroupTakesTheRoomOfItsParentUpToItsLargestScale) {
+    Open(R"(<Node id="room" size="900 600">
+              <Node id="wide" anchor="bottom" size="300 100"><With.FitScale/></Node>
+              <Node id="capped" size="100"><With.FitScale largest="2"/></Node>
+            </Node>)");
+    EXPECT_EQ(RectOf("wide"), (Rect{{-450, -300}, {450, 0}}));
+    EXPECT_EQ(RectOf("capped").Width(), 200);
+
+    NodeOf("room")->SetSize({900, 1500});
+    NodeOf("room")->SetSize({150, 1500});
+    Frames(1);
+    EXPECT_EQ(RectOf("wide"), (Rect{{-75, -750}, {75, -700}}));
+    EXPECT_EQ(RectOf("capped").Width(), 150);
+}
+
 }  // namespace
 }  // namespace Zorvala

@@ -74,8 +74,11 @@ TEST_F(LocalBackendTest, GuestsAndBinding) {
     const std::string uid = *Ok(Api().SignupGuestAsync("Guest")).UserUid;
     EXPECT_EQ(Ok(Api().GetGameServerNodesAsync(uid)).at(0).UserInfo->DisplayName, "Guest");
     Ok(Api().ValidateAccessTokenAsync(Api().AccessToken()));
-    Ok(Api().RefreshAccessTokenAsync(Api().RefreshToken()));
+    const std::string replaced = Api().RefreshToken();
+    Ok(Api().RefreshAccessTokenAsync(replaced));
     Ok(Api().GetSelfAsync());
+    EXPECT_EQ(Wait(Api().RefreshAccessTokenAsync(replaced)).Reason, ReasonCode::BadAuth);
+    Ok(Api().RefreshAccessTokenAsync(Api().RefreshToken()));  // the one that replaced it, which the client kept
 
     Ok(Api().ChangeEmail("a+b@example.com"));
     Ok(Api().ValidateNewEmailCode("a+b@example.com", Mailed()));

@@ -35,6 +35,15 @@ Vec3 Towards(const Ref<Node>& from, const Ref<Node>& to, float distance) {
     return from->LocalPosition() + (to->LocalPosition() - from->LocalPosition()).Normalized() * distance;
 }
 
+/// `distance` across the line between two pets, on the side of the arena's middle, so that a pet that dodges a blow
+/// stays in sight and its words with it.
+Vec3 Aside(const Ref<Node>& from, const Ref<Node>& to, float distance) {
+    const Vec3 line = to->LocalPosition() - from->LocalPosition();
+    Vec3 across = Vec3{line.Z, 0, -line.X}.Normalized();
+    if (across.X * from->LocalPosition().X > 0) across = across * -1;
+    return from->LocalPosition() + across * distance;
+}
+
 /// Along the ground to `to`, with a hop on the way.
 Tween Leap(const Ref<Node>& pet, Vec3 to, float seconds) {
     Tween::LocalMoveX(pet, to.X, seconds, Ease::InOutQuad);
@@ -104,7 +113,7 @@ Task<> BattleController::RecordDoEvadeAnimationAsync(Step step, bool isPlayer) {
     Log(isPlayer ? "RecordDoPlayerEvadeAnimationAsync" : "RecordDoOpponentEvadeAnimationAsync");
     ViewOf(!isPlayer)->DoAttack();
     const Ref<Node> pet = ViewOf(isPlayer)->GetNode();
-    MoveAndReturn(pet, Towards(pet, ViewOf(!isPlayer)->GetNode(), -kSidestep), 0.25f);
+    MoveAndReturn(pet, Aside(pet, ViewOf(!isPlayer)->GetNode(), kSidestep), 0.25f);
     PlayFloatingText(isPlayer, "EVADE!", _evadeText);
 
     co_await HealAfterBlowAsync(step, isPlayer);

@@ -83,6 +83,37 @@ TEST_F(BattleControllerTest, AWheelWithoutItsResultDoesNotHoldThePlaybackUp) {
     game.WaitForPage("PageBattleDefeated");
 }
 
+TEST_F(BattleControllerTest, APetDodgesTowardsTheArenasMiddleAndStaysInSight) {
+    const auto battle = ChoosePet(Against(106));
+    battle->SetAuto(true);
+    const auto record = battle->StartCustomBattle();
+    for (const bool opponentStrikes : {true, false}) {
+        const auto miss = MakeRef<BattleAction>(ActionType::DoNormalAttack);
+        miss->IsPlayer = !opponentStrikes;
+        record->AddStep(miss);
+    }
+    record->AddStep(MakeRef<BattleAction>(ActionType::PlayerDead));
+
+    const Node& scene = *battle->GetNode()->Parent();
+    const Ref<Node> pets[] = {scene.Find("player"), scene.Find("opponent")};
+    const float homes[] = {pets[0]->LocalPosition().X, pets[1]->LocalPosition().X};
+    float nearest[] = {std::abs(homes[0]), std::abs(homes[1])};
+    float farthest[] = {std::abs(homes[0]), std::abs(homes[1])};
+    battle->StartRecordPlayback();
+    game.Until("the defeat", [&] {
+        for (int i = 0; i < 2; ++i) {
+            nearest[i] = std::min(nearest[i], std::abs(pets[i]->LocalPosition().X));
+            farthest[i] = std::max(farthest[i], std::abs(pets[i]->LocalPosition().X));
+        }
+        const auto stack = game.PageStack();
+        return std::ranges::find(stack, "PageBattleDefeated") != stack.end();
+    });
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_LT(nearest[i], std::abs(homes[i]) - 0.5f) << "pet " << i;
+        EXPECT_FLOAT_EQ(farthest[i], std::abs(homes[i])) << "pet " << i;
+    }
+}
+
 TEST_F(BattleControllerTest, AutoSwitchedOnWhileAWheelWaitsSpinsOnlyTheWheelsAfterIt) {
     const auto battle = ChoosePet(Against(106));
     battle->SetAuto(false);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace Zorvala::Backend {
+
+/// Work too slow to do while every other request waits, such as stretching a password. A rule asks for its result;
+/// the first time, the request's transaction is undone, the work is done outside the lock, and the request runs again
+/// and finds it.
+class SlowWork {
+public:
+    /// Passes through the rule to the server; nothing else catches it.
+    struct Needed {};
+
+    /// The result of `make` for `key`, which names all that `make` depends on.
+    template <class T>
+    const T& Result(const std::string& key, std::function<T()> make) {
+        if (const auto found = _done.find(key); found != _done.end()) return std::any_cast<const T&>(found->second);
+        _pending = [this, key, make = std::move(make)] { _done[key] = make(); };
+        throw Needed{};
+    }
+
+    /// Does what the last attempt asked for.
+    void DoPending() { std::exchange(_pending, {})(); }
+
+private:
+    std::map<std::string, std::any> _done;
+    std::function<void()> _pending;
+};
+
+}  // namespace Zorvala::Backend
