@@ -77,6 +77,7 @@ void AddMonkey(CLI::App& app, DriverOptions& options, bool& succeeded) {
     command->add_option("--minutes", settings->Minutes, "Of game time")->required()->check(CLI::PositiveNumber);
     command->add_option("--faults", settings->Faults, "The share of requests that go wrong")
         ->check(CLI::Range(0.0, 1.0));
+    command->add_flag("--draw", options.Draws, "Decodes pictures as a window does and draws every second, for memory");
     command->callback([=, &options, &succeeded] {
         options.Seed = settings->Seed;
         const Script play = [&](Driver& game) {

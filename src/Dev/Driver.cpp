@@ -1,12 +1,17 @@
 #include "Dev/Driver.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <iostream>
 
 #include "Backend/Server.h"
 #include "Backend/Staging.h"
 #include "Base/Random.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Render/Renderer.h"
 #include "Game/Core/Boot.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/InstancePlayer.h"
@@ -32,6 +37,15 @@ std::filesystem::path MakeTemporaryFolder() {
 HttpResponse Serve(Backend::Server& server, const HttpRequest& request) {
     Backend::HttpResponse response = server.Handle({request.Method, request.Url, request.Headers, request.Body});
     return {response.Status, std::move(response.Body)};
+}
+
+long ResidentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    if (std::ifstream statm("/proc/self/statm"); statm >> pages >> resident) {
+        return resident * sysconf(_SC_PAGESIZE) / 1'000'000;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -82,6 +96,7 @@ void Driver::Boot(bool downloadContent) {
         return Serve(*_server, request);
     }));
     Display::Install(_options.Window);
+    if (_options.Draws) World::Get<Assets>().SetDecodesAhead(true);
 
     const std::string gateway = kGateway;
     BootGame({.GatewayURL = gateway,
@@ -147,7 +162,16 @@ InProcessHttp& Driver::Network() {
 }
 
 void Driver::Frames(int count) {
-    const auto frame = [this] { _world->Step(1 / kFrameRate); };
+    const auto frame = [this] {
+        _world->Step(1 / kFrameRate);
+        if (_options.Draws && ++_framesDrawnAt % RoundToInt(kFrameRate) == 0) {
+            World::Get<Renderer>().TakeShot();
+            if (_framesDrawnAt % RoundToInt(kFrameRate * 60) == 0) {
+                std::cout << "minute " << _framesDrawnAt / RoundToInt(kFrameRate * 60) << ": resident "
+                          << ResidentMegabytes() << " MB\n";
+            }
+        }
+    };
     for (int i = 0; i < count; ++i) AroundFrame ? AroundFrame(frame) : frame();
 }
 

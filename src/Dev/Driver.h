@@ -37,6 +37,9 @@ struct DriverOptions {
     std::filesystem::path Shots;
     /// Prints the game's log.
     bool Verbose = false;
+    /// Decodes pictures ahead, as a shown window does, and draws a frame every second of game time: for measuring
+    /// what the game holds while it is played. It prints the resident memory every minute of game time.
+    bool Draws = false;
 };
 
 /// Plays the real game without a display: on a virtual clock, with a seed, against a back end in the same process, and
@@ -163,6 +166,7 @@ private:
     std::map<std::string, int> _objectsBeforeStart;
     std::set<std::string> _shotsTaken;
     int _starts = 0;
+    int64_t _framesDrawnAt = 0;
     double _serverMilliseconds = 0;
 };
 

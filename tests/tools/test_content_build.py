@@ -2,6 +2,7 @@
 
 import json
 import os
+import shutil
 import sys
 import tempfile
 import unittest
@@ -10,9 +11,11 @@ from unittest import mock
 
 from PIL import Image, ImageSequence
 
-sys.path.insert(0, str(Path(__file__).parents[2] / "tools"))
+ROOT = Path(__file__).parents[2]
+sys.path.insert(0, str(ROOT / "tools"))
 
-from content import art, clip, driver, layouts
+from content import art, clip, database, driver, layouts
+from content.context import Context
 from content.errors import ContentError
 
 RED = (255, 0, 0, 255)
@@ -24,6 +27,16 @@ SHARED = """<svg>
     blue #0000FF
   </table>
   <piece name="Block" color="%s"><rect width="4000" height="4000" fill="color"/></piece>
+</svg>"""
+
+# A table of its own, whose rows name the pieces that draw them.
+KINDS = """<svg size="8 8">
+  <table name="kinds">
+    kind  shape
+    1     Block
+    2     %s
+  </table>
+  <sprite name="kind_{kind}" each="kinds"><use piece="{shape}"/></sprite>
 </svg>"""
 
 
@@ -106,6 +119,7 @@ class ContentBuildTest(unittest.TestCase):
             ("art/ui/a.svg", '<svg size="8 8">\n<rect fill="tone(mauve)"/></svg>', r"a.svg:2: .*'mauve'"),
             ("art/ui/a.svg", '<svg size="8 8"><sprite/>\n<sprite/></svg>', r"a.svg:2: .*already taken by .*a.svg:1"),
             ("art/ui/a.svg", '<svg size="8 3000"/>', r"a.svg:1: too large"),
+            ("art/ui/a.svg", KINDS % "Blok", r"a.svg:5: there is no piece 'Blok', which .*a.svg:7 makes of this row"),
         ]
         for path, text, message in cases:
             with self.subTest(message):
@@ -114,6 +128,32 @@ class ContentBuildTest(unittest.TestCase):
                     self.assertRaisesRegex(ContentError, message, self.build)
                 (self.content / path).unlink()
                 self.build()
+
+    def test_an_album_lists_no_more_pets_than_the_layouts_that_show_it_have_slots(self):
+        shutil.copytree(ROOT / "content/database", self.content / "database")
+        self.write("groups.txt", "")
+
+        def layout(path, slots):
+            self.write(path, f'<Widget><GachaponEnvironment petViews="{" ".join(["#pet"] * slots)}"/></Widget>')
+
+        layout("widgets/machine/MachineEnvironment.xml", 5)
+        layout("pages/PagePetUpgrade.xml", 5)
+        database.build(Context(self.content, self.out))
+
+        albums = self.content / "database/PetAlbum.txt"
+        lines = albums.read_text().splitlines()
+        first, trail = (next(n for n, line in enumerate(lines) if line.startswith(name)) for name in ("Sunny", "Trail"))
+        lines[trail] = lines[trail].replace("1 2 3 4 5  ", "1 2 3 4 5 6", 1)
+        albums.write_text("\n".join(lines))
+        layout("pages/PagePetUpgrade.xml", 4)
+        with self.assertRaises(ContentError) as refused:
+            database.build(Context(self.content, self.out))
+        faults = [line.split(": ", 2)[::2] for line in str(refused.exception).splitlines()]
+        too_many = "{} pets, but the layout {} has slots for {}"
+        self.assertEqual(faults[0], [f"{albums}:{trail + 1}", too_many.format(6, "Widget/MachineEnvironment", 5)])
+        self.assertEqual(faults[1], [f"{albums}:{first + 1}", too_many.format(5, "Page/PagePetUpgrade", 4)])
+        machines = (self.content / "database/Gachapon.txt").read_text().count("\n") - 1
+        self.assertEqual(len(faults), 1 + machines, "each machine's album is too large for the level-up page")
 
     def test_a_folder_of_other_things_is_left_alone(self):
         self.out.mkdir()

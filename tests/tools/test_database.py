@@ -11,8 +11,6 @@ ROOT = Path(__file__).parents[2]
 sys.path.insert(0, str(ROOT / "tools"))
 
 from tables.checks import read_checked
-from tables.integrity import resources_in
-from tables.rules import pool_resources
 from tables.schema import DatabaseError
 
 ROWS = ROOT / "content/database"
@@ -39,6 +37,7 @@ SPOILED_CELLS = [
     ("MiniGame", "Cloudtop Isles +5005", "IMiniGameData", "401", "not a pool of pets"),
     ("Achievement", "First Sparkle", "IUnlock", "0", "one chain"),
     ("CatchBallRate", "Epic", "IRouletteItemId", "4", "id and value are its rarity"),
+    ("PetAlbum", "Pearl Lagoon", "SPetIds", "201 202 203 204 206", "machine 2 at level 1 never drops pet 206"),
 ]
 
 
@@ -68,14 +67,6 @@ class DatabaseTest(unittest.TestCase):
         folder, _ = self.spoiled("Bundle", "Gold Rush", "IBundleGroup", "303")
         with self.assertRaisesRegex(DatabaseError, "table Bundle, column IBundleGroup: .* 301"):
             read_checked(folder)
-
-    def test_every_machine_drops_its_whole_album_at_every_level(self):
-        db = read_checked(ROWS)
-        for machine in db.where("Gachapon", "BHidden", False):
-            album = db.one("PetAlbum", "IAlbumId", machine["IPetAlbumId"])["SPetIds"]
-            for level in db.where("GachaponGrowth", "IGrowthId", machine["IGrowthId"]):
-                drops = resources_in(db, pool_resources(db, int(level["PetGachaPool"].split(":")[0])))
-                self.assertLessEqual({("Pet", pet) for pet in album}, set(drops), level.place)
 
 
 if __name__ == "__main__":

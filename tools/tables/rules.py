@@ -96,6 +96,21 @@ def machines(db):
         pets = entries_of(db.one("PetAlbum", "IAlbumId", row["IPetAlbumId"])["SPetIds"])
         if not row["BHidden"] and len(db.where("GachaponGrowth", "IGrowthId", row["IGrowthId"])) != len(pets) + 1:
             yield row.fault("IGrowthId", f"an album of {len(pets)} pets takes {len(pets) + 1} machine levels")
+        if not row["BHidden"]:
+            yield from _undropped_album_pets(db, row)
+
+
+def _undropped_album_pets(db, machine):
+    """The machine levels up as its album's pets reach their top level, so it must drop each of them at every level."""
+    album = db.one("PetAlbum", "IAlbumId", machine["IPetAlbumId"])
+    for level in db.where("GachaponGrowth", "IGrowthId", machine["IGrowthId"]):
+        pool = int(level["PetGachaPool"].split(":")[0])
+        drops = {number for kind, number in resources_in(db, pool_resources(db, pool)) if kind == "Pet"}
+        missing = [pet for pet in album["SPetIds"] if pet not in drops]
+        if missing:
+            yield album.fault("SPetIds", f"machine {machine['IGachaponId']} at level {level['ILevel']} never drops "
+                              f"pet {', '.join(map(str, missing))}: pool {pool} lacks it")
+            return
 
 
 def pets(db):

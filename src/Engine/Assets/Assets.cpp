@@ -4,6 +4,7 @@
 #include "Base/Format.h"
 #include "Base/Log.h"
 #include "Base/MappedFile.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 #include "Engine/Layout/Layouts.h"
 #include "Engine/Render/Font.h"
@@ -16,6 +17,9 @@ namespace {
 /// Drawn as plain colour, which needs no texture and so joins any batch.
 constexpr std::string_view kWhiteSprite = "white";
 constexpr const char* kFontAddresses[] = {"Font/Main", "Font/Fallback"};
+/// A page draws what it loads within a frame or two of opening. What a hidden view loads, such as the lobby's bars
+/// behind the title page, is decoded again when it shows.
+constexpr double kUndrawnSeconds = 3;
 
 template <class T>
 Ref<T> Held(const Catalog::Map<Weak<T>>& loaded, std::string_view address) {
@@ -142,15 +146,37 @@ std::optional<std::filesystem::path> Assets::Locate(std::string_view address, co
 
 std::shared_ptr<Texture> Assets::LoadAtlas(const std::string& file, const std::filesystem::path& path) {
     std::weak_ptr<Texture>& loaded = _atlases[path.string()];
-    if (std::shared_ptr<Texture> atlas = loaded.lock()) return atlas;
-
-    auto atlas = std::make_shared<Texture>(file, [path, codec = _codec] {
-        const std::optional<std::string> bytes = Files::Read(path);
-        return bytes && codec ? codec->DecodeAtlas(*bytes) : std::nullopt;
-    });
-    if (_decodesAhead) atlas->Prefetch();
-    loaded = atlas;
+    std::shared_ptr<Texture> atlas = loaded.lock();
+    if (!atlas) {
+        atlas = std::make_shared<Texture>(file, [path, codec = _codec] {
+            const std::optional<std::string> bytes = Files::Read(path);
+            return bytes && codec ? codec->DecodeAtlas(*bytes) : std::nullopt;
+        });
+        loaded = atlas;
+    }
+    if (_decodesAhead) DecodeAhead(atlas);
     return atlas;
+}
+
+void Assets::DecodeAhead(const std::shared_ptr<Texture>& atlas) {
+    if (atlas->Id() != 0) return;
+    atlas->Prefetch();
+    if (!atlas->HoldsDecoded()) return;
+    const auto held =
+        std::ranges::find_if(_decodedAhead, [&](const DecodedAhead& each) { return each.Atlas.lock() == atlas; });
+    if (held == _decodedAhead.end()) {
+        _decodedAhead.push_back({atlas, Time::Now()});
+    } else {
+        held->Since = Time::Now();
+    }
+}
+
+void Assets::ForgetUndrawn() {
+    std::erase_if(_decodedAhead, [now = Time::Now()](const DecodedAhead& each) {
+        const std::shared_ptr<Texture> atlas = each.Atlas.lock();
+        if (!atlas || atlas->Id() != 0 || !atlas->HoldsDecoded()) return true;
+        return now - each.Since > kUndrawnSeconds && atlas->ForgetDecoded();
+    });
 }
 
 void Assets::ReportOnce(const std::string& error) {

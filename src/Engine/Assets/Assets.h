@@ -44,6 +44,9 @@ public:
     void SetDecoders(std::shared_ptr<PictureCodec> codec, std::shared_ptr<GlyphRasterizer> rasterizer);
     /// Starts to decode an atlas as soon as one of its sprites is loaded; for when every frame is drawn.
     void SetDecodesAhead(bool decodesAhead) { _decodesAhead = decodesAhead; }
+    /// Lets go of the atlases decoded ahead that have not been drawn for a few seconds since; drawing one decodes it
+    /// again. The renderer calls it every frame.
+    void ForgetUndrawn();
 
 private:
     template <class T>
@@ -51,7 +54,13 @@ private:
     std::optional<std::filesystem::path> Locate(std::string_view address, const std::string& file);
     std::optional<std::filesystem::path> LocateBytes(std::string_view address);
     std::shared_ptr<Texture> LoadAtlas(const std::string& file, const std::filesystem::path& path);
+    void DecodeAhead(const std::shared_ptr<Texture>& atlas);
     void ReportOnce(const std::string& error);
+
+    struct DecodedAhead {
+        std::weak_ptr<Texture> Atlas;
+        double Since = 0;
+    };
 
     Ref<AssetStore> _store;
     std::shared_ptr<PictureCodec> _codec;
@@ -60,6 +69,7 @@ private:
     Catalog::Map<Weak<Sprite>> _sprites;
     Catalog::Map<Weak<SpriteLibrary>> _libraries;
     Catalog::Map<std::weak_ptr<Texture>> _atlases;
+    std::vector<DecodedAhead> _decodedAhead;
     std::set<std::string> _reported;
     bool _decodesAhead = false;
 };

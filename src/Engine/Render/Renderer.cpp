@@ -97,6 +97,7 @@ void Renderer::OnFrame(FramePhase phase) {
     }
     std::erase_if(_recentAtlases,
                   [](const RecentAtlas& recent) { return Time::Now() - recent.LastDrawn > kAtlasGraceSeconds; });
+    World::Get<Assets>().ForgetUndrawn();
 }
 
 void Renderer::Draw(bool waitForTextures) {

@@ -43,9 +43,19 @@ Texture::~Texture() {
 }
 
 void Texture::Prefetch() {
-    if (_loader) {
-        _decoding = std::async(std::launch::async, DecodeLevels, std::exchange(_loader, nullptr));
+    if (_loader && !_decodeStarted) {
+        _decodeStarted = true;
+        _decoding = std::async(std::launch::async, DecodeLevels, _loader);
     }
+}
+
+bool Texture::ForgetDecoded() {
+    if (_id != 0 || !_loader || !HoldsDecoded()) return true;
+    if (_decoding.valid() && _decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    _decoding = {};
+    std::vector<Picture>().swap(_levels);
+    _decodeStarted = false;
+    return true;
 }
 
 void Texture::Write(int x, int y, Picture patch) {

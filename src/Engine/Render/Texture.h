@@ -26,6 +26,11 @@ public:
 
     /// Starts decoding, so that the picture is ready by the time it is drawn.
     void Prefetch();
+    /// Lets go of a picture read from a file that was decoded but is not on the device yet; drawing it decodes it
+    /// again. False while it is still being decoded, when it has to be asked again.
+    bool ForgetDecoded();
+    /// Whether decoded pixels wait in memory to be uploaded.
+    bool HoldsDecoded() const { return _decoding.valid() || !_levels.empty(); }
     /// Replaces the pixels from (x, y) on, the next time the texture is drawn.
     void Write(int x, int y, Picture patch);
     /// Brings the device up to date. Without `wait`, a picture still being decoded is left for a later frame.
@@ -53,6 +58,7 @@ private:
 
     std::string _name;
     Loader _loader;
+    bool _decodeStarted = false;
     std::future<std::vector<Picture>> _decoding;
     std::vector<Picture> _levels;
     std::vector<Patch> _patches;

@@ -1,5 +1,7 @@
 #include "Platform/Window/Display.h"
 
+#include <malloc.h>
+
 #include "Base/Files.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Render/Renderer.h"
@@ -11,8 +13,17 @@
 #include "Platform/Window/SdlPictureCodec.h"
 
 namespace Zorvala {
+namespace {
+
+constexpr int kOwnMappingBytes = 1 << 20;
+
+}  // namespace
 
 Display& Display::Install(WindowOptions options, const std::filesystem::path& assetsFolder) {
+    // Pictures are large, short-lived and decoded on threads of their own. Left to itself, the allocator serves such
+    // blocks from a thread's arena once the first of them has been freed, and the arena keeps their memory after they
+    // go: in a long play the game came to hold twice as much. A mapping of their own goes back to the system at once.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     const bool isShown = !options.Offscreen;
     const auto window = std::make_shared<Window>(std::move(options));
     Display& display = World::Provide<Display>(std::make_shared<Display>(window));

@@ -130,6 +130,23 @@ TEST_F(RendererTest, FreesAnAtlasSomeTimeAfterItsLastSprite) {
     EXPECT_TRUE(atlas.expired());
 }
 
+TEST_F(RendererTest, LetsGoOfAnAtlasDecodedAheadThatIsNotDrawnAndDecodesItAgainToDrawIt) {
+    World::Get<Assets>().SetDecodesAhead(true);
+    const Ref<Sprite> hidden = World::Get<Assets>().LoadSprite("button_go");
+    Texture& atlas = *hidden->Texture;
+    atlas.AlphaAt({});
+    Seconds(2);
+    EXPECT_TRUE(atlas.HoldsDecoded()) << "a page opening draws its pictures soon after loading them";
+    Seconds(2);
+    EXPECT_FALSE(atlas.HoldsDecoded());
+
+    Show(R"(<Image sprite="button_go"/>)");
+    Shoot();
+    EXPECT_NE(atlas.Id(), 0u);
+    Seconds(5);
+    EXPECT_NE(atlas.Id(), 0u) << "what is drawn stays on the device";
+}
+
 TEST_F(RendererTest, CanvasGrowsWithATallWindowAndIsBoxedInAWideOne) {
     struct Case {
         int Width, Height;

@@ -4,6 +4,7 @@
 
 #include "Backend/Staging.h"
 #include "Engine/Particles/ParticleEmitter.h"
+#include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Hud/TopMenuView.h"
 #include "Game/Common/Rewards/CollectResourceAnimation.h"
@@ -246,6 +247,26 @@ TEST_F(RewardsTest, EachKindOfRewardFliesForAsLongAsItsTimelineSays) {
     }
 }
 
+TEST_F(RewardsTest, AnAvatarThatHasLandedNoLongerHoldsTheCounterBlockForTheNextCheck) {
+    const Ref<CollectResourceView> layer = MainCanvas()->CollectResourceView;
+    const auto block = layer->GetNode()->Find("block")->GetComponent<CanvasGroup>();
+    const auto fly = [&] {
+        const auto icon = Node::Create("icon")->AddComponent<ZorvalaResourceIconView>();
+        icon->Resource = InstanceResourceFactory::Create(ResourceType::Avatar, 1, 1);
+        return layer->BurstAsync(icon);
+    };
+    const Task<> first = fly();
+    game.Seconds(0.3f);
+    const Task<> second = fly();
+    game.Seconds(0.8f);
+    EXPECT_EQ(block->Alpha(), 1) << "both still on their way";
+    game.Until("the first flight to end", [&] { return first.IsDone(); });
+    game.Seconds(0.2f);
+    EXPECT_FALSE(second.IsDone());
+    EXPECT_EQ(block->Alpha(), 0) << "the second avatar landed at 1,000 ms; the first one's end hides the block";
+    game.Await(second);
+}
+
 TEST_F(RewardsTest, ConvertedRewardsFlyTooAndLeaveNothingBehind) {
     const RewardDisplayList rewards = Rewards("1:9:1|1:9:1|2:1:1");
     rewards[1]->SetConvertedResource(InstanceResourceFactory::CreateItem(ItemType::GachaponToken, 1));
@@ -278,6 +299,18 @@ TEST_F(RewardsTest, TheExchangeButtonThatTicketsFlewToGoesBackToItsPlace) {
         EXPECT_NEAR(after.Min.X, before.Min.X, 0.5f) << "round " << round;
         EXPECT_NEAR(after.Max.Y, before.Max.Y, 0.5f) << "round " << round;
     }
+}
+
+TEST_F(RewardsTest, TheExchangeButtonLentToTicketsStandsUprightAtFullSizeInTheWrapper) {
+    const Ref<Node> button = PageManager::Find<PageLobby>()->ShopExchangeButton()->GetNode();
+    button->SetScale(0.5f);
+    button->SetRotation(30);
+    const Ref<CollectResourceView> layer = MainCanvas()->CollectResourceView;
+    layer->ShowRedeemButton();
+    EXPECT_NE(button->Parent(), PageManager::Find<PageLobby>()->ExchangeShopRect.Get());
+    EXPECT_EQ(button->Scale(), Vec3::All(1));
+    EXPECT_EQ(button->EulerAngles(), Vec3{});
+    layer->HideRedeemButton();
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ from .colors import Palette
 from .expressions import evaluate, substitute, to_value
 
 LOOP = re.compile(r"(\w+) in (.+)")
+# Holds, in a scope, the table rows that it was made from, the innermost last; no expression can name it.
+ROWS = "<rows>"
 RANGE = re.compile(r"(-?\d+)\.\.(-?\d+)")
 
 
@@ -27,7 +29,7 @@ class Definitions:
         """One scope for each combination that `each` lists and `if` lets through."""
         scopes = [scope]
         for loop in filter(None, map(str.strip, attributes.get("each", "").split(";"))):
-            scopes = [{**outer, **row} for outer in scopes for row in self._loop(substitute(loop, outer))]
+            scopes = [_enter(outer, row) for outer in scopes for row in self._loop(substitute(loop, outer))]
         if "if" in attributes:
             scopes = [inner for inner in scopes if evaluate(attributes["if"], inner)]
         return scopes
@@ -43,6 +45,27 @@ class Definitions:
         return [{listed[1]: value} for value in values]
 
 
+class TableRow(dict):
+    """The cells of a row, by column, and where the row was written."""
+
+    def __init__(self, cells, place):
+        super().__init__(cells)
+        self.place = place
+
+
+def _enter(scope, row):
+    if not isinstance(row, TableRow):
+        return {**scope, **row}
+    return {**scope, **row, ROWS: (*scope.get(ROWS, ()), row)}
+
+
+def row_naming(scope, name):
+    """The row of the scope with the cell that `name` was made from, as in a cell "Cat+Horn" naming "CatEar"."""
+    found = [(len(part), -depth, row) for depth, row in enumerate(reversed(scope.get(ROWS, ())))
+             for cell in row.values() for part in str(cell).split("+") if part and name.startswith(part)]
+    return max(found, key=lambda match: match[:2])[2] if found else None
+
+
 @lru_cache(maxsize=None)
 def _database(folder):
     try:
@@ -53,10 +76,12 @@ def _database(folder):
 
 def _rows(table, database_folder):
     if "source" in table.attributes:
-        return [row.values for row in _database(database_folder)[table.attributes["source"]]]
-    lines = "".join(child.text for child in table.children).splitlines()
-    header, *rows = [shlex.split(line) for line in lines if line.strip()]
-    for row in rows:
+        return [TableRow(row.values, row.place) for row in _database(database_folder)[table.attributes["source"]]]
+    path, first_line = table.place.rsplit(":", 1)
+    text = "".join(child.text for child in table.children)
+    lines = [(int(first_line) + number, line) for number, line in enumerate(text.splitlines()) if line.strip()]
+    (_, header), *rows = [(number, shlex.split(line)) for number, line in lines]
+    for _, row in rows:
         if len(row) != len(header):
             raise ContentError(f"{table.place}: the row '{' '.join(row)}' should have {len(header)} values")
-    return [dict(zip(header, map(to_value, row))) for row in rows]
+    return [TableRow(zip(header, map(to_value, row)), f"{path}:{number}") for number, row in rows]

@@ -5,6 +5,7 @@ from xml.sax.saxutils import escape, quoteattr
 
 from .. import markup
 from ..errors import ContentError
+from .definitions import row_naming
 from .expressions import FUNCTIONS, evaluate, substitute, to_text, to_value
 from .gradients import Gradients
 
@@ -65,10 +66,15 @@ class Drawing:
         return self._write(element.tag, attributes, self._expand_all(element.children, scope), scope)
 
     def _expand_piece(self, element, attributes, scope):
-        name = substitute(element.attributes.get("piece", element.tag), scope)
+        written = element.attributes.get("piece", element.tag)
+        name = substitute(written, scope)
         piece = self._definitions.pieces.get(name)
         if piece is None:
-            raise ValueError(f"there is no piece '{name}'")
+            row = row_naming(scope, name) if written != name else None
+            if row is None:
+                raise ValueError(f"there is no piece '{name}'")
+            # The fault is the row's: the element only puts together what the row names.
+            raise ContentError(f"{row.place}: there is no piece '{name}', which {element.place} makes of this row")
         inner = {**scope, CHILDREN: (element.children, scope)}
         given = {key: to_value(value) for key, value in attributes.items() if key not in PLACEMENT}
         inner.update(given)

@@ -161,6 +161,9 @@ Task<> CollectResourceView::BurstAsync(Ref<ZorvalaResourceIconView> resourceIcon
     } else if (type == ResourceType::Avatar || type == ResourceType::Frame) {
         prop = Show(_hud);
         co_await FlyToProfileAsync(MakeIcon(resource, position));
+        // Landed: the counter block is no longer held for it, though it goes only at the next check.
+        prop.Dismiss();
+        --_hud.Flights;
     } else if (type == ResourceType::EventMilestonePoints) {
         FlyToEvent(MakeIcon(resource, position), resource->TypeId());
     } else if (IsItem(resource, ItemType::GachaponToken)) {
@@ -342,6 +345,8 @@ void CollectResourceView::ShowRedeemButton() {
     const Ref<Node>& button = lobby->ShopExchangeButton()->GetNode();
     button->SetParent(_buttonRedeemWrapper);
     button->SetLocalPosition({});
+    button->SetScale(1);
+    button->SetEulerAngles({});
     _ticketShown = true;
 }
 

@@ -70,7 +70,6 @@ void BattleController::ClearStageForCatch() {
     _pageBattle->HidePlayerHpBar();
     _pageBattle->HideOpponentHpBar();
     _pageBattle->HideElementChart();
-    _pageBattle->HideAutoButton();
     _victorySfx->Play();
     _catchBall->Reset();
     _opponentPetView->SetCatch(true);

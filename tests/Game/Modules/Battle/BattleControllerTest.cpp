@@ -161,6 +161,14 @@ TEST_F(BattleControllerTest, TheAimGoesOverTheOpponentOnlyOnceTheCatchControlsHa
     EXPECT_GE(frame - shown, 15) << "250 ms at 60 frames a second";
 }
 
+TEST_F(BattleControllerTest, TheAutoSwitchStaysOnTheScreenThroughACatchOnlyBattle) {
+    const auto battle = Against(106);
+    battle->CatchOnly = true;
+    MainApp::Instance().GoToBattle(battle);
+    game.Until("the catch controls", [&] { return game.FindButton("catch") != nullptr; });
+    EXPECT_TRUE(BattleController::Instance()->PageBattle()->GetNode()->Find("auto")->IsActiveInHierarchy());
+}
+
 TEST_F(BattleControllerTest, AFailedThrowCanBeMadeAgainWithABallThatIsNotOnTheWheel) {
     const auto battle = ChoosePet(Against(106));
     ServerCombatManager::AddPreCatchAction(battle->StartCustomBattle(), false);

@@ -139,10 +139,6 @@ void PageBattle::SetAutoClick(Callback<> callback) {
     Bind(_autoButton, std::move(callback));
 }
 
-void PageBattle::HideAutoButton() {
-    _autoButton->SetActive(false);
-}
-
 void PageBattle::ShowMultiplier(int multiplier) {
     _multiplierHolder->SetActive(true);
     _multiplierLabel->SetText(Format("x{0}", multiplier));

@@ -54,7 +54,6 @@ public:
     void HideElementChart();
     void SetAutoClick(Callback<> callback);
     void SetAuto(bool isAuto) { _autoOnVisual->SetActive(isAuto); }
-    void HideAutoButton();
     void ShowMultiplier(int multiplier);
 
     Task<> ShowAttackUi(Callback<> callback);
