@@ -55,7 +55,7 @@ void AddJourney(CLI::App& app, DriverOptions& options, bool& succeeded) {
     auto name = std::make_shared<std::string>();
     CLI::App* command = app.add_subcommand("journey", "Plays one scripted journey without a display");
     command->add_option("NAME", *name, "The journey");
-    const CLI::Option* list = command->add_flag("--list")->description("Lists the journeys");
+    const CLI::Option* list = command->add_flag("--list")->description("Lists the journeys that are tests");
     command->add_option("--shots", options.Shots, "The folder for its pictures");
     command->add_option("--seed", options.Seed, "The seed of the game and of the back end");
     AddSizeOption(*command, options);
@@ -64,8 +64,9 @@ void AddJourney(CLI::App& app, DriverOptions& options, bool& succeeded) {
             for (const auto& [each, script] : Journeys()) std::cout << each << '\n';
             return;
         }
-        if (!Journeys().contains(*name)) throw CLI::ValidationError("There is no journey '" + *name + "'; try --list");
-        succeeded = RunScript(*name, Journeys().at(*name), options);
+        const auto& journeys = Journeys().contains(*name) ? Journeys() : LongJourneys();
+        if (!journeys.contains(*name)) throw CLI::ValidationError("There is no journey '" + *name + "'; try --list");
+        succeeded = RunScript(*name, journeys.at(*name), options);
         if (succeeded) std::cout << *name << " passed\n";
     });
 }

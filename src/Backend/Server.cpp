@@ -125,7 +125,7 @@ UserLoginResponse Server::CreateGuest(const std::string& displayName) {
 void Server::Edit(const std::string& playerUid, const std::function<void(Play&)>& edit) {
     Transact({}, [&](Call& call) {
         Require(call.Data.Players.Find(playerUid), "There is no such player.");
-        Play play = Upkeep::Resume(call, playerUid);
+        Play play = Upkeep::Resume(call, playerUid, Upkeep::Answer::Plain);
         edit(play);
     });
 }

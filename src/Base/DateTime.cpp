@@ -123,41 +123,50 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     const auto time = ParseClock(text.substr(0, zoneStart));
     const auto zone = ParseZone(text.substr(zoneStart));
     if (!time || !zone) return std::nullopt;
-    return *date + *time - *zone;
+    return (*date + *time - *zone).ToOffset(*zone);
 }
 
 int64_t DateTime::ToUnixSeconds() const {
     return chrono::floor<chrono::seconds>(chrono::milliseconds(ToUnixMilliseconds())).count();
 }
 
+DateTime DateTime::ToOffset(TimeSpan offset) const {
+    return DateTime(_sinceEpoch, static_cast<int>(offset.TotalMilliseconds() / TimeSpan::kMinute));
+}
+
 int DateTime::Year() const {
-    return static_cast<int>(chrono::year_month_day(DayOf(*this)).year());
+    return static_cast<int>(chrono::year_month_day(DayOf(WallClock())).year());
 }
 
 int DateTime::Month() const {
-    return static_cast<unsigned>(chrono::year_month_day(DayOf(*this)).month());
+    return static_cast<unsigned>(chrono::year_month_day(DayOf(WallClock())).month());
 }
 
 int DateTime::Day() const {
-    return static_cast<unsigned>(chrono::year_month_day(DayOf(*this)).day());
+    return static_cast<unsigned>(chrono::year_month_day(DayOf(WallClock())).day());
 }
 
 DayOfWeek DateTime::DayOfWeek() const {
-    return static_cast<Zorvala::DayOfWeek>(chrono::weekday(DayOf(*this)).c_encoding());
+    return static_cast<Zorvala::DayOfWeek>(chrono::weekday(DayOf(WallClock())).c_encoding());
 }
 
 TimeSpan DateTime::TimeOfDay() const {
-    return *this - StartOf(DayOf(*this));
+    return WallClock() - StartOf(DayOf(WallClock()));
 }
 
 DateTime DateTime::AddMonths(int months) const {
-    auto date = chrono::year_month_day(DayOf(*this)) + chrono::months(months);
+    auto date = chrono::year_month_day(DayOf(WallClock())) + chrono::months(months);
     if (!date.ok()) date = date.year() / date.month() / chrono::last;
-    return StartOf(date) + TimeOfDay();
+    return (StartOf(date) + TimeOfDay() - Offset()).ToOffset(Offset());
 }
 
 std::string DateTime::ToIso() const {
-    return ToString(TimeOfDay().Milliseconds() == 0 ? "yyyy-MM-ddTHH:mm:ssZ" : "yyyy-MM-ddTHH:mm:ss.fffZ");
+    const std::string time =
+        ToString(TimeOfDay().Milliseconds() == 0 ? "yyyy-MM-ddTHH:mm:ss" : "yyyy-MM-ddTHH:mm:ss.fff");
+    if (_offsetMinutes == 0) return time + "Z";
+    const int minutes = std::abs(_offsetMinutes);
+    return time + (_offsetMinutes < 0 ? "-" : "+") + Zorvala::ToString(minutes / 60, "00") + ":" +
+           Zorvala::ToString(minutes % 60, "00");
 }
 
 std::string DateTime::ToString(std::string_view pattern) const {

@@ -48,7 +48,11 @@ private:
     int64_t _milliseconds = 0;
 };
 
-/// A moment in universal time, exact to the millisecond; the Unix epoch by default. "Now" comes from a clock.
+/// A moment, exact to the millisecond, as seen in the zone that it was given in: universal time unless it was read
+/// with an offset ("+08:00"). The Unix epoch by default. "Now" comes from a clock.
+///
+/// Two moments compare by when they are, whatever their zones. The calendar, the clock and the text are those of the
+/// moment's own zone, so its `Date` is the midnight that starts its day there.
 class DateTime {
 public:
     constexpr DateTime() = default;
@@ -62,13 +66,20 @@ public:
     static constexpr DateTime MinValue() { return FromUnixSeconds(-62'135'596'800); }
     static constexpr DateTime MaxValue() { return FromUnixMilliseconds(253'402'300'799'999); }
 
-    /// Reads ISO 8601: a date, then optionally "T" or a space, a time, a fraction and a zone (none means universal).
+    /// Reads ISO 8601: a date, then optionally "T" or a space, a time, a fraction and a zone (none means universal),
+    /// and keeps the zone.
     static std::optional<DateTime> Parse(std::string_view text);
     /// Reads exactly "yyyy-MM-dd".
     static std::optional<DateTime> ParseDate(std::string_view text);
 
     int64_t ToUnixSeconds() const;
     constexpr int64_t ToUnixMilliseconds() const { return _sinceEpoch.TotalMilliseconds(); }
+
+    /// How far the moment's zone is ahead of universal time, in whole minutes.
+    constexpr TimeSpan Offset() const { return TimeSpan::FromMilliseconds(_offsetMinutes * TimeSpan::kMinute); }
+    /// The same moment seen in another zone; the offset is cut to whole minutes.
+    DateTime ToOffset(TimeSpan offset) const;
+    DateTime ToUniversalTime() const { return ToOffset({}); }
 
     int Year() const;
     int Month() const;
@@ -88,21 +99,28 @@ public:
     /// Stops at the last day of a shorter month.
     DateTime AddMonths(int months) const;
 
-    /// "2025-03-09T07:05:00Z", with milliseconds if there are any.
+    /// "2025-03-09T07:05:00Z", with milliseconds if there are any; outside universal time the zone is written as
+    /// "+08:00".
     std::string ToIso() const;
     /// Replaces yyyy, yy, M to MMMM, d to dddd, H, h, m and s (doubled to pad), fff and tt, with English names;
     /// text in single quotes is kept. An empty pattern, or "o", gives ToIso.
     std::string ToString(std::string_view pattern) const;
 
-    constexpr DateTime operator+(TimeSpan span) const { return DateTime(_sinceEpoch + span); }
-    constexpr DateTime operator-(TimeSpan span) const { return DateTime(_sinceEpoch - span); }
+    constexpr DateTime operator+(TimeSpan span) const { return DateTime(_sinceEpoch + span, _offsetMinutes); }
+    constexpr DateTime operator-(TimeSpan span) const { return DateTime(_sinceEpoch - span, _offsetMinutes); }
     constexpr TimeSpan operator-(DateTime o) const { return _sinceEpoch - o._sinceEpoch; }
-    constexpr auto operator<=>(const DateTime&) const = default;
+    constexpr bool operator==(const DateTime& o) const { return _sinceEpoch == o._sinceEpoch; }
+    constexpr auto operator<=>(const DateTime& o) const { return _sinceEpoch <=> o._sinceEpoch; }
 
 private:
-    constexpr explicit DateTime(TimeSpan sinceEpoch) : _sinceEpoch(sinceEpoch) {}
+    constexpr explicit DateTime(TimeSpan sinceEpoch, int offsetMinutes = 0)
+        : _sinceEpoch(sinceEpoch), _offsetMinutes(offsetMinutes) {}
+    /// The wall clock of the moment's zone, counted as if it were universal time.
+    DateTime WallClock() const { return DateTime(_sinceEpoch + Offset()); }
 
+    /// Since the epoch in universal time.
     TimeSpan _sinceEpoch;
+    int _offsetMinutes = 0;
 };
 
 }  // namespace Zorvala

@@ -31,6 +31,11 @@ std::map<std::string, Script>& Journeys() {
     return journeys;
 }
 
+std::map<std::string, Script>& LongJourneys() {
+    static std::map<std::string, Script> journeys;
+    return journeys;
+}
+
 bool RunScript(const std::string& name, const Script& script, const DriverOptions& options) {
     Driver game(options);
     try {

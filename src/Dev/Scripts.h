@@ -12,6 +12,8 @@
 
 /// Defines a journey, which is also a test: ZORVALA_JOURNEY(AutoRoll, "auto-roll"). `game` is not started yet.
 #define ZORVALA_JOURNEY(Function, name) ZORVALA_SCRIPT(Journeys, name, Journey##Function)
+/// A journey too long for the tests, played by name on a release build.
+#define ZORVALA_LONG_JOURNEY(Function, name) ZORVALA_SCRIPT(LongJourneys, name, Journey##Function)
 
 #define ZORVALA_SCRIPT(Registry, name, Function)                                                           \
     static void Function(::Zorvala::Driver& game);                                                         \
@@ -24,6 +26,7 @@ using Script = std::function<void(Driver&)>;
 
 std::map<std::string, Script>& GalleryEntries();
 std::map<std::string, Script>& Journeys();
+std::map<std::string, Script>& LongJourneys();
 
 /// Plays the script on a new driver and stops the game. A failure is printed with the page stack and leaves a shot.
 bool RunScript(const std::string& name, const Script& script, const DriverOptions& options);

@@ -1,3 +1,7 @@
+#include <iostream>
+
+#include "Backend/Call.h"
+#include "Backend/Server.h"
 #include "Base/Random.h"
 #include "Dev/Holdings.h"
 #include "Dev/Reach.h"
@@ -11,8 +15,10 @@
 namespace Zorvala {
 namespace {
 
-constexpr int kGoalMachine = 3;
-constexpr double kLongestMinutes = 90, kLongestMinutesAway = 6;
+constexpr double kLongestMinutesAway = 6;
+/// A newcomer who is out of tokens leaves the game open in the lobby for a while, long enough for a few tokens to come
+/// back, and glances at it every minute.
+constexpr int kPauseMinutes = 30;
 
 /// Plays as a newcomer who wants to get on: follows the pointer, raises what can be paid for, fights the boss when it
 /// is due, and otherwise rolls.
@@ -30,7 +36,6 @@ public:
         GoOn();
     }
 
-private:
     static Ref<InstanceGachapon> Machine() { return GachaponInventory::Instance().CurrentActive(); }
 
     Ref<InstancePet> AffordablePet() {
@@ -45,15 +50,41 @@ private:
         if (const auto point = button ? TouchPoint(button) : std::nullopt) _game.TapAt(*point, seconds);
     }
 
+    int HudChecks() const { return _hudChecks; }
+    int Pauses() const { return _pauses; }
+
+private:
     void ActInLobby() {
         if (GachaponController::Instance()->IsBusy() || !PageManager::Instance().IsIdle()) return;
         if (!_game.FindButton("roll")) return;
         // Only a lobby that stays quiet is compared: a page that is about to open may still hold the HUD.
         if (++_quietSteps < 3) return;
         _quietSteps = 0;
-        _inLobbyAt = Time::Now();
         ExpectHudInStep(_game);
-        Press(_game.FindButton(LobbyButton()));
+        ++_hudChecks;
+        const char* button = LobbyButton();
+        if (std::string_view(button) == "roll" && IsOutOfTokens()) return PutDown();
+        _inLobbyAt = Time::Now();
+        Press(_game.FindButton(button));
+    }
+
+    static bool IsOutOfTokens() {
+        const Ref<GachaponController> machine = GachaponController::Instance();
+        return !GachaponInventory::IsFreeRoll() &&
+               !GachaponInventory::HasSufficientCostToRoll(machine->Gachapon(), machine->CurrentRollMultiplier());
+    }
+
+    /// The game goes on meanwhile, beating its heart and saving that in the settings; tokens come back, and neighbours
+    /// visit.
+    void PutDown() {
+        ++_pauses;
+        for (int minute = 0; minute < kPauseMinutes; ++minute) {
+            _game.SkipTime(60);
+            _game.Seconds(0.5f);
+            ExpectHudInStep(_game);
+            ++_hudChecks;
+        }
+        _inLobbyAt = Time::Now();
     }
 
     const char* LobbyButton() {
@@ -72,7 +103,7 @@ private:
         _quietSteps = 0;
         if (_game.IsOpen("PagePetSelection")) Press(_game.FindButton("pet"));
         for (const char* name : {"collect", "continue", "Home", "BATTLE", "SELECT PET", "START", "ATTACK", "DEFEND",
-                                 "CATCH", "SPIN", "fire", "ball", "close"}) {
+                                 "CATCH", "SPIN", "fire", "ball", "skip", "close"}) {
             if (const Ref<Node> button = _game.FindButton(name)) return Press(button);
         }
         // Cards and targets have no common name.
@@ -86,27 +117,51 @@ private:
     Random _dice{1};
     double _inLobbyAt = Time::Now();
     int _quietSteps = 0;
+    int _hudChecks = 0;
+    int _pauses = 0;
 };
 
-}  // namespace
-
-ZORVALA_JOURNEY(Campaign, "campaign") {
+/// From the first start to `goalMachine`, by touch alone and without grants, comparing the HUD with the back end at
+/// every quiet moment in the lobby.
+void PlayCampaign(Driver& game, int goalMachine, double longestHours) {
     game.Launch();
     game.Tap("Play as Guest");
     game.Tap("START");
     game.WaitForPage("PageIntroVideo");
 
     Newcomer newcomer(game);
-    for (int machine = 2; machine <= kGoalMachine; ++machine) {
+    DateTime start;
+    for (int machine = 2; machine <= goalMachine; ++machine) {
         while (GachaponInventory::Instance().ActiveGachaponId() < machine || !game.FindButton("roll")) {
-            game.Expect(Time::Now() < kLongestMinutes * 60, Format("machine {0} in time", machine));
+            game.Expect(Time::Now() < longestHours * 3600, Format("machine {0} in time", machine));
             newcomer.Act();
         }
-        Log::Info(Format("Reached machine {0} after {1:0.#} minutes", machine, Time::Now() / 60));
+        size_t visits = 0;
+        DateTime now;
+        game.Server().Edit(InstancePlayer::Current()->Uid(), [&](const Backend::Play& play) {
+            visits = play.Me.Timeline.size();
+            now = play.Now;
+        });
+        if (machine == 2) start = now - TimeSpan::FromSeconds(Time::Now());
+        std::cout << Format(
+            "machine {0}: {1:0.0} hours played, {2:0.0} on the clock, {3} stars, {4} pauses, {5} visits "
+            "on the timeline, {6} checks of the HUD\n",
+            machine, Time::Now() / 3600, (now - start).TotalHours(), InstancePlayer::CurrentStars(), newcomer.Pauses(),
+            visits, newcomer.HudChecks());
         game.Shot(Format("machine-{0}", machine));
     }
-    game.Expect(InstancePlayer::Current()->DefeatedBosses().size() >= 2, "two bosses beaten");
+    game.Expect(std::ssize(InstancePlayer::Current()->DefeatedBosses()) >= goalMachine - 1, "every boss beaten");
     ExpectHudInStep(game);
+}
+
+}  // namespace
+
+ZORVALA_JOURNEY(Campaign, "campaign") {
+    PlayCampaign(game, 3, 1.5);
+}
+
+ZORVALA_LONG_JOURNEY(LongCampaign, "long-campaign") {
+    PlayCampaign(game, 10, 30);
 }
 
 }  // namespace Zorvala

@@ -5,8 +5,10 @@
 #include "Dev/Scripts.h"
 #include "Game/Common/Hud/TopMenuView.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Data/InstanceAchievement.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
+#include "Game/Modules/Achievement/AchievementManager.h"
 #include "Game/Modules/Battle/BattleController.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
@@ -243,6 +245,42 @@ ZORVALA_JOURNEY(MilestoneTutorial, "milestone-tutorial") {
     game.Tap("continue");
     DismissAnnouncement(game);
     HoldForAutoRoll(game);
+}
+
+// The roll that unlocks the tasks also finishes a star quest, which is claimed while the tutorial's claim of the login
+// task is still on its way.
+ZORVALA_JOURNEY(TasksTutorialAfterARoll, "tasks-tutorial-after-a-roll") {
+    const UserLoginResponse account = game.Server().CreateGuest("Learner");
+    game.Server().Edit(*account.UserUid, [](Backend::Play& play) {
+        Backend::Staging::SkipTutorial(play);
+        Backend::Staging::ReachStars(play, 8);
+        Backend::Staging::ClaimStarQuests(play);
+        Backend::Staging::ForceDrop(play, "2:206:1");
+    });
+    game.EnterLobby(account);
+    const AchievementList tasks = AchievementManager::Instance().GetDailyAchievements();
+    const auto loginTask =
+        std::ranges::find(tasks, AchievementCategory::LoginDay, &InstanceAchievement::AchievementCategory);
+    const std::string taskClaim = "/achievement/" + std::to_string((*loginTask)->AchievementId());
+    game.Network().Faults = [taskClaim](const HttpRequest& request) {
+        return HttpFault{.DelaySeconds = request.Url.ends_with(taskClaim) ? 1.0f : 0};
+    };
+
+    game.Tap("roll");
+    game.Tap("collect");
+    game.WaitForPage("PageStarMilestoneAnimation");
+    game.Tap("continue");
+    DismissAnnouncement(game);
+    FollowPointer(game, "tasks");
+    FollowPointer(game, "login-task");
+    game.WaitForPage("PageStarQuestAnimation");
+    game.Tap("continue");
+    game.WaitUntilGone("PageStarQuestAnimation");
+    game.WaitForText("completed for today 1/");
+    game.Expect(AchievementManager::Instance().GetAllClaimableStarQuestAchievements().empty(),
+                "the star quest to stay claimed");
+    game.Network().Faults = {};
+    ExpectHudInStep(game);
 }
 
 ZORVALA_JOURNEY(StageTutorials, "stage-tutorials") {

@@ -33,11 +33,11 @@
 namespace Zorvala::Backend {
 namespace {
 
-Play Enter(Call& call) {
+Play Enter(Call& call, Upkeep::Answer answer) {
     const std::string playerUid = Sessions::Authenticate(call).UserUid;
     call.AccountOf(playerUid);  // The snapshot tells the player's kind of sign-in.
     Gateway::RequireOpenNode(call);
-    return Upkeep::Resume(call, playerUid);
+    return Upkeep::Resume(call, playerUid, answer);
 }
 
 /// Adds the routes of one signed-in player. An endpoint whose answer brings the snapshot gets the player's state as
@@ -88,8 +88,9 @@ private:
     }
 
     void Add(const Operation<>& described, std::function<std::string(Play&, const PathValues&)> answer) {
-        _router.Add(described, [answer](Call& call, const PathValues& values) {
-            Play play = Enter(call);
+        const Upkeep::Answer kind = described.WithSnapshot ? Upkeep::Answer::WithSnapshot : Upkeep::Answer::Plain;
+        _router.Add(described, [kind, answer](Call& call, const PathValues& values) {
+            Play play = Enter(call, kind);
             return HttpResponse{.Body = answer(play, values)};
         });
     }

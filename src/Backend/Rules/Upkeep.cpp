@@ -52,7 +52,7 @@ void FoundRealm(Call& call) {
     Neighbours::MoveIn(call);
 }
 
-Play Resume(Call& call, const std::string& playerUid) {
+Play Resume(Call& call, const std::string& playerUid, Answer answer) {
     call.PlayerOf(playerUid);  // Refuses an account whose player has gone missing, rather than make a new one.
     if (call.TheRealm().Week < Periods::StartOfWeek(call.Now)) TurnWeek(call);
 
@@ -61,7 +61,7 @@ Play Resume(Call& call, const std::string& playerUid) {
     if (play.Me.Profile.LastLogin.AddMinutes(kLastLoginMinutes) < call.Now) play.Me.Profile.LastLogin = call.Now;
     Regeneration::Advance(play.Me, call.Now);
     Stages::Advance(play);
-    Neighbours::Advance(play);
+    if (answer == Answer::WithSnapshot) Neighbours::Advance(play);
     Friends::AnswerRequests(play);
     return play;
 }

@@ -75,6 +75,7 @@ void APIManager::TestCatchRetry(int retryCount) {
 }
 
 Task<std::optional<std::string>> APIManager::Exchange(Endpoint endpoint, std::string caller) {
+    _lastSentARead = endpoint.Method == Verb::Get;
     std::optional<HttpRequest> request = BuildRequest(endpoint);
     if (!request) {
         MainApp::LogWarning(caller + " was not sent: its server or the sign-in is not known yet");

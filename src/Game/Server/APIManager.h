@@ -31,9 +31,6 @@ struct ServerCallOptions {
     bool RefreshToken = true;
     /// The rounds of refreshing and repeating that lie behind this attempt.
     int Retries = 0;
-    /// A call that changes the player may have done so although its answer was lost or unreadable: the player is read
-    /// again, so that the screen does not keep what was there before. Off for that read itself.
-    bool ReadPlayerAfterLoss = true;
 };
 
 /// The REST client: the base addresses, the sign-in state and one operation for each endpoint of the back end.
@@ -49,6 +46,10 @@ public:
 
     /// Runs a game endpoint behind the loading robot, refreshes an expired token and repeats, and applies the
     /// snapshot of an Ok answer before the caller resumes. An Ok answer always comes back with a `Value`.
+    ///
+    /// A call that changes the player (one that answers with the player, and is not a GET) may have done so although
+    /// its answer was lost or unreadable: the player is then read again, so that the screen does not keep what was
+    /// there before. A read whose answer was lost changed nothing, and is not followed by another.
     ///
     ///     auto answer = co_await APIManager::Instance().DoServerCall([id](APIManager& api) {
     ///         return api.LevelPetAsync(id);
@@ -247,26 +248,29 @@ private:
     std::optional<UserLoginResponse> _userLoginResponse;
     std::string _stateToken;
     bool _readingPlayer = false;
+    /// Whether the endpoint last started is a GET, which changes nothing.
+    bool _lastSentARead = false;
 };
 
 template <class Answer>
 Task<Answer> APIManager::RunServerCall(std::function<Task<Answer>(APIManager&)> factory, std::string caller,
                                        ServerCallOptions options, std::function<void(const Answer&)> callback) {
-    constexpr bool kChangesThePlayer = requires(Answer changed) { changed.GameUser; };
+    constexpr bool kAnswersWithThePlayer = requires(Answer changed) { changed.GameUser; };
     ScopeGuard robot = BeginServerCall(caller, options.ShowRobot);
-    const bool readAfterLoss = kChangesThePlayer && options.ReadPlayerAfterLoss;
+    _lastSentARead = false;
+    Task<Answer> attempt = factory(*this);
+    // A task runs to its first wait at once, so the endpoint has told its method by now.
+    const bool readAfterLoss = kAnswersWithThePlayer && !_lastSentARead;
     Answer answer;
     try {
-        answer = co_await factory(*this);
+        answer = co_await attempt;
     } catch (const JsonException&) {
         if (readAfterLoss) ReadPlayerAfterLoss(caller);
         throw;
     }
     if (ShouldRefreshAndRepeat(answer.Reason, options)) {
         co_await RefreshAccessTokenAsync(RefreshToken());
-        const ServerCallOptions repeat{.Retries = options.Retries + 1,
-                                       .ReadPlayerAfterLoss = options.ReadPlayerAfterLoss};
-        co_return co_await RunServerCall(factory, "DoServerCall", repeat, callback);
+        co_return co_await RunServerCall(factory, "DoServerCall", {.Retries = options.Retries + 1}, callback);
     }
     robot.Release();
     if (readAfterLoss && answer.Reason == ReasonCode::None) ReadPlayerAfterLoss(caller);

@@ -38,7 +38,7 @@ Task<> APIManager::ReadPlayerAsync() {
     const ScopeGuard reading = RaiseFlag(_readingPlayer);
     try {
         co_await DoServerCall([](APIManager& api) { return api.GetSelfAsync(); }, "ReadPlayerAsync",
-                              {.ShowRobot = false, .ReadPlayerAfterLoss = false});
+                              {.ShowRobot = false});
     } catch (const JsonException&) {
         // The next answer that carries the player makes up for it.
         MainApp::LogWarning("APIManager", "The player could not be read again");

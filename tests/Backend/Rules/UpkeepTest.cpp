@@ -114,12 +114,30 @@ TEST_F(UpkeepTest, MailExpiresAndChestsLeftClosedComeBack) {
 }
 
 TEST_F(UpkeepTest, NeighboursVisitAFewTimesHoweverLongThePlayerWasAway) {
+    me.Self();
     const size_t before = me.State().Timeline.size();
     const Client newcomer(server, server.CreateGuest("Newcomer"));
     newcomer.Self();
     now = now.AddDays(60);
+    me.Self();
+    newcomer.Self();
     EXPECT_EQ(me.State().Timeline.size(), before + 3);
     EXPECT_TRUE(newcomer.State().Timeline.empty());
+}
+
+// A visit may take gold or a shield, so it waits for an answer that shows the player what is left.
+TEST_F(UpkeepTest, NeighboursVisitOnlyInAnAnswerThatCarriesThePlayer) {
+    me.Self();
+    const Player before = me.State();
+    now = now.AddDays(1);
+    EXPECT_TRUE(me.Accepted("PUT /settings", R"({"MusicOn":"1"})"));
+    EXPECT_TRUE(me.Accepted("GET /timeline"));
+    EXPECT_EQ(me.State().Timeline.size(), before.Timeline.size());
+    EXPECT_EQ(me.Count(ItemType::Gold), Holdings::Count(before, ItemType::Gold));
+
+    const SGameUser self = me.Self();
+    EXPECT_GT(me.State().Timeline.size(), before.Timeline.size());
+    EXPECT_EQ(self.Items.value().at(std::to_string(static_cast<int>(ItemType::Gold))), me.Count(ItemType::Gold));
 }
 
 TEST_F(UpkeepTest, OnlyItsReceiverCanConfirmARequestAndOnlyFriendsCanPart) {

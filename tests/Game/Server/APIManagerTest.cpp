@@ -3,6 +3,7 @@
 #include <random>
 
 #include "Base/Crypto.h"
+#include "Base/Format.h"
 #include "Base/Text.h"
 #include "Engine/Layout/Layouts.h"
 #include "Game/Core/MainUiCanvas.h"
@@ -38,8 +39,7 @@ protected:
         MainApp::Instance().SetMainUiCanvas(canvas);
     }
 
-    /// Without the read that follows a lost answer, which would take the next answer in line.
-    static Task<GameUserResponse<>> GetSelf(ServerCallOptions options = {.ReadPlayerAfterLoss = false}) {
+    static Task<GameUserResponse<>> GetSelf(ServerCallOptions options = {}) {
         return Api().DoServerCall([](APIManager& api) { return api.GetSelfAsync(); }, "Test", options);
     }
     static int64_t Gold() { return ZorvalaResourceManager::Instance().GetItemQuantity(ItemType::Gold); }
@@ -135,6 +135,16 @@ TEST_F(APIManagerTest, AChangeWhoseAnswerIsLostOrUnreadableIsFollowedByOneReadOf
     _log.TakeErrors();
 }
 
+TEST_F(APIManagerTest, AReadWhoseAnswerIsLostOrUnreadableIsNotFollowedByAnother) {
+    const auto calendars = [] { return Api().DoServerCall([](APIManager& api) { return api.GetUserCalendars(); }); };
+    _answers = {"", "", "<html>", WithSnapshot(R"("Items":{"1":70})")};
+    EXPECT_EQ(Await(GetSelf()).Reason, ReasonCode::None);
+    EXPECT_EQ(Await(calendars()).Reason, ReasonCode::None);
+    EXPECT_THROW(Await(calendars()), JsonException);
+    Frames(10);
+    EXPECT_EQ(std::tuple(Gold(), _requests.size(), _answers.size()), std::tuple(0, 3u, 1u));
+}
+
 TEST_F(APIManagerTest, TheFirstNodeOfTheValidatedServerIsChosenFromAnyList) {
     _answers = {R"({"Reason":2,"Value":[{"ServerUid":"S1","ApiUrl":"http://a"},{"ServerUid":"s1","ApiUrl":"http://b"},
                                         {"ServerUid":"s1","ApiUrl":"http://c"}]})"};
@@ -219,6 +229,19 @@ TEST_F(APIManagerTest, TheServerClockRunsOnFromItsLastReading) {
     World::Get<Clock>().Skip(9.5);
     EXPECT_EQ(clock.GetServerTimestamp(), DateTime(2030, 5, 1, 23, 59, 39).AddSeconds(0.5));
     EXPECT_EQ(clock.SecondsToEndOfDay(), 20);
+
+    // A server in another zone keeps its zone, and its day ends at its own midnight.
+    const std::tuple<const char*, const char*, int> zones[] = {
+        {"2030-05-01T23:59:30+08:00", "2030-05-01T23:59:40+08:00", 20},
+        {"2030-05-01T00:00:10-05:00", "2030-05-01T00:00:20-05:00", 86380},
+    };
+    for (const auto& [reading, later, toMidnight] : zones) {
+        _answers = {Format(R"("{0}")", reading)};
+        Await(Api().GetServerTimeAsync());
+        World::Get<Clock>().Skip(10);
+        EXPECT_EQ(std::tuple(clock.GetServerTimestamp().ToIso(), clock.SecondsToEndOfDay()),
+                  std::tuple(later, toMidnight));
+    }
 }
 
 /// Cuts the text short, changes one byte, or puts a hostile value in the place of a number.

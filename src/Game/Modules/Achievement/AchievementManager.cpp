@@ -197,7 +197,16 @@ void AchievementManager::GoTo(Ref<InstanceAchievement> achievement) {
     }
 }
 
+// A claim asked for while another is under way (the tasks tutorial leaves its claim running, and a roll's star quest
+// is claimed straight after) waits for it. Otherwise the later claim could be answered first, and the earlier
+// answer's snapshot, taken before the later claim, would undo that claim on screen.
 Task<ApiResponse<RewardDisplayList>> AchievementManager::ApiClaimAchievement(Ref<InstanceAchievement> achievement) {
+    if (!achievement->CanClaim()) co_return ApiResponseType::Error;
+    const Task<> earlier = _claimsDone;
+    const Completion<> done;
+    _claimsDone = done.Wait();
+    const ScopeGuard ended([done] { done.Complete(); });
+    co_await earlier;
     if (!achievement->CanClaim()) co_return ApiResponseType::Error;
 
     const int id = achievement->DAchievement()->IAchievementId();

@@ -64,7 +64,7 @@ public:
 
     /// Leads the player to where the achievement can be advanced.
     void GoTo(Ref<InstanceAchievement> achievement);
-    /// Shows nothing; presenting the rewards is left to the caller.
+    /// Shows nothing; presenting the rewards is left to the caller. Claims are sent one after another.
     Task<ApiResponse<RewardDisplayList>> ApiClaimAchievement(Ref<InstanceAchievement> achievement);
     Task<> ClaimAllClaimableStarQuest();
 
@@ -73,6 +73,8 @@ private:
 
     OrderedMap<int, Ref<InstanceAchievement>> _allAchievements;
     int _cachedStarTotal = 0;
+    /// Ends when the last claim asked for has ended.
+    Task<> _claimsDone;
 };
 
 }  // namespace Zorvala

@@ -1,6 +1,5 @@
 #include "Game/Modules/Mailbox/MailboxManager.h"
 
-#include "Game/Common/Hud/TopMenuPause.h"
 #include "Game/Common/Rewards/PageCollectResourceParam.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceMailbox.h"
@@ -23,14 +22,13 @@ bool MailboxManager::HasUnclaimedMails() const {
     return std::ranges::any_of(_mailbox, [](const auto& entry) { return !entry.second->IsClaimed(); });
 }
 
+// The HUD is held by whoever wants it held: a row's claim does, Claim All does not.
 Task<GameUserResponse<InboxMailClaimed>> MailboxManager::ApiMailboxClaim(Ref<InstanceMailbox> mail) {
-    TopMenuPause pause = TopMenuPause::Take();
     auto answer = co_await APIManager::Instance().DoServerCall(
         [mail](APIManager& api) { return mail ? api.ClaimMail(mail->Uid()) : api.ClaimMails(); });
     if (answer.IsOk()) {
         co_await PageManager::Instance().ShowCollectResourcesAsync(
             {.Resources = RewardDisplay::FromRecords(answer.Value->RewardDisplays),
-             .TopMenuUpdatePauseId = pause.HandOver(),
              .TitleType = CollectResourceTitleType::Inbox});
         UpdateMailbox(answer.Value->Mails);
     }

@@ -84,6 +84,26 @@ TEST_F(ClaimTest, FinishedStarQuestsAreClaimedAndShownAfterARoll) {
     ExpectHudInStep(game);
 }
 
+// The tasks tutorial leaves its claim running, and the roll's star quest is claimed at once after it. Were the second
+// claim answered first, the first answer's snapshot, taken before the second claim, would undo it on screen.
+TEST_F(ClaimTest, AClaimThatFollowsAnotherStillUnderWayIsMadeAfterIt) {
+    AchievementManager& manager = AchievementManager::Instance();
+    const Ref<InstanceAchievement> task = manager.GetDailyAchievements().front();
+    Stage(game, [&](Backend::Play& play) { Finish(play.Me.Today.Quests, *task); });
+    const Ref<InstanceAchievement> quest = FinishStarQuest();
+    const std::string taskClaim = "/achievement/" + std::to_string(task->AchievementId());
+    game.Network().Faults = [taskClaim](const HttpRequest& request) {
+        return HttpFault{.DelaySeconds = request.Url.ends_with(taskClaim) ? 1.0f : 0};
+    };
+
+    const auto first = manager.ApiClaimAchievement(task), second = manager.ApiClaimAchievement(quest);
+    game.Until("both claims to end", [&] { return first.IsDone() && second.IsDone(); });
+    EXPECT_TRUE(first.Result().IsSuccess() && second.Result().IsSuccess());
+    EXPECT_TRUE(task->Claimed());
+    EXPECT_TRUE(quest->Claimed());
+    ExpectHudInStep(game);
+}
+
 TEST_F(ClaimTest, AFailedStarQuestClaimFreesTheMachine) {
     const Ref<InstanceAchievement> quest = FinishStarQuest();
     RefuseClaims();
