@@ -19,6 +19,12 @@ const Player& Call::PlayerOf(const std::string& userUid) const {
     throw Refusal("Your player data is missing on the server. Please contact support.");
 }
 
+const Account& Call::AccountOf(const std::string& userUid) const {
+    if (const Account* account = Data.Accounts.Find(userUid)) return *account;
+    Log::Error(fmt::format("The player {} has no account record in the data file", userUid));
+    throw Refusal("Your account is missing on the server. Please contact support.");
+}
+
 std::string Call::NewUid() const {
     constexpr std::string_view kLetters = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
     constexpr size_t kLength = 10;

@@ -33,6 +33,8 @@ struct Call {
     const Realm& TheRealm() const { return *Data.Realms.Find(Realm::kKey); }
     /// The player of an account. Refuses the request, and tells the operator, when the record is missing.
     const Player& PlayerOf(const std::string& userUid) const;
+    /// The account of a signed-in player. Refuses the request, and tells the operator, when the record is missing.
+    const Account& AccountOf(const std::string& userUid) const;
 };
 
 /// A request of one signed-in player.

@@ -245,6 +245,34 @@ TEST_F(DurabilityTest, AnAccountWhosePlayerIsMissingIsRefusedAndTheOthersAreServ
     EXPECT_TRUE(keeper.Get<std::vector<SFriendBase>>("GET /friend").empty());
 }
 
+TEST_F(DurabilityTest, APlayerWhoseAccountIsMissingIsRefusedAndTheOthersAreServed) {
+    ServerOptions options = OnDisk();
+    options.Clock = [this] { return now; };
+    UserLoginResponse lost;
+    UserLoginResponse kept;
+    {
+        Server first(options);
+        lost = first.CreateGuest("Lost");
+        kept = first.CreateGuest("Kept");
+    }
+    {
+        DataFile file(dataFile);
+        file.Remove("account", *lost.UserUid);
+        file.Commit();
+    }
+
+    Server second(options);
+    const Client stranded(second, lost);
+    for (const HttpRequest& request : {stranded.Request("GET"), stranded.Request("PUT /gacha/1/roll/1")}) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const auto answer = FromJson<ReasonResponse<>>(second.Handle(request).Body);
+            EXPECT_EQ(answer.Reason, ReasonCode::Failure) << request.Target;
+            EXPECT_TRUE(Contains(answer.Message, "account is missing")) << request.Target << ": " << answer.Message;
+        }
+    }
+    EXPECT_EQ(Client(second, kept).Self().DisplayName, "Kept");
+}
+
 }  // namespace
 
 }  // namespace Zorvala::Backend

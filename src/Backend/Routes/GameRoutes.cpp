@@ -35,6 +35,7 @@ namespace {
 
 Play Enter(Call& call, Upkeep::Answer answer) {
     const std::string playerUid = Sessions::Authenticate(call).UserUid;
+    call.AccountOf(playerUid);  // The snapshot tells the player's kind of sign-in.
     Gateway::RequireOpenNode(call);
     return Upkeep::Resume(call, playerUid, answer);
 }

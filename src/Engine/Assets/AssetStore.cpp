@@ -141,6 +141,8 @@ Ref<AssetDownload> AssetStore::ListMissing(const Catalog& catalog, std::string_v
 }
 
 Ref<AssetDownload> AssetStore::Download(const Catalog& catalog, std::string_view label) {
+    // What kept the last try from saving its files may be gone, and this one may fail for another reason.
+    _storageError.clear();
     const Ref<AssetDownload> download = ListMissing(catalog, label);
     for (int i = 0; i < kParallelFetches; ++i) FetchWaiting(download).Forget();
     return download;

@@ -67,7 +67,7 @@ public:
     Ref<AssetDownload> Download(std::string_view label) { return Download(*_catalog, label); }
     /// Deletes every download. The shipped folder serves all groups until the next start, which fetches them again.
     void ClearCache();
-    /// Why the last file that arrived could not be kept on this device; empty once one could be.
+    /// Why the last download could not keep a file that arrived on this device; empty once one could be.
     const std::string& StorageError() const { return _storageError; }
 
 private:

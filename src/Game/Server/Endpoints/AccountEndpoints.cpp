@@ -46,7 +46,13 @@ Task<LoginResponse> APIManager::ValidateAccessTokenAsync(std::string accessToken
 }
 
 Task<LoginResponse> APIManager::RefreshAccessTokenAsync(std::string refreshToken) {
-    return SignIn(PrepareForm<Endpoints::RefreshAccessToken>({{"refreshToken", refreshToken}}));
+    auto answer = co_await Send(PrepareForm<Endpoints::RefreshAccessToken>({{"refreshToken", refreshToken}}));
+    // Stored in place of the tokens that it should have brought, an answer without them would lock the player out
+    // of an account that was still good, and a guest's for good.
+    const auto& login = answer.Value;
+    if (answer.IsOk() && login && !login->AccessToken.value_or("").empty() && !login->RefreshToken.value_or("").empty())
+        SetLoginData(login);
+    co_return answer;
 }
 
 Task<LoginResponse> APIManager::SignupGuestAsync(std::string displayName) {

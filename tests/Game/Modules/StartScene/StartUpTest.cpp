@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Base/Files.h"
+#include "Base/Text.h"
 #include "Engine/Scene/Scenes.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Modules/Account/AccountManager.h"
@@ -57,6 +58,14 @@ TEST_F(StartUp, OnlyARefusedSessionLeadsToTheSignInChoice) {
     EXPECT_FALSE(game.IsOpen("PageAccountLogin"));
     game.Network().Faults = nullptr;
     game.Tap("Retry");
+    EXPECT_EQ(WaitUntilSignedIn(), guest);
+
+    // A refresh that says Ok but brings no tokens leaves the stored ones as they were.
+    game.Launch();
+    Answer("/Auth/token/refresh", R"({"Reason":1,"Message":""})");
+    WaitUntilSignedIn();
+    game.Network().Faults = nullptr;
+    game.Launch();
     EXPECT_EQ(WaitUntilSignedIn(), guest);
 
     game.Launch();
@@ -119,7 +128,14 @@ TEST_F(StartUp, ADownloadsFolderThatCannotBeWrittenIsToldAndRetried) {
     EXPECT_FALSE(game.IsOpen("PageAccountLogin"));
     game.Settle();
     fs::remove(File("downloads"));
+    // Once there is room, a download that fails for another reason is tried again without the message.
+    game.Network().Faults = [](const HttpRequest& request) {
+        return HttpFault{.DropRequest = Contains(request.Url, "/assets/")};
+    };
     game.Tap("Retry");
+    game.Seconds(40);  // Two rounds of the download's own tries.
+    EXPECT_FALSE(game.Sees("cannot be saved on this device"));
+    game.Network().Faults = nullptr;
     game.WaitForPage("PageAccountLogin");
 }
 
