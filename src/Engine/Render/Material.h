@@ -5,6 +5,7 @@ namespace Zorvala {
 /// The effects that a graphic is drawn with. The defaults change nothing.
 struct Material {
     static constexpr float kUnpixelated = 512;
+    static constexpr float kMelted = 64;
 
     /// 1 is fully grey.
     float GreyscaleBlend = 0;
@@ -18,7 +19,7 @@ struct Material {
     float Glow = 0;
     /// A band of light crosses the graphic as this runs from 0 to 1.
     float ShineLocation = 0;
-    /// The strength of pale blue scan lines.
+    /// How far the picture is washed with a flat pale blue.
     float HologramBlend = 0;
     /// How far strips of the picture are torn sideways, in hundredths of its width.
     float GlitchAmount = 0;
@@ -26,7 +27,7 @@ struct Material {
     float GlitchSize = 0;
     /// The opacity during the brief dips of a flicker.
     float FlickerAlpha = 1;
-    /// How many blocks a picture of 512 texels is coarsened to.
+    /// Below `kUnpixelated` the picture melts into a flat white silhouette, wholly at `kMelted` and below.
     float PixelateSize = kUnpixelated;
     /// Adds light instead of covering what lies below.
     bool Additive = false;

@@ -21,14 +21,13 @@ std::uint8_t ToByte(float value) {
 
 Shading ShadingOf(const Material& material) {
     const float turns = material.HsvShift / 360;
-    const bool isPixelated = material.PixelateSize < Material::kUnpixelated;
+    const float melted = InverseLerp(Material::kUnpixelated, Material::kMelted, material.PixelateSize);
     return {
-        .Flash = ToByte(material.OverlayBlend * 255),
+        .Flash = ToByte(std::max(material.OverlayBlend, melted) * 255),
         .Hue = ToByte((turns - std::floor(turns)) * 256),
         .Saturation = ToByte(material.HsvSaturation * (1 - material.GreyscaleBlend) * Shading::kNeutral),
         .Brightness = ToByte((material.HsvBright + material.Glow) * Shading::kNeutral),
         .Hologram = ToByte(material.HologramBlend * 255),
-        .BlockSize = ToByte(isPixelated ? Material::kUnpixelated / std::max(material.PixelateSize, 1.0f) : 0),
     };
 }
 

@@ -26,11 +26,9 @@ struct Shading {
     std::uint8_t Brightness = kNeutral;
     std::uint8_t Hologram = 0;
 
-    /// The side, in texels, of the blocks that the picture is coarsened to; 0 for none.
-    std::uint8_t BlockSize = 0;
     /// Sixteenths of a mip level by which the texture is read finer than its size on screen asks.
     std::uint8_t Sharpen = 0;
-    std::array<std::uint8_t, 2> Padding{};
+    std::array<std::uint8_t, 3> Padding{};
 
     bool operator==(const Shading&) const = default;
 };

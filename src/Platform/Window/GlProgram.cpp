@@ -18,8 +18,7 @@ varying vec2 glyph;
 varying float mipBias;
 #if EFFECTS
 varying vec4 colourTurn;
-varying vec4 light;
-varying vec2 block;
+varying vec3 light;
 #endif
 )";
 
@@ -29,7 +28,7 @@ attribute vec3 inTexel;
 attribute vec4 inTint;
 attribute vec4 inStyle;
 attribute vec4 inColouring;
-attribute vec2 inSampling;
+attribute float inSharpen;
 uniform vec2 screenSize;
 uniform vec2 textureSizes[4];
 const float nearPlane = 0.05;
@@ -46,12 +45,11 @@ void main() {
     slotWeights = vec4(equal(vec4(inStyle.x), vec4(0.0, 1.0, 2.0, 3.0)));
     glyph = vec2(inStyle.y / 255.0, inStyle.z / 2.0);
     // Preferring the larger of two mip levels keeps outlines sharp.
-    mipBias = -0.6 - inSampling.y / 16.0;
+    mipBias = -0.6 - inSharpen / 16.0;
 #if EFFECTS
     float hue = radians(inColouring.x * 360.0 / 256.0);
     colourTurn = vec4(cos(hue), sin(hue), inColouring.yz / 100.0);
-    light = vec4(inStyle.w / 255.0, inTexel.z, inColouring.w / 255.0, inTexel.y / 12.0);
-    block = inSampling.x / size;
+    light = vec3(inStyle.w / 255.0, inTexel.z, inColouring.w / 255.0);
 #endif
 }
 )";
@@ -95,7 +93,7 @@ vec4 fetch(vec2 at) {
 
 #if EFFECTS
 void main() {
-    vec4 texel = fetch(block.x > 0.0 ? (floor(uv / block) + 0.5) * block : uv);
+    vec4 texel = fetch(uv);
     vec3 rgb = texel.rgb * tint.rgb;
     float alpha = texel.a * tint.a;
     float white = texel.a * max(tint.a, max(tint.r, max(tint.g, tint.b)));
@@ -103,7 +101,7 @@ void main() {
     const vec3 greyAxis = vec3(0.57735);
     rgb = rgb * colourTurn.x + cross(greyAxis, rgb) * colourTurn.y + greyAxis * dot(greyAxis, rgb) * (1.0 - colourTurn.x);
     rgb = mix(vec3(dot(rgb, vec3(0.3, 0.59, 0.11))), rgb, colourTurn.z) * colourTurn.w;
-    rgb = mix(rgb, vec3(0.45, 0.95, 1.0) * white, light.z * step(0.5, fract(light.w)));
+    rgb = mix(rgb, vec3(0.45, 0.95, 1.0) * white, light.z);
     float shine = 0.65 * (1.0 - smoothstep(0.5, 1.0, abs(light.y)));
     gl_FragColor = vec4(mix(clamp(rgb, 0.0, white), vec3(white), max(light.x, shine)), alpha) * edgeFade();
 }
@@ -129,7 +127,7 @@ constexpr std::array<Attribute, 6> kAttributes{{
     {"inTint", 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, Tint)},
     {"inStyle", 4, GL_UNSIGNED_BYTE, GL_FALSE, kStyle + offsetof(Shading, Slot)},
     {"inColouring", 4, GL_UNSIGNED_BYTE, GL_FALSE, kStyle + offsetof(Shading, Hue)},
-    {"inSampling", 2, GL_UNSIGNED_BYTE, GL_FALSE, kStyle + offsetof(Shading, BlockSize)},
+    {"inSharpen", 1, GL_UNSIGNED_BYTE, GL_FALSE, kStyle + offsetof(Shading, Sharpen)},
 }};
 
 void AttachShader(GLuint program, GLenum kind, const std::string& source) {

@@ -65,6 +65,24 @@ TEST_F(RendererTest, DrawsEachKindOfImage) {
     }
 }
 
+TEST_F(RendererTest, MeltsAPictureIntoFlatLightAndWashesItEvenly) {
+    const auto image = Show(R"(<Image sprite="white" color="#FF0000" size="400"/>)")->GetComponentInChildren<Image>();
+    // The wash and the melt are flat: no stripes or blocks, so any two points agree.
+    const std::vector<Vec2> points{{0, 0}, {0, 12}, {0, 30}, {-150, 150}, {150, -150}};
+    const auto expectEverywhere = [&](uint32_t rgb) {
+        Shoot();
+        for (const Vec2 point : points) ExpectColor(point, rgb);
+    };
+    image->Material().HologramBlend = 1;
+    expectEverywhere(0x73F2FF);
+
+    image->Material() = {};
+    image->Material().PixelateSize = Material::kMelted;
+    expectEverywhere(kWhite);
+    image->Material().PixelateSize = (Material::kUnpixelated + Material::kMelted) / 2;
+    expectEverywhere(0xFF8080);
+}
+
 TEST_F(RendererTest, ShowsARunTimePictureUprightAndHitsOnlyItsOpaquePart) {
     Picture picture(64, 64);
     for (int y = 0; y < 32; ++y) {

@@ -54,7 +54,8 @@ void PageMaskedPointer::SetMask() {
 
 void PageMaskedPointer::SetPointer() {
     _pointer->SetActive(Data().ShowPointer);
-    _pointer->SetAnchoredPosition(_pointer->AnchoredPosition() + Data().PointerPositionOffset);
+    _pointerOffset = Data().PointerPositionOffset;
+    FollowTarget();
 }
 
 void PageMaskedPointer::LateUpdate() {
@@ -78,8 +79,17 @@ void PageMaskedPointer::FollowTarget() {
     UiRectUtil::FitTo(_highlight, _target);
     if (!Data().FullScreenTap) UiRectUtil::FitTo(ButtonRect(), _target);
 
-    const float height = _highlight->LocalPosition().Y - GetNode()->LocalRect().Min.Y;
-    _pointer->SetRotation(height < GetNode()->Size().Y * kLowestUprightHand ? kHalfTurn : 0);
+    // The hand hangs from the fingertip, below the target or, near the bottom, above it, and leans towards the
+    // middle of the screen, so that it neither hides what it points at nor leaves the screen.
+    const Rect screen = GetNode()->LocalRect();
+    const Vec2 target = _highlight->LocalPosition().XY();
+    const bool fromAbove = target.Y - screen.Min.Y < screen.Height() * kLowestUprightHand;
+    const bool mirrored = fromAbove == (target.X < screen.Center().X);
+    _pointer->SetRotation(fromAbove ? kHalfTurn : 0);
+    _pointer->SetScale({mirrored ? -1.f : 1.f, 1, 1});
+    // The fingertip rests on the target's edge.
+    const float edge = _highlight->Size().Y / 2;
+    _pointer->SetAnchoredPosition(Vec2{0, fromAbove ? edge : -edge} + _pointerOffset);
 }
 
 void PageMaskedPointer::Tapped() {

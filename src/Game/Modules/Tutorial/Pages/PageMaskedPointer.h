@@ -55,6 +55,8 @@ private:
     float _holdDuration = 1;
 
     Ref<Node> _target;
+    /// Added to where the hand rests on the target.
+    Vec2 _pointerOffset;
     bool _clicked = false;
     double _pressedTime = 0;
     SimpleToken _pressedToken;
