@@ -1,6 +1,5 @@
 #include "Dev/Holdings.h"
 #include "Dev/Scripts.h"
-#include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Data/InstanceMailbox.h"
 #include "Game/Modules/Mailbox/MailboxManager.h"
 
@@ -24,10 +23,6 @@ void CollectUntil(Driver& game, int unclaimed) {
     ExpectHudInStep(game);
 }
 
-bool ClaimAllLooksDisabled(Driver& game) {
-    return game.FindButton("Claim All")->GetComponent<ZorvalaButton>()->IsDisabled();
-}
-
 }  // namespace
 
 ZORVALA_JOURNEY(Mailbox, "mailbox") {
@@ -38,7 +33,6 @@ ZORVALA_JOURNEY(Mailbox, "mailbox") {
     game.Settle();
     const auto waiting = static_cast<int>(Unclaimed());
     game.Expect(waiting > 1 && game.Sees("Claimed"), "new mail beside the old");
-    game.Expect(!ClaimAllLooksDisabled(game), "Claim All offered while mail waits");
 
     game.Tap("Claim");
     CollectUntil(game, waiting - 1);
@@ -49,7 +43,6 @@ ZORVALA_JOURNEY(Mailbox, "mailbox") {
 
     game.Tap("Claim All");
     CollectUntil(game, 0);
-    game.Expect(ClaimAllLooksDisabled(game), "Claim All greyed once nothing is left to claim");
     game.Tap("Delete Read");
     game.Tap("Confirm");
     game.WaitForText("No mail for now");

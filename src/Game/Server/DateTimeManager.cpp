@@ -16,9 +16,10 @@ DateTime DateTimeManager::GetServerTimestamp() const {
     return _serverTimestamp->AddSeconds(static_cast<float>(Time::Real()) - _serverUpdateTime);
 }
 
+// The next midnight and the moment counted from it are two readings of the clock, in that order.
 int DateTimeManager::SecondsToEndOfDay() const {
-    const DateTime now = GetServerTimestamp();
-    return static_cast<int>((now.Date().AddDays(1) - now).TotalSeconds());
+    const DateTime nextMidnight = GetServerTimestamp().Date().AddDays(1);
+    return static_cast<int>((nextMidnight - GetServerTimestamp()).TotalSeconds());
 }
 
 TimeSpan DateTimeManager::TimeUntil(DateTime moment) const {

@@ -244,6 +244,23 @@ TEST_F(APIManagerTest, TheServerClockRunsOnFromItsLastReading) {
     }
 }
 
+/// A clock that moves one second on at every look, so that each reading of the server clock tells.
+class SteppingClock : public Clock {
+public:
+    double Seconds() const override { return _looks++; }
+
+private:
+    mutable int _looks = 0;
+};
+
+TEST_F(APIManagerTest, TheTimeToMidnightIsCountedFromASecondReading) {
+    World::Provide<Clock>(std::make_unique<SteppingClock>());
+    DateTimeManager& clock = DateTimeManager::Instance();
+    // Read at 23:59:50; midnight is taken at 23:59:51 and the time left counted from 23:59:52.
+    clock.SetServerTimestamp(DateTime(2030, 5, 1, 23, 59, 50));
+    EXPECT_EQ(clock.SecondsToEndOfDay(), 8);
+}
+
 /// Cuts the text short, changes one byte, or puts a hostile value in the place of a number.
 std::string Mutate(std::string text, std::mt19937& random) {
     const std::vector<std::string> values = {"-1",    "0",      "2147483647", "-2147483648", "9223372036854775807",

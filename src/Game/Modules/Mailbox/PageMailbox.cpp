@@ -29,7 +29,6 @@ void PageMailbox::OnCreate() {
 void PageMailbox::TransitInStarted() {
     _listView->UpdateData(MailboxManager::Instance().GetMailbox());
     _emptyLabel->SetActive(false);
-    ShowClaimAllState();
     ZorvalaPage::TransitInStarted();
     if (Data().Data) RetrieveMail().Forget();
 }
@@ -43,12 +42,6 @@ void PageMailbox::RefreshUi() {
     const auto mails = MailboxManager::Instance().GetMailbox();
     _listView->UpdateData(mails);
     _emptyLabel->SetActive(mails.empty());
-    ShowClaimAllState();
-}
-
-// Greyed when every mail is claimed, so that a tap that sends nothing does not look like a dead button.
-void PageMailbox::ShowClaimAllState() {
-    _btnClaimAll->SetDisabled(!MailboxManager::Instance().HasUnclaimedMails());
 }
 
 Task<> PageMailbox::OnClaimAllClicked() {

@@ -16,7 +16,6 @@ private:
     void OnCreate() override;
     Task<> RetrieveMail();
     void RefreshUi();
-    void ShowClaimAllState();
     Task<> OnClaimAllClicked();
     void OnDeleteReadClicked();
     Task<> DoDeleteRead();

@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "Backend/Call.h"
 #include "Backend/Rules/Mail.h"
 #include "Dev/Holdings.h"
 #include "Game/Common/Hud/TopMenuView.h"
+#include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Mailbox/MailboxManager.h"
 #include "Support/GameTest.h"
@@ -9,22 +12,31 @@
 namespace Zorvala {
 namespace {
 
-using MailboxTest = GameTest;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class MailboxTest : public GameTest {
+protected:
+    void OpenWithGoldMails(std::initializer_list<const char*> titles) {
+        Stage(game, [titles](Backend::Play& play) {
+            play.Me.Mails.clear();
+            for (const char* title : titles) {
+                Backend::Mail::Send(play, play.Me, title, "Gold", ResourceText::ParseJoined("1:1:500"));
+            }
+        });
+        MailboxManager::Instance().Clear();
+        game.Tap("menu");
+        game.Tap("mail");
+        game.WaitForPage("PageMailbox");
+        game.Settle();
+    }
+};
 
 // A row's claim holds the HUD until its gold has landed; Claim All leaves it free to show the new gold at once.
 TEST_F(MailboxTest, OnlyARowsClaimHoldsTheHudWhileTheRewardsShow) {
-    Stage(game, [](Backend::Play& play) {
-        play.Me.Mails.clear();
-        for (const char* title : {"First", "Second", "Third"}) {
-            Backend::Mail::Send(play, play.Me, title, "Gold", ResourceText::ParseJoined("1:1:500"));
-        }
-    });
-    MailboxManager::Instance().Clear();
+    OpenWithGoldMails({"First", "Second", "Third"});
     const Ref<TopMenuView> hud = MainApp::Instance().TopMenuView();
-    game.Tap("menu");
-    game.Tap("mail");
-    game.WaitForPage("PageMailbox");
-    game.Settle();
 
     for (const auto& [button, holds] : {std::pair{"Claim", true}, {"Claim All", false}}) {
         SCOPED_TRACE(button);
@@ -36,6 +48,28 @@ TEST_F(MailboxTest, OnlyARowsClaimHoldsTheHudWhileTheRewardsShow) {
         game.WaitUntilGone("PageCollectResource");
         ExpectHudInStep(game);
     }
+}
+
+// Once every mail is claimed, Claim All keeps its look and a tap on it sends nothing; Delete Read still works.
+TEST_F(MailboxTest, ClaimAllWithNothingLeftSendsNothing) {
+    OpenWithGoldMails({"Only"});
+    game.Tap("Claim All");
+    game.Until("the rewards to show", [&] { return game.IsOpen("PageCollectResource"); });
+    game.Tap("collect");
+    game.WaitUntilGone("PageCollectResource");
+    game.Settle();
+
+    const Ref<Node> claimAll = game.FindButton("Claim All");
+    ASSERT_TRUE(claimAll);
+    EXPECT_FALSE(claimAll->GetComponent<ZorvalaButton>()->IsDisabled());
+    game.ForgetLog();
+    game.Tap(claimAll);
+    game.Settle();
+    EXPECT_THAT(game.Log().OtherLines(), Not(Contains(HasSubstr("ApiMailboxClaim"))));
+
+    game.Tap("Delete Read");
+    game.Tap("Confirm");
+    game.Until("the claimed mail to go", [] { return MailboxManager::Instance().GetMailbox().empty(); });
 }
 
 }  // namespace
