@@ -13,6 +13,7 @@
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Font.h"
 #include "Engine/Render/Renderer.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceMonster.h"
 #include "Game/Data/Manager/PetInventory.h"
 #include "Game/Data/SBattle.h"

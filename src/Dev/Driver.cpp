@@ -14,6 +14,7 @@
 #include "Engine/Render/Renderer.h"
 #include "Game/Core/Boot.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Account/AccountManager.h"

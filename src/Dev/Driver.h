@@ -9,8 +9,10 @@
 #include <string>
 
 #include "Base/LogCapture.h"
+#include "Base/Math.h"
+#include "Engine/Core/Task.h"
 #include "Engine/Input/InputEvent.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Runtime/PageManager/IPage.h"
 #include "Platform/Window/Window.h"
 #include "Schema/Wire/Account.h"
 

@@ -5,6 +5,7 @@
 #include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/MainApp.h"
 
 // The half of the driver that looks at the screen and touches it.

@@ -1,6 +1,7 @@
 #include "Game/Common/GenericDialogue/PageGenericDialogue.h"
 #include "Game/Common/GenericDialogue/PageGenericInputDialogue.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceBundle.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/IAP/PagePopupBundle.h"

@@ -1,5 +1,6 @@
 #include "Engine/Core/Guard.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/DailyPages.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/MainApp.h"

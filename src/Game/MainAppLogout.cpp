@@ -1,4 +1,5 @@
 #include "Game/Core/GameSessionHeartbeat.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/Manager/ItemRegenerationManager.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/MainApp.h"

@@ -14,6 +14,7 @@
 #include "Base/Text.h"
 #include "Dev/Driver.h"
 #include "Dev/Reach.h"
+#include "Game/Core/PageManager.h"
 #include "Platform/Prefs/Prefs.h"
 #include "Platform/System/System.h"
 #include "Platform/Window/Display.h"

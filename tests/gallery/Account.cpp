@@ -1,4 +1,5 @@
 #include "Dev/Scripts.h"
+#include "Game/Core/PageManager.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Account/PageForgetEmailPassword.h"

@@ -1,4 +1,5 @@
 #include "Dev/Scripts.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceMonsterTrial.h"
 #include "Game/Data/InstancePet.h"
 #include "Game/Data/InstanceRaid.h"

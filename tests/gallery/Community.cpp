@@ -1,4 +1,5 @@
 #include "Dev/Scripts.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Modules/Community/Editors/ProfileEditors.h"
 #include "Game/Modules/Community/PageAchievementCategoryGroup.h"
 #include "Game/Modules/Community/PageFriends.h"

@@ -1,5 +1,6 @@
 #include "Dev/Scripts.h"
 #include "Game/Common/GenericDialogue/PageGenericInputDialogue.h"
+#include "Game/Core/PageManager.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/StartScene/PageSplash.h"
 

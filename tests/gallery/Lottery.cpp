@@ -1,4 +1,5 @@
 #include "Dev/Scripts.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Modules/Lottery/LotteryManager.h"
 #include "Game/Modules/Lottery/PageLottery.h"
 #include "Game/Modules/Lottery/PageLotteryHowToPlay.h"

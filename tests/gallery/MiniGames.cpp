@@ -1,4 +1,5 @@
 #include "Dev/Scripts.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Modules/MiniGame/MiniGamePages.h"
 #include "Game/Modules/MiniGame/MiniGameShortcuts.h"
 #include "Game/Modules/MiniGame/PageMiniGame.h"

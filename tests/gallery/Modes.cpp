@@ -1,4 +1,5 @@
 #include "Dev/Scripts.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceDungeon.h"
 #include "Game/Data/InstanceGachaponTrial.h"
 #include "Game/MainApp.h"

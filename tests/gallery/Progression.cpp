@@ -1,4 +1,5 @@
 #include "Dev/Scripts.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceEvent.h"
 #include "Game/Data/InstanceStarMilestone.h"
 #include "Game/Data/InstanceStarMilestoneGroup.h"

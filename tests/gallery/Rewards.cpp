@@ -3,6 +3,7 @@
 #include "Game/Common/Rewards/PageCollectPet.h"
 #include "Game/Common/Rewards/PageCollectPetQuick.h"
 #include "Game/Common/Rewards/PageCollectResourceQuick.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceResourceFactory.h"
 
 namespace Zorvala {

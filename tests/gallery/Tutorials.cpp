@@ -1,5 +1,6 @@
 #include "Dev/Scripts.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Modules/FeatureUnlock/PageFeatureUnlock.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Game/Modules/Tutorial/Pages/PageIntroVideo.h"

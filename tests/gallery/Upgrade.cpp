@@ -1,4 +1,5 @@
 #include "Dev/Scripts.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/Modules/DropRates/PageGachaponDropList.h"
 #include "Game/Modules/MachineList/PageGachaponSelection.h"

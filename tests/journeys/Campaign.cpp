@@ -6,6 +6,7 @@
 #include "Dev/Holdings.h"
 #include "Dev/Reach.h"
 #include "Dev/Scripts.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/MainApp.h"

@@ -1,5 +1,6 @@
 #include "Backend/Staging.h"
 #include "Dev/Scripts.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceProfile.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Community/PageProfile.h"

@@ -2,6 +2,7 @@
 #include "Dev/Holdings.h"
 #include "Dev/Scripts.h"
 #include "Engine/Audio/Audio.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
 #include "Platform/Http/InProcessHttp.h"
 

@@ -5,6 +5,7 @@
 #include "Dev/Scripts.h"
 #include "Engine/Core/Wait.h"
 #include "Engine/Scene/Scenes.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceDungeon.h"
 #include "Game/Data/InstanceMonsterTrial.h"
 #include "Game/Data/InstancePlayer.h"

@@ -1,6 +1,7 @@
 #include "Dev/Holdings.h"
 #include "Dev/Scripts.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceAchievement.h"
 #include "Game/Data/InstanceCalendar.h"
 #include "Game/Data/InstancePlayer.h"

@@ -5,6 +5,7 @@
 #include "Dev/Scripts.h"
 #include "Game/Common/Hud/TopMenuView.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceAchievement.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"

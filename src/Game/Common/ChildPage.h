@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Game/Core/PageManager.h"
+#include <typeinfo>
+
+#include "Game/Runtime/PageManager/Model/PageModel.h"
 
 namespace Zorvala {
 
@@ -12,15 +14,18 @@ public:
     /// Opens it on the overlay layer, unless it is open already.
     template <class T>
     void Open(decltype(T::Param::Data) data) {
-        if (!IsOpen()) _page = PageManager::Instance().OpenSimpleZorvalaPage<T>(std::move(data), PageLayer::Overlay);
+        if (!IsOpen())
+            OpenOnOverlay(MakeRef<PageModel<typename T::Param>>(typename T::Param(std::move(data))), typeid(T));
     }
     /// The same for a page that takes nothing.
     template <class T>
     void Open() {
-        if (!IsOpen()) _page = PageManager::Instance().OpenPage<T>(PageLayer::Overlay);
+        if (!IsOpen()) OpenOnOverlay(MakeRef<PageModel<>>(), typeid(T));
     }
 
 private:
+    void OpenOnOverlay(const PageHandle& pageModel, const std::type_info& pageClass);
+
     PageHandle _page;
 };
 

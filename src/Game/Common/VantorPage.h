@@ -1,10 +1,14 @@
 #pragma once
 
 #include "Game/Common/PageTransition.h"
-#include "Game/Core/PageManager.h"
 #include "Game/Runtime/PageManager/BasePage.h"
 
 namespace Zorvala {
+
+/// Queues the close of that page on the page manager; the pages above it close first.
+void QueueClosePage(const PageHandle& pageModel);
+/// Ends once the page has been removed, and as cancelled when it was cleared instead.
+Task<> WaitUntilPageIsRemoved(PageHandle pageModel);
 
 /// A page that plays the transition named in its layout and can close itself.
 template <class T>
@@ -16,7 +20,7 @@ public:
     Task<> TransitOutAsync() override { return _pageTransition.PlayOut(this->GetNode()); }
 
     /// Queues the close; the pages above this one close first.
-    virtual void ClosePage() { PageManager::Instance().ClosePage(this->PageModel()); }
+    virtual void ClosePage() { QueueClosePage(this->PageModel()); }
 
 protected:
     PageTransition _pageTransition;

@@ -74,6 +74,8 @@ public:
     static Task<> WaitUntilPageIsRemoved(PageHandle pageModel, CancelToken cancellationToken = {});
 
 private:
+    friend class ChildPage;
+
     PageHandle Open(const PageHandle& pageModel, const std::type_info& pageClass, PageLayer pageLayer);
 };
 

@@ -2,6 +2,7 @@
 
 #include "Base/Format.h"
 #include "Engine/Assets/Assets.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Core/PageShortcuts.h"
 #include "Game/Data/InstanceMonster.h"
 #include "Game/Data/InstanceResourceFactory.h"

@@ -8,6 +8,7 @@
 #include "Game/Modules/Tutorial/TutorialManager.h"
 #include "Game/Server/APIManager.h"
 #include "Game/Util/ListExtensions.h"
+#include "Schema/Wire/Battle.h"
 
 namespace Zorvala::MachineCheats {
 namespace {

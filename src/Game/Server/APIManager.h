@@ -8,18 +8,38 @@
 #include "Platform/Http/HttpMessage.h"
 #include "Schema/Enums.h"
 #include "Schema/Wire/Account.h"
-#include "Schema/Wire/Battle.h"
 #include "Schema/Wire/Envelopes.h"
-#include "Schema/Wire/Features.h"
-#include "Schema/Wire/Gacha.h"
-#include "Schema/Wire/Lottery.h"
-#include "Schema/Wire/Social.h"
 
 namespace Zorvala {
 
 struct Endpoint;
 template <class Answer>
 struct EndpointOf;
+
+// The records that only some calls take or give: whoever makes such a call includes its record.
+struct DailyDungeonResult;
+struct InboxMailClaimed;
+struct InboxMailDeleted;
+struct SAttackResponse;
+struct SAttackResult;
+struct SCatch;
+struct SCatchRequest;
+struct SChest;
+struct SDailyDungeon;
+struct SEventRankingUser;
+struct SFriendBase;
+struct SGachaPullResponse;
+struct SInbox;
+struct SLotteryEvent;
+struct SLotteryPullResponse;
+struct SMiniGame;
+struct SPetFrenzyResult;
+struct SPetFusionResult;
+struct SProfile;
+struct SProfileBase1;
+struct SStarRankingUser;
+struct STrialMissionCompleteRequest;
+struct SUserLuckyBall;
 
 using LoginResponse = ReasonResponse<UserLoginResponse>;
 using RewardsResponse = GameUserResponse<std::vector<SRewardDisplay>>;

@@ -1,4 +1,5 @@
 #include "Backend/Staging.h"
+#include "Base/Format.h"
 #include "Dev/Holdings.h"
 #include "Engine/Layout/Layouts.h"
 #include "Engine/Ui/ProgressBar.h"
@@ -7,6 +8,7 @@
 #include "Game/Common/Views/InstanceItemView.h"
 #include "Game/Common/Views/PetNameView.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceAchievement.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"

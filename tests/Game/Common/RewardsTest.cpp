@@ -15,6 +15,7 @@
 #include "Game/Common/Rewards/PageCollectResourceParam.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/PetInventory.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
@@ -242,7 +243,7 @@ TEST_F(RewardsTest, EachKindOfRewardFliesForAsLongAsItsTimelineSays) {
             ++frames;
             return false;
         });
-        EXPECT_NEAR(frames * 1000 / 60, each.Milliseconds, 50);
+        EXPECT_NEAR(frames * 1000.0 / 60, each.Milliseconds, 50);
         game.Seconds(1);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Game/Common/GenericDialogue/PageGenericDialogue.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/MainMenu/TransitionView.h"
 #include "Support/GameTest.h"

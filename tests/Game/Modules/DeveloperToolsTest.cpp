@@ -1,4 +1,5 @@
 #include "Base/Format.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Core/PageShortcuts.h"
 #include "Game/DebugOptions/DebugOptions.h"
 #include "Game/DebugOptions/MachineCheats.h"

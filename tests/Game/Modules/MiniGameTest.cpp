@@ -3,6 +3,7 @@
 #include "Backend/Staging.h"
 #include "Game/Common/Rewards/PageCollectPet.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/Manager/PetInventory.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/MiniGame/MiniGamePages.h"

@@ -67,7 +67,7 @@ private:
         if (button.CloseOnClick) {
             _answered = true;
             this->ClosePage();
-            co_await PageManager::WaitUntilPageIsRemoved(this->PageModel());
+            co_await WaitUntilPageIsRemoved(this->PageModel());
         }
         const Ref<Page> page(static_cast<Page*>(this));
         button.Callback(page);

@@ -15,6 +15,7 @@
 #include "Game/Common/Views/PetBaseStarView.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstancePet.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/Manager/ItemInventory.h"

@@ -12,6 +12,9 @@ namespace Zorvala {
 template <class T = void>
 class BaseInstanceResourceInventory;
 
+/// Logs an inventory's misuse as an error of the game, under the inventory's name.
+void LogInventoryError(const std::string& inventory, const std::string& message);
+
 /// What any inventory can answer, whatever it holds.
 template <>
 class BaseInstanceResourceInventory<void> : public Object {

@@ -3,6 +3,7 @@
 #include "Base/Format.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
+#include "Game/MainApp.h"
 #include "Game/Server/APIManager.h"
 #include "Schema/GlobalConfig.h"
 #include "Schema/Tables/DGachapon.h"

@@ -3,6 +3,7 @@
 #include "Base/Format.h"
 #include "Game/Data/InstancePetAlbum.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
+#include "Game/MainApp.h"
 #include "Game/Server/APIManager.h"
 #include "Schema/Tables/DPet.h"
 #include "Schema/Tables/DPetAlbum.h"

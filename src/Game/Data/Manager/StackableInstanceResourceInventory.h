@@ -3,7 +3,6 @@
 #include "Base/OrderedMap.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/BaseInstanceResourceInventory.h"
-#include "Game/MainApp.h"
 
 namespace Zorvala {
 
@@ -44,7 +43,7 @@ public:
     }
 
     Ref<T> GetResourceByUid(const std::string&) const override {
-        MainApp::LogError("StackableInstanceResourceInventory", "Stackable instance resource does not have uid");
+        LogInventoryError("StackableInstanceResourceInventory", "Stackable instance resource does not have uid");
         return nullptr;
     }
 

@@ -6,7 +6,6 @@
 #include "Base/OrderedMap.h"
 #include "Base/OrderedSet.h"
 #include "Game/Data/Manager/BaseInstanceResourceInventory.h"
-#include "Game/MainApp.h"
 
 namespace Zorvala {
 
@@ -27,7 +26,7 @@ public:
     void AddResource(Ref<T> resource) override {
         const std::string uid = resource->Uid();
         if (uid.empty()) {
-            MainApp::LogError("UniqueInstanceResourceInventory",
+            LogInventoryError("UniqueInstanceResourceInventory",
                               "Trying to add unique resource to inventory without uid");
         }
         _typeMapping[resource->TypeId()].insert(uid);

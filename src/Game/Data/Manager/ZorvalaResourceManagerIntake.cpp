@@ -4,6 +4,7 @@
 #include "Engine/Core/Wait.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
+#include "Game/MainApp.h"
 #include "Game/Modules/Analytics/AnalyticsManager.h"
 #include "Game/Modules/IAP/VipManager.h"
 #include "Schema/PetRules.h"

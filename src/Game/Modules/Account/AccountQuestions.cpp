@@ -2,6 +2,7 @@
 
 #include "Base/Format.h"
 #include "Game/Common/GenericDialogue/PageGenericInputDialogue.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Account/AccountManager.h"

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "Game/MainApp.h"
-#include "Game/Server/APIManager.h"
+#include "Engine/Core/Task.h"
+#include "Schema/Wire/Json.h"
 
 namespace Zorvala {
+
+/// Logs the answer that could not be read as a warning.
+void LogUnreadableAnswer(const JsonException& error);
 
 /// The request's answer, where one that cannot be read counts as none. A sign-in flow that ended on the error would
 /// leave the title page without a button.
@@ -12,7 +15,7 @@ Task<Answer> Answered(Task<Answer> request) {
     try {
         co_return co_await request;
     } catch (const JsonException& error) {
-        MainApp::LogWarning(error.what());
+        LogUnreadableAnswer(error);
     }
     co_return Answer{};
 }

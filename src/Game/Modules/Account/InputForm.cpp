@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Game/Common/GenericDialogue/PageGenericInputDialogue.h"
+#include "Game/Core/PageManager.h"
 #include "Game/MainApp.h"
 
 namespace Zorvala {

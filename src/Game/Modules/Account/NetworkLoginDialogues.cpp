@@ -1,3 +1,4 @@
+#include "Game/Core/PageManager.h"
 #include "Game/Modules/Account/Answered.h"
 #include "Game/Modules/Account/InputForm.h"
 #include "Game/Modules/Account/NetworkLogin.h"

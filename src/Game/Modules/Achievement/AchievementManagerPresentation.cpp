@@ -1,5 +1,6 @@
 #include "Base/Format.h"
 #include "Game/Common/Hud/TopMenuPause.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceAchievement.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/InstanceStarMilestone.h"

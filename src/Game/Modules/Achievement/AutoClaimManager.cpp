@@ -1,5 +1,6 @@
 #include "Game/Modules/Achievement/AutoClaimManager.h"
 
+#include "Game/Core/PageManager.h"
 #include "Game/Modules/Achievement/PageAchievementsComplete.h"
 
 namespace Zorvala {

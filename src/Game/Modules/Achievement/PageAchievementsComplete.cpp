@@ -2,6 +2,7 @@
 
 #include "Game/Common/Hud/TopMenuPause.h"
 #include "Game/Common/Rewards/PageCollectResourceParam.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceAchievement.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Achievement/AchievementListView.h"

@@ -5,6 +5,7 @@
 #include "Game/Common/Hud/TopMenuPause.h"
 #include "Game/Common/Views/InstanceResourcePoolView.h"
 #include "Game/Common/Views/SimpleTimerView.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceAchievement.h"
 #include "Game/Modules/Achievement/AchievementListView.h"
 #include "Game/Modules/Achievement/ClaimFlights.h"

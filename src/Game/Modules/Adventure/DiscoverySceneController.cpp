@@ -6,6 +6,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Wait.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceMonster.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/InstanceStage.h"

@@ -4,6 +4,7 @@
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Pets/PetViewUi.h"
 #include "Game/Common/Views/InstanceResourcePoolView.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceMonster.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/GachaponInventory.h"

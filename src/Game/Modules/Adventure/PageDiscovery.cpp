@@ -3,6 +3,7 @@
 #include "Engine/Feedback/FeedbackPlayer.h"
 #include "Game/Common/Ui/VantorImage.h"
 #include "Game/Common/Views/SimpleTimerView.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstancePet.h"
 #include "Game/Data/SBattle.h"
 #include "Game/MainApp.h"

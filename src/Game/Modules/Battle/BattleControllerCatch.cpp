@@ -1,6 +1,7 @@
 #include "Base/Format.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Feedback/FeedbackPlayer.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"

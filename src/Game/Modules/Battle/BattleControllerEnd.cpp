@@ -1,4 +1,5 @@
 #include "Game/Common/Rewards/PageCollectResourceParam.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceDungeon.h"
 #include "Game/Data/InstanceMonsterTrial.h"
 #include "Game/Data/InstanceRaid.h"

@@ -1,5 +1,6 @@
 #include "Game/Modules/Community/PageCommunity.h"
 
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Achievement/AchievementManager.h"

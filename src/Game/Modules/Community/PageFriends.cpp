@@ -2,6 +2,7 @@
 
 #include "Base/Format.h"
 #include "Engine/Ui/Text.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Modules/Community/CommunityCalls.h"
 #include "Game/Modules/Community/Lists/FriendListView.h"
 #include "Game/Modules/Community/PageProfile.h"

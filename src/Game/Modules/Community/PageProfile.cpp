@@ -3,6 +3,7 @@
 #include "Engine/Core/Guard.h"
 #include "Game/Common/GenericDialogue/PageGenericInputDialogue.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceProfile.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Account/AccountManager.h"

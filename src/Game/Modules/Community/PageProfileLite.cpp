@@ -7,6 +7,7 @@
 #include "Game/Modules/Community/CommunityCalls.h"
 #include "Game/Modules/Community/PageProfile.h"
 #include "Game/Modules/Community/ProfileInfoView.h"
+#include "Schema/Wire/Social.h"
 
 namespace Zorvala {
 

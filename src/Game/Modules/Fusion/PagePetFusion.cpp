@@ -34,6 +34,7 @@
 #include "Game/Server/APIManager.h"
 #include "Game/Util/TextureResizer.h"
 #include "Schema/Tables/DPetFusionBase.h"
+#include "Schema/Wire/Features.h"
 
 namespace Zorvala {
 

@@ -6,6 +6,7 @@
 #include "Game/Common/Hud/TopMenuPause.h"
 #include "Game/Common/Ui/VantorImage.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceGachapon.h"
 #include "Game/Modules/DropRates/PageGachaponDropList.h"
 #include "Game/Modules/Gachapon/GachaponEnvironment.h"

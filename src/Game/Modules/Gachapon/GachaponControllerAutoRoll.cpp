@@ -1,4 +1,5 @@
 #include "Engine/Ui/ProgressBar.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Gachapon/GachaponController.h"

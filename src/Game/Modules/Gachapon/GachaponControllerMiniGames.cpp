@@ -1,4 +1,5 @@
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/MiniGame/MiniGamePages.h"

@@ -1,6 +1,7 @@
 #include "Engine/Core/CosmeticRandom.h"
 #include "Engine/Feedback/FeedbackPlayer.h"
 #include "Engine/Particles/ParticleEmitter.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Gachapon/GachaponController.h"

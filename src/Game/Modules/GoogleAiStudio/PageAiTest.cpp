@@ -17,6 +17,7 @@
 #include "Game/Server/APIManager.h"
 #include "Game/Util/MediaExtensions.h"
 #include "Game/Util/TextureResizer.h"
+#include "Schema/Wire/Features.h"
 
 namespace Zorvala {
 namespace {

@@ -1,6 +1,7 @@
 #include "Game/Modules/Lobby/PageLobby.h"
 
 #include "Engine/Ui/CanvasGroup.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceShopExchangeItem.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/MainApp.h"

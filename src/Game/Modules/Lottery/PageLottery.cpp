@@ -7,6 +7,7 @@
 #include "Game/Common/Views/InstanceItemView.h"
 #include "Game/Common/Views/SimpleTimerView.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Lottery/GachaponLotteryController.h"

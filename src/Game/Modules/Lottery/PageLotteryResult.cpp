@@ -2,6 +2,7 @@
 
 #include "Base/Format.h"
 #include "Engine/Ui/Text.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Modules/Lottery/LotteryWinnerItemView.h"
 #include "Game/Modules/Lottery/PageLuckyBall.h"
 #include "Game/Util/StringUtil.h"

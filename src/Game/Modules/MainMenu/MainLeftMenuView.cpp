@@ -4,6 +4,7 @@
 #include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Common/Views/SimpleTimerView.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceEvent.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/MainApp.h"

@@ -9,6 +9,7 @@
 #include "Game/Common/Views/InstanceItemView.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/MainApp.h"

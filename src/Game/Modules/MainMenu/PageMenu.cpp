@@ -2,6 +2,7 @@
 
 #include "Game/Common/Hud/SimpleTooltip.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Modules/FeatureUnlock/FeatureGate.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Modules/Mailbox/MailboxManager.h"

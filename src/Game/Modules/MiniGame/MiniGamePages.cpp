@@ -1,5 +1,6 @@
 #include "Game/Modules/MiniGame/MiniGamePages.h"
 
+#include "Game/Core/PageManager.h"
 #include "Game/Modules/MiniGame/Attack/PageMiniGameAttack.h"
 #include "Game/Modules/MiniGame/MatchThree/PageMiniGameMatchThree.h"
 #include "Game/Modules/MiniGame/PageMiniGameDiscovery.h"

@@ -2,6 +2,7 @@
 
 #include "Base/Format.h"
 #include "Game/Common/Hud/TopMenuPause.h"
+#include "Game/Core/PageManager.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/MiniGame/PageMiniGameCoinResult.h"

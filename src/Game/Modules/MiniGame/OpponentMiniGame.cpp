@@ -2,6 +2,7 @@
 
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Views/AvatarView.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceProfile.h"
 #include "Game/Modules/MiniGame/PageMiniGameCoinResult.h"
 #include "Game/UiAnimation/BaseAnimation.h"

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Wait.h"
 #include "Engine/Feedback/FeedbackPlayer.h"
+#include "Game/Core/PageManager.h"
 #include "Game/MainApp.h"
 #include "Game/UiAnimation/BaseAnimation.h"
 

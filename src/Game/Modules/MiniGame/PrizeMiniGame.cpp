@@ -2,6 +2,7 @@
 
 #include "Game/Common/Rewards/PageCollectPet.h"
 #include "Game/Common/Rewards/PageCollectResource.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceGachaGroup.h"
 #include "Game/Data/InstanceGachaPool.h"
 #include "Game/Data/InstancePet.h"

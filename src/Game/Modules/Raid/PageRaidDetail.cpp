@@ -4,6 +4,7 @@
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Pets/PetViewUi.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceMonster.h"
 #include "Game/Data/InstanceRaid.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"

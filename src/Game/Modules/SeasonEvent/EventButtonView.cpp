@@ -3,6 +3,7 @@
 #include "Game/Common/Ui/VantorImage.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Common/Views/SimpleTimerView.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceEvent.h"
 #include "Game/Modules/SeasonEvent/PageEvent.h"
 #include "Game/Server/DateTimeManager.h"

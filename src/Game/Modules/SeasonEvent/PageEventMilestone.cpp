@@ -4,6 +4,7 @@
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Ui/VantorImage.h"
 #include "Game/Common/Views/InstanceResourcePoolView.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceEvent.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Modules/Achievement/OptionalParts.h"

@@ -1,5 +1,6 @@
 #include "Game/Modules/StarMilestone/PageStarMilestoneV2.h"
 
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/InstanceStarProgress.h"
 #include "Game/Modules/Achievement/AchievementManager.h"

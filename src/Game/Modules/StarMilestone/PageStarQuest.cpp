@@ -3,6 +3,7 @@
 #include "Game/Common/Hud/TopMenuPause.h"
 #include "Game/Common/Rewards/PageCollectResourceParam.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceAchievement.h"
 #include "Game/Modules/Achievement/AchievementManager.h"
 #include "Game/Modules/Achievement/AchievementView.h"

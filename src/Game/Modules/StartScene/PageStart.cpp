@@ -9,6 +9,7 @@
 #include "Engine/Ui/Text.h"
 #include "Game/Core/DLCManager.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstancePet.h"
 #include "Game/Data/Manager/PetInventory.h"
 #include "Game/MainApp.h"

@@ -1,5 +1,6 @@
 #include "Game/Modules/StartScene/StartScene.h"
 
+#include "Game/Core/PageManager.h"
 #include "Game/Modules/StartScene/PageStart.h"
 
 namespace Zorvala {

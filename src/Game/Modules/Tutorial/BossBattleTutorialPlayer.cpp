@@ -2,6 +2,7 @@
 
 #include "Game/Common/Views/PetGridListItemView.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/Data/Manager/PetInventory.h"

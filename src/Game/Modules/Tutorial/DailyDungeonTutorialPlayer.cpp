@@ -1,6 +1,7 @@
 #include "Game/Modules/Tutorial/DailyDungeonTutorialPlayer.h"
 
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Modules/Dungeon/PageDungeonDetail.h"
 #include "Game/Modules/Dungeon/PageDungeonSelection.h"
 #include "Game/Modules/FeatureUnlock/PageFeatureUnlock.h"

@@ -5,6 +5,7 @@
 #include "Game/Common/Pets/PetViewUi.h"
 #include "Game/Common/Rewards/PageCollectPet.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceMiniGame.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"

@@ -1,6 +1,7 @@
 #include "Game/Modules/Tutorial/RollModeTutorialPlayers.h"
 
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Gachapon/GachaponController.h"

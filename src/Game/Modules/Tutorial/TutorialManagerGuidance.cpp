@@ -1,4 +1,5 @@
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Modules/Collection/PageBossAppearAnimation.h"
 #include "Game/Modules/FeatureUnlock/PageFeatureUnlock.h"
 #include "Game/Modules/Lobby/PageLobby.h"

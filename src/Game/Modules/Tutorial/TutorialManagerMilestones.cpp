@@ -1,4 +1,5 @@
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceEvent.h"
 #include "Game/Data/InstancePetAlbum.h"
 #include "Game/Modules/Achievement/AchievementListView.h"

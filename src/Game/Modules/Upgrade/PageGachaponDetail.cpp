@@ -3,6 +3,7 @@
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Views/InstanceResourcePoolView.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/MainApp.h"
 

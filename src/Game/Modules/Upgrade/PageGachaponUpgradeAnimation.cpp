@@ -1,5 +1,6 @@
 #include "Game/Modules/Upgrade/PageGachaponUpgradeAnimation.h"
 
+#include "Base/Format.h"
 #include "Engine/Feedback/FeedbackPlayer.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Text.h"

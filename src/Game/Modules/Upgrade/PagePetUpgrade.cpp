@@ -3,6 +3,7 @@
 #include "Engine/Ui/ProgressBar.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstancePetAlbum.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"

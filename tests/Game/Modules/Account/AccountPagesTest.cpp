@@ -5,6 +5,7 @@
 #include "Engine/Ui/TextInput.h"
 #include "Game/Common/GenericDialogue/PageGenericInputDialogue.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Account/NetworkLogin.h"

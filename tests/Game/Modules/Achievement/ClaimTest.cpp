@@ -3,6 +3,7 @@
 #include "Game/Common/Rewards/CollectResourceView.h"
 #include "Game/Common/Views/InstanceResourcePoolView.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceAchievement.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Achievement/AchievementListView.h"

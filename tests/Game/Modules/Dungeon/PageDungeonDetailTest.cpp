@@ -4,6 +4,7 @@
 #include "Dev/Holdings.h"
 #include "Engine/Core/World.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceDungeon.h"
 #include "Game/Data/SBattle.h"
 #include "Game/Modules/Battle/BattleController.h"

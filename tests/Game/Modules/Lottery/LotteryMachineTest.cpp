@@ -1,6 +1,7 @@
 #include "Backend/Staging.h"
 #include "Dev/Holdings.h"
 #include "Game/Common/Hud/TopMenuView.h"
+#include "Game/Core/PageManager.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Lottery/LotteryManager.h"
 #include "Game/Modules/Lottery/PageLottery.h"

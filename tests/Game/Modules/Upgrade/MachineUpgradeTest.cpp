@@ -1,5 +1,6 @@
 #include "Backend/Staging.h"
 #include "Dev/Holdings.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/Modules/DropRates/GachaponDropRateView.h"
 #include "Game/Modules/Upgrade/PageGachaponDetail.h"

@@ -8,6 +8,7 @@
 #include "Game/Common/Views/HpBarView.h"
 #include "Game/Common/Views/PageResourceSelection.h"
 #include "Game/Common/Views/PetNameView.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Battle/BattleController.h"

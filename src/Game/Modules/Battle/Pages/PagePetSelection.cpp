@@ -3,6 +3,7 @@
 #include "Base/ScopeGuard.h"
 #include "Game/Common/Ui/ElementToggleGroup.h"
 #include "Game/Common/Views/PetGridListView.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstancePet.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/Modules/Battle/Rules/BattleCombat.h"

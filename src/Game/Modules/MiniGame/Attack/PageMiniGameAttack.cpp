@@ -10,6 +10,7 @@
 #include "Game/Common/Ui/VantorImage.h"
 #include "Game/Common/Views/SimpleTimerView.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceGachapon.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/MainApp.h"

@@ -6,6 +6,7 @@
 #include "Game/Common/Rewards/CombineRewardDisplays.h"
 #include "Game/Common/Rewards/PageCollectMultiplePet.h"
 #include "Game/Common/Views/SimpleTimerView.h"
+#include "Game/Core/PageManager.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/MiniGame/PetFrenzy/ManualBouncingBalls.h"
 #include "Game/Modules/MiniGame/PetFrenzy/PetFrenzyIconView.h"

@@ -2,6 +2,7 @@
 
 #include "Engine/Ui/Image.h"
 #include "Game/Common/Pets/PetFusionViewUi.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceMonsterTrial.h"
 #include "Game/Data/InstancePet.h"
 #include "Game/Data/Manager/PetFusionInventory.h"

@@ -1,5 +1,6 @@
 #include "Game/Modules/Community/Editors/CosmeticGrids.h"
 
+#include "Game/Core/PageManager.h"
 #include "Game/Modules/Community/Editors/ProfileEditors.h"
 #include "Game/Runtime/Ui/VantorButton.h"
 #include "Support/GameTest.h"
