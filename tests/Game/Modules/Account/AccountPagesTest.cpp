@@ -5,7 +5,7 @@
 #include "Engine/Ui/TextInput.h"
 #include "Game/Common/GenericDialogue/PageGenericInputDialogue.h"
 #include "Game/Core/MainUiCanvas.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Account/NetworkLogin.h"
@@ -40,14 +40,13 @@ protected:
     }
 
     Ref<Slider> OpenSoundSlider() {
-        PageManager::Instance().OpenPage<PageAppSettingMenu>(PageLayer::Overlay);
+        PageOpening::OpenPage<PageAppSettingMenu>(PageLayer::Overlay);
         return game.WaitForPage<PageAppSettingMenu>()->GetNode()->Find("sound")->Find("volume")->GetComponent<Slider>();
     }
 };
 
 TEST_F(AccountPages, AGenderChangeHoldsOnlyOnceTheServerHasIt) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PagePlayerProfile>(AccountManager::Instance().Player(),
-                                                                     PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PagePlayerProfile>(AccountManager::Instance().Player(), PageLayer::Overlay);
     ChooseGender("female");
     game.Await(APIManager::Instance().DoServerCall([](APIManager& api) { return api.GetSelfAsync(); }));
     EXPECT_EQ(Gender(), GenderType::Female);
