@@ -6,26 +6,29 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <mutex>
 #include <string>
 
 namespace Zorvala::FullDisk {
 namespace {
 
-/// Written only while no write is refused, so that the writers of other threads read it whole.
-std::string fullFolder;
+/// Tested first, so that the writes of a disk with room cost nothing more.
 std::atomic<bool> full = false;
+std::mutex folderLock;
+std::string fullFolder;
 
 bool LiesInTheFullFolder(int file) {
     char path[PATH_MAX];
     const std::string link = "/proc/self/fd/" + std::to_string(file);
     const ssize_t length = readlink(link.c_str(), path, sizeof path);
+    const std::scoped_lock locked(folderLock);
     return length > 0 && std::string_view(path, static_cast<size_t>(length)).starts_with(fullFolder);
 }
 
 }  // namespace
 
 void Fill(const std::filesystem::path& folder) {
-    Free();
+    const std::scoped_lock locked(folderLock);
     fullFolder = std::filesystem::weakly_canonical(folder).string() + "/";
     full = true;
 }
