@@ -165,12 +165,21 @@ TEST_F(DurabilityTest, DataThatWentMissingIsNamedInsteadOfStartingAfresh) {
 }
 
 TEST_F(DurabilityTest, ALogThatCannotBeAppliedWholeIsNamed) {
-    // What a kill leaves: the data file and its log as they are while the server runs.
+    // What a kill leaves: the data file and its log as they are while the server runs, and the marker as it was
+    // before the last write (a kill that cut the write short) or after it (the write was answered).
     const ScratchDirectory killed;
     std::vector<std::string> guests;
+    const std::filesystem::path marker = dataFile.string() + ".marker";
+    std::string markerBefore;
+    {
+        const Server first(OnDisk());
+    }
     {
         Server running(OnDisk());
-        for (int i = 0; i < 5; ++i) guests.push_back(*running.CreateGuest("Guest").UserUid);
+        for (int i = 0; i < 5; ++i) {
+            markerBefore = Files::Read(marker).value();
+            guests.push_back(*running.CreateGuest("Guest").UserUid);
+        }
         for (const auto& file : std::filesystem::directory_iterator(scratch.Path)) {
             std::filesystem::copy(file, killed.Path / file.path().filename());
         }
@@ -179,12 +188,15 @@ TEST_F(DurabilityTest, ALogThatCannotBeAppliedWholeIsNamed) {
     const std::filesystem::path log = file.string() + "-wal";
     const std::string data = Files::Read(file).value();
     const std::string whole = Files::Read(log).value();
+    const std::string markerAfter = Files::Read(killed.Path / marker.filename()).value();
     ServerOptions options = OnDisk();
     options.DataDir = killed.Path;
-    /// Empty when the server starts with every guest, or else what went wrong first.
-    const auto restart = [&](const std::string& logText) {
+    /// Empty when the server starts with every guest, or else what went wrong first. No log when it is nothing.
+    const auto restart = [&](const std::optional<std::string>& logText, const std::string& markerText) {
         Files::WriteAtomically(file, data);
-        Files::WriteAtomically(log, logText);
+        Files::WriteAtomically(file.string() + ".marker", markerText);
+        std::filesystem::remove(log);
+        if (logText) Files::WriteAtomically(log, *logText);
         try {
             Server restarted(options);
             for (const std::string& guest : guests) restarted.Edit(guest, [](Play&) {});
@@ -194,13 +206,94 @@ TEST_F(DurabilityTest, ALogThatCannotBeAppliedWholeIsNamed) {
         return std::string();
     };
 
-    EXPECT_EQ(restart(whole), "");
-    // A last write that the kill cut short had not been answered.
-    EXPECT_EQ(restart(whole.substr(0, whole.size() - 100)), "There is no such player.");
+    EXPECT_EQ(restart(whole, markerAfter), "");
+    const std::string cut = whole.substr(0, whole.size() - 100);
+    EXPECT_EQ(restart(cut, markerBefore), "There is no such player.") << "the last write was never answered";
+
     std::string flipped = whole;
+    flipped[whole.size() - 100] ^= 1;
+    const struct {
+        const char* Name;
+        std::optional<std::string> Log;
+    } answeredWritesLost[] = {
+        {"last frame cut", cut},
+        {"last frame flipped", flipped},
+        {"cut to half", whole.substr(0, whole.size() / 2)},
+        {"cut to its header", whole.substr(0, 32)},
+        {"cut shorter", whole.substr(0, 20)},
+        {"deleted", std::nullopt},
+    };
+    for (const auto& each : answeredWritesLost) {
+        const std::string error = restart(each.Log, markerAfter);
+        EXPECT_TRUE(Contains(error, "The data file " + file.string() + " holds ")) << each.Name << ": " << error;
+        EXPECT_TRUE(Contains(error, "log " + log.string())) << each.Name << ": " << error;
+        EXPECT_EQ(Files::Read(log).value_or(""), each.Log.value_or("")) << each.Name << ": the log is left as it was";
+    }
+
+    flipped = whole;
     flipped[32 + 24 + 100] ^= 1;
-    EXPECT_TRUE(Contains(restart(flipped), "its log " + log.string() + " is damaged")) << restart(flipped);
+    EXPECT_TRUE(Contains(restart(flipped, markerBefore), "its log " + log.string() + " is damaged"))
+        << restart(flipped, markerBefore);
     EXPECT_TRUE(Files::Read(log) == flipped);
+}
+
+// The attack's measure: the real program, killed once its writes are answered, and its log damaged.
+TEST_F(DurabilityTest, DamageToTheLogAfterAKillKeepsEveryAnsweredWriteOrIsNamed) {
+    constexpr int kAnswered = 20;
+    /// A log of frames of 24 bytes and a page each, after a header of 32 bytes.
+    const auto lastFrame = [](const std::string& log) {
+        const size_t page = static_cast<unsigned char>(log[10]) << 8 | static_cast<unsigned char>(log[11]);
+        return 32 + ((log.size() - 32) / (24 + page) - 1) * (24 + page);
+    };
+    const struct {
+        const char* Name;
+        std::function<void(const std::filesystem::path&)> Damage;
+    } cases[] = {
+        {"cut to its header", [](const auto& log) { std::filesystem::resize_file(log, 32); }},
+        {"cut shorter", [](const auto& log) { std::filesystem::resize_file(log, 20); }},
+        {"deleted", [](const auto& log) { std::filesystem::remove(log); }},
+        {"cut to half",
+         [](const auto& log) { std::filesystem::resize_file(log, std::filesystem::file_size(log) / 2); }},
+        {"last frame cut",
+         [&](const auto& log) { std::filesystem::resize_file(log, lastFrame(*Files::Read(log)) + 24 + 100); }},
+        {"last frame flipped",
+         [&](const auto& log) {
+             std::string text = *Files::Read(log);
+             text[lastFrame(text) + 24 + 100] ^= 1;
+             Files::WriteAtomically(log, text);
+         }},
+    };
+    for (const auto& each : cases) {
+        const ScratchDirectory folder;
+        ServerOptions options = OnDisk();
+        options.DataDir = folder.Path;
+        std::optional<Server> local(options);
+        const Client player(*local, local->CreateGuest("Roller"));
+        player.Edit([](Play& play) { Staging::SetItem(play, ItemType::GachaponToken, 1000); });
+        const HttpRequest roll = player.Request("PUT /gacha/1/roll/1");
+        local.reset();
+        {
+            const BackendProcess process(folder.Path);
+            for (int answered = 0; answered < kAnswered;) answered += Put(process.Url, roll) == ReasonCode::Ok;
+        }
+        const std::filesystem::path log = folder.Path / (std::string(Server::kDataFileName) + "-wal");
+        ASSERT_GT(std::filesystem::file_size(log), 32U) << "the writes are in the log alone";
+        each.Damage(log);
+
+        std::string outcome;
+        try {
+            local.emplace(options);
+            const int kept =
+                Quests::AllTimeCount(Client(*local, player.Login).State(), AchievementCategory::GachaponRoll);
+            outcome = fmt::format("kept {} of {}", kept, kAnswered);
+            EXPECT_EQ(kept, kAnswered) << each.Name;
+        } catch (const std::runtime_error& error) {
+            outcome = "refused: " + std::string(error.what());
+            EXPECT_TRUE(Contains(error.what(), (folder.Path / Server::kDataFileName).string())) << each.Name;
+        }
+        local.reset();
+        fmt::print("log {}: {}\n", each.Name, outcome);
+    }
 }
 
 TEST_F(DurabilityTest, AnAccountWhosePlayerIsMissingIsRefusedAndTheOthersAreServed) {
