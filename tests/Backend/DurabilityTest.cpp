@@ -11,6 +11,7 @@
 #include "Backend/Rules/Quests.h"
 #include "Backend/Staging.h"
 #include "Backend/Storage/DataFile.h"
+#include "Base/Crypto.h"
 #include "Base/Files.h"
 #include "Base/Text.h"
 #include "Support/ScratchDirectory.h"
@@ -356,7 +357,26 @@ TEST_F(DurabilityTest, APlayerWhoseAccountIsMissingIsRefusedAndTheOthersAreServe
 
     Server second(options);
     const Client stranded(second, lost);
-    for (const HttpRequest& request : {stranded.Request("GET"), stranded.Request("PUT /gacha/1/roll/1")}) {
+    const auto account = [&](const std::string& route, const std::string& form, const std::string& bearer) {
+        const size_t space = route.find(' ');
+        return HttpRequest{
+            route.substr(0, space), route.substr(space + 1), {{"Authorization", "bearer " + bearer}}, form};
+    };
+    const std::string& access = *lost.AccessToken;
+    const std::string password = "oldPass=" + Crypto::Md5Hex("old") + "&newPass=" + Crypto::Md5Hex("new");
+    // No route but sign-up may make an account record; the game's routes come last, to find none made.
+    for (const HttpRequest& request : {
+             account("GET /Auth/email", "", access),
+             account("PUT /Auth/email/password/change", password, access),
+             account("PUT /Auth/email/change", "email=new%40example.com", access),
+             account("PUT /Auth/email/validate/new", "email=new%40example.com&code=123456", access),
+             account("PUT /Auth/email/bind", "email=new%40example.com&username=Lost&pass=" + Crypto::Md5Hex("p"),
+                     access),
+             account("POST /Auth/token/refresh", "refreshToken=" + *lost.RefreshToken, kClientId),
+             account("POST /Auth/token/validate", "accessToken=" + access, kClientId),
+             stranded.Request("GET"),
+             stranded.Request("PUT /gacha/1/roll/1"),
+         }) {
         for (int attempt = 0; attempt < 2; ++attempt) {
             const auto answer = FromJson<ReasonResponse<>>(second.Handle(request).Body);
             EXPECT_EQ(answer.Reason, ReasonCode::Failure) << request.Target;
