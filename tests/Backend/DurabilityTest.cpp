@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <signal.h>
+#include <sqlite3.h>
 
 #include <future>
 
@@ -236,6 +237,27 @@ TEST_F(DurabilityTest, ALogThatCannotBeAppliedWholeIsNamed) {
     EXPECT_TRUE(Contains(restart(flipped, markerBefore), "its log " + log.string() + " is damaged"))
         << restart(flipped, markerBefore);
     EXPECT_TRUE(Files::Read(log) == flipped);
+}
+
+TEST_F(DurabilityTest, AFileFromBeforeCommitsWereCountedStartsAndBeginsToCount) {
+    std::string guest;
+    {
+        Server first(OnDisk());
+        guest = *first.CreateGuest("Early").UserUid;
+    }
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(dataFile.c_str(), &connection), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(connection, "DROP TABLE progress", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(connection);
+    const std::filesystem::path marker = dataFile.string() + ".marker";
+    Files::WriteAtomically(marker, "The back end keeps its data in the file beside this one.\n");
+
+    for (int start = 0; start < 2; ++start) {
+        Server again(OnDisk());
+        again.Edit(guest, [](Play& play) { Staging::SetItem(play, ItemType::Gold, 5); });
+    }
+    const std::string counted = Files::Read(marker).value();
+    EXPECT_TRUE(Contains(counted, "\ncommits ") && !Contains(counted, "commits 00000000000000000000")) << counted;
 }
 
 // The attack's measure: the real program, killed once its writes are answered, and its log damaged.
