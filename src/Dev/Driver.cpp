@@ -23,6 +23,7 @@
 #include "Platform/Http/InProcessHttp.h"
 #include "Platform/System/System.h"
 #include "Platform/Window/Display.h"
+#include "Schema/Wire/Endpoints.h"
 
 namespace Zorvala {
 namespace {
@@ -108,7 +109,7 @@ void Driver::Boot(bool downloadContent) {
               .EnableDebugConsole = DebugConsole,
               .EnableDebugLog = true,
               .RewardedAdUnitId = "sandbox-rewarded",
-              .AiServiceUrl = gateway + "/ai",
+              .AiServiceUrl = gateway + std::string(Endpoints::GenerativeService.Prefix),
               .GoogleApiKey = "stand-in"},
              downloadContent);
 }
