@@ -193,6 +193,11 @@ inline constexpr const Operation<>* kAll[] = {
 
 // clang-format on
 
+/// Whether an endpoint is one of the above; each end checks at compile time what it sends or routes.
+consteval bool IsListed(const Operation<>& operation) {
+    return std::ranges::find(kAll, &operation) != std::end(kAll);
+}
+
 // The pages and files beside the API, on the gateway's address. The privacy and support pages are also rows of the
 // localisation table, and the probe is the address that the set-up scene tests the connection with.
 inline constexpr PublicRoute Probe = {Get, "/probe"};
@@ -203,10 +208,5 @@ inline constexpr PublicRoute WebSignInPage = {Get, "/web/signin/", "{}"};
 inline constexpr PublicRoute WebSignInConfirmation = {Post, "/web/signin/", "{}"};
 /// The local stand-in for the generative service; the client sends that service's own paths after the prefix.
 inline constexpr PublicRoute GenerativeService = {Post, "/ai", "/v1beta/models/{}"};
-
-/// Whether an endpoint is one of the above; each end checks at compile time what it sends or routes.
-consteval bool IsListed(const Operation<>& operation) {
-    return std::ranges::find(kAll, &operation) != std::end(kAll);
-}
 
 }  // namespace Zorvala::Endpoints
