@@ -1,6 +1,8 @@
 #include "Backend/Call.h"
 #include "Backend/Staging.h"
+#include "Base/Files.h"
 #include "Dev/Holdings.h"
+#include "Engine/Animation/ClipDecoder.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Ui/Graphic.h"
@@ -16,6 +18,7 @@
 #include "Game/Modules/Tutorial/DailyDungeonTutorialPlayer.h"
 #include "Game/Modules/Tutorial/Pages/PageCompactRobotDialogue.h"
 #include "Game/Modules/Tutorial/RollModeTutorialPlayers.h"
+#include "Platform/Window/Display.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -112,6 +115,25 @@ TEST(FirstRunTest, TheWordsOnTheFirstPetStandWhereTheyShouldAndCoverNothingOfIt)
         }
         game.Stop();
     }
+}
+
+// The page fades the clip's last frame out into the game, so that frame is the scene itself and not a dark screen.
+TEST(IntroClipTest, EndsOnTheLitMeadow) {
+    std::optional<std::string> file = Files::Read(Display::ShippedAssets() / "clips" / "intro.webp");
+    ASSERT_TRUE(file);
+    const auto clip = ClipDecoder::Open(std::move(*file));
+    ASSERT_TRUE(clip);
+    const std::optional<Picture> last = clip->AdvanceTo(clip->Seconds() - 0.01f, true);
+    ASSERT_TRUE(last);
+
+    double light = 0;
+    for (int y = 0; y < last->Height; ++y) {
+        for (int x = 0; x < last->Width; ++x) {
+            const std::uint8_t* pixel = last->At(x, y);
+            light += 0.3 * pixel[0] + 0.59 * pixel[1] + 0.11 * pixel[2];
+        }
+    }
+    EXPECT_GT(light / (last->Width * last->Height), 100);
 }
 
 TEST_F(TutorialTest, ABossThatFallsInTheFirstTurnDoesNotStrike) {
