@@ -14,17 +14,22 @@ constexpr size_t kWaitingForEach = 8;
 
 }  // namespace
 
-SlowWorkGate::SlowWorkGate() : _atOnce(std::max(1U, std::thread::hardware_concurrency() / 4)) {
-    _waiting = kWaitingForEach * _atOnce;
+size_t SlowWorkGate::AtOnce() {
+    static const size_t atOnce = std::max(1U, std::thread::hardware_concurrency() / 4);
+    return atOnce;
+}
+
+size_t SlowWorkGate::Waiting() {
+    return kWaitingForEach * AtOnce();
 }
 
 void SlowWorkGate::Run(const std::function<void()>& work) {
     {
         std::unique_lock lock(_mutex);
-        if (_running >= _atOnce) {
-            Require(_queued < _waiting, "The server is busy signing players in. Please try again in a moment.");
+        if (_running >= AtOnce()) {
+            Require(_queued < Waiting(), "The server is busy signing players in. Please try again in a moment.");
             ++_queued;
-            _turn.wait(lock, [this] { return _running < _atOnce; });
+            _turn.wait(lock, [this] { return _running < AtOnce(); });
             --_queued;
         }
         ++_running;

@@ -37,15 +37,15 @@ private:
 /// take the processors from everyone else's requests. Work beyond those is refused at once.
 class SlowWorkGate {
 public:
-    /// A quarter of the processors, and at least one.
-    SlowWorkGate();
+    /// How many run at once: a quarter of the processors, and at least one.
+    static size_t AtOnce();
+    /// How many may wait for their turn besides.
+    static size_t Waiting();
 
     /// Runs `work` once its turn has come, on this thread.
     void Run(const std::function<void()>& work);
 
 private:
-    size_t _atOnce;
-    size_t _waiting;
     std::mutex _mutex;
     std::condition_variable _turn;
     size_t _running = 0;

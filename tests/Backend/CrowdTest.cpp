@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <latch>
 #include <thread>
 
@@ -47,13 +49,14 @@ TEST_F(BackendTest, ASignInStormWaitsItsTurnOrIsTurnedAwayWhileOthersPlay) {
     });
     const Client other(server, server.CreateGuest("Other"));
 
-    constexpr int kStorm = 64;
-    std::latch start(kStorm + 1);
-    std::atomic<int> signedIn = 0;
-    std::atomic<int> turnedAway = 0;
-    std::vector<std::jthread> storm;
-    for (int i = 0; i < kStorm; ++i) {
-        storm.emplace_back([&, i] {
+    // More than can run and wait together.
+    const size_t storm = std::max<size_t>(64, 2 * (SlowWorkGate::AtOnce() + SlowWorkGate::Waiting()));
+    std::latch start(static_cast<std::ptrdiff_t>(storm) + 1);
+    std::atomic<size_t> signedIn = 0;
+    std::atomic<size_t> turnedAway = 0;
+    std::vector<std::jthread> stormers;
+    for (size_t i = 0; i < storm; ++i) {
+        stormers.emplace_back([&, i] {
             start.arrive_and_wait();
             const auto answer = FromJson<ReasonResponse<>>(
                 server
@@ -70,11 +73,12 @@ TEST_F(BackendTest, ASignInStormWaitsItsTurnOrIsTurnedAwayWhileOthersPlay) {
     }
     start.arrive_and_wait();
     EXPECT_TRUE(other.Accepted("PUT /gacha/1/roll/1"));
-    storm.clear();
+    stormers.clear();
 
-    EXPECT_GT(signedIn, 0);
+    // Some waited for their turn.
+    EXPECT_GT(signedIn, SlowWorkGate::AtOnce());
     EXPECT_GT(turnedAway, 0);
-    EXPECT_EQ(signedIn + turnedAway, kStorm);
+    EXPECT_EQ(signedIn + turnedAway, storm);
 }
 
 }  // namespace

@@ -187,7 +187,14 @@ TEST_F(BackendTest, AnAddressHoldsNoMoreThanItsShareOfTheWorkers) {
     const auto many = open("127.0.0.2", Listener::kWorkers);
     EXPECT_EQ(status("127.0.0.3"), 200);
     EXPECT_EQ(status(Listener::kLoopback), 200);
-    // Connections are served in the order they came, so those before the last answer have all been taken or let go.
+    // Those beyond the address's share are answered at once; the others wait for the deadline, far off.
+    const auto heardBack = [&] {
+        return static_cast<size_t>(std::ranges::count_if(many, [](const auto& each) { return each->HasHeardBack(); }));
+    };
+    const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(10);
+    while (heardBack() < Listener::kWorkers - Listener::kConnectionsPerAddress && Clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     size_t turnedAway = 0;
     for (const auto& client : many) {
         if (!client->HasHeardBack()) continue;
