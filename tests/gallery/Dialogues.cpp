@@ -1,20 +1,20 @@
 #include "Dev/Scripts.h"
 #include "Game/Common/GenericDialogue/PageGenericInputDialogue.h"
-#include "Game/Core/PageManager.h"
-#include "Game/MainApp.h"
+#include "Game/Core/PageOpening.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/Modules/StartScene/PageSplash.h"
 
 namespace Zorvala {
 
 ZORVALA_GALLERY(PageSplash) {
-    PageManager::Instance().OpenPage<PageSplash>(PageLayer::Dialogue);
+    PageOpening::OpenPage<PageSplash>(PageLayer::Dialogue);
     // It closes itself as soon as it has played in.
     game.Seconds(0.8f);
     game.Shot("PageSplash");
 }
 
 ZORVALA_GALLERY(PageGenericDialogue) {
-    MainApp::Instance().ShowAdsLoadError([] {});
+    MainAppDialogues::ShowAdsLoadError([] {});
 }
 
 ZORVALA_GALLERY(PageGenericInputDialogue) {
@@ -27,7 +27,7 @@ ZORVALA_GALLERY(PageGenericInputDialogue) {
     form.SecondaryButton = {.Label = "Login"};
     form.TertiaryButton = {.Label = "Forgot Password"};
     form.CloseButton = {.CloseOnClick = true};
-    MainApp::Instance().ShowGenericInputDialogue(form);
+    MainAppDialogues::ShowGenericInputDialogue(form);
 
     const auto page = game.WaitForPage<PageGenericInputDialogue>();
     game.Tap(page->InputFieldViews()[1]->GetNode()->Find("field"));

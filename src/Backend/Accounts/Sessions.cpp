@@ -86,8 +86,8 @@ std::string IssueAccessToken(Call& call, Session& session, const std::string& re
 
 UserLoginResponse Describe(const Call& call, const std::string& userUid, const std::string& accessToken,
                            const std::string& refreshToken) {
-    const Account& account = Found(call.Data.Accounts.Find(userUid), "This account no longer exists.");
-    return {userUid, accessToken, refreshToken, account.Username, call.PlayerOf(userUid).Profile.DisplayName};
+    return {userUid, accessToken, refreshToken, call.AccountOf(userUid).Username,
+            call.PlayerOf(userUid).Profile.DisplayName};
 }
 
 /// A new refresh token in place of `replaced`, and an access token that comes with it.

@@ -15,6 +15,7 @@
 #include "Game/Modules/Tutorial/BossBattleTutorialPlayer.h"
 #include "Game/Modules/Tutorial/DailyDungeonTutorialPlayer.h"
 #include "Game/Modules/Tutorial/Pages/PageCompactRobotDialogue.h"
+#include "Game/Modules/Tutorial/Pages/PageMaskedPointer.h"
 #include "Game/Modules/Tutorial/RollModeTutorialPlayers.h"
 #include "Support/GameTest.h"
 
@@ -216,6 +217,37 @@ TEST_F(TutorialTest, WithoutTokensTheAutoRollTutorialOnlyHints) {
 
     EXPECT_FALSE(GachaponController::Instance()->IsAutoRoll());
     EXPECT_EQ(game.PageStack(), std::vector<std::string>{"PageLobby"});
+}
+
+TEST_F(TutorialTest, AHeldRollButtonTurnsAutoRollOnAtOnceAndTheRollFollowsAsThePointerCloses) {
+    const Ref<GachaponController> machine = GachaponController::Instance();
+    const Task<> script = MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync();
+    game.Tap("continue");
+    game.WaitForPage("PageFullscreenRobotDialogue");
+    TapThroughWords("continue");
+    const PageHandle pointer = game.WaitForPage<PageMaskedPointer>()->PageModel();
+    game.Hold("pointed", 0.5f);
+    game.Seconds(1);
+    EXPECT_FALSE(machine->IsAutoRoll());
+    EXPECT_FALSE(pointer->HasStartedTransitOut()) << "a short press does not count";
+
+    bool onWhilePointerUp = false;
+    game.AroundFrame = [&](const std::function<void()>& frame) {
+        frame();
+        onWhilePointerUp |= machine->IsAutoRoll() && !pointer->HasEnded();
+    };
+    game.Hold("pointed", 1.1f);
+    game.Await(script);
+    game.AroundFrame = nullptr;
+    EXPECT_TRUE(onWhilePointerUp) << "auto roll is on as soon as the hold counts";
+    EXPECT_TRUE(machine->IsRolling()) << "the roll starts once the pointer has closed";
+
+    machine->SetAutoRoll(false, true);
+    game.Until("the roll to end", [&] {
+        if (game.FindButton("collect")) game.Tap("collect");
+        return !machine->IsBusy();
+    });
+    game.Settle();
 }
 
 }  // namespace

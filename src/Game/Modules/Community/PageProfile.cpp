@@ -3,9 +3,9 @@
 #include "Engine/Core/Guard.h"
 #include "Game/Common/GenericDialogue/PageGenericInputDialogue.h"
 #include "Game/Core/MainUiCanvas.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceProfile.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Achievement/AutoClaimManager.h"
 #include "Game/Modules/Community/CommunityCalls.h"
@@ -36,7 +36,7 @@ Task<> FetchProfileAsync(std::string uid) {
 ZORVALA_COMPONENT(PageProfile);
 
 PageHandle PageProfile::Open(std::string uid, bool refetch) {
-    return PageManager::Instance().OpenSimpleZorvalaPage<PageProfile>({std::move(uid), refetch}, PageLayer::Overlay);
+    return PageOpening::OpenSimpleZorvalaPage<PageProfile>({std::move(uid), refetch}, PageLayer::Overlay);
 }
 
 void PageProfile::DeclareFields(Fields& fields) {
@@ -61,7 +61,7 @@ void PageProfile::DeclareFields(Fields& fields) {
 
 template <class Editor>
 void PageProfile::OpenEditor() {
-    if (!IsPending(_pageOpened)) _pageOpened = PageManager::Instance().OpenPage<Editor>(PageLayer::Overlay);
+    if (!IsPending(_pageOpened)) _pageOpened = PageOpening::OpenPage<Editor>(PageLayer::Overlay);
 }
 
 void PageProfile::OnCreate() {
@@ -96,8 +96,7 @@ Task<> PageProfile::TransitInAsync() {
     _instanceProfile = social.GetProfile(Uid());
     if (!_instanceProfile) {
         ClosePage();
-        MainApp::Instance().ShowGenericDialogue("Error", "This profile could not be loaded. Please try again.",
-                                                "Close");
+        MainAppDialogues::ShowGenericDialogue("Error", "This profile could not be loaded. Please try again.", "Close");
         SetActive(false);
         co_return;
     }
@@ -155,7 +154,7 @@ void PageProfile::EditNameClicked() {
     form.InputFieldParams = {name};
     form.PrimaryButton = {.Label = "Cancel", .CloseOnClick = true};
     form.SecondaryButton = {.Label = "Change", .CallbackAsync = {this, &PageProfile::ChangeNameAsync}};
-    _pageOpened = MainApp::Instance().ShowGenericInputDialogue(std::move(form));
+    _pageOpened = MainAppDialogues::ShowGenericInputDialogue(std::move(form));
 }
 
 Task<> PageProfile::ChangeNameAsync(Ref<PageGenericInputDialogue> dialogue) {

@@ -4,10 +4,11 @@
 #include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Common/Views/SimpleTimerView.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceEvent.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
+#include "Game/MainAppLog.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Adventure/PageBossMissionDetail.h"
 #include "Game/Modules/FeatureUnlock/FeatureGate.h"
@@ -88,7 +89,7 @@ Ref<BaseFeatureUnlockButton> MainLeftMenuView::GetFeatureUnlockButton(FeatureUnl
 }
 
 void MainLeftMenuView::UpdateUnlockState() {
-    MainApp::Log("UpdateUnlockState");
+    MainAppLog::Log("UpdateUnlockState");
     _stageFeatureUnlockButton->SetUnlock();
     _starFeatureUnlockButton->SetUnlock();
 }
@@ -144,20 +145,20 @@ void MainLeftMenuView::UpdateEventUi() {
 }
 
 void MainLeftMenuView::BossClicked() {
-    PageManager::Instance().OpenPage<PageBossMissionDetail>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageBossMissionDetail>(PageLayer::Overlay);
 }
 
 void MainLeftMenuView::StarClicked() {
-    PageManager::Instance().OpenPage<PageStarMilestoneV2>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageStarMilestoneV2>(PageLayer::Overlay);
 }
 
 void MainLeftMenuView::LotteryClicked() {
     if (!LotteryManager::Instance().HasLottery()) {
-        MainApp::Instance().ShowGenericDialogue(
+        MainAppDialogues::ShowGenericDialogue(
             "You Just Missed It!", "This lottery has ended. Don't worry — a new one is coming soon!", "Okay");
         return;
     }
-    PageManager::Instance().OpenPage<PageLottery>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageLottery>(PageLayer::Overlay);
 }
 
 }  // namespace Zorvala

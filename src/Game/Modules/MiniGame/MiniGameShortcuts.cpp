@@ -2,8 +2,8 @@
 
 #include "Base/Format.h"
 #include "Game/Common/Hud/TopMenuPause.h"
-#include "Game/Core/PageManager.h"
-#include "Game/MainApp.h"
+#include "Game/Core/PageOpening.h"
+#include "Game/MainAppLog.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/MiniGame/PageMiniGameCoinResult.h"
 #include "Game/Modules/MiniGame/PageMiniGameDiscovery.h"
@@ -36,7 +36,7 @@ std::vector<SGachaItem> Pets(std::initializer_list<int> petIds) {
 
 void Play(const Ref<InstanceMiniGame>& game) {
     const Ref<GachaponController> machine = GachaponController::Instance();
-    if (!machine) return MainApp::LogWarning("A mini game can only be started in the lobby");
+    if (!machine) return MainAppLog::LogWarning("A mini game can only be started in the lobby");
     machine->DoSummonMiniGameAnimationAsync(game, TopMenuPause::kNone).Forget();
 }
 
@@ -90,14 +90,13 @@ void PlayMiniGamePetFrenzy() {
 }
 
 void TestMiniGameCollectCoin() {
-    PageManager::Instance().OpenPage<PageMiniGameCoinResult>(
+    PageOpening::OpenPage<PageMiniGameCoinResult>(
         {.TotalCoin = 123456, .MultiplierPairings = {{"Roll Boost", 3, "x"}, {"Star Boost", 2, "x"}}},
         PageLayer::Overlay);
 }
 
 void TestMiniGameDiscoveryPage(int monsterId) {
-    PageManager::Instance().OpenPage<PageMiniGameDiscovery>({.Data = Fake({.Monsters = {monsterId}})},
-                                                            PageLayer::Overlay);
+    PageOpening::OpenPage<PageMiniGameDiscovery>({.Data = Fake({.Monsters = {monsterId}})}, PageLayer::Overlay);
 }
 
 }  // namespace MiniGameShortcuts

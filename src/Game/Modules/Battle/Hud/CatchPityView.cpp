@@ -3,7 +3,7 @@
 #include "Base/Format.h"
 #include "Engine/Ui/ProgressBar.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/UiAnimation/BaseAnimation.h"
 #include "Schema/GlobalConfig.h"
 
@@ -14,12 +14,12 @@ ZORVALA_COMPONENT(CatchPityView);
 void CatchPityView::SetBar(float percentage) {
     const float cap = GlobalConfig::GetConfig<float>(GlobalConfigType::CatchPityCap);
     _pityBar->SetValue(InverseLerp(0, cap, percentage));
-    _pityBar->SetLabel(Format("{0}%", std::min(percentage, cap)));
+    _pityBar->SetLabel(Format("{0:R}%", std::min(percentage, cap)));
 }
 
 void CatchPityView::ShowCatchInfo() {
-    MainApp::Instance().ShowGenericDialogue("INFORMATION", "Additional bonus chance to catch pet",
-                                            DialogueOptions{.ShowCloseButton = true});
+    MainAppDialogues::ShowGenericDialogue("INFORMATION", "Additional bonus chance to catch pet",
+                                          DialogueOptions{.ShowCloseButton = true});
 }
 
 void CatchPityView::DeclareFields(Fields& fields) {
