@@ -1,12 +1,14 @@
+#include "Base/Format.h"
 #include "Base/Text.h"
 #include "Dev/Driver.h"
 #include "Dev/Reach.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Scene/Scenes.h"
 #include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 
 // The half of the driver that looks at the screen and touches it.
 namespace Zorvala {

@@ -79,27 +79,27 @@ Ref<TopMenuView> MainApp::TopMenuView() const {
     return mainMenu ? mainMenu->TopMenuView : nullptr;
 }
 
-void MainApp::Log(const std::string& message) {
+void MainAppLog::Log(const std::string& message) {
     Print(LogLevel::Info, message);
 }
 
-void MainApp::LogWarning(const std::string& message) {
+void MainAppLog::LogWarning(const std::string& message) {
     Print(LogLevel::Warning, message);
 }
 
-void MainApp::LogError(const std::string& message) {
+void MainAppLog::LogError(const std::string& message) {
     Print(LogLevel::Error, message);
 }
 
-void MainApp::Log(const std::string& label, const std::string& message) {
+void MainAppLog::Log(const std::string& label, const std::string& message) {
     Log(Labelled(label, message));
 }
 
-void MainApp::LogWarning(const std::string& label, const std::string& message) {
+void MainAppLog::LogWarning(const std::string& label, const std::string& message) {
     LogWarning(Labelled(label, message));
 }
 
-void MainApp::LogError(const std::string& label, const std::string& message) {
+void MainAppLog::LogError(const std::string& label, const std::string& message) {
     LogError(Labelled(label, message));
 }
 

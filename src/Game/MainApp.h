@@ -8,6 +8,8 @@
 
 #include "Base/ScopeGuard.h"
 #include "Game/AppConfig/AppConfig.h"
+#include "Game/MainAppDialogues.h"
+#include "Game/MainAppLog.h"
 #include "Game/Modules/MainMenu/SceneLoadParam.h"
 #include "Game/Runtime/BaseManager.h"
 #include "Game/Runtime/PageManager/Model/PageModel.h"
@@ -19,35 +21,14 @@ class FeedbackPlayer;
 class InstanceDungeon;
 class MainMenuView;
 class MainUiCanvas;
-class PageGenericDialogue;
 class SBattle;
 class TopMenuView;
-struct GenericInputDialogueParam;
-
-using DialogueCallback = Callback<void(Ref<PageGenericDialogue>)>;
-
-/// A button of a message dialogue. Without a label there is no button.
-struct DialogueButton {
-    std::string Label;
-    DialogueCallback Callback;
-    bool CloseOnClick = true;
-};
-
-/// Everything about a message dialogue but its texts.
-struct DialogueOptions {
-    DialogueButton Primary, Secondary, Tertiary;
-    bool ShowCloseButton = false;
-    DialogueCallback CloseCallback;
-    bool AutoClose = false;
-    /// Milliseconds after the transit in.
-    int AutoCloseDelay = 0;
-};
 
 /// The music that the lobby is known to play.
 enum class BgmState { None, Lobby, FreeRoll };
 
 /// The application object: the manager registry, the log, scene changes, dialogues, music and logging out.
-class MainApp : public Singleton<MainApp> {
+class MainApp : public Singleton<MainApp>, public MainAppLog, public MainAppDialogues {
 public:
     /// Creates the first managers. Start-up calls it once.
     void Init();
@@ -68,14 +49,6 @@ public:
     Ref<Zorvala::MainMenuView> MainMenuView() const;
     Ref<Zorvala::TopMenuView> TopMenuView() const;
 
-    // The log prints only while the configuration's EnableDebugLog is set, or there is no configuration.
-    static void Log(const std::string& message);
-    static void LogWarning(const std::string& message);
-    static void LogError(const std::string& message);
-    static void Log(const std::string& label, const std::string& message);
-    static void LogWarning(const std::string& label, const std::string& message);
-    static void LogError(const std::string& label, const std::string& message);
-
     // Scene changes run one at a time, under the cover.
     Task<> LoadSceneAsync(SceneLoadParam param);
     void GoToScene(SceneLoadParam param);
@@ -93,12 +66,6 @@ public:
     void ExitToLobbyFromTrialBattle(int monsterId);
     void ExitToLobbyFromDungeonBattle(Ref<InstanceDungeon> dungeon);
 
-    /// A message with one button, which closes it.
-    PageHandle ShowGenericDialogue(std::string title, std::string message, std::string primaryButton,
-                                   DialogueCallback primaryCallback = {});
-    PageHandle ShowGenericDialogue(std::string title, std::string message, DialogueOptions options = {});
-    PageHandle ShowGenericInputDialogue(GenericInputDialogueParam param);
-    void ShowAdsLoadError(Callback<> retryCallback = {});
     /// At most one offer of each kind is open at a time.
     void ShowOutOfGoldBundle();
     void ShowOutOfRollBundle();

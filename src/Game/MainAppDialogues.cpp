@@ -20,13 +20,13 @@ void ShowOffer(const Ref<InstanceBundle>& bundle, PageHandle& shown) {
 
 }  // namespace
 
-PageHandle MainApp::ShowGenericDialogue(std::string title, std::string message, std::string primaryButton,
-                                        DialogueCallback primaryCallback) {
+PageHandle MainAppDialogues::ShowGenericDialogue(std::string title, std::string message, std::string primaryButton,
+                                                 DialogueCallback primaryCallback) {
     return ShowGenericDialogue(std::move(title), std::move(message),
                                {.Primary = {std::move(primaryButton), std::move(primaryCallback)}});
 }
 
-PageHandle MainApp::ShowGenericDialogue(std::string title, std::string message, DialogueOptions options) {
+PageHandle MainAppDialogues::ShowGenericDialogue(std::string title, std::string message, DialogueOptions options) {
     GenericDialogueParam param;
     param.Title = std::move(title);
     param.Message = std::move(message);
@@ -39,11 +39,11 @@ PageHandle MainApp::ShowGenericDialogue(std::string title, std::string message, 
     return PageManager::Instance().OpenPage<PageGenericDialogue>(std::move(param), PageLayer::Overlay);
 }
 
-PageHandle MainApp::ShowGenericInputDialogue(GenericInputDialogueParam param) {
+PageHandle MainAppDialogues::ShowGenericInputDialogue(GenericInputDialogueParam param) {
     return PageManager::Instance().OpenPage<PageGenericInputDialogue>(std::move(param), PageLayer::Overlay);
 }
 
-void MainApp::ShowAdsLoadError(Callback<> retryCallback) {
+void MainAppDialogues::ShowAdsLoadError(Callback<> retryCallback) {
     const DialogueButton close{"Close"};
     const DialogueButton retry{"Retry", [retryCallback] { retryCallback(); }};
     ShowGenericDialogue("Ads Unavailable", "No ads available right now. Please try again in a bit.",

@@ -1,7 +1,7 @@
 #include "Dev/Scripts.h"
 #include "Game/Common/GenericDialogue/PageGenericInputDialogue.h"
 #include "Game/Core/PageManager.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/Modules/StartScene/PageSplash.h"
 
 namespace Zorvala {
@@ -14,7 +14,7 @@ ZORVALA_GALLERY(PageSplash) {
 }
 
 ZORVALA_GALLERY(PageGenericDialogue) {
-    MainApp::Instance().ShowAdsLoadError([] {});
+    MainAppDialogues::ShowAdsLoadError([] {});
 }
 
 ZORVALA_GALLERY(PageGenericInputDialogue) {
@@ -27,7 +27,7 @@ ZORVALA_GALLERY(PageGenericInputDialogue) {
     form.SecondaryButton = {.Label = "Login"};
     form.TertiaryButton = {.Label = "Forgot Password"};
     form.CloseButton = {.CloseOnClick = true};
-    MainApp::Instance().ShowGenericInputDialogue(form);
+    MainAppDialogues::ShowGenericInputDialogue(form);
 
     const auto page = game.WaitForPage<PageGenericInputDialogue>();
     game.Tap(page->InputFieldViews()[1]->GetNode()->Find("field"));

@@ -1,7 +1,8 @@
 #include "Game/Core/DLCManager.h"
+#include "Base/Format.h"
 
 #include "Engine/Assets/Assets.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 
 namespace Zorvala {
 namespace {
@@ -31,7 +32,7 @@ Task<DLCDownloadStatus> DLCManager::DownloadDLCAsync(std::string label, OnProgre
                                                      int maxRetries) {
     DLCDownloadStatus status = DLCDownloadStatus::Failed;
     if (label.empty()) {
-        MainApp::LogWarning(kLogLabel, "DownloadDLCAsync called with a null/empty label.");
+        MainAppLog::LogWarning(kLogLabel, "DownloadDLCAsync called with a null/empty label.");
     } else {
         CancelDownload(label);
         const CancelSource source = _activeCts[label];
@@ -42,7 +43,7 @@ Task<DLCDownloadStatus> DLCManager::DownloadDLCAsync(std::string label, OnProgre
         try {
             status = co_await RunDownloadAsync(label, onProgress, maxRetries, source.Token());
         } catch (const Cancelled&) {
-            MainApp::Log(kLogLabel, "Download cancelled: '" + label + "'");
+            MainAppLog::Log(kLogLabel, "Download cancelled: '" + label + "'");
             status = DLCDownloadStatus::Cancelled;
         }
     }
@@ -55,40 +56,40 @@ Task<DLCDownloadStatus> DLCManager::RunDownloadAsync(std::string label, OnProgre
     co_await NextFrame(token);
     const std::optional<int64_t> totalBytes = World::Get<Assets>().Store().DownloadSize(label);
     if (!totalBytes) {
-        MainApp::LogWarning(kLogLabel, "Could not determine download size for '" + label + "': no such group");
+        MainAppLog::LogWarning(kLogLabel, "Could not determine download size for '" + label + "': no such group");
         co_return DLCDownloadStatus::Failed;
     }
     if (*totalBytes == 0) {
-        MainApp::Log(kLogLabel, "'" + label + "' is already cached — nothing to download.");
+        MainAppLog::Log(kLogLabel, "'" + label + "' is already cached — nothing to download.");
         co_return DLCDownloadStatus::AlreadyDownloaded;
     }
 
-    MainApp::Log(kLogLabel, "Starting download for '" + label + "' (" + FormatBytes(*totalBytes) + ")");
+    MainAppLog::Log(kLogLabel, "Starting download for '" + label + "' (" + FormatBytes(*totalBytes) + ")");
     const int totalAttempts = maxRetries + 1;
     for (int attempt = 1; attempt <= totalAttempts; ++attempt) {
         if (attempt > 1) {
             const float wait = std::ldexp(_retryBaseDelay, attempt - 2);
-            MainApp::Log(kLogLabel,
-                         Format("Retry {0}/{1} for '{2}' — waiting {3:F1} s…", attempt - 1, maxRetries, label, wait));
+            MainAppLog::Log(
+                kLogLabel, Format("Retry {0}/{1} for '{2}' — waiting {3:F1} s…", attempt - 1, maxRetries, label, wait));
             co_await DelaySeconds(wait, token);
         }
         const std::string error = co_await Attempt(label, *totalBytes, onProgress, token);
         if (error.empty()) {
             onProgress({label, 1, *totalBytes, *totalBytes});
-            MainApp::Log(kLogLabel, "Download succeeded: '" + label + "'");
+            MainAppLog::Log(kLogLabel, "Download succeeded: '" + label + "'");
             co_return DLCDownloadStatus::Success;
         }
-        MainApp::LogWarning(kLogLabel,
-                            Format("Attempt {0}/{1} failed for '{2}': ", attempt, totalAttempts, label) + error);
+        MainAppLog::LogWarning(kLogLabel,
+                               Format("Attempt {0}/{1} failed for '{2}': ", attempt, totalAttempts, label) + error);
     }
-    MainApp::LogWarning(kLogLabel, Format("All {0} attempt(s) exhausted for '{1}'.", totalAttempts, label));
+    MainAppLog::LogWarning(kLogLabel, Format("All {0} attempt(s) exhausted for '{1}'.", totalAttempts, label));
     co_return DLCDownloadStatus::Failed;
 }
 
 void DLCManager::CancelDownload(const std::string& label) {
     CancelSource* source = _activeCts.Find(label);
     if (!source) return;
-    MainApp::Log(kLogLabel, "Cancelling download: '" + label + "'");
+    MainAppLog::Log(kLogLabel, "Cancelling download: '" + label + "'");
     source->Cancel();
     _activeCts.erase(label);
 }

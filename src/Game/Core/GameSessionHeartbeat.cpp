@@ -2,7 +2,7 @@
 
 #include "Base/DateTime.h"
 #include "Game/Data/InstancePlayer.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Platform/Prefs/Prefs.h"
 #include "Platform/System/System.h"
 #include "Platform/Window/Display.h"
@@ -33,7 +33,7 @@ double StoredTotal() {
         const Ref<InstancePlayer> player = InstancePlayer::Current();
         return player ? player->GetSetting(GameSessionHeartbeat::TotalPlaytimeKeyPrefix, 0.0) : 0;
     } catch (const std::exception& error) {
-        MainApp::LogWarning(kLogLabel, error.what());
+        MainAppLog::LogWarning(kLogLabel, error.what());
         return 0;
     }
 }
@@ -50,10 +50,10 @@ void GameSessionHeartbeat::OnCreate() {
 
 void GameSessionHeartbeat::LoggedIn(const std::string& userId, const std::string& profileId) {
     if (Tracks(userId, profileId)) {
-        return MainApp::Log(kLogLabel, "LoggedIn called but already tracking same user/profile.");
+        return MainAppLog::Log(kLogLabel, "LoggedIn called but already tracking same user/profile.");
     }
     if (_isTracking) {
-        MainApp::Log(kLogLabel, "Auto-logging out previous user before switching.");
+        MainAppLog::Log(kLogLabel, "Auto-logging out previous user before switching.");
         InternalLogout("user_switch");
     }
     _currentUserId = userId;
@@ -61,8 +61,8 @@ void GameSessionHeartbeat::LoggedIn(const std::string& userId, const std::string
     _totalSecondsBeforeSession = StoredTotal();
     _isTracking = true;
     _lastFrameUtc = _lastHeartbeatUtc = Time::UnixMilliseconds();
-    MainApp::Log(kLogLabel, Format("Tracking started for user={0}, profile={1}, totalSeconds={2}", userId, profileId,
-                                   _totalSecondsBeforeSession));
+    MainAppLog::Log(kLogLabel, Format("Tracking started for user={0}, profile={1}, totalSeconds={2}", userId, profileId,
+                                      _totalSecondsBeforeSession));
     SendHeartbeat(Kind::Logged, "login_start");
 }
 
@@ -125,8 +125,8 @@ bool GameSessionHeartbeat::Tracks(const std::string& userId, const std::string& 
 }
 
 void GameSessionHeartbeat::InternalLogout(const std::string& reason) {
-    MainApp::Log(kLogLabel,
-                 Format("Tracking stopped for user={0}, profile={1} ({2})", _currentUserId, _currentProfileId, reason));
+    MainAppLog::Log(kLogLabel, Format("Tracking stopped for user={0}, profile={1} ({2})", _currentUserId,
+                                      _currentProfileId, reason));
     FlushPlaytimeToStorage();
     SendHeartbeat(Kind::Final, reason);
     _isTracking = _isPaused = false;
@@ -143,7 +143,7 @@ void GameSessionHeartbeat::FlushPlaytimeToStorage() const {
 
 void GameSessionHeartbeat::SendHeartbeat(Kind kind, const std::string& reason) const {
     if (_currentUserId.empty() || _currentProfileId.empty()) {
-        return MainApp::LogWarning(kLogLabel, "No current user/profile; skipping heartbeat.");
+        return MainAppLog::LogWarning(kLogLabel, "No current user/profile; skipping heartbeat.");
     }
     const System& system = World::Get<System>();
     const HeartbeatPayload payload{
@@ -157,7 +157,7 @@ void GameSessionHeartbeat::SendHeartbeat(Kind kind, const std::string& reason) c
         .appVersion = system.AppVersion(),
         .platform = system.PlatformName(),
     };
-    MainApp::Log(kLogLabel, "Sending => " + ToJson(payload));
+    MainAppLog::Log(kLogLabel, "Sending => " + ToJson(payload));
 
     // After a change of user the player is the new one, whose setting must not get the old one's time.
     const Ref<InstancePlayer> player = InstancePlayer::Current();

@@ -4,7 +4,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/PictureCodec.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Game/Util/StringUtil.h"
 #include "Platform/Http/Http.h"
 #include "Platform/System/System.h"
@@ -58,7 +58,7 @@ void MediaManager::SaveToDisk(const std::string& id, std::string_view image) {
     try {
         if (!path.empty()) Files::WriteAtomically(path, image);
     } catch (const std::exception& error) {
-        MainApp::LogWarning("MediaManager", error.what());
+        MainAppLog::LogWarning("MediaManager", error.what());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "Game/Core/PageShortcuts.h"
+#include "Base/Format.h"
 
 #include "Game/Common/Rewards/PageCollectMultiplePet.h"
 #include "Game/Common/Rewards/PageCollectPet.h"
@@ -8,7 +9,7 @@
 #include "Game/DailyPages.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Game/Modules/Achievement/AchievementManager.h"
 #include "Game/Modules/Battle/Pages/PageBattleCatchRetry.h"
 #include "Game/Modules/Battle/Pages/PageBattleSimulator.h"
@@ -133,7 +134,7 @@ void SimulateBattle() {
 }
 
 void TestFormatNumber(int64_t number) {
-    MainApp::Log(StringUtil::FormatNumber(number));
+    MainAppLog::Log(StringUtil::FormatNumber(number));
 }
 
 void TestResourceSelection(int maxSelection, bool autoDeselect) {

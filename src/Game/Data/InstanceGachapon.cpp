@@ -7,7 +7,7 @@
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/Data/RequireRow.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Schema/Tables/DGachapon.h"
 #include "Schema/Tables/DGachaponGrowth.h"
 
@@ -163,8 +163,8 @@ const DGachaponGrowth* InstanceGachapon::DropRow(int level) const {
     if (level == kCurrentLevel) level = _currentLevel;
     const auto* row = FindLevelRow(_gachaponId, level);
     if (!row) {
-        MainApp::LogError("InstanceGachapon", Format("Unable to find DGachaponGrowth IGrowthId[{0}] level[{1}]",
-                                                     Machine()->IGrowthId(), level));
+        MainAppLog::LogError("InstanceGachapon", Format("Unable to find DGachaponGrowth IGrowthId[{0}] level[{1}]",
+                                                        Machine()->IGrowthId(), level));
     }
     return row;
 }

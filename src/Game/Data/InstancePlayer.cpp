@@ -4,7 +4,7 @@
 #include "Base/Text.h"
 #include "Engine/Core/Guard.h"
 #include "Game/Data/Manager/GachaponInventory.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Server/APIManager.h"
 #include "Schema/GlobalConfig.h"
@@ -80,7 +80,7 @@ void InstancePlayer::ReplaceCatchPities(const OrderedMap<std::string, float>& pi
     for (const auto& [key, pity] : pities) {
         const auto rarity = ParseInt(key);
         if (!rarity) continue;
-        MainApp::Log(Format("Pet Catch Pity: Rarity{0} {1}", static_cast<Rarity>(*rarity), pity));
+        MainAppLog::Log(Format("Pet Catch Pity: Rarity{0} {1}", static_cast<Rarity>(*rarity), pity));
         _petCatchPity[*rarity] = pity;
     }
 }
@@ -120,7 +120,7 @@ int InstancePlayer::GetSettingOrDefault(const std::string& key, int defaultValue
     try {
         return GetSetting(key, defaultValue);
     } catch (const std::logic_error& error) {
-        MainApp::LogWarning(key, error.what());
+        MainAppLog::LogWarning(key, error.what());
         return defaultValue;
     }
 }
@@ -140,7 +140,7 @@ void InstancePlayer::StoreSetting(const std::string& key, std::string value, boo
 
 void InstancePlayer::ApiSaveSetting(const std::string& key) {
     const std::string value = _settings.at(key);
-    MainApp::Log("Save Setting " + key + ": " + value);
+    MainAppLog::Log("Save Setting " + key + ": " + value);
     APIManager::Instance()
         .DoServerCall([=](APIManager& api) { return api.SetSettingAsync(key, value); }, "ApiSaveSetting",
                       {.ShowRobot = false})

@@ -8,7 +8,7 @@
 #include "Game/Data/InstancePet.h"
 #include "Game/Data/InstancePetFusion.h"
 #include "Game/Data/PlainResources.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Schema/PetRules.h"
 #include "Schema/ResourceText.h"
 #include "Schema/Tables/DGachapon.h"
@@ -18,7 +18,7 @@ namespace Zorvala {
 namespace {
 
 Ref<InstanceResource> Refuse(const std::string& reason) {
-    MainApp::LogWarning("InstanceResourceFactory", reason);
+    MainAppLog::LogWarning("InstanceResourceFactory", reason);
     return nullptr;
 }
 

@@ -2,7 +2,7 @@
 
 #include "Base/Format.h"
 #include "Engine/Core/World.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Game/Util/BoundedWait.h"
 
 namespace Zorvala {
@@ -44,42 +44,42 @@ void InstanceRewardedAd::Subscribe(RewardedAd& ad) {
 }
 
 void InstanceRewardedAd::RewardedOnAdLoadedEvent(const Zorvala::AdInfo& info) {
-    MainApp::Log("RewardedOnAdLoadedEvent: " + info.AdUnitId);
+    MainAppLog::Log("RewardedOnAdLoadedEvent: " + info.AdUnitId);
     _adInfo = info;
 }
 
 void InstanceRewardedAd::RewardedOnAdLoadFailedEvent(const AdError& error) {
-    MainApp::Log("RewardedOnAdLoadFailedEvent: " + Describe(error));
+    MainAppLog::Log("RewardedOnAdLoadFailedEvent: " + Describe(error));
     _isError = true;
 }
 
 void InstanceRewardedAd::RewardedOnAdDisplayedEvent(const Zorvala::AdInfo& info) {
-    MainApp::Log("RewardedOnAdDisplayedEvent: " + info.AdUnitId);
+    MainAppLog::Log("RewardedOnAdDisplayedEvent: " + info.AdUnitId);
 }
 
 void InstanceRewardedAd::RewardedOnAdDisplayFailedEvent(const Zorvala::AdInfo& info, const AdError& error) {
-    MainApp::Log("RewardedOnAdDisplayFailedEvent 1: " + info.AdUnitId);
-    MainApp::Log("RewardedOnAdDisplayFailedEvent 2: " + Describe(error));
+    MainAppLog::Log("RewardedOnAdDisplayFailedEvent 1: " + info.AdUnitId);
+    MainAppLog::Log("RewardedOnAdDisplayFailedEvent 2: " + Describe(error));
     _isError = true;
 }
 
 void InstanceRewardedAd::RewardedOnAdClickedEvent(const Zorvala::AdInfo& info) {
-    MainApp::Log("RewardedOnAdClickedEvent: " + info.AdUnitId);
+    MainAppLog::Log("RewardedOnAdClickedEvent: " + info.AdUnitId);
 }
 
 void InstanceRewardedAd::RewardedOnAdClosedEvent(const Zorvala::AdInfo& info) {
-    MainApp::Log("RewardedOnAdClosedEvent: " + info.AdUnitId);
+    MainAppLog::Log("RewardedOnAdClosedEvent: " + info.AdUnitId);
     _isAdClosed = true;
 }
 
 void InstanceRewardedAd::RewardedOnAdRewarded(const Zorvala::AdInfo& info, const AdReward& reward) {
-    MainApp::Log(Format("RewardedOnAdRewarded: {0} Name : {1}  AdNetwork : {2} Revenue : {3}", info.AdUnitId,
-                        reward.Name, info.AdNetwork, info.Revenue));
+    MainAppLog::Log(Format("RewardedOnAdRewarded: {0} Name : {1}  AdNetwork : {2} Revenue : {3}", info.AdUnitId,
+                           reward.Name, info.AdNetwork, info.Revenue));
     _isRewarded = true;
 }
 
 void InstanceRewardedAd::RewardedOnAdInfoChangedEvent(const Zorvala::AdInfo& info) {
-    MainApp::Log("RewardedOnAdInfoChangedEvent: " + info.AdUnitId);
+    MainAppLog::Log("RewardedOnAdInfoChangedEvent: " + info.AdUnitId);
 }
 
 }  // namespace Zorvala

@@ -3,7 +3,7 @@
 #include "Base/Format.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/RequireRow.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Schema/Tables/DMonster.h"
 #include "Schema/Tables/DStage.h"
 
@@ -17,7 +17,7 @@ void InstanceStage::ApplyData(const Zorvala::SUserStage& record) {
         if (DMonster::GetEntityByKeyMonsterId(monster.IMonsterId)) {
             _battles.push_back(MakeRef<SBattle>(_stageId, monster));
         } else {
-            MainApp::LogWarning("InstanceStage", Format("Unknown monster {0}", monster.IMonsterId));
+            MainAppLog::LogWarning("InstanceStage", Format("Unknown monster {0}", monster.IMonsterId));
         }
     }
 }

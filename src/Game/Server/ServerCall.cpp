@@ -1,5 +1,5 @@
 #include "Game/Core/MainUiCanvas.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Game/Server/APIManager.h"
 
 namespace Zorvala {
@@ -10,17 +10,17 @@ constexpr int kMaxRetries = 10;
 }  // namespace
 
 ScopeGuard APIManager::BeginServerCall(const std::string& caller, bool showRobot) {
-    MainApp::Log("Call Server api: " + caller);
+    MainAppLog::Log("Call Server api: " + caller);
     return showRobot && MainCanvas() ? MainCanvas()->RobotLoaderView->Hold() : ScopeGuard();
 }
 
 bool APIManager::ShouldRefreshAndRepeat(ReasonCode reason, ServerCallOptions options) const {
     if (reason != ReasonCode::TokenExpired || !options.RefreshToken) return false;
     if (options.Retries >= kMaxRetries) {
-        MainApp::LogError("Reached max retries");
+        MainAppLog::LogError("Reached max retries");
         return false;
     }
-    MainApp::Log("Token is expired. Refreshed token then call again");
+    MainAppLog::Log("Token is expired. Refreshed token then call again");
     return true;
 }
 
@@ -30,7 +30,7 @@ void APIManager::ApplySnapshotOf(const GameUserResponse<>& answer) {
 
 void APIManager::ReadPlayerAfterLoss(const std::string& caller) {
     if (_readingPlayer) return;
-    MainApp::LogWarning("APIManager", "No readable answer to " + caller + ": reading the player again");
+    MainAppLog::LogWarning("APIManager", "No readable answer to " + caller + ": reading the player again");
     ReadPlayerAsync().Forget();
 }
 
@@ -41,7 +41,7 @@ Task<> APIManager::ReadPlayerAsync() {
                               {.ShowRobot = false});
     } catch (const JsonException&) {
         // The next answer that carries the player makes up for it.
-        MainApp::LogWarning("APIManager", "The player could not be read again");
+        MainAppLog::LogWarning("APIManager", "The player could not be read again");
     }
 }
 

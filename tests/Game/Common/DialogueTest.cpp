@@ -1,6 +1,6 @@
 #include "Game/Common/GenericDialogue/PageGenericDialogue.h"
 #include "Game/Common/GenericDialogue/PageGenericInputDialogue.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -9,7 +9,7 @@ using Dialogues = GameTest;
 
 TEST_F(Dialogues, AClosingButtonAnswersOnceAndOnlyAfterThePageIsGone) {
     int answers = 0;
-    MainApp::Instance().ShowGenericDialogue("Title", "Sure?", "Yes", [&](const Ref<PageGenericDialogue>& page) {
+    MainAppDialogues::ShowGenericDialogue("Title", "Sure?", "Yes", [&](const Ref<PageGenericDialogue>& page) {
         EXPECT_TRUE(page->PageModel()->IsPageRemoved());
         ++answers;
     });
@@ -22,7 +22,7 @@ TEST_F(Dialogues, AClosingButtonAnswersOnceAndOnlyAfterThePageIsGone) {
 }
 
 TEST_F(Dialogues, ANoticeClosesItselfAfterItsDelay) {
-    MainApp::Instance().ShowGenericDialogue("Copied", "", {.AutoClose = true, .AutoCloseDelay = 1000});
+    MainAppDialogues::ShowGenericDialogue("Copied", "", {.AutoClose = true, .AutoCloseDelay = 1000});
     game.WaitForPage<PageGenericDialogue>();
     game.Seconds(0.9f);
     EXPECT_TRUE(game.IsOpen("PageGenericDialogue"));
@@ -38,7 +38,7 @@ TEST_F(Dialogues, AFormStaysOpenAndGivesWhatWasTypedUnmasked) {
                               entered = page->InputFieldViews()[0]->InputValue();
                               page->ShowError("Too short");
                           }};
-    MainApp::Instance().ShowGenericInputDialogue(form);
+    MainAppDialogues::ShowGenericInputDialogue(form);
 
     game.Tap("field");
     game.Type("abc");

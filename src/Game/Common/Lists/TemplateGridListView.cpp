@@ -1,7 +1,7 @@
 #include "Game/Common/Lists/TemplateGridListView.h"
 
 #include "Engine/Ui/Text.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 
 namespace Zorvala {
 
@@ -39,7 +39,7 @@ void TemplateGridListView::Start() {
 }
 
 void TemplateGridListView::OnIconClicked(const Ref<TemplateGridListItemView>& view) {
-    MainApp::Log("Template Grid List View", "OnIconClicked empty");
+    MainAppLog::Log("Template Grid List View", "OnIconClicked empty");
     VantorGridListView::OnIconClicked(view);
 }
 

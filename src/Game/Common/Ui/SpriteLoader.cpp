@@ -4,7 +4,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Ui/Image.h"
 #include "Game/Core/MediaManager.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Game/Util/MediaExtensions.h"
 
 namespace Zorvala {
@@ -65,7 +65,7 @@ Task<> SpriteLoader::ShowDownload(Request request) {
         const auto texture = co_await MediaManager::Instance().RetrieveTextureAsync(request.Address);
         if (texture && !IsDestroyed()) ApplySprite(MediaExtensions::CreateSprite(*texture), request.OverrideSprite);
     } catch (const std::exception& error) {
-        MainApp::LogWarning("VantorImage", "No picture at " + request.Address + ": " + error.what());
+        MainAppLog::LogWarning("VantorImage", "No picture at " + request.Address + ": " + error.what());
     }
 }
 

@@ -1,11 +1,11 @@
 #include "Game/Data/Manager/BaseInstanceResourceInventory.h"
 
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 
 namespace Zorvala {
 
 void LogInventoryError(const std::string& inventory, const std::string& message) {
-    MainApp::LogError(inventory, message);
+    MainAppLog::LogError(inventory, message);
 }
 
 }  // namespace Zorvala

@@ -4,7 +4,7 @@
 #include "Engine/Core/Wait.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Game/Modules/Analytics/AnalyticsManager.h"
 #include "Game/Modules/IAP/VipManager.h"
 #include "Schema/PetRules.h"
@@ -35,7 +35,8 @@ Task<> ReportMachineUnlocked(int gachaponId) {
 }
 
 void LogDropped(const char* kind, const std::string& key) {
-    MainApp::LogWarning("ZorvalaResourceManager", Format("Dropped {0} {1}: the tables do not describe it", kind, key));
+    MainAppLog::LogWarning("ZorvalaResourceManager",
+                           Format("Dropped {0} {1}: the tables do not describe it", kind, key));
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 #include "Game/Common/GenericDialogue/PageGenericInputDialogue.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstancePlayer.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
+#include "Game/MainAppLog.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Account/PageGenderSelection.h"
 #include "Game/Server/APIManager.h"
@@ -24,7 +25,7 @@ void ConfirmName(const Ref<PageGenericInputDialogue>& dialogue, std::string& nam
         if (!check.Ok) return dialogue->ShowError(check.Message);
     }
     name = typed;
-    MainApp::Instance().ShowGenericDialogue(
+    MainAppDialogues::ShowGenericDialogue(
         "Confirmation",
         "Are you sure you want to choose <color=red>[" + name +
             "]</color> as your name? You cannot change name later in the game",
@@ -64,16 +65,16 @@ Task<std::string> AccountManager::ShowNameDialogue(std::string value) {
     param.SecondaryButton = {.Label = "Confirm", .Callback = [name](Ref<PageGenericInputDialogue> dialogue) {
                                  ConfirmName(dialogue, *name);
                              }};
-    co_await PageManager::WaitUntilPageIsRemoved(MainApp::Instance().ShowGenericInputDialogue(std::move(param)));
+    co_await PageManager::WaitUntilPageIsRemoved(MainAppDialogues::ShowGenericInputDialogue(std::move(param)));
     co_return *name;
 }
 
 Task<NewAccountForm> AccountManager::StartNewAccountFlow() {
     NewAccountForm form;
     form.Name = co_await ShowNameDialogue("");
-    MainApp::Log("AccountManager", "Create New Account: Set name [" + form.Name + "]");
+    MainAppLog::Log("AccountManager", "Create New Account: Set name [" + form.Name + "]");
     form.Gender = co_await ShowGenderSelectionPage(GenderType::Male);
-    MainApp::Log("AccountManager", Format("Create New Account: Set gender [{0}]", EnumName(form.Gender)));
+    MainAppLog::Log("AccountManager", Format("Create New Account: Set gender [{0}]", EnumName(form.Gender)));
     co_return form;
 }
 

@@ -1,11 +1,11 @@
 #include "Game/Modules/Account/Answered.h"
 
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 
 namespace Zorvala {
 
 void LogUnreadableAnswer(const JsonException& error) {
-    MainApp::LogWarning(error.what());
+    MainAppLog::LogWarning(error.what());
 }
 
 }  // namespace Zorvala

@@ -4,7 +4,7 @@
 
 #include "Game/Common/GenericDialogue/PageGenericInputDialogue.h"
 #include "Game/Core/PageManager.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 
 namespace Zorvala {
 namespace {
@@ -52,7 +52,7 @@ Task<FormAnswer> AskForm(InputForm form) {
     param.QuaternaryButton = LeaveButton(form.QuaternaryLabel, FormAnswer::Button::Quaternary, answer);
     if (form.HasCloseButton) param.CloseButton = LeaveButton("Close", FormAnswer::Button::Close, answer);
 
-    co_await PageManager::WaitUntilPageIsRemoved(MainApp::Instance().ShowGenericInputDialogue(std::move(param)));
+    co_await PageManager::WaitUntilPageIsRemoved(MainAppDialogues::ShowGenericInputDialogue(std::move(param)));
     co_return answer->value_or(FormAnswer{});
 }
 

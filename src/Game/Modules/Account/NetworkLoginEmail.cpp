@@ -1,4 +1,4 @@
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/Modules/Account/Answered.h"
 #include "Game/Modules/Account/NetworkLogin.h"
 
@@ -17,7 +17,7 @@ Task<> NetworkLogin::VerifyEmailCode(Ref<SignUpData> signupData, CodeCheck check
     if (co_await ShowEmailCodeDialogue(signupData)) co_return roads.Back();
     const auto answer = co_await Answered((APIManager::Instance().*check)(signupData->Email, signupData->EmailCode));
     if (answer.IsOk()) co_return roads.Next();
-    MainApp::Instance().ShowGenericDialogue(
+    MainAppDialogues::ShowGenericDialogue(
         "Error", "Invalid verification code",
         {.Primary = {"Back", [roads] { roads.Back(); }}, .Secondary = {"Try Again", [roads] { roads.TryAgain(); }}});
 }

@@ -4,7 +4,7 @@
 #include "Game/Common/Rewards/PageCollectResourceParam.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceAchievement.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/Modules/Achievement/AchievementListView.h"
 #include "Game/Server/APIManager.h"
 
@@ -37,7 +37,7 @@ Task<> PageAchievementsComplete::ClaimClickAsync() {
     const auto answer =
         co_await APIManager::Instance().DoServerCall([ids](APIManager& api) { return api.ClaimAchievements(ids); });
     if (!answer.IsOk()) {
-        MainApp::Instance().ShowGenericDialogue("Error", answer.Message, {.ShowCloseButton = true});
+        MainAppDialogues::ShowGenericDialogue("Error", answer.Message, {.ShowCloseButton = true});
         co_return;
     }
 

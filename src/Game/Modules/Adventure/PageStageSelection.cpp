@@ -2,7 +2,7 @@
 
 #include "Engine/Scene/Scenes.h"
 #include "Game/Data/InstanceStage.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/Modules/Adventure/DiscoverySceneController.h"
 #include "Game/Modules/Adventure/StageListView.h"
 #include "Game/Modules/Adventure/StageManager.h"
@@ -35,7 +35,7 @@ void PageStageSelection::RowClicked(const Ref<StageListItemView>& row) {
     if (!row->Model) return;
     const Ref<InstanceStage> stage = row->Model->Data;
     if (stage->Locked()) {
-        MainApp::Instance().ShowGenericDialogue("Locked", "Can be unlock with higher player level", "Okay");
+        MainAppDialogues::ShowGenericDialogue("Locked", "Can be unlock with higher player level", "Okay");
         return;
     }
 

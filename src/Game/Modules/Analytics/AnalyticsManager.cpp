@@ -5,7 +5,7 @@
 #include "Base/Format.h"
 #include "Engine/Core/World.h"
 #include "Game/Data/InstancePlayer.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Platform/Ads/Ads.h"
 #include "Platform/Store/Store.h"
@@ -23,7 +23,7 @@ int Counter(const std::string& key) {
 }  // namespace
 
 void AnalyticsManager::LogLoggedIn() {
-    MainApp::Log("Log Logged In [Analytics]");
+    MainAppLog::Log("Log Logged In [Analytics]");
     World::Get<Analytics>().SetCustomUserId(AccountManager::Instance().Player()->SGameUser().Uid);
 }
 
@@ -32,34 +32,34 @@ void AnalyticsManager::LogLoggedOut() {
 }
 
 void AnalyticsManager::LogLevelAchieved(int level) {
-    MainApp::Log(Format("Log Level Achieved: {0}", level));
+    MainAppLog::Log(Format("Log Level Achieved: {0}", level));
     AnalyticsValues attributes = GetDefaultModel();
     attributes["sng_attr_level"] = level;
     World::Get<Analytics>().SendEvent("sng_level_achieved", attributes);
 }
 
 void AnalyticsManager::LogVipLevelAchieved(int level) {
-    MainApp::Log(Format("Log VIP Level Achieved: {0}", level));
+    MainAppLog::Log(Format("Log VIP Level Achieved: {0}", level));
     World::Get<Analytics>().SendEvent(Format("mn_vip{0:D2}", level), GetDefaultModel());
 }
 
 void AnalyticsManager::LogMachineUnlocked(int level) {
-    MainApp::Log(Format("Log Machine Unlocked: {0}", level));
+    MainAppLog::Log(Format("Log Machine Unlocked: {0}", level));
     World::Get<Analytics>().SendEvent(Format("mn_level_{0:D3}", level), GetDefaultModel());
 }
 
 void AnalyticsManager::LogIAPPurchase(const StoreProduct& product, const StoreOrder& order, bool restored) {
-    MainApp::Log("Log IAP Purchase " + product.Id);
+    MainAppLog::Log("Log IAP Purchase " + product.Id);
     World::Get<Analytics>().SendPurchase("mn_iap", product, order, restored);
 }
 
 void AnalyticsManager::LogIAPPurchaseRewarded(const std::string& eventName) {
-    MainApp::Log("Log IAP Purchase Rewarded: " + eventName);
+    MainAppLog::Log("Log IAP Purchase Rewarded: " + eventName);
     World::Get<Analytics>().SendEvent(eventName);
 }
 
 void AnalyticsManager::LogAds(const std::optional<AdInfo>& adInfo) {
-    MainApp::Log(Format("Log Ads: [{0}]", adInfo ? adInfo->AdId : ""));
+    MainAppLog::Log(Format("Log Ads: [{0}]", adInfo ? adInfo->AdId : ""));
     if (!adInfo || !(adInfo->Revenue.value_or(0) > 0)) return;
 
     World::Get<Analytics>().SendAdRevenue({.AdPlatform = adInfo->AdNetwork,
@@ -70,7 +70,7 @@ void AnalyticsManager::LogAds(const std::optional<AdInfo>& adInfo) {
                                            .AdType = adInfo->AdFormat,
                                            .PlacementId = adInfo->PlacementName,
                                            .ImpressionId = adInfo->AdId});
-    MainApp::Log(Format("Ad revenue from {0}: {1} {2}", adInfo->AdNetwork, kRevenueCurrency, adInfo->Revenue));
+    MainAppLog::Log(Format("Ad revenue from {0}: {1} {2}", adInfo->AdNetwork, kRevenueCurrency, adInfo->Revenue));
 }
 
 void AnalyticsManager::IncreaseRewardedAdViewCount() {
@@ -91,7 +91,7 @@ void AnalyticsManager::IncreaseSettingCount(const std::string& key, int count) {
     if (!player) return;
     const int value = std::min(Counter(key), std::numeric_limits<int>::max() - count) + count;
     player->SetSetting(key, value, true);
-    MainApp::Log(Format("{0}: {1}", key, value));
+    MainAppLog::Log(Format("{0}: {1}", key, value));
 }
 
 }  // namespace Zorvala

@@ -5,7 +5,7 @@
 #include "Game/AppConfig/AppConfig.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/Data/SBattle.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Game/Modules/Battle/Catch/BattleCatchBallView.h"
 #include "Game/Modules/Battle/Catch/BattleCatchPetBallAnimation.h"
 #include "Game/Modules/Battle/Pages/PageBattle.h"
@@ -35,7 +35,7 @@ Ref<BattleController> BattleController::Instance() {
 }
 
 void BattleController::Log(const std::string& message) {
-    MainApp::Log("BattleController", message);
+    MainAppLog::Log("BattleController", message);
 }
 
 void BattleController::OnCreate() {

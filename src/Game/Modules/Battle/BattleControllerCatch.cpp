@@ -6,7 +6,8 @@
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/Data/SBattle.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
+#include "Game/MainAppLog.h"
 #include "Game/Modules/Battle/BattleController.h"
 #include "Game/Modules/Battle/Catch/BattleCatchBallView.h"
 #include "Game/Modules/Battle/Catch/BattleCatchPetBallAnimation.h"
@@ -61,7 +62,7 @@ Task<> BattleController::RecordDoPreCatchRoulette(Step step) {
     if (_battleRecord->StepCount() == stepsBefore) co_return ShowCatchError(step->IsCatchRetry);
 
     _battleRecord->NewPityChance = CatchPity();
-    MainApp::Log(Format("Pity Chance {0} >> {1}", _battleRecord->OldPityChance, _battleRecord->NewPityChance));
+    MainAppLog::Log(Format("Pity Chance {0} >> {1}", _battleRecord->OldPityChance, _battleRecord->NewPityChance));
     DoNextRecordStep();
 }
 
@@ -115,7 +116,7 @@ void BattleController::ShowCatchError(bool isRetry) {
         .Primary = {.Label = "Throw Again", .Callback = {this, [this, isRetry] { ThrowAgain(isRetry); }}},
         .Secondary = {.Label = "Leave", .Callback = {this, [this] { Exit(false); }}},
     };
-    MainApp::Instance().ShowGenericDialogue("Error", "The ball could not be thrown.", options);
+    MainAppDialogues::ShowGenericDialogue("Error", "The ball could not be thrown.", options);
 }
 
 Task<> BattleController::RecordDoCatchRoulette(Step step) {
@@ -178,7 +179,7 @@ void BattleController::ShowCatchRetry(Callback<> exit) {
 void BattleController::RecordOnRetryCatchClicked(PageBattleCatchRetryParam::Model retryPage) {
     const auto cost = ServerCombatManager::GetCatchRetryCost(retryPage->Data.RetryCount);
     if (!ZorvalaResourceManager::Instance().HasSufficientResource(cost)) {
-        MainApp::Instance().ShowGenericDialogue("Error", "insufficient resource", "Close");
+        MainAppDialogues::ShowGenericDialogue("Error", "insufficient resource", "Close");
         if (const auto page = retryPage->Page().As<PageBattleCatchRetry>()) page->ResetClicked();
         return;
     }

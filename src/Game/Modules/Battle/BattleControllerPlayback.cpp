@@ -2,7 +2,7 @@
 #include "Engine/Core/Wait.h"
 #include "Engine/Feedback/FeedbackPlayer.h"
 #include "Game/Data/Skill.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Game/Modules/Battle/BattleController.h"
 #include "Game/Modules/Battle/Hud/BattleTitleAnimationView.h"
 #include "Game/Modules/Battle/Pages/PageBattle.h"
@@ -27,7 +27,7 @@ bool LeadsToNextStep(ActionType type) {
 }  // namespace
 
 void BattleController::StartRecordPlayback() {
-    MainApp::Log(Format("StartRecordPlayback {0}", _currentRecordIndex));
+    MainAppLog::Log(Format("StartRecordPlayback {0}", _currentRecordIndex));
     _currentRecordIndex = -1;
     DoNextRecordStep();
 }
@@ -36,7 +36,7 @@ void BattleController::DoNextRecordStep() {
     if (_playback.IsCancelled() || _currentRecordIndex + 1 >= _battleRecord->StepCount()) return;
 
     const Step step = _battleRecord->GetAction(++_currentRecordIndex);
-    MainApp::Log(Format("RecordStep {0} {1}", _currentRecordIndex, step->ActionType));
+    MainAppLog::Log(Format("RecordStep {0} {1}", _currentRecordIndex, step->ActionType));
     DoBattleAction(step).Forget();
 }
 

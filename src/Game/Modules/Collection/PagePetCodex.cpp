@@ -10,7 +10,7 @@
 #include "Game/Data/InstanceGachapon.h"
 #include "Game/Data/InstancePetAlbum.h"
 #include "Game/Data/PetFusionGroup.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/Modules/Achievement/AchievementManager.h"
 #include "Game/Modules/Achievement/AchievementView.h"
 #include "Game/Modules/Achievement/AutoClaimManager.h"
@@ -27,7 +27,7 @@ namespace Zorvala {
 namespace {
 
 void ShowLocked(const std::string& reason) {
-    MainApp::Instance().ShowGenericDialogue("LOCKED", reason, DialogueOptions{.ShowCloseButton = true});
+    MainAppDialogues::ShowGenericDialogue("LOCKED", reason, DialogueOptions{.ShowCloseButton = true});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "Game/Modules/Community/CommunityCalls.h"
 
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/Server/DateTimeManager.h"
 #include "Game/Util/StringUtil.h"
 #include "Platform/Window/Display.h"
@@ -16,8 +16,8 @@ std::string TimeAgo(std::optional<DateTime> time) {
 void CopyPlayerId(const std::string& uid) {
     constexpr int kNoticeMilliseconds = 1000;
     World::Get<Display>().SetClipboardText(uid);
-    MainApp::Instance().ShowGenericDialogue("Copied to clipboard", uid,
-                                            {.AutoClose = true, .AutoCloseDelay = kNoticeMilliseconds});
+    MainAppDialogues::ShowGenericDialogue("Copied to clipboard", uid,
+                                          {.AutoClose = true, .AutoCloseDelay = kNoticeMilliseconds});
 }
 
 }  // namespace Zorvala

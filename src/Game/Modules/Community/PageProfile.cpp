@@ -5,7 +5,7 @@
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceProfile.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Achievement/AutoClaimManager.h"
 #include "Game/Modules/Community/CommunityCalls.h"
@@ -96,8 +96,7 @@ Task<> PageProfile::TransitInAsync() {
     _instanceProfile = social.GetProfile(Uid());
     if (!_instanceProfile) {
         ClosePage();
-        MainApp::Instance().ShowGenericDialogue("Error", "This profile could not be loaded. Please try again.",
-                                                "Close");
+        MainAppDialogues::ShowGenericDialogue("Error", "This profile could not be loaded. Please try again.", "Close");
         SetActive(false);
         co_return;
     }
@@ -155,7 +154,7 @@ void PageProfile::EditNameClicked() {
     form.InputFieldParams = {name};
     form.PrimaryButton = {.Label = "Cancel", .CloseOnClick = true};
     form.SecondaryButton = {.Label = "Change", .CallbackAsync = {this, &PageProfile::ChangeNameAsync}};
-    _pageOpened = MainApp::Instance().ShowGenericInputDialogue(std::move(form));
+    _pageOpened = MainAppDialogues::ShowGenericInputDialogue(std::move(form));
 }
 
 Task<> PageProfile::ChangeNameAsync(Ref<PageGenericInputDialogue> dialogue) {

@@ -2,7 +2,7 @@
 
 #include "Engine/Ui/TextInput.h"
 #include "Game/Data/InstancePlayer.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Community/CommunityCalls.h"
 #include "Game/Modules/Community/PageProfile.h"
@@ -40,7 +40,7 @@ Task<> PageProfileLite::SearchClickedAsync() {
     if (answer.IsOk()) {
         _profileOpened = PageProfile::Open(answer.Value->Uid, false);
     } else {
-        MainApp::Instance().ShowGenericDialogue("Error", answer.Message, "Close");
+        MainAppDialogues::ShowGenericDialogue("Error", answer.Message, "Close");
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "Base/Format.h"
 #include "Game/Data/InstanceDungeon.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Game/Server/APIManager.h"
 #include "Schema/Tables/DDailyDungeon.h"
 
@@ -20,7 +20,7 @@ void DungeonManager::UpdateDungeonResponses(const SDailyDungeon& sDailyDungeon) 
     } else if (DDailyDungeon::GetEntityByKeyDailyDungeonId(id)) {
         _instanceDungeons[id] = MakeRef<InstanceDungeon>(sDailyDungeon);
     } else {
-        return MainApp::LogError("DungeonManager", Format("Unknown dungeon {0}", id));
+        return MainAppLog::LogError("DungeonManager", Format("Unknown dungeon {0}", id));
     }
     DungeonUpdatedEvt(_instanceDungeons.at(id));
 }

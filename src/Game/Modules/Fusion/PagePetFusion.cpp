@@ -28,7 +28,7 @@
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/Data/PlainResources.h"
 #include "Game/Data/ResourceList.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/Modules/Fusion/FusedPetPlacement.h"
 #include "Game/Modules/Fusion/PictureFile.h"
 #include "Game/Server/APIManager.h"
@@ -43,7 +43,7 @@ namespace {
 constexpr int kPictureSide = 300;
 
 void ShowError(const std::string& message) {
-    MainApp::Instance().ShowGenericDialogue("Error", message, "Okay");
+    MainAppDialogues::ShowGenericDialogue("Error", message, "Okay");
 }
 
 ResourceList CostsOf(const InstancePetEssence& essence) {
@@ -119,7 +119,7 @@ void PagePetFusion::TransitInStarted() {
 
     World::Get<Input>().FileDroppedEvt.Add(this, &PagePetFusion::OnFileDropped);
     _libraryButton->OnClick(this, [] {
-        MainApp::Instance().ShowGenericDialogue("Picture", "Drop a PNG or JPEG file on the window.", "Okay");
+        MainAppDialogues::ShowGenericDialogue("Picture", "Drop a PNG or JPEG file on the window.", "Okay");
     });
     _selectPetEssenceButton->OnClickAsync(this, &PagePetFusion::SelectPetEssenceClicked);
     _fuseButton->OnClickAsync(this, &PagePetFusion::FuseClicked);

@@ -1,7 +1,8 @@
 #include "Game/Modules/GoogleAiStudio/PictureFusion.h"
+#include "Base/Format.h"
 
 #include "Base/Text.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Game/Util/ListExtensions.h"
 #include "Schema/Tables/DPetFusionKeywordRate.h"
 #include "Schema/Tables/DPetFusionParts.h"
@@ -32,7 +33,7 @@ int PickPartType(const DPetFusionSlotRate& slot, int petBase, const KeywordsByCa
         weights[ParseInt(pieces.at(0)).value()] += ParseDouble(pieces.at(1)).value();
     }
     const int category = ListExtensions::WeightedRandomPick(weights);
-    MainApp::Log(Format("Slot {0} >> pickedCategory {1}", slot.ISlotType(), category));
+    MainAppLog::Log(Format("Slot {0} >> pickedCategory {1}", slot.ISlotType(), category));
     if (category == 0) return petBase;
 
     const auto* row = DPetFusionKeywordRate::GetEntityByKeyCategoryKeyword(category, keywords.at(category));
@@ -86,7 +87,7 @@ std::string PictureFusion::Prompt() {
 std::vector<OptionReasonPair> PictureFusion::ReadOptions(const PromptResponse& response) {
     const std::string content =
         JSONHelper::RemoveMarkdownCodeBlocks(response.candidates.at(0).content.value().parts.at(0).text);
-    MainApp::Log("content [" + content + "]");
+    MainAppLog::Log("content [" + content + "]");
     return FromJson<std::vector<OptionReasonPair>>(content);
 }
 
@@ -100,9 +101,9 @@ PetFusionData PictureFusion::Assemble(int petBase, const std::vector<OptionReaso
     AddPart(data, PetFusionSlotType::Body, petBase, 1);
     for (const DPetFusionSlotRate* slot : DPetFusionSlotRate::All()) {
         const int typeId = PickPartType(*slot, petBase, keywords);
-        MainApp::Log(Format("pickedPet {0}", typeId));
+        MainAppLog::Log(Format("pickedPet {0}", typeId));
         const int tier = PickTier(slot->ISlotType(), typeId);
-        MainApp::Log(Format("pickedTier {0}", tier));
+        MainAppLog::Log(Format("pickedTier {0}", tier));
         if (tier != 0) AddPart(data, slot->ISlotType(), typeId, tier);
     }
     return data;

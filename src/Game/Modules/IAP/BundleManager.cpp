@@ -6,7 +6,7 @@
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceBundle.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Game/Server/APIManager.h"
 #include "Schema/Tables/DBundle.h"
 
@@ -44,7 +44,7 @@ void BundleManager::AddBundle(const std::string& key, const SBundle& record) {
     const auto group = ParseInt(parts.front());
     const auto id = ParseInt(parts.back());
     if (parts.size() != 2 || !group || !id || !DBundle::GetEntityByKeyBundlePK(*group, *id)) {
-        return MainApp::LogError("Bundle Manager", "Invalid string " + key);
+        return MainAppLog::LogError("Bundle Manager", "Invalid string " + key);
     }
     const auto bundle = MakeRef<InstanceBundle>(*group, *id, record);
     if (!bundle->Expired()) _bundles[key] = bundle;

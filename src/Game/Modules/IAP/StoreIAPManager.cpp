@@ -5,7 +5,8 @@
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceBundle.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
+#include "Game/MainAppLog.h"
 #include "Game/Modules/Analytics/AnalyticsManager.h"
 #include "Game/Modules/IAP/BundleManager.h"
 #include "Game/Util/BoundedWait.h"
@@ -37,7 +38,7 @@ Task<> StoreIAPManager::InitIAPAsync() {
     SubscribeToStore();
     FetchCatalogue().Forget();
     if (!co_await WaitAtMost(kStartSeconds, [this] { return !_isInitiating; })) {
-        MainApp::LogWarning("The store did not answer in time");
+        MainAppLog::LogWarning("The store did not answer in time");
     }
 }
 
@@ -64,11 +65,11 @@ std::optional<StoreProduct> StoreIAPManager::GetIAPProduct(const std::string& ia
 
 Task<ReasonResponse<>> StoreIAPManager::MakeIAPPurchase(Ref<InstanceBundle> iapBundle) {
     if (!iapBundle->IsIap()) {
-        MainApp::Log("Not an IAP bundle");
+        MainAppLog::Log("Not an IAP bundle");
         co_return {ReasonCode::Failure, "Not an IAP bundle"};
     }
     const std::string id = iapBundle->IAPId();
-    MainApp::Log("MakeIAPPurchase " + id);
+    MainAppLog::Log("MakeIAPPurchase " + id);
     if (!_initiated) co_return FailPurchase("Billing server is not initiated", "Billing server is not initiated");
     if (_isInitiating) co_return FailPurchase("Billing server is initiating", "Billing server is not ready yet");
     const std::optional<StoreProduct> product = GetIAPProduct(id);
@@ -82,7 +83,7 @@ Task<ReasonResponse<>> StoreIAPManager::MakeIAPPurchase(Ref<InstanceBundle> iapB
     if (!co_await GrantAndConfirm(iapBundle, payment.Order)) {
         co_return FailPurchase("Purchase not granted yet: " + id, "Purchase failed");
     }
-    MainApp::Log("Purchase Success: " + id);
+    MainAppLog::Log("Purchase Success: " + id);
     co_return {ReasonCode::Ok};
 }
 
@@ -90,7 +91,7 @@ Task<StoreIAPManager::PurchaseOutcome> StoreIAPManager::AwaitPayment(StoreProduc
     const Waiter waiter = std::make_shared<std::optional<PurchaseOutcome>>();
     _pending[product.Id].push_back(waiter);
     const ScopeGuard blocker = BlockInput();
-    const PageHandle notice = MainApp::Instance().ShowGenericDialogue(
+    const PageHandle notice = MainAppDialogues::ShowGenericDialogue(
         "Processing Purchase", "Your purchase is currently being processed. Please wait and do not close the app.");
 
     World::Get<Store>().PurchaseProduct(product);
@@ -117,7 +118,7 @@ Task<bool> StoreIAPManager::GrantAndConfirm(Ref<InstanceBundle> bundle, StoreOrd
     bool granted = false;
     const auto confirm = [&] {
         granted = true;
-        MainApp::Log("CONFIRM PURCHASE");
+        MainAppLog::Log("CONFIRM PURCHASE");
         World::Get<Store>().ConfirmPurchase(order);
         AnalyticsManager::LogIAPPurchaseRewarded(bundle->LogEventName());
     };
@@ -126,7 +127,7 @@ Task<bool> StoreIAPManager::GrantAndConfirm(Ref<InstanceBundle> bundle, StoreOrd
     } catch (const Cancelled&) {
         // A change of scene has cut the presentation of the rewards short.
     } catch (const std::exception& error) {
-        MainApp::LogError(std::string("Granting a purchase: ") + error.what());
+        MainAppLog::LogError(std::string("Granting a purchase: ") + error.what());
     }
     if (!granted) _grantedOrders.erase(order.TransactionId);
     co_return granted;
@@ -135,66 +136,67 @@ Task<bool> StoreIAPManager::GrantAndConfirm(Ref<InstanceBundle> bundle, StoreOrd
 void StoreIAPManager::RestorePurchase(const std::string& productId, const StoreOrder& order) {
     const BundleList bundles = BundleManager::Instance().GetAllBundles();
     const auto bundle = std::ranges::find(bundles, productId, [](const auto& each) { return each->IAPId(); });
-    if (bundle == bundles.end()) return MainApp::LogWarning("No bundle is on offer for the open order of " + productId);
+    if (bundle == bundles.end())
+        return MainAppLog::LogWarning("No bundle is on offer for the open order of " + productId);
 
     if (const auto product = GetIAPProduct(productId)) AnalyticsManager::LogIAPPurchase(*product, order, true);
     GrantAndConfirm(*bundle, order).Forget();
 }
 
 ReasonResponse<> StoreIAPManager::FailPurchase(const std::string& logLine, std::string message) {
-    MainApp::Log(logLine);
+    MainAppLog::Log(logLine);
     ShowPurchaseError();
     return {ReasonCode::Failure, std::move(message)};
 }
 
 void StoreIAPManager::ShowPurchaseError() {
-    MainApp::Instance().ShowGenericDialogue(
+    MainAppDialogues::ShowGenericDialogue(
         "Purchase Failed",
         "Your purchase could not be completed. Please try again or check your connection and payment method.", "Close");
 }
 
 void StoreIAPManager::OnStoreDisconnected() {
-    MainApp::Log("OnStoreDisconnected");
+    MainAppLog::Log("OnStoreDisconnected");
 }
 
 void StoreIAPManager::OnProductsFetched(const std::vector<StoreProduct>& products) {
-    MainApp::Log(Format("OnProductsFetched: {0}", products.size()));
+    MainAppLog::Log(Format("OnProductsFetched: {0}", products.size()));
     World::Get<Store>().FetchPurchases();
     _isInitiating = false;
 }
 
 void StoreIAPManager::OnProductsFetchFailed() {
-    MainApp::Log("OnProductsFetchFailed");
+    MainAppLog::Log("OnProductsFetchFailed");
     _isInitiating = false;
 }
 
 void StoreIAPManager::OnPurchasesFetched(const std::vector<StoreOrder>& confirmedOrders) {
-    MainApp::Log(Format("OnPurchasesFetched: {0} confirmed orders", confirmedOrders.size()));
+    MainAppLog::Log(Format("OnPurchasesFetched: {0} confirmed orders", confirmedOrders.size()));
     for (const StoreOrder& order : confirmedOrders) ConfirmOldOrder(order);
 }
 
 void StoreIAPManager::ConfirmOldOrder(const StoreOrder& order) {
-    for (const std::string& id : order.ProductIds) MainApp::Log("ConfirmOldOrder: " + id);
+    for (const std::string& id : order.ProductIds) MainAppLog::Log("ConfirmOldOrder: " + id);
 }
 
 void StoreIAPManager::OnPurchasesFetchFailed() {
-    MainApp::Log("OnPurchasesFetchFailed");
+    MainAppLog::Log("OnPurchasesFetchFailed");
 }
 
 void StoreIAPManager::OnPurchasePending(const StoreOrder& order) {
-    MainApp::Log("OnPurchasePending");
+    MainAppLog::Log("OnPurchasePending");
     for (const std::string& id : order.ProductIds) {
-        MainApp::Log("OnPurchasePending: " + id);
+        MainAppLog::Log("OnPurchasePending: " + id);
         if (AnswerWaiter(id, {PurchaseState::Purchased, order})) continue;
-        MainApp::Log("OnPurchasePending: No pending queue for " + id + ", confirming as restored purchase");
+        MainAppLog::Log("OnPurchasePending: No pending queue for " + id + ", confirming as restored purchase");
         RestorePurchase(id, order);
     }
 }
 
 void StoreIAPManager::OnPurchaseFailed(const StoreOrder& order) {
-    MainApp::Log("OnPurchaseFailed");
+    MainAppLog::Log("OnPurchaseFailed");
     for (const std::string& id : order.ProductIds) {
-        MainApp::Log("OnPurchaseFailed: " + id);
+        MainAppLog::Log("OnPurchaseFailed: " + id);
         AnswerWaiter(id, {PurchaseState::PurchaseFailed, order});
     }
 }

@@ -7,7 +7,7 @@
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceResourceFactory.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Game/Modules/IAP/VipBonusInfoView.h"
 #include "Game/Modules/IAP/VipManager.h"
 #include "Game/Server/APIManager.h"
@@ -51,7 +51,7 @@ void VipLevelInfoView::RefreshUi() {
 Task<> VipLevelInfoView::ClaimClickedAsync() {
     if (!_currentLevel || _isClaiming || !VipManager::Instance().CanClaim(_currentLevel->ILevel())) co_return;
     const int level = _currentLevel->ILevel();
-    MainApp::Log(Format("Level {0}", level));
+    MainAppLog::Log(Format("Level {0}", level));
 
     ScopeGuard claiming = RaiseFlag(_isClaiming);
     ScopeGuard blocker = BlockInput();

@@ -1,4 +1,5 @@
 #include "Game/Modules/Lottery/PageLottery.h"
+#include "Base/Format.h"
 
 #include "Base/Text.h"
 #include "Engine/Ui/Image.h"
@@ -9,7 +10,7 @@
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/Modules/Lottery/GachaponLotteryController.h"
 #include "Game/Modules/Lottery/LotteryManager.h"
 #include "Game/Modules/Lottery/LuckyBallCardView.h"
@@ -117,7 +118,7 @@ void PageLottery::OnNewLuckyBall(const Ref<InstanceLuckyBall>& ball) {
 }
 
 void PageLottery::CoolDownEnded() {
-    MainApp::Instance().ShowGenericDialogue(
+    MainAppDialogues::ShowGenericDialogue(
         "Lottery Ended", "This lottery has expired. Stay tuned for the next one!", "Got It",
         [](const Ref<PageGenericDialogue>&) { PageManager::Instance().CloseAllPagesUntilLobby(); });
 }
@@ -142,8 +143,8 @@ void PageLottery::PastResultClicked() {
     if (const auto& result = LotteryManager::Instance().PreviousLotteryResult()) {
         PageManager::Instance().OpenSimpleZorvalaPage<PageLotteryResult>(*result, PageLayer::Overlay);
     } else {
-        MainApp::Instance().ShowGenericDialogue("Nothing Here Yet",
-                                                "No past lucky ball results to show. Check back later!", "Close");
+        MainAppDialogues::ShowGenericDialogue("Nothing Here Yet",
+                                              "No past lucky ball results to show. Check back later!", "Close");
     }
 }
 

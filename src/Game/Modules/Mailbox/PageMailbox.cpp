@@ -1,7 +1,7 @@
 #include "Game/Modules/Mailbox/PageMailbox.h"
 
 #include "Game/Data/InstanceMailbox.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/Modules/Mailbox/MailboxListView.h"
 #include "Game/Modules/Mailbox/MailboxManager.h"
 #include "Game/Server/APIManager.h"
@@ -52,7 +52,7 @@ Task<> PageMailbox::OnClaimAllClicked() {
 
 void PageMailbox::OnDeleteReadClicked() {
     const DialogueCallback confirm(this, [this](Ref<PageGenericDialogue>) { DoDeleteRead().Forget(); });
-    MainApp::Instance().ShowGenericDialogue(
+    MainAppDialogues::ShowGenericDialogue(
         "Delete Read Mail",
         "Are you sure you wish to delete all read mail? \nMail with unclaimed rewards will not be deleted.",
         {.Primary = {"Cancel"}, .Secondary = {"Confirm", confirm}});

@@ -7,7 +7,8 @@
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceEvent.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
+#include "Game/MainAppLog.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Adventure/PageBossMissionDetail.h"
 #include "Game/Modules/FeatureUnlock/FeatureGate.h"
@@ -88,7 +89,7 @@ Ref<BaseFeatureUnlockButton> MainLeftMenuView::GetFeatureUnlockButton(FeatureUnl
 }
 
 void MainLeftMenuView::UpdateUnlockState() {
-    MainApp::Log("UpdateUnlockState");
+    MainAppLog::Log("UpdateUnlockState");
     _stageFeatureUnlockButton->SetUnlock();
     _starFeatureUnlockButton->SetUnlock();
 }
@@ -153,7 +154,7 @@ void MainLeftMenuView::StarClicked() {
 
 void MainLeftMenuView::LotteryClicked() {
     if (!LotteryManager::Instance().HasLottery()) {
-        MainApp::Instance().ShowGenericDialogue(
+        MainAppDialogues::ShowGenericDialogue(
             "You Just Missed It!", "This lottery has ended. Don't worry — a new one is coming soon!", "Okay");
         return;
     }

@@ -3,7 +3,7 @@
 #include "Base/Format.h"
 #include "Game/Common/Hud/TopMenuPause.h"
 #include "Game/Core/PageManager.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/MiniGame/PageMiniGameCoinResult.h"
 #include "Game/Modules/MiniGame/PageMiniGameDiscovery.h"
@@ -36,7 +36,7 @@ std::vector<SGachaItem> Pets(std::initializer_list<int> petIds) {
 
 void Play(const Ref<InstanceMiniGame>& game) {
     const Ref<GachaponController> machine = GachaponController::Instance();
-    if (!machine) return MainApp::LogWarning("A mini game can only be started in the lobby");
+    if (!machine) return MainAppLog::LogWarning("A mini game can only be started in the lobby");
     machine->DoSummonMiniGameAnimationAsync(game, TopMenuPause::kNone).Forget();
 }
 

@@ -7,7 +7,7 @@
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/RewardDisplay.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/Modules/IAP/ZorvalaAdsManager.h"
 #include "Game/Server/APIManager.h"
 
@@ -77,7 +77,7 @@ Task<> PageMiniGameCoinResult::AdsClickedAsync() {
 Task<bool> PageMiniGameCoinResult::WatchAdAsync() {
     const ScopeGuard blocker = BlockInput();
     const bool watched = co_await ZorvalaAdsManager::Instance().PlayMiniGameAds(Data().MiniGame);
-    if (!watched) MainApp::Instance().ShowAdsLoadError({this, &PageMiniGameCoinResult::AdsClickedAsync});
+    if (!watched) MainAppDialogues::ShowAdsLoadError({this, &PageMiniGameCoinResult::AdsClickedAsync});
     co_return watched;
 }
 

@@ -16,7 +16,7 @@
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/Data/PlainResources.h"
 #include "Game/Data/ResourceList.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/Modules/PetGrowth/HeldMaterials.h"
 #include "Game/Modules/PetGrowth/PagePetEvolve.h"
 #include "Game/Modules/PetGrowth/PagePetRecipeFuse.h"
@@ -206,7 +206,7 @@ void PagePetDetail::PetInventoryOnPetTransmutedEvt(const Ref<InstancePet>& pet) 
     if (!_pet || pet->Uid() != _pet->Uid()) return;
     World::Get<Audio>().Play("sfx_convert");
     ClosePage();
-    MainApp::Instance().ShowGenericDialogue("Success", "Pet successfully transmuted", "Okay");
+    MainAppDialogues::ShowGenericDialogue("Success", "Pet successfully transmuted", "Okay");
 }
 
 }  // namespace Zorvala

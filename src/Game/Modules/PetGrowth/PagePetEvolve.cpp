@@ -9,7 +9,7 @@
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/PetInventory.h"
 #include "Game/Data/ResourceList.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/Runtime/PageManager/Model/PageModel.h"
 #include "Schema/Tables/DPet.h"
 
@@ -51,7 +51,7 @@ Task<> PagePetEvolve::EvolveClicked() {
 
     World::Get<Audio>().Play("sfx_evolve");
     if (!PageModel()->HasEnded()) ClosePage();
-    MainApp::Instance().ShowGenericDialogue("Success", "Pet successfully evolved", "Okay");
+    MainAppDialogues::ShowGenericDialogue("Success", "Pet successfully evolved", "Okay");
 }
 
 }  // namespace Zorvala

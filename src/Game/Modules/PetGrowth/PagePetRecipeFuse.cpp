@@ -8,7 +8,7 @@
 #include "Game/Data/InstancePetRecipe.h"
 #include "Game/Data/InstanceResource.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/Modules/PetGrowth/HeldMaterials.h"
 #include "Game/Runtime/PageManager/Model/PageModel.h"
 #include "Game/Server/APIManager.h"
@@ -49,7 +49,7 @@ void PagePetRecipeFuse::CustomUpdateCompAction(const Ref<InstanceResource>& mate
 Task<> PagePetRecipeFuse::FuseClicked() {
     if (_fuseClicked) co_return;
     if (!ZorvalaResourceManager::Instance().HasSufficientResource(_instancePetRecipe->RecipeCost())) {
-        MainApp::Instance().ShowGenericDialogue("Error", "Does not have enough resource", "Okay");
+        MainAppDialogues::ShowGenericDialogue("Error", "Does not have enough resource", "Okay");
         co_return;
     }
 
@@ -57,11 +57,11 @@ Task<> PagePetRecipeFuse::FuseClicked() {
     const auto answer = co_await APIManager::Instance().DoServerCall(
         [id = _instancePetRecipe->RecipeId()](APIManager& api) { return api.CombinePetAsync(id); });
     if (!answer.IsOk()) {
-        MainApp::Instance().ShowGenericDialogue("Error", answer.Message, "Okay");
+        MainAppDialogues::ShowGenericDialogue("Error", answer.Message, "Okay");
         co_return;
     }
     if (!PageModel()->HasEnded()) ClosePage();
-    MainApp::Instance().ShowGenericDialogue("Success", "Pet successfully fused", "Okay");
+    MainAppDialogues::ShowGenericDialogue("Success", "Pet successfully fused", "Okay");
 }
 
 }  // namespace Zorvala

@@ -2,26 +2,26 @@
 
 #include "Base/Text.h"
 #include "Game/Data/InstanceCalendar.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Game/Server/APIManager.h"
 #include "Schema/Tables/DCalendar.h"
 
 namespace Zorvala {
 
 void CalendarManager::OnUpdate(const SUserCalendar& calendar) {
-    if (!calendar.NextCheckTs) MainApp::LogError("CalendarManager", "DailyResetTs Invalid");
+    if (!calendar.NextCheckTs) MainAppLog::LogError("CalendarManager", "DailyResetTs Invalid");
     _nextResetTs = calendar.NextCheckTs.value_or(_nextResetTs);
 
     for (const auto& [key, progress] : calendar.Progress) {
         const int id = ParseInt(key).value_or(0);
-        if (id <= 0) return MainApp::LogError("Server Response", "Failed to parse " + key + " as Calendar Id");
+        if (id <= 0) return MainAppLog::LogError("Server Response", "Failed to parse " + key + " as Calendar Id");
 
         if (const auto* known = _calendars.Find(id)) {
             (*known)->UpdateData(progress);
         } else if (DCalendar::GetEntityByKeyCalendarPK(id)) {
             _calendars[id] = MakeRef<InstanceCalendar>(id, progress);
         } else {
-            MainApp::LogError("CalendarManager", "Unknown calendar " + key);
+            MainAppLog::LogError("CalendarManager", "Unknown calendar " + key);
         }
     }
 }

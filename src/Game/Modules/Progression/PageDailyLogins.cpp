@@ -6,7 +6,7 @@
 #include "Game/Common/Rewards/CollectResourceView.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/InstanceCalendar.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Game/Modules/Achievement/ClaimFlights.h"
 #include "Game/Modules/Progression/CalendarManager.h"
 #include "Game/Modules/Progression/DailyDayItem.h"
@@ -68,8 +68,8 @@ void PageDailyLogins::ShowDays() {
     const bool claimedToday = _currentCalendar->ClaimedToday();
     for (int day = 1; day <= std::ssize(_days); ++day) {
         if (day > std::ssize(rewards)) {
-            MainApp::Log("PageDailyLogins", Format("Calendar {0} has less than {1} days",
-                                                   _currentCalendar->CalendarId(), _days.size() + 1));
+            MainAppLog::Log("PageDailyLogins", Format("Calendar {0} has less than {1} days",
+                                                      _currentCalendar->CalendarId(), _days.size() + 1));
             break;
         }
         _days[day - 1]->Init(Format("Day {0}", day), rewards[day - 1]->Rewards(),

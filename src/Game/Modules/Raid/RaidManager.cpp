@@ -3,7 +3,7 @@
 #include "Game/Data/InstanceRaid.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/Data/SBattle.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Schema/Tables/DRaid.h"
 
 namespace Zorvala {
@@ -14,7 +14,7 @@ constexpr int kUnlockedLevel = 3;
 constexpr int kFirstOfferedLevel = 2;
 
 ApiResponse<Ref<SBattle>> Refuse(const std::string& reason) {
-    MainApp::Instance().ShowGenericDialogue("Error", reason, "Okay");
+    MainAppDialogues::ShowGenericDialogue("Error", reason, "Okay");
     return {};
 }
 

@@ -11,7 +11,7 @@
 #include "Game/Data/InstanceEvent.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/Modules/Achievement/OptionalParts.h"
 #include "Game/Modules/SeasonEvent/PageEventCollectibleItemView.h"
 #include "Schema/Tables/DEventMilestone.h"
@@ -81,7 +81,7 @@ void PageEventCollectible::ShowItems() {
 }
 
 void PageEventCollectible::ShowDescription() {
-    MainApp::Instance().ShowGenericDialogue(_event->EventName(), _event->Description(), {.ShowCloseButton = true});
+    MainAppDialogues::ShowGenericDialogue(_event->EventName(), _event->Description(), {.ShowCloseButton = true});
 }
 
 void PageEventCollectible::CenterOnItem(const Ref<Node>& target) {

@@ -2,7 +2,7 @@
 
 #include "Base/Format.h"
 #include "Game/Data/InstanceEvent.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Modules/SeasonEvent/EventMilestoneNotificationBar.h"
 #include "Game/Server/APIManager.h"
@@ -17,7 +17,7 @@ void ZorvalaEventManager::OnUpdateEvents(const std::vector<SEvent>& sEvents) {
 
 void ZorvalaEventManager::OnUpdateEvent(const SEvent& sEvent, bool dispatch) {
     if (!DEvent::GetEntityByKeyEventPK(sEvent.EventId)) {
-        return MainApp::LogError("ZorvalaEventManager", Format("Unknown event {0}", sEvent.EventId));
+        return MainAppLog::LogError("ZorvalaEventManager", Format("Unknown event {0}", sEvent.EventId));
     }
 
     auto event = GetEventByEventId(sEvent.EventId);

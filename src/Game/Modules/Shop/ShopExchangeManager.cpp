@@ -2,7 +2,7 @@
 
 #include "Base/Format.h"
 #include "Game/Data/InstanceShopExchangeItem.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Schema/Tables/DShopItems.h"
 
 namespace Zorvala {
@@ -11,7 +11,7 @@ void ShopExchangeManager::ParseShop(const SShop& response) {
     _nextResetTs = response.NextResetTs;
     for (const SShopItem& item : response.ShopItems) {
         if (!DShopItems::GetEntityByKeyShopItemsPK(item.ItemId)) {
-            MainApp::LogError("ShopExchangeManager", Format("Unknown shop item {0}", item.ItemId));
+            MainAppLog::LogError("ShopExchangeManager", Format("Unknown shop item {0}", item.ItemId));
         } else if (const auto* known = _shopItemInstances.Find(item.Uid)) {
             (*known)->UpdateData(item);
         } else {

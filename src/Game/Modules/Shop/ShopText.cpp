@@ -1,6 +1,6 @@
 #include "Game/Modules/Shop/ShopText.h"
 
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/Server/DateTimeManager.h"
 #include "Game/Util/StringUtil.h"
 
@@ -12,7 +12,7 @@ std::string TimeLeftText(std::optional<DateTime> until) {
 }
 
 void ShowNotEnoughResource() {
-    MainApp::Instance().ShowGenericDialogue("Error", "Does not have enough resource", "Okay");
+    MainAppDialogues::ShowGenericDialogue("Error", "Does not have enough resource", "Okay");
 }
 
 }  // namespace Zorvala

@@ -9,7 +9,7 @@
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/InstanceStarMilestone.h"
 #include "Game/Data/InstanceStarMilestoneGroup.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/Modules/Achievement/OptionalParts.h"
 #include "Game/Modules/StarMilestone/PageStarMilestoneAnimation.h"
 #include "Schema/Tables/DStarMilestone.h"
@@ -108,7 +108,7 @@ void StarMilestoneInfoView::OnCreate() {
 
 void StarMilestoneInfoView::InfoClicked() {
     if (!_dStarMilestone) return;
-    MainApp::Instance().ShowGenericDialogue(_dStarMilestone->SName(), _dStarMilestone->SDescription(), "Close");
+    MainAppDialogues::ShowGenericDialogue(_dStarMilestone->SName(), _dStarMilestone->SDescription(), "Close");
 }
 
 void StarMilestoneInfoView::SetUi(const InstanceStarMilestoneGroup& group) {

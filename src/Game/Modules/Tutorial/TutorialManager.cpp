@@ -4,7 +4,7 @@
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/InstanceStarMilestone.h"
 #include "Game/Data/Manager/GachaponInventory.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Game/Modules/MainMenu/MainLeftMenuView.h"
 #include "Game/Modules/Tutorial/BossBattleTutorialPlayer.h"
 #include "Game/Modules/Tutorial/DailyDungeonTutorialPlayer.h"
@@ -24,7 +24,7 @@ FeatureUnlockType TutorialManager::HasGachaponUnlock(const Ref<InstanceGachapon>
 
 void TutorialManager::TriggerTutorialViaGachaponLevelUp(Ref<InstancePet> showBossAppearAnimationPet) {
     const FeatureUnlockType unlock = HasGachaponUnlock(GachaponInventory::Instance().HighestUnlockGachapon());
-    MainApp::Log(Format("TriggerTutorialViaGachaponLevelUp {0}", unlock));
+    MainAppLog::Log(Format("TriggerTutorialViaGachaponLevelUp {0}", unlock));
 
     switch (unlock) {
         case FeatureUnlockType::BossBattle:

@@ -1,11 +1,12 @@
 #include "Game/Modules/Upgrade/PageGachaponDetail.h"
+#include "Base/Format.h"
 
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Views/InstanceResourcePoolView.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 
 namespace Zorvala {
 namespace {
@@ -131,10 +132,10 @@ void PageGachaponDetail::ShowActions() {
 bool PageGachaponDetail::PassUpgradeGate() const {
     switch (_machine->CanLevelUp()) {
         case CanLevelUpResult::Locked:
-            MainApp::Instance().ShowGenericDialogue("Error", "Locked", "Okay");
+            MainAppDialogues::ShowGenericDialogue("Error", "Locked", "Okay");
             return false;
         case CanLevelUpResult::MaxedLevel:
-            MainApp::Instance().ShowGenericDialogue("Error", "Already Max Level", "Okay");
+            MainAppDialogues::ShowGenericDialogue("Error", "Already Max Level", "Okay");
             return false;
         case CanLevelUpResult::BossNotDefeated:
             BossAnnouncement::OpenBossMission();

@@ -5,7 +5,7 @@
 #include "Engine/Feedback/FeedbackPlayer.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Image.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Game/Modules/Battle/Catch/BattleCatchBallView.h"
 #include "Game/Modules/Battle/Hud/BattleTitleAnimationView.h"
 #include "Game/Modules/Battle/Pages/PageBattle.h"
@@ -25,7 +25,7 @@ constexpr int kSuspenseMilliseconds = 500;
 constexpr int kShakesOfAnEscape = 4;
 
 void LogStep(const std::string& message) {
-    MainApp::Log("BattleController", message);
+    MainAppLog::Log("BattleController", message);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "Base/Format.h"
 #include "Engine/Ui/ProgressBar.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/UiAnimation/BaseAnimation.h"
 #include "Schema/GlobalConfig.h"
 
@@ -18,8 +18,8 @@ void CatchPityView::SetBar(float percentage) {
 }
 
 void CatchPityView::ShowCatchInfo() {
-    MainApp::Instance().ShowGenericDialogue("INFORMATION", "Additional bonus chance to catch pet",
-                                            DialogueOptions{.ShowCloseButton = true});
+    MainAppDialogues::ShowGenericDialogue("INFORMATION", "Additional bonus chance to catch pet",
+                                          DialogueOptions{.ShowCloseButton = true});
 }
 
 void CatchPityView::DeclareFields(Fields& fields) {

@@ -6,7 +6,7 @@
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/InstanceMiniGame.h"
 #include "Game/Data/InstancePlayer.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/Modules/Battle/Rules/ServerCombatManager.h"
 #include "Game/Modules/IAP/ZorvalaAdsManager.h"
 #include "Game/Server/APIManager.h"
@@ -65,7 +65,7 @@ Task<> PageBattleCatchRetry::OnRetryClicked() {
     if (_buttonClicked || !ServerCombatManager::CanRetry(Data().RetryCount)) co_return;
 
     if (!co_await ZorvalaAdsManager::Instance().PlayMiniGameAds(Data().MiniGame)) {
-        MainApp::Instance().ShowAdsLoadError({this, &PageBattleCatchRetry::OnRetryClicked});
+        MainAppDialogues::ShowAdsLoadError({this, &PageBattleCatchRetry::OnRetryClicked});
         co_return;
     }
     co_await ReportAdWatched();

@@ -5,7 +5,7 @@
 #include "Engine/Ui/Text.h"
 #include "Game/Common/GenericDialogue/InputFieldView.h"
 #include "Game/Data/InstancePet.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Game/Modules/Battle/Rules/ServerCombatManager.h"
 #include "Schema/Tables/DPet.h"
 
@@ -57,7 +57,7 @@ Task<> PageBattleSimulator::SimulateAsync() {
     }
 
     const int64_t averageTurns = *count > 0 ? turns / *count : 0;
-    MainApp::Log(Format("Pet1:{0} Pet2:{1} Draw:{2} Turn:{3}", pet1Wins, pet2Wins, draws, averageTurns));
+    MainAppLog::Log(Format("Pet1:{0} Pet2:{1} Draw:{2} Turn:{3}", pet1Wins, pet2Wins, draws, averageTurns));
     _resultText->SetText(
         Format("Pet1:{0}\r\nPet2:{1}\r\nDraw:{2}\r\nTurn:{3}", pet1Wins, pet2Wins, draws, averageTurns));
 }

@@ -4,7 +4,7 @@
 #include "Game/Common/Views/PetUiSpriteLibraryView.h"
 #include "Game/Data/InstancePet.h"
 #include "Game/Data/InstancePetFusion.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/Modules/Battle/Pages/TrialResultView.h"
 #include "Game/Modules/Battle/Rules/BattleRecord.h"
 
@@ -69,7 +69,7 @@ void PageBattleTrialSuccess::ShowClaimError() {
     const DialogueOptions options{
         .Primary = {.Label = "Retry", .Callback = {this, &PageBattleTrialSuccess::ClaimAgainAsync}},
         .Secondary = {.Label = "Leave", .Callback = {this, &PageBattleTrialSuccess::ClosePage}}};
-    MainApp::Instance().ShowGenericDialogue("Error", "The rewards of this trial could not be claimed.", options);
+    MainAppDialogues::ShowGenericDialogue("Error", "The rewards of this trial could not be claimed.", options);
 }
 
 }  // namespace Zorvala

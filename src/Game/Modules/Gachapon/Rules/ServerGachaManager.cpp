@@ -3,7 +3,7 @@
 #include "Base/Text.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/Data/RequireRow.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Game/Util/ListExtensions.h"
 #include "Schema/Tables/DGachaGroup.h"
 #include "Schema/Tables/DGachaponGrowth.h"
@@ -20,7 +20,7 @@ struct Draw {
 };
 
 void LogDataError(const std::string& problem) {
-    MainApp::LogError("ServerGachaManager", "Data error : " + problem);
+    MainAppLog::LogError("ServerGachaManager", "Data error : " + problem);
 }
 
 template <class Number>

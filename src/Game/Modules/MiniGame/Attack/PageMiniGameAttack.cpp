@@ -13,7 +13,7 @@
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceGachapon.h"
 #include "Game/Data/Manager/GachaponInventory.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/Modules/Gachapon/GachaponEnvironment.h"
 #include "Game/Modules/Gachapon/GachaponEnvironmentLoader.h"
 #include "Game/Modules/MiniGame/Attack/MiniGameAttackTimer.h"
@@ -208,7 +208,7 @@ Task<std::optional<SAttackResponse>> PageMiniGameAttack::SendResultAsync() {
 Task<> PageMiniGameAttack::ReportFailureAsync() {
     Lifetime().ThrowIfCancelled();
     co_await PageManager::WaitUntilPageIsRemoved(
-        MainApp::Instance().ShowGenericDialogue("ERROR", "Unable to send result to server.", "Close"));
+        MainAppDialogues::ShowGenericDialogue("ERROR", "Unable to send result to server.", "Close"));
     ClosePage();
 }
 

@@ -5,7 +5,7 @@
 #include "Game/Common/Ui/VantorImage.h"
 #include "Game/Data/InstanceGachaGroup.h"
 #include "Game/Data/InstanceResourceFactory.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 #include "Game/Modules/MiniGame/MatchThree/FlipResourceIconView.h"
 #include "Game/Util/ListExtensions.h"
 
@@ -47,8 +47,8 @@ void PageMiniGameMatchThree::TransitInStarted() {
 void PageMiniGameMatchThree::DrawSequence() {
     std::vector<Ref<InstanceGachaGroup>> groups = PoolGroups();
     if (groups.size() <= kDecoys) {
-        return MainApp::LogError("PageMiniGameMatchThree",
-                                 "Pool has less than 3 groups which cannot be use for match three mini game");
+        return MainAppLog::LogError("PageMiniGameMatchThree",
+                                    "Pool has less than 3 groups which cannot be use for match three mini game");
     }
     const auto granted =
         std::ranges::find_if(groups, [this](const auto& group) { return Holds(*group, *_grantedResource); });

@@ -7,7 +7,7 @@
 #include "Game/Common/Rewards/PageCollectMultiplePet.h"
 #include "Game/Common/Views/SimpleTimerView.h"
 #include "Game/Core/PageManager.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppDialogues.h"
 #include "Game/Modules/MiniGame/PetFrenzy/ManualBouncingBalls.h"
 #include "Game/Modules/MiniGame/PetFrenzy/PetFrenzyIconView.h"
 #include "Game/Server/APIManager.h"
@@ -138,7 +138,7 @@ void PageMiniGamePetFrenzy::Burst(Vec3 position, Color color) {
 }
 
 Task<> PageMiniGamePetFrenzy::ReportNoCatchAsync() {
-    return PageManager::WaitUntilPageIsRemoved(MainApp::Instance().ShowGenericDialogue(
+    return PageManager::WaitUntilPageIsRemoved(MainAppDialogues::ShowGenericDialogue(
         "Oh No!", "You failed to catch any pets :(",
         DialogueOptions{.Primary = {.Label = "Close"}, .AutoClose = IsAutoPlay(), .AutoCloseDelay = kAutoCloseMs}));
 }

@@ -1,7 +1,7 @@
 #include "Game/Modules/Tutorial/Pages/PageIntroVideo.h"
 
 #include "Engine/Animation/ClipPlayer.h"
-#include "Game/MainApp.h"
+#include "Game/MainAppLog.h"
 
 namespace Zorvala {
 
@@ -18,11 +18,11 @@ void PageIntroVideo::OnCreate() {
 }
 
 void PageIntroVideo::OnVideoStarted() {
-    MainApp::Log("Video started playing!");
+    MainAppLog::Log("Video started playing!");
 }
 
 void PageIntroVideo::OnVideoEnd() {
-    MainApp::Log("Video finished playing!");
+    MainAppLog::Log("Video finished playing!");
     ClosePage();
 }
 
