@@ -230,12 +230,14 @@ TEST_F(AccountsTest, AnUnknownAddressTakesAsLongAsAKnownOne) {
         account.Type = AuthType::Email;
         account.PasswordHash = Crypto::HashPassword(Crypto::Md5Hex("old"), options.PasswordIterations);
     });
+    int requests = 0;
     const auto seconds = [&](const std::string& route, const std::string& form) {
         double fastest = 1e9;
         for (int i = 0; i < 3; ++i) {
             const auto start = std::chrono::steady_clock::now();
             const std::vector<std::string> words = Split(route, ' ');
-            slow.Handle({words[0], words[1], {{"authorization", std::string("bearer ") + kClientId}}, form});
+            const std::string from = "192.0.2." + std::to_string(++requests);
+            slow.Handle({words[0], words[1], {{"authorization", std::string("bearer ") + kClientId}}, form, from});
             fastest =
                 std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
@@ -247,6 +249,8 @@ TEST_F(AccountsTest, AnUnknownAddressTakesAsLongAsAKnownOne) {
     EXPECT_GT(seconds("POST /Auth/email/login", "email=nobody@example.com" + wrong), known / 5);
     const double reset = seconds("PUT /Auth/email/password/forgot", "email=ann@example.com");
     EXPECT_GT(seconds("PUT /Auth/email/password/forgot", "email=nobody@example.com"), reset / 5);
+    EXPECT_LT(seconds("POST /Auth/email/login", "email=ann@example.com" + wrong), known * 1.3)
+        << "a new password is pending, and is checked with the same stretching";
 }
 
 TEST_F(AccountsTest, OthersAreServedWhileAPasswordIsChecked) {

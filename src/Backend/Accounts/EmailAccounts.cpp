@@ -50,9 +50,11 @@ std::string Stretched(Call& call, const std::string& digest) {
     return call.Work.Result<std::string>("hash " + digest, [=] { return Crypto::HashPassword(digest, iterations); });
 }
 
-bool Fits(Call& call, const std::string& digest, const std::string& storedHash) {
-    return call.Work.Result<bool>("verify " + digest + " " + storedHash,
-                                  [=] { return Crypto::VerifyPassword(digest, storedHash); });
+/// The request's password stretched with the salt and cost of `storedHash`, to be compared with it.
+const std::string& StretchedLike(Call& call, const std::string& digest, const std::string& storedHash) {
+    const int iterations = call.Options.PasswordIterations;
+    return call.Work.Result<std::string>("like " + digest + " " + storedHash,
+                                         [=] { return Crypto::HashPasswordLike(digest, storedHash, iterations); });
 }
 
 std::string CodeHash(const Call& call, const std::string& address, const std::string& code) {
@@ -119,10 +121,11 @@ void SignOutOthers(Call& call, const Account& account, const std::string& keptSe
                           moved && *moved <= signedInAt ? *moved : DateTime::MinValue());
 }
 
-/// A reset takes effect when its password is first used, and then signs the other devices out.
-bool RedeemNewPassword(Call& call, Account& account, const std::string& digest, const std::string& keptSession) {
+/// A reset takes effect when its password is first used, and then signs the other devices out. Its hash has the salt
+/// of the account's password, so that `stretched` serves for both.
+bool RedeemNewPassword(Call& call, Account& account, const std::string& stretched, const std::string& keptSession) {
     const std::optional<MailedSecret>& mailed = account.NewPassword;
-    if (!mailed || mailed->ExpiresAt <= call.Now || !Fits(call, digest, mailed->Hash)) return false;
+    if (!mailed || mailed->ExpiresAt <= call.Now || !Crypto::SecretsEqual(stretched, mailed->Hash)) return false;
 
     account.PasswordHash = mailed->Hash;
     account.NewPassword.reset();
@@ -162,7 +165,9 @@ void RequirePassword(Call& call, Account& account, const std::string& digest, co
     Require(guesser == guessers.end() || guesser->NextTry <= call.Now, kWait, ReasonCode::BadAuth);
     Require(!isStranger || account.Strangers.NextTry <= call.Now, kWait, ReasonCode::BadAuth);
 
-    if (Fits(call, digest, account.PasswordHash) || RedeemNewPassword(call, account, digest, keptSession)) {
+    const std::string& stretched = StretchedLike(call, digest, account.PasswordHash);
+    if (Crypto::SecretsEqual(stretched, account.PasswordHash) ||
+        RedeemNewPassword(call, account, stretched, keptSession)) {
         if (guesser != guessers.end()) guessers.erase(guesser);
         Remember(account, peer);
         return;
@@ -210,15 +215,15 @@ UserLoginResponse LogIn(Call& call) {
 }
 
 void ResetPassword(Call& call) {
-    const std::string address = AddressField(call);
-    // Made for any address, so that the time of the answer does not tell which ones have accounts.
+    const Account* found = AccountOf(call, AddressField(call));
+    // Made for an unknown address too, so that the time of the answer does not tell which addresses have accounts.
+    const std::string storedHash = found ? found->PasswordHash : std::string();
     const int iterations = call.Options.PasswordIterations;
-    const NewPassword& mailed = call.Work.Result<NewPassword>("new password", [iterations] {
+    const NewPassword& mailed = call.Work.Result<NewPassword>("new password " + storedHash, [=] {
         // The fixed letters satisfy the password rules of the client's login form.
         const std::string password = "Zv7!" + Crypto::RandomToken(6);
-        return NewPassword{password, Crypto::HashPassword(Crypto::Md5Hex(password), iterations)};
+        return NewPassword{password, Crypto::HashPasswordLike(Crypto::Md5Hex(password), storedHash, iterations)};
     });
-    const Account* found = AccountOf(call, address);
     if (!found) return;
     Account& account = call.Data.Accounts.Edit(found->Uid);
     std::erase_if(account.ResetLetters, [&](DateTime sent) { return sent.AddHours(1) <= call.Now; });
