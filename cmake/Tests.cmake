@@ -16,7 +16,7 @@ zorvala_tests(schema-tests FOLDERS Base Schema LIKE Schema USES Schema)
 zorvala_tests(engine-tests FOLDERS Engine Platform LIKE Engine USES Platform)
 zorvala_tests(backend-tests FOLDERS Backend LIKE Backend USES Backend)
 add_dependencies(backend-tests zorvala-backend)
-zorvala_tests(game-tests FOLDERS Game LIKE Game USES Dev)
+zorvala_tests(game-tests FOLDERS Game docs LIKE Game USES Dev)
 
 add_test(NAME content-tools COMMAND ${ZORVALA_PYTHON} -B -m unittest discover -s ${CMAKE_SOURCE_DIR}/tests/tools)
 

@@ -16,6 +16,7 @@
 #include "Platform/System/Desktop.h"
 #include "Platform/System/System.h"
 #include "Platform/Window/Display.h"
+#include "Schema/Wire/Endpoints.h"
 
 using namespace Zorvala;
 
@@ -58,7 +59,7 @@ AppConfig MakeConfig(const Options& options, std::string gateway) {
             .EnableDebugConsole = options.Debug,
             .EnableDebugLog = options.Debug,
             .RewardedAdUnitId = Setting("ZORVALA_AD_UNIT", "sandbox-rewarded"),
-            .AiServiceUrl = Setting("ZORVALA_AI_URL", gateway + "/ai"),
+            .AiServiceUrl = Setting("ZORVALA_AI_URL", gateway + std::string(Endpoints::GenerativeService.Prefix)),
             .GoogleApiKey = Setting("ZORVALA_AI_KEY", "stand-in")};
 }
 

@@ -19,6 +19,9 @@ namespace {
 /// Reading a JSON object takes time that grows with the square of its members.
 constexpr int kMaxJsonMembers = 2000;
 
+/// Follows a commit whose letters could not all be sent.
+struct Undelivered {};
+
 std::filesystem::path DataFileOf(const ServerOptions& options) {
     return options.DataDir.empty() ? options.DataDir : options.DataDir / Server::kDataFileName;
 }
@@ -63,6 +66,11 @@ HttpResponse Server::Handle(const HttpRequest& request) {
         return response;
     } catch (const Refusal& refusal) {
         return refusal.ToResponse();
+    } catch (const Undelivered&) {
+        // Not an error of the request: asking again as if it had failed would change it once more.
+        return {.Body = ToJson(ReasonResponse<>{ReasonCode::Failure,
+                                                "Your change was saved, but its e-mail could not be sent. Please ask "
+                                                "for the e-mail again later."})};
     } catch (const std::exception& error) {
         // The path may hold a token, so it stays out of the log.
         Log::Error(fmt::format("The back end failed to serve a {} request: {}", request.Method, error.what()));
@@ -74,7 +82,7 @@ HttpResponse Server::Handle(const HttpRequest& request) {
 
 void Server::Transact(const HttpRequest& request, const std::function<void(Call&)>& work) {
     SlowWork slowWork;
-    while (!TryTransact(request, work, slowWork)) slowWork.DoPending();
+    while (!TryTransact(request, work, slowWork)) _slowWorkGate.Run([&] { slowWork.DoPending(); });
 }
 
 bool Server::TryTransact(const HttpRequest& request, const std::function<void(Call&)>& work, SlowWork& slowWork) {
@@ -97,7 +105,16 @@ bool Server::TryTransact(const HttpRequest& request, const std::function<void(Ca
         throw;
     }
     if (counted) std::rethrow_exception(counted);
-    for (const Letter& letter : letters) Deliver(letter);
+    bool isDelivered = true;
+    for (const Letter& letter : letters) {
+        try {
+            Deliver(letter);
+        } catch (const std::exception& error) {
+            Log::Error(fmt::format("A letter could not be sent: {}", error.what()));
+            isDelivered = false;
+        }
+    }
+    if (!isDelivered) throw Undelivered{};
     return true;
 }
 

@@ -39,7 +39,8 @@ public:
 
 private:
     void Transact(const HttpRequest& request, const std::function<void(Call&)>& work);
-    /// False when the work needs slow work done first, outside the lock; nothing of it is kept then.
+    /// False when the work needs slow work done first, outside the lock; nothing of it is kept then. Throws after the
+    /// commit when a letter of the work could not be sent.
     bool TryTransact(const HttpRequest& request, const std::function<void(Call&)>& work, SlowWork& slowWork);
     void Deliver(const Letter& letter);
     DateTime Now() const;
@@ -50,6 +51,7 @@ private:
     Random _dice;
     std::unique_ptr<Router> _router;
     std::vector<Letter> _outbox;
+    SlowWorkGate _slowWorkGate;
 };
 
 }  // namespace Zorvala::Backend

@@ -37,13 +37,26 @@ Decimal ToDecimal(int64_t number) {
     return {number < 0, digits, static_cast<int>(digits.size())};
 }
 
+/// `text` is a number as to_chars writes it in scientific form, "1.25e+01".
+Decimal FromScientific(std::string_view text, bool negative) {
+    const auto parts = Split(text, 'e');
+    return {negative, ReplaceAll(parts[0], ".", ""), ParseInt(parts[1]).value_or(0) + 1};
+}
+
 Decimal ToDecimal(double number, int significantDigits) {
     char buffer[32];
     char* end =
         std::to_chars(buffer, std::end(buffer), std::abs(number), std::chars_format::scientific, significantDigits - 1)
             .ptr;
-    const auto parts = Split(std::string_view(buffer, end), 'e');
-    return {number < 0, ReplaceAll(parts[0], ".", ""), ParseInt(parts[1]).value_or(0) + 1};
+    return FromScientific(std::string_view(buffer, end), number < 0);
+}
+
+/// The fewest digits that read back as the same number of its own type.
+template <std::floating_point Real>
+Decimal ToShortestDecimal(Real number) {
+    char buffer[32];
+    char* end = std::to_chars(buffer, std::end(buffer), std::abs(number), std::chars_format::scientific).ptr;
+    return FromScientific(std::string_view(buffer, end), number < 0);
 }
 
 void RoundTo(Decimal& number, int decimals) {
@@ -141,10 +154,12 @@ std::string WriteInteger(int64_t number, std::string_view pattern) {
     return Pad(pattern[0] == 'X' ? ToUpper(digits) : digits, ParseInt(pattern.substr(1)).value_or(0), '0');
 }
 
-std::string WriteReal(double number, int significantDigits, std::string_view pattern) {
+template <std::floating_point Real>
+std::string WriteReal(Real number, std::string_view pattern) {
     if (std::isnan(number)) return "NaN";
     if (std::isinf(number)) return number < 0 ? "-Infinity" : "Infinity";
-    return WriteDecimal(ToDecimal(number, significantDigits), pattern);
+    if (pattern == "R" || pattern == "r") return WriteDecimal(ToShortestDecimal(number), {});
+    return WriteDecimal(ToDecimal(number, std::same_as<Real, float> ? kFloatDigits : kDoubleDigits), pattern);
 }
 
 /// `placeholder` is what stands between the braces.
@@ -165,8 +180,8 @@ std::string FillPlaceholder(std::string_view placeholder, std::span<const Format
 
 std::string FormatArg::ToString(std::string_view pattern) const {
     if (const auto* number = std::get_if<int64_t>(&_value)) return WriteInteger(*number, pattern);
-    if (const auto* number = std::get_if<float>(&_value)) return WriteReal(*number, kFloatDigits, pattern);
-    if (const auto* number = std::get_if<double>(&_value)) return WriteReal(*number, kDoubleDigits, pattern);
+    if (const auto* number = std::get_if<float>(&_value)) return WriteReal(*number, pattern);
+    if (const auto* number = std::get_if<double>(&_value)) return WriteReal(*number, pattern);
     if (const auto* time = std::get_if<DateTime>(&_value)) return time->ToString(pattern);
     return std::get<std::string>(_value);
 }

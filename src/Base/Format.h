@@ -50,6 +50,7 @@ private:
 
 /// Writes one value, whatever the locale. A number's pattern is one of
 ///   ""                       as short as it can be: 7 significant digits for a float, 15 for a double
+///   "R"                      a float or double in the fewest digits that read back as the very same number
 ///   "N0", "N2"               thousands separated by commas, and that many decimals
 ///   "F1"                     that many decimals
 ///   "P0"                     times 100, with a per cent sign

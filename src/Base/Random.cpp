@@ -20,6 +20,11 @@ float Random::Value() {
     return static_cast<float>(NextBits() >> (64 - kFloatBits)) / (1 << kFloatBits);
 }
 
+double Random::Fraction() {
+    constexpr int kDoubleBits = 53;
+    return static_cast<double>(NextBits() >> (64 - kDoubleBits)) / static_cast<double>(uint64_t{1} << kDoubleBits);
+}
+
 // SplitMix64: the standard library's distributions differ from one implementation to the next.
 uint64_t Random::NextBits() {
     uint64_t bits = _state += 0x9E3779B97F4A7C15;

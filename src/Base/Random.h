@@ -8,7 +8,7 @@
 namespace Zorvala {
 
 /// Chance for the game, not for secrets. A seed gives the same draws on every machine. Tests script the draws by
-/// overriding Range(int, int) and Value, which all the others go through.
+/// overriding Range(int, int), Value and Fraction, which all the others go through.
 class Random {
 public:
     /// Seeded by the system.
@@ -22,6 +22,8 @@ public:
     virtual int Range(int min, int maxExclusive);
     /// From 0 up to but without 1.
     virtual float Value();
+    /// The same, to a double's precision.
+    virtual double Fraction();
 
     float Range(float min, float max) { return min + (max - min) * Value(); }
     bool Chance(float probability) { return Value() < probability; }

@@ -19,9 +19,11 @@
 #include "Game/MainApp.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Server/APIManager.h"
+#include "Game/Util/ListExtensions.h"
 #include "Platform/Http/InProcessHttp.h"
 #include "Platform/System/System.h"
 #include "Platform/Window/Display.h"
+#include "Schema/Wire/Endpoints.h"
 
 namespace Zorvala {
 namespace {
@@ -90,7 +92,9 @@ void Driver::Boot(bool downloadContent) {
     _objectsBeforeStart = Object::LiveCountsByClass();
     _world = std::make_unique<World>();
     World::Get<Clock>().SetUnixMilliseconds(_stoppedAtMilliseconds);
-    World::Get<Random>().Seed(_options.Seed + _starts++);
+    const uint64_t seed = _options.Seed + _starts++;
+    World::Get<Random>().Seed(seed);
+    World::Get<ListRandom>().Seed(~seed);
     World::Provide<System>(std::make_unique<System>(_dataDirectory));
     World::Provide<Http>(MakeRef<InProcessHttp>([this](const HttpRequest& request) {
         const ScopeGuard count([this, start = CpuMilliseconds()] { _serverMilliseconds += CpuMilliseconds() - start; });
@@ -105,7 +109,7 @@ void Driver::Boot(bool downloadContent) {
               .EnableDebugConsole = DebugConsole,
               .EnableDebugLog = true,
               .RewardedAdUnitId = "sandbox-rewarded",
-              .AiServiceUrl = gateway + "/ai",
+              .AiServiceUrl = gateway + std::string(Endpoints::GenerativeService.Prefix),
               .GoogleApiKey = "stand-in"},
              downloadContent);
 }

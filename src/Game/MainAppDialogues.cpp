@@ -1,7 +1,7 @@
 #include "Game/Common/GenericDialogue/PageGenericDialogue.h"
 #include "Game/Common/GenericDialogue/PageGenericInputDialogue.h"
 #include "Game/Core/MainUiCanvas.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceBundle.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/IAP/PagePopupBundle.h"
@@ -36,11 +36,11 @@ PageHandle MainAppDialogues::ShowGenericDialogue(std::string title, std::string 
     if (options.ShowCloseButton) param.CloseButton = {.CloseOnClick = true, .Callback = options.CloseCallback};
     param.AutoClose = options.AutoClose;
     param.AutoCloseDelay = options.AutoCloseDelay;
-    return PageManager::Instance().OpenPage<PageGenericDialogue>(std::move(param), PageLayer::Overlay);
+    return PageOpening::OpenPage<PageGenericDialogue>(std::move(param), PageLayer::Overlay);
 }
 
 PageHandle MainAppDialogues::ShowGenericInputDialogue(GenericInputDialogueParam param) {
-    return PageManager::Instance().OpenPage<PageGenericInputDialogue>(std::move(param), PageLayer::Overlay);
+    return PageOpening::OpenPage<PageGenericInputDialogue>(std::move(param), PageLayer::Overlay);
 }
 
 void MainAppDialogues::ShowAdsLoadError(Callback<> retryCallback) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <signal.h>
+#include <sqlite3.h>
 
 #include <future>
 
@@ -11,6 +12,7 @@
 #include "Backend/Rules/Quests.h"
 #include "Backend/Staging.h"
 #include "Backend/Storage/DataFile.h"
+#include "Base/Crypto.h"
 #include "Base/Files.h"
 #include "Base/Text.h"
 #include "Support/ScratchDirectory.h"
@@ -165,12 +167,21 @@ TEST_F(DurabilityTest, DataThatWentMissingIsNamedInsteadOfStartingAfresh) {
 }
 
 TEST_F(DurabilityTest, ALogThatCannotBeAppliedWholeIsNamed) {
-    // What a kill leaves: the data file and its log as they are while the server runs.
+    // What a kill leaves: the data file and its log as they are while the server runs, and the marker as it was
+    // before the last write (a kill that cut the write short) or after it (the write was answered).
     const ScratchDirectory killed;
     std::vector<std::string> guests;
+    const std::filesystem::path marker = dataFile.string() + ".marker";
+    std::string markerBefore;
+    {
+        const Server first(OnDisk());
+    }
     {
         Server running(OnDisk());
-        for (int i = 0; i < 5; ++i) guests.push_back(*running.CreateGuest("Guest").UserUid);
+        for (int i = 0; i < 5; ++i) {
+            markerBefore = Files::Read(marker).value();
+            guests.push_back(*running.CreateGuest("Guest").UserUid);
+        }
         for (const auto& file : std::filesystem::directory_iterator(scratch.Path)) {
             std::filesystem::copy(file, killed.Path / file.path().filename());
         }
@@ -179,12 +190,15 @@ TEST_F(DurabilityTest, ALogThatCannotBeAppliedWholeIsNamed) {
     const std::filesystem::path log = file.string() + "-wal";
     const std::string data = Files::Read(file).value();
     const std::string whole = Files::Read(log).value();
+    const std::string markerAfter = Files::Read(killed.Path / marker.filename()).value();
     ServerOptions options = OnDisk();
     options.DataDir = killed.Path;
-    /// Empty when the server starts with every guest, or else what went wrong first.
-    const auto restart = [&](const std::string& logText) {
+    /// Empty when the server starts with every guest, or else what went wrong first. No log when it is nothing.
+    const auto restart = [&](const std::optional<std::string>& logText, const std::string& markerText) {
         Files::WriteAtomically(file, data);
-        Files::WriteAtomically(log, logText);
+        Files::WriteAtomically(file.string() + ".marker", markerText);
+        std::filesystem::remove(log);
+        if (logText) Files::WriteAtomically(log, *logText);
         try {
             Server restarted(options);
             for (const std::string& guest : guests) restarted.Edit(guest, [](Play&) {});
@@ -194,13 +208,115 @@ TEST_F(DurabilityTest, ALogThatCannotBeAppliedWholeIsNamed) {
         return std::string();
     };
 
-    EXPECT_EQ(restart(whole), "");
-    // A last write that the kill cut short had not been answered.
-    EXPECT_EQ(restart(whole.substr(0, whole.size() - 100)), "There is no such player.");
+    EXPECT_EQ(restart(whole, markerAfter), "");
+    const std::string cut = whole.substr(0, whole.size() - 100);
+    EXPECT_EQ(restart(cut, markerBefore), "There is no such player.") << "the last write was never answered";
+
     std::string flipped = whole;
+    flipped[whole.size() - 100] ^= 1;
+    const struct {
+        const char* Name;
+        std::optional<std::string> Log;
+    } answeredWritesLost[] = {
+        {"last frame cut", cut},
+        {"last frame flipped", flipped},
+        {"cut to half", whole.substr(0, whole.size() / 2)},
+        {"cut to its header", whole.substr(0, 32)},
+        {"cut shorter", whole.substr(0, 20)},
+        {"deleted", std::nullopt},
+    };
+    for (const auto& each : answeredWritesLost) {
+        const std::string error = restart(each.Log, markerAfter);
+        EXPECT_TRUE(Contains(error, "The data file " + file.string() + " holds ")) << each.Name << ": " << error;
+        EXPECT_TRUE(Contains(error, "log " + log.string())) << each.Name << ": " << error;
+        EXPECT_EQ(Files::Read(log).value_or(""), each.Log.value_or("")) << each.Name << ": the log is left as it was";
+    }
+
+    flipped = whole;
     flipped[32 + 24 + 100] ^= 1;
-    EXPECT_TRUE(Contains(restart(flipped), "its log " + log.string() + " is damaged")) << restart(flipped);
+    EXPECT_TRUE(Contains(restart(flipped, markerBefore), "its log " + log.string() + " is damaged"))
+        << restart(flipped, markerBefore);
     EXPECT_TRUE(Files::Read(log) == flipped);
+}
+
+TEST_F(DurabilityTest, AFileFromBeforeCommitsWereCountedStartsAndBeginsToCount) {
+    std::string guest;
+    {
+        Server first(OnDisk());
+        guest = *first.CreateGuest("Early").UserUid;
+    }
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(dataFile.c_str(), &connection), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(connection, "DROP TABLE progress", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(connection);
+    const std::filesystem::path marker = dataFile.string() + ".marker";
+    Files::WriteAtomically(marker, "The back end keeps its data in the file beside this one.\n");
+
+    for (int start = 0; start < 2; ++start) {
+        Server again(OnDisk());
+        again.Edit(guest, [](Play& play) { Staging::SetItem(play, ItemType::Gold, 5); });
+    }
+    const std::string counted = Files::Read(marker).value();
+    EXPECT_TRUE(Contains(counted, "\ncommits ") && !Contains(counted, "commits 00000000000000000000")) << counted;
+}
+
+// The attack's measure: the real program, killed once its writes are answered, and its log damaged.
+TEST_F(DurabilityTest, DamageToTheLogAfterAKillKeepsEveryAnsweredWriteOrIsNamed) {
+    constexpr int kAnswered = 20;
+    /// A log of frames of 24 bytes and a page each, after a header of 32 bytes.
+    const auto lastFrame = [](const std::string& log) {
+        const size_t page = static_cast<unsigned char>(log[10]) << 8 | static_cast<unsigned char>(log[11]);
+        return 32 + ((log.size() - 32) / (24 + page) - 1) * (24 + page);
+    };
+    const struct {
+        const char* Name;
+        std::function<void(const std::filesystem::path&)> Damage;
+    } cases[] = {
+        {"cut to its header", [](const auto& log) { std::filesystem::resize_file(log, 32); }},
+        {"cut shorter", [](const auto& log) { std::filesystem::resize_file(log, 20); }},
+        {"deleted", [](const auto& log) { std::filesystem::remove(log); }},
+        {"cut to half",
+         [](const auto& log) { std::filesystem::resize_file(log, std::filesystem::file_size(log) / 2); }},
+        {"last frame cut",
+         [&](const auto& log) { std::filesystem::resize_file(log, lastFrame(*Files::Read(log)) + 24 + 100); }},
+        {"last frame flipped",
+         [&](const auto& log) {
+             std::string text = *Files::Read(log);
+             text[lastFrame(text) + 24 + 100] ^= 1;
+             Files::WriteAtomically(log, text);
+         }},
+    };
+    for (const auto& each : cases) {
+        const ScratchDirectory folder;
+        ServerOptions options = OnDisk();
+        options.DataDir = folder.Path;
+        std::optional<Server> local(options);
+        const Client player(*local, local->CreateGuest("Roller"));
+        player.Edit([](Play& play) { Staging::SetItem(play, ItemType::GachaponToken, 1000); });
+        const HttpRequest roll = player.Request("PUT /gacha/1/roll/1");
+        local.reset();
+        {
+            const BackendProcess process(folder.Path);
+            for (int answered = 0; answered < kAnswered;) answered += Put(process.Url, roll) == ReasonCode::Ok;
+        }
+        const std::filesystem::path log = folder.Path / (std::string(Server::kDataFileName) + "-wal");
+        ASSERT_GT(std::filesystem::file_size(log), 32U) << "the writes are in the log alone";
+        each.Damage(log);
+
+        std::string outcome;
+        try {
+            local.emplace(options);
+            const int kept =
+                Quests::AllTimeCount(Client(*local, player.Login).State(), AchievementCategory::GachaponRoll);
+            outcome = fmt::format("kept {} of {}", kept, kAnswered);
+            EXPECT_EQ(kept, kAnswered) << each.Name;
+        } catch (const std::runtime_error& error) {
+            outcome = "refused: " + std::string(error.what());
+            EXPECT_TRUE(Contains(error.what(), (folder.Path / Server::kDataFileName).string())) << each.Name;
+        }
+        local.reset();
+        fmt::print("log {}: {}\n", each.Name, outcome);
+    }
 }
 
 TEST_F(DurabilityTest, AnAccountWhosePlayerIsMissingIsRefusedAndTheOthersAreServed) {
@@ -263,7 +379,26 @@ TEST_F(DurabilityTest, APlayerWhoseAccountIsMissingIsRefusedAndTheOthersAreServe
 
     Server second(options);
     const Client stranded(second, lost);
-    for (const HttpRequest& request : {stranded.Request("GET"), stranded.Request("PUT /gacha/1/roll/1")}) {
+    const auto account = [&](const std::string& route, const std::string& form, const std::string& bearer) {
+        const size_t space = route.find(' ');
+        return HttpRequest{
+            route.substr(0, space), route.substr(space + 1), {{"Authorization", "bearer " + bearer}}, form};
+    };
+    const std::string& access = *lost.AccessToken;
+    const std::string password = "oldPass=" + Crypto::Md5Hex("old") + "&newPass=" + Crypto::Md5Hex("new");
+    // No route but sign-up may make an account record; the game's routes come last, to find none made.
+    for (const HttpRequest& request : {
+             account("GET /Auth/email", "", access),
+             account("PUT /Auth/email/password/change", password, access),
+             account("PUT /Auth/email/change", "email=new%40example.com", access),
+             account("PUT /Auth/email/validate/new", "email=new%40example.com&code=123456", access),
+             account("PUT /Auth/email/bind", "email=new%40example.com&username=Lost&pass=" + Crypto::Md5Hex("p"),
+                     access),
+             account("POST /Auth/token/refresh", "refreshToken=" + *lost.RefreshToken, kClientId),
+             account("POST /Auth/token/validate", "accessToken=" + access, kClientId),
+             stranded.Request("GET"),
+             stranded.Request("PUT /gacha/1/roll/1"),
+         }) {
         for (int attempt = 0; attempt < 2; ++attempt) {
             const auto answer = FromJson<ReasonResponse<>>(second.Handle(request).Body);
             EXPECT_EQ(answer.Reason, ReasonCode::Failure) << request.Target;
@@ -271,6 +406,27 @@ TEST_F(DurabilityTest, APlayerWhoseAccountIsMissingIsRefusedAndTheOthersAreServe
         }
     }
     EXPECT_EQ(Client(second, kept).Self().DisplayName, "Kept");
+}
+
+TEST_F(DurabilityTest, AChangeWhoseLetterCannotBeSentStandsAndSaysSo) {
+    Server onDisk(OnDisk());
+    std::filesystem::create_directory(scratch.Path / Server::kOutboxFileName);
+    const auto post = [&](const std::string& target, const std::string& form) {
+        return onDisk.Handle({"POST", target, {{"Authorization", std::string("bearer ") + kClientId}}, form});
+    };
+    const std::string form =
+        "email=ann%40example.com&stateToken=" +
+        *FromJson<ReasonResponse<std::string>>(post("/Auth/token/request", "deviceUid=d&type=Email").Body).Value;
+
+    const HttpResponse sent = post("/Auth/email/signup", form);
+    const auto answer = FromJson<ReasonResponse<>>(sent.Body);
+    EXPECT_LT(sent.Status, 500);
+    EXPECT_EQ(answer.Reason, ReasonCode::Failure);
+    EXPECT_EQ(answer.Message,
+              "Your change was saved, but its e-mail could not be sent. Please ask for the e-mail again later.");
+    EXPECT_EQ(FromJson<ReasonResponse<>>(post("/Auth/email/validate", form + "&code=x").Body).Message,
+              "Invalid verification code")
+        << "the code was kept";
 }
 
 }  // namespace

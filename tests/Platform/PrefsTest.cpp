@@ -150,6 +150,20 @@ TEST_F(PrefsTest, EverySaveOfAFileThatHoldsALastingValueReachesTheDisk) {
     EXPECT_EQ(SealedPrefs().GetString("LoginData"), "guest");
 }
 
+TEST_F(PrefsTest, NothingIsSealedUnderAKeyThatTheDeviceDoesNotHoldYet) {
+    // A file cannot replace a folder, so the key cannot be written, as on a full disk.
+    const auto keyFiles = {_data.Path / "settings.key", _data.Path / "settings.key.copy"};
+    for (const auto& file : keyFiles) std::filesystem::create_directories(file / "in the way");
+    SealedPrefs prefs;
+    EXPECT_FALSE(prefs.SetString("LoginData", "guest", Files::Durability::PowerLoss));
+    EXPECT_FALSE(std::filesystem::exists(_data.Path / "settings.sealed"));
+    EXPECT_EQ(prefs.GetString("LoginData"), "guest");
+
+    for (const auto& file : keyFiles) std::filesystem::remove_all(file);
+    EXPECT_TRUE(prefs.SetString("LoginData", "guest", Files::Durability::PowerLoss)) << "written now, though unchanged";
+    EXPECT_EQ(SealedPrefs().GetString("LoginData"), "guest");
+}
+
 TEST_F(PrefsTest, TheDeviceIdBelongsToTheDataDirectory) {
     EXPECT_EQ(System(_data.Path).DeviceId(), System(_data.Path).DeviceId());
     EXPECT_NE(System(_data.Path).DeviceId(), System(_data.Path / "other").DeviceId());

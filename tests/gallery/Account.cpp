@@ -1,5 +1,5 @@
 #include "Dev/Scripts.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Account/PageForgetEmailPassword.h"
@@ -19,7 +19,7 @@ ZORVALA_GALLERY(PageAccountLogin) {
 }
 
 ZORVALA_GALLERY(PageForgetEmailPassword) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PageForgetEmailPassword>("robin@example.com", PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageForgetEmailPassword>("robin@example.com", PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageGenderSelection) {
@@ -27,16 +27,15 @@ ZORVALA_GALLERY(PageGenderSelection) {
 }
 
 ZORVALA_GALLERY(PagePlayerProfile) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PagePlayerProfile>(AccountManager::Instance().Player(),
-                                                                     PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PagePlayerProfile>(AccountManager::Instance().Player(), PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageMenu) {
-    PageManager::Instance().OpenPage<PageMenu>({.CloseOnBaseClicked = true}, PageLayer::Overlay);
+    PageOpening::OpenPage<PageMenu>({.CloseOnBaseClicked = true}, PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageAppSettingMenu) {
-    PageManager::Instance().OpenPage<PageAppSettingMenu>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageAppSettingMenu>(PageLayer::Overlay);
 }
 
 }  // namespace Zorvala

@@ -1,5 +1,5 @@
 #include "Dev/Scripts.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceMonsterTrial.h"
 #include "Game/Data/InstancePet.h"
 #include "Game/Data/InstanceRaid.h"
@@ -39,15 +39,15 @@ ZORVALA_GALLERY(PageBattle) {
 }
 
 ZORVALA_GALLERY(PageElementalChart) {
-    PageManager::Instance().OpenPage<PageElementalChart>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageElementalChart>(PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageBattleDefeated) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PageBattleDefeated>({}, PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageBattleDefeated>({}, PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageBattleSuccess) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PageBattleSuccess>(
+    PageOpening::OpenSimpleZorvalaPage<PageBattleSuccess>(
         {.Resources = MakeRef<InstanceRaid>(1, 1, 1)->GetRewardsForLevel(1)}, PageLayer::Overlay);
 }
 
@@ -56,7 +56,7 @@ ZORVALA_GALLERY(PageBattleCatchRetry) {
     escape.OpponentPet = MakeRef<InstancePet>(106, 1, 1);
     escape.OldPityValue = 12.5f;
     escape.NewPityValue = 15;
-    PageManager::Instance().OpenPage<PageBattleCatchRetry>(escape, PageLayer::Overlay);
+    PageOpening::OpenPage<PageBattleCatchRetry>(escape, PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageBattleTrialSuccess) {
@@ -66,14 +66,14 @@ ZORVALA_GALLERY(PageBattleTrialSuccess) {
                                         MakeRef<BattlePet>(trial->Monster(), BattlePet::kOpponentIndex));
     record->PlayerWon = true;
     record->TurnCount = 1;
-    PageManager::Instance().OpenSimpleZorvalaPage<PageBattleTrialSuccess>({trial, record}, PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageBattleTrialSuccess>({trial, record}, PageLayer::Overlay);
     game.WaitForPage<PageBattleTrialSuccess>();
     game.Tap("next");
     game.Until("the reveal to end", [&] { return game.FindButton("continue") != nullptr; });
 }
 
 ZORVALA_GALLERY(PageBattleSimulator) {
-    PageManager::Instance().OpenPage<PageBattleSimulator>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageBattleSimulator>(PageLayer::Overlay);
     game.WaitForPage<PageBattleSimulator>();
     game.Tap("simulate");
     game.WaitForText("Draw:");

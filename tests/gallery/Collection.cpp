@@ -1,5 +1,5 @@
 #include "Dev/Scripts.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstancePet.h"
 #include "Game/Data/InstancePetAlbum.h"
 #include "Game/Data/InstancePetRecipe.h"
@@ -33,15 +33,15 @@ Ref<InstancePet> Held(int petId) {
 }  // namespace
 
 ZORVALA_GALLERY(PagePetCodex) {
-    PageManager::Instance().OpenPage<PagePetCodex>(PageLayer::Dialogue);
+    PageOpening::OpenPage<PagePetCodex>(PageLayer::Dialogue);
 }
 
 ZORVALA_GALLERY(PagePetAlbum) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PagePetAlbum>(MakeRef<InstancePetAlbum>(1), PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PagePetAlbum>(MakeRef<InstancePetAlbum>(1), PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PagePetCollection) {
-    PageManager::Instance().OpenPage<PagePetCollection>(PageLayer::Dialogue);
+    PageOpening::OpenPage<PagePetCollection>(PageLayer::Dialogue);
 }
 
 ZORVALA_GALLERY(PagePetDetailLite) {
@@ -49,42 +49,42 @@ ZORVALA_GALLERY(PagePetDetailLite) {
 }
 
 ZORVALA_GALLERY(PagePetDetail) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PagePetDetail>(
+    PageOpening::OpenSimpleZorvalaPage<PagePetDetail>(
         {.Pet = Held(kEvolvingPet), .Pets = PetInventory::Instance().GetAll()}, PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PagePetEvolve) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PagePetEvolve>(Held(kEvolvingPet), PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PagePetEvolve>(Held(kEvolvingPet), PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PagePetTransmute) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PagePetTransmute>(Held(kGrownPet), PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PagePetTransmute>(Held(kGrownPet), PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PagePetRecipeFuse) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PagePetRecipeFuse>(MakeRef<InstancePetRecipe>(1), PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PagePetRecipeFuse>(MakeRef<InstancePetRecipe>(1), PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PagePetSpotted) {
     game.Await(StageManager::Instance().ApiFetchStage());
-    PageManager::Instance().OpenPage<PagePetSpotted>(PageLayer::Dialogue);
+    PageOpening::OpenPage<PagePetSpotted>(PageLayer::Dialogue);
 }
 
 ZORVALA_GALLERY(PageBossAppearAnimation) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PageBossAppearAnimation>(Held(106), PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageBossAppearAnimation>(Held(106), PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PagePetFusion) {
-    PageManager::Instance().OpenPage<PagePetFusion>(PageLayer::Dialogue);
+    PageOpening::OpenPage<PagePetFusion>(PageLayer::Dialogue);
 }
 
 ZORVALA_GALLERY(PagePetFusionCollection) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PagePetFusionCollection>(1, PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PagePetFusionCollection>(1, PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PagePetFusionDetailLite) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PagePetFusionDetailLite>(
-        PetFusionInventory::Instance().GetAll().front(), PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PagePetFusionDetailLite>(PetFusionInventory::Instance().GetAll().front(),
+                                                                PageLayer::Overlay);
 }
 
 }  // namespace Zorvala

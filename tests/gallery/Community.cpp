@@ -1,5 +1,5 @@
 #include "Dev/Scripts.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Modules/Community/Editors/ProfileEditors.h"
 #include "Game/Modules/Community/PageAchievementCategoryGroup.h"
 #include "Game/Modules/Community/PageFriends.h"
@@ -11,7 +11,7 @@ namespace {
 
 template <class T>
 void Open() {
-    PageManager::Instance().OpenPage<T>(PageLayer::Overlay);
+    PageOpening::OpenPage<T>(PageLayer::Overlay);
 }
 
 }  // namespace
@@ -39,13 +39,13 @@ ZORVALA_GALLERY(PageShowcaseSelection) {
 }
 
 ZORVALA_GALLERY(PageAchievementCategoryGroup) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PageAchievementCategoryGroup>(
+    PageOpening::OpenSimpleZorvalaPage<PageAchievementCategoryGroup>(
         MakeRef<AchievementCategoryGroup>(AchievementCategoryGroupKey{AchievementCategory::GachaponRoll}),
         PageLayer::Overlay);
 }
 ZORVALA_GALLERY(PageProfile) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PageProfile>({.Uid = game.PlayerUid(), .CheckAutoClaim = false},
-                                                               PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageProfile>({.Uid = game.PlayerUid(), .CheckAutoClaim = false},
+                                                    PageLayer::Overlay);
 }
 
 }  // namespace Zorvala

@@ -1,13 +1,13 @@
 #include "Dev/Scripts.h"
 #include "Game/Common/GenericDialogue/PageGenericInputDialogue.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/MainAppDialogues.h"
 #include "Game/Modules/StartScene/PageSplash.h"
 
 namespace Zorvala {
 
 ZORVALA_GALLERY(PageSplash) {
-    PageManager::Instance().OpenPage<PageSplash>(PageLayer::Dialogue);
+    PageOpening::OpenPage<PageSplash>(PageLayer::Dialogue);
     // It closes itself as soon as it has played in.
     game.Seconds(0.8f);
     game.Shot("PageSplash");

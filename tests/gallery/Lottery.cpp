@@ -1,5 +1,5 @@
 #include "Dev/Scripts.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Modules/Lottery/LotteryManager.h"
 #include "Game/Modules/Lottery/PageLottery.h"
 #include "Game/Modules/Lottery/PageLotteryHowToPlay.h"
@@ -9,16 +9,15 @@
 namespace Zorvala {
 
 ZORVALA_GALLERY(PageLottery) {
-    PageManager::Instance().OpenPage<PageLottery>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageLottery>(PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageLotteryHowToPlay) {
-    PageManager::Instance().OpenPage<PageLotteryHowToPlay>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageLotteryHowToPlay>(PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageLuckyBall) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PageLuckyBall>(LotteryManager::Instance().LotteryId(),
-                                                                 PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageLuckyBall>(LotteryManager::Instance().LotteryId(), PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageLotteryResult) {
@@ -26,7 +25,7 @@ ZORVALA_GALLERY(PageLotteryResult) {
         .Lottery = SLottery{.LotteryId = 11, .TotalGold = 1240000},
         .WinningNumber = "4827",
         .Winners = {{620000, 1, 620000}, {310000, 2, 155000}, {186000, 12, 15500}, {124000, 80, 1550}}};
-    PageManager::Instance().OpenSimpleZorvalaPage<PageLotteryResult>(result, PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageLotteryResult>(result, PageLayer::Overlay);
 }
 
 }  // namespace Zorvala

@@ -1,5 +1,5 @@
 #include "Dev/Scripts.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Modules/MiniGame/MiniGamePages.h"
 #include "Game/Modules/MiniGame/MiniGameShortcuts.h"
 #include "Game/Modules/MiniGame/PageMiniGame.h"
@@ -12,23 +12,23 @@ namespace Zorvala {
 using namespace MiniGameShortcuts;
 
 ZORVALA_GALLERY(PageMiniGameIntro) {
-    PageManager::Instance().OpenPage<PageMiniGameIntro>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageMiniGameIntro>(PageLayer::Overlay);
     game.Seconds(1.15f);
     game.Shot("PageMiniGameIntro");
 }
 
 ZORVALA_GALLERY(PageMiniGameFreeRoll) {
-    PageManager::Instance().OpenPage<PageMiniGameFreeRoll>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageMiniGameFreeRoll>(PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageMiniGameCoinResult) {
-    PageManager::Instance().OpenPage<PageMiniGameCoinResult>({.TotalCoin = 48250,
-                                                              .MiniGame = FakeAttack(false),
-                                                              .MultiplierPairings = {{"Roll Boost", 5, "x"},
-                                                                                     {"Star Boost", 1.5f, "x"},
-                                                                                     {"Victory Bonus", 1.2f, "x"},
-                                                                                     {"Tap Bonus", 0.5f, "x"}}},
-                                                             PageLayer::Overlay);
+    PageOpening::OpenPage<PageMiniGameCoinResult>({.TotalCoin = 48250,
+                                                   .MiniGame = FakeAttack(false),
+                                                   .MultiplierPairings = {{"Roll Boost", 5, "x"},
+                                                                          {"Star Boost", 1.5f, "x"},
+                                                                          {"Victory Bonus", 1.2f, "x"},
+                                                                          {"Tap Bonus", 0.5f, "x"}}},
+                                                  PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageMiniGameAttack) {

@@ -1,5 +1,5 @@
 #include "Dev/Scripts.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceDungeon.h"
 #include "Game/Data/InstanceGachaponTrial.h"
 #include "Game/MainApp.h"
@@ -14,30 +14,29 @@
 namespace Zorvala {
 
 ZORVALA_GALLERY(PageBossMissionDetail) {
-    PageManager::Instance().OpenPage<PageBossMissionDetail>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageBossMissionDetail>(PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageDungeonSelection) {
-    PageManager::Instance().OpenPage<PageDungeonSelection>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageDungeonSelection>(PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageDungeonDetail) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PageDungeonDetail>(
-        DungeonManager::Instance().GetAllDungeons().front(), PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageDungeonDetail>(DungeonManager::Instance().GetAllDungeons().front(),
+                                                          PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageGachaponTrialSelection) {
-    PageManager::Instance().OpenPage<PageGachaponTrialSelection>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageGachaponTrialSelection>(PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageMonsterTrialSelection) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PageMonsterTrialSelection>(MakeRef<InstanceGachaponTrial>(1),
-                                                                             PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageMonsterTrialSelection>(MakeRef<InstanceGachaponTrial>(1),
+                                                                  PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageTrialMissionDetail) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PageTrialMissionDetail>(MakeRef<InstanceMonsterTrial>(1001),
-                                                                          PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageTrialMissionDetail>(MakeRef<InstanceMonsterTrial>(1001), PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageDiscovery) {

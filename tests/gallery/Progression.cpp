@@ -1,5 +1,5 @@
 #include "Dev/Scripts.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceEvent.h"
 #include "Game/Data/InstanceStarMilestone.h"
 #include "Game/Data/InstanceStarMilestoneGroup.h"
@@ -20,28 +20,28 @@
 namespace Zorvala {
 
 ZORVALA_GALLERY(PageTasks) {
-    PageManager::Instance().OpenPage<PageTasks>(PageLayer::Dialogue);
+    PageOpening::OpenPage<PageTasks>(PageLayer::Dialogue);
 }
 
 ZORVALA_GALLERY(PageAchievements) {
-    PageManager::Instance().OpenPage<PageAchievements>(PageLayer::Dialogue);
+    PageOpening::OpenPage<PageAchievements>(PageLayer::Dialogue);
 }
 
 ZORVALA_GALLERY(PageAchievementsComplete) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PageAchievementsComplete>(
+    PageOpening::OpenSimpleZorvalaPage<PageAchievementsComplete>(
         AchievementManager::Instance().GetClaimableAllTimeAchievements(), PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageStarMilestone) {
-    PageManager::Instance().OpenPage<PageStarMilestone>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageStarMilestone>(PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageStarMilestoneV2) {
-    PageManager::Instance().OpenPage<PageStarMilestoneV2>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageStarMilestoneV2>(PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageStarMilestoneDetail) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PageStarMilestoneDetail>(
+    PageOpening::OpenSimpleZorvalaPage<PageStarMilestoneDetail>(
         MakeRef<InstanceStarMilestoneGroup>(StarMilestoneType::IncreaseGachaponTicketCap), PageLayer::Overlay);
 }
 
@@ -49,31 +49,31 @@ ZORVALA_GALLERY(PageStarMilestoneAnimation) {
     const auto after = [](int stars) {
         return MakeRef<InstanceStarMilestone>(AchievementManager::Instance().GetMilestoneByProgress(stars));
     };
-    PageManager::Instance().OpenPage<PageStarMilestoneAnimation>(
+    PageOpening::OpenPage<PageStarMilestoneAnimation>(
         {.StartStarCount = 172, .StarMilestone = after(172), .NextMilestone = after(176)}, PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageStarQuest) {
-    PageManager::Instance().OpenPage<PageStarQuest>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageStarQuest>(PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageStarQuestAnimation) {
-    PageManager::Instance().OpenPage<PageStarQuestAnimation>(
+    PageOpening::OpenPage<PageStarQuestAnimation>(
         {.StartStarCount = 100, .StarQuest = AchievementManager::Instance().GetLatestUnlockStarQuest()},
         PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageDailyLogins) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PageDailyLogins>(false, PageLayer::Dialogue);
+    PageOpening::OpenSimpleZorvalaPage<PageDailyLogins>(false, PageLayer::Dialogue);
 }
 
 ZORVALA_GALLERY(PageMailbox) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PageMailbox>(true, PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageMailbox>(true, PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageEvent) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PageEvent>(
-        ZorvalaEventManager::Instance().MilestoneEvent()->EventId(), PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageEvent>(ZorvalaEventManager::Instance().MilestoneEvent()->EventId(),
+                                                  PageLayer::Overlay);
 }
 
 }  // namespace Zorvala

@@ -3,7 +3,7 @@
 #include "Game/Common/Rewards/PageCollectPet.h"
 #include "Game/Common/Rewards/PageCollectPetQuick.h"
 #include "Game/Common/Rewards/PageCollectResourceQuick.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceResourceFactory.h"
 
 namespace Zorvala {
@@ -19,16 +19,15 @@ RewardDisplayList Rewards(std::string_view text) {
 }  // namespace
 
 ZORVALA_GALLERY(PageCollectResource) {
-    PageManager::Instance().OpenPage<PageCollectResource>(
-        {.Resources = Rewards("1:1:12500|1:2:40|1:4:25|1:9:1|1:10:10|2:7:1"),
-         .GachaponBall = GachaponBallData{.Icon340Address = "capsule_6"},
-         .TitleType = CollectResourceTitleType::Get},
-        PageLayer::Overlay);
+    PageOpening::OpenPage<PageCollectResource>({.Resources = Rewards("1:1:12500|1:2:40|1:4:25|1:9:1|1:10:10|2:7:1"),
+                                                .GachaponBall = GachaponBallData{.Icon340Address = "capsule_6"},
+                                                .TitleType = CollectResourceTitleType::Get},
+                                               PageLayer::Overlay);
 }
 
 // The quick pages close themselves before they count as played in.
 ZORVALA_GALLERY(PageCollectResourceQuick) {
-    PageManager::Instance().OpenPage<PageCollectResourceQuick>(
+    PageOpening::OpenPage<PageCollectResourceQuick>(
         {.Resources = Rewards("1:1:2400|1:4:5"), .GachaponBall = GachaponBallData{.Icon340Address = "capsule_2"}},
         PageLayer::Overlay);
     game.Seconds(0.7f);
@@ -36,20 +35,19 @@ ZORVALA_GALLERY(PageCollectResourceQuick) {
 }
 
 ZORVALA_GALLERY(PageCollectPetQuick) {
-    PageManager::Instance().OpenPage<PageCollectPetQuick>({.Pet = InstanceResourceFactory::CreatePet(1)},
-                                                          PageLayer::Overlay);
+    PageOpening::OpenPage<PageCollectPetQuick>({.Pet = InstanceResourceFactory::CreatePet(1)}, PageLayer::Overlay);
     game.Seconds(0.7f);
     game.Shot("PageCollectPetQuick");
 }
 
 ZORVALA_GALLERY(PageCollectPet) {
-    PageManager::Instance().OpenPage<PageCollectPet>(
-        {.Pet = InstanceResourceFactory::CreatePet(kShownPetId), .IsNew = true}, PageLayer::Overlay);
+    PageOpening::OpenPage<PageCollectPet>({.Pet = InstanceResourceFactory::CreatePet(kShownPetId), .IsNew = true},
+                                          PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageCollectMultiplePet) {
-    PageManager::Instance().OpenPage<PageCollectMultiplePet>({.Resources = Rewards("2:1:1|2:4:1|2:7:1|2:12:1|2:23:1")},
-                                                             PageLayer::Overlay);
+    PageOpening::OpenPage<PageCollectMultiplePet>({.Resources = Rewards("2:1:1|2:4:1|2:7:1|2:12:1|2:23:1")},
+                                                  PageLayer::Overlay);
 }
 
 }  // namespace Zorvala

@@ -1,5 +1,5 @@
 #include "Dev/Scripts.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/IAP/PageIAP.h"
 
@@ -10,7 +10,7 @@ ZORVALA_GALLERY(PageShopIap) {
 }
 
 ZORVALA_GALLERY(PageIAP) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PageIAP>(2, PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageIAP>(2, PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PagePopupBundle) {

@@ -1,6 +1,6 @@
 #include "Dev/Scripts.h"
 #include "Game/Core/MainUiCanvas.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Modules/FeatureUnlock/PageFeatureUnlock.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Game/Modules/Tutorial/Pages/PageIntroVideo.h"
@@ -28,12 +28,12 @@ ZORVALA_GALLERY(PageFullscreenRobotDialogue) {
 }
 
 ZORVALA_GALLERY(PageIntroVideo) {
-    PageManager::Instance().OpenPage<PageIntroVideo>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageIntroVideo>(PageLayer::Overlay);
     game.Seconds(2);
 }
 
 ZORVALA_GALLERY(PageRollTutorialV2) {
-    PageManager::Instance().OpenPage<PageRollTutorialV2>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageRollTutorialV2>(PageLayer::Overlay);
     const auto page = game.WaitForPage<PageRollTutorialV2>();
     page->ShowUpgradeButton();
     page->SetLevelUpLabelText("0/25");
@@ -45,11 +45,11 @@ ZORVALA_GALLERY(PageFeatureUnlock) {
 }
 
 ZORVALA_GALLERY(PageFeatureUnlockBossFight) {
-    PageManager::Instance().OpenPage<PageFeatureUnlockBossFight>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageFeatureUnlockBossFight>(PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageFeatureUnlockDailyDungeon) {
-    PageManager::Instance().OpenPage<PageFeatureUnlockDailyDungeon>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageFeatureUnlockDailyDungeon>(PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageStageUnlock) {

@@ -1,5 +1,5 @@
 #include "Dev/Scripts.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/Modules/DropRates/PageGachaponDropList.h"
 #include "Game/Modules/MachineList/PageGachaponSelection.h"
@@ -17,37 +17,36 @@ Ref<InstanceGachapon> ActiveMachine() {
 }  // namespace
 
 ZORVALA_GALLERY(PagePetUpgrade) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PagePetUpgrade>(ActiveMachine(), PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PagePetUpgrade>(ActiveMachine(), PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageGachaponDetail) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PageGachaponDetail>(ActiveMachine(), PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageGachaponDetail>(ActiveMachine(), PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageGachaponDropList) {
-    PageManager::Instance().OpenPage<PageGachaponDropList>(PageGachaponDropListParam::Of(*ActiveMachine()),
-                                                           PageLayer::Overlay);
+    PageOpening::OpenPage<PageGachaponDropList>(PageGachaponDropListParam::Of(*ActiveMachine()), PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageGachaponSelection) {
-    PageManager::Instance().OpenPage<PageGachaponSelection>(PageLayer::Dialogue);
+    PageOpening::OpenPage<PageGachaponSelection>(PageLayer::Dialogue);
 }
 
 ZORVALA_GALLERY(PageGachaponUnlockAnim) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PageGachaponUnlockAnim>(2, PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageGachaponUnlockAnim>(2, PageLayer::Overlay);
     game.WaitForPage<PageGachaponUnlockAnim>();
     game.Seconds(3);
 }
 
 ZORVALA_GALLERY(PageGachaponUpgradeAnimation) {
-    PageManager::Instance().OpenPage<PageGachaponUpgradeAnimation>({.LifeCount = 2,
-                                                                    .PetRateFrom = 0.24f,
-                                                                    .PetRateTo = 0.26f,
-                                                                    .GameRateFrom = 0.11f,
-                                                                    .GameRateTo = 0.125f,
-                                                                    .LevelFrom = 2,
-                                                                    .LevelTo = 3},
-                                                                   PageLayer::Overlay);
+    PageOpening::OpenPage<PageGachaponUpgradeAnimation>({.LifeCount = 2,
+                                                         .PetRateFrom = 0.24f,
+                                                         .PetRateTo = 0.26f,
+                                                         .GameRateFrom = 0.11f,
+                                                         .GameRateTo = 0.125f,
+                                                         .LevelFrom = 2,
+                                                         .LevelTo = 3},
+                                                        PageLayer::Overlay);
 }
 
 }  // namespace Zorvala

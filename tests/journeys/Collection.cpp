@@ -6,7 +6,7 @@
 #include "Game/Common/Rewards/PageCollectPet.h"
 #include "Game/Common/Views/PageResourceSelection.h"
 #include "Game/Common/Views/ZorvalaResourceIconGridListView.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstancePet.h"
 #include "Game/Data/InstancePetAlbum.h"
 #include "Game/Data/Manager/PetFusionInventory.h"
@@ -30,7 +30,7 @@ int64_t Held(ResourceType type, int id) {
 
 void OpenDetail(Driver& game, int petId, bool fuseMode = false) {
     const Ref<InstancePet> pet = PetInventory::Instance().GetPet(petId);
-    PageManager::Instance().OpenSimpleZorvalaPage<PagePetDetail>({pet, {pet}, fuseMode}, PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PagePetDetail>({pet, {pet}, fuseMode}, PageLayer::Overlay);
     game.WaitForPage<PagePetDetail>();
 }
 
@@ -96,7 +96,7 @@ ZORVALA_JOURNEY(Collection, "collection") {
 ZORVALA_JOURNEY(Growth, "growth") {
     game.EnterLobby();
     const auto pets = PetInventory::Instance().GetAll();
-    PageManager::Instance().OpenSimpleZorvalaPage<PagePetDetail>({pets.front(), pets}, PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PagePetDetail>({pets.front(), pets}, PageLayer::Overlay);
     const auto browser = game.WaitForPage<PagePetDetail>();
     game.Tap("previous");
     game.Expect(browser->ShownPet() == pets.back(), "the last pet before the first");
@@ -141,7 +141,7 @@ ZORVALA_JOURNEY(Fusion, "fusion") {
     Stage(game, [](Backend::Play& play) { Backend::Staging::Give(play, "1:1:100000|1:12:10|5:1:1"); });
     const size_t fused = PetFusionInventory::Instance().GetAll().size();
     const int64_t tokens = ServerCount(game, ItemType::PetFusionToken);
-    PageManager::Instance().OpenPage<PagePetFusion>(PageLayer::Dialogue);
+    PageOpening::OpenPage<PagePetFusion>(PageLayer::Dialogue);
     game.WaitForPage<PagePetFusion>();
 
     Drop(game, "no picture");

@@ -1,6 +1,6 @@
 #include "Backend/Staging.h"
 #include "Dev/Scripts.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceProfile.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Community/PageProfile.h"
@@ -35,8 +35,8 @@ void LookAround(Driver& game) {
 }
 
 void DressUp(Driver& game) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PageProfile>({.Uid = game.PlayerUid(), .CheckAutoClaim = false},
-                                                               PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageProfile>({.Uid = game.PlayerUid(), .CheckAutoClaim = false},
+                                                    PageLayer::Overlay);
     const auto profile = [] { return AccountManager::Instance().PlayerProfile(); };
     game.Tap("editName");
     game.Tap("field");

@@ -2,6 +2,7 @@
 #include "Dev/Holdings.h"
 #include "Dev/Scripts.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
+#include "Game/Modules/MachineList/GachaponListView.h"
 #include "Game/Modules/Upgrade/PagePetUpgrade.h"
 
 namespace Zorvala {
@@ -15,6 +16,16 @@ Ref<InstancePet> PrepareAlmostGrownPet(Driver& game) {
         Backend::Staging::SetItem(play, ItemType::Gold, 900'000'000);
     });
     return PetInventory::Instance().GetResourceByTypeId(pet->PetId());
+}
+
+/// The card in the middle of the machines' row, or none when the row rests between two.
+int CentredCard(const Ref<Node>& page) {
+    const Ref<GachaponListView> row = page->GetComponentsInChildren<GachaponListView>().front();
+    const float middle = row->GetNode()->WorldRect().Center().X;
+    for (const Ref<ItemHolder>& holder : row->VisibleHolders()) {
+        if (std::abs(holder->Root->WorldRect().Center().X - middle) < 1) return holder->ItemIndex;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -46,9 +57,13 @@ ZORVALA_JOURNEY(LevelUp, "level-up") {
     ExpectHudInStep(game);
 
     game.Tap("machines");
-    game.WaitForPage("PageGachaponSelection");
+    const Ref<Node> machines = game.WaitForPage("PageGachaponSelection")->PageObject();
+    const int active = CentredCard(machines);
+    game.Expect(active >= 0, "the active machine's card in the middle");
     game.Swipe({900, 1000}, {200, 1000}, 1);
     game.Seconds(1);
+    game.Expect(CentredCard(machines) == active + 1, "the next card in the middle after one swipe");
+    game.Shot("machines-swiped");
     game.Tap("CHANGE");
     game.WaitUntilGone("PageGachaponSelection");
     game.Expect(GachaponInventory::Instance().ActiveGachaponId() < machine->GachaponId(), "an earlier machine");

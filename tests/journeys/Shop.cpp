@@ -37,6 +37,15 @@ void ExpectGain(Driver& game, ItemType item, int64_t gain, const std::function<v
     game.Expect(ServerCount(game, item) == before + gain, "a change of " + std::to_string(gain), place);
 }
 
+/// The offers scroll in the room below the awning: a header scrolled to the top stays whole.
+void ExpectNothingScrollsUnderTheAwning(Driver& game) {
+    const Ref<Node> page = game.WaitForPage("PageShopIap").As<Component>()->GetNode();
+    const float awning = page->Find("awning")->WorldRect().Min.Y;
+    const float viewport = page->Find("offers")->WorldRect().Max.Y;
+    game.Expect(viewport <= awning + 1, "the offers to be cut off at the awning, not " +
+                                            std::to_string(static_cast<int>(viewport - awning)) + " above it");
+}
+
 void PayInEachWay(Driver& game) {
     ExpectGain(game, ItemType::Gold, 3000, [&] {
         Buy(game, "PageShopIap", "Daily Gift");
@@ -68,6 +77,7 @@ void PayInEachWay(Driver& game) {
         Collect(game);
     });
     game.Shot("packs");
+    ExpectNothingScrollsUnderTheAwning(game);
 }
 
 void CancelAPurchase(Driver& game) {

@@ -1,4 +1,6 @@
 #include "Backend/Server.h"
+#include "Base/ScopeGuard.h"
+#include "Dev/FullDisk.h"
 #include "Dev/Scripts.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Ui/TextInput.h"
@@ -241,6 +243,47 @@ ZORVALA_JOURNEY(Outage, "outage") {
     game.Server().SetMinVersion("99.0");
     game.Launch();
     game.WaitForText("Update Required");
+}
+
+ZORVALA_JOURNEY(FullDisk, "full-disk") {
+    const ScopeGuard freeDisk([] { FullDisk::Free(); });
+    // Whatever else the game writes may fail meanwhile, and say so.
+    const auto freeSpace = [&game] {
+        FullDisk::Free();
+        for (const std::string& error : game.TakeErrors()) {
+            game.Expect(error.find("No space left on device") != std::string::npos, "no error like: " + error);
+        }
+    };
+    game.Launch();
+    game.WaitForPage("PageAccountLogin");
+    FullDisk::Fill(game.DataDirectory());
+    game.Tap("Play as Guest");
+    game.WaitForText("storage is full");
+    game.Settle();
+    game.Shot("sign-up-on-a-full-disk");
+    game.Expect(!game.FindButton("START"), "no start with a guest that the device does not hold");
+    freeSpace();
+    game.Tap("Retry");
+    const std::string guest = WaitUntilSignedIn(game);
+    game.Launch();
+    game.Expect(WaitUntilSignedIn(game) == guest, "the same guest after a restart");
+
+    // A day later the access token has run out, and the refresh behind the loading robot cannot be stored.
+    game.EnterLobby();
+    FullDisk::Fill(game.DataDirectory());
+    game.SkipTime(25 * 3600);
+    const std::string refreshToken = APIManager::Instance().RefreshToken();
+    const auto read = APIManager::Instance().DoServerCall([](APIManager& api) { return api.GetSelfAsync(); });
+    game.WaitForText("storage is full");
+    game.Seconds(1);
+    game.Shot("refresh-on-a-full-disk");
+    game.Expect(APIManager::Instance().RefreshToken() == refreshToken, "the stored sign-in still in use");
+    freeSpace();
+    game.Tap("Retry");
+    game.Expect(game.Await(read).IsOk(), "the call once the sign-in is stored");
+    game.Expect(APIManager::Instance().RefreshToken() != refreshToken, "the new sign-in in use");
+    game.Launch();
+    game.Expect(WaitUntilSignedIn(game) == game.PlayerUid(), "the same player after a restart");
 }
 
 }  // namespace Zorvala

@@ -3,6 +3,7 @@
 #include "Backend/Rules/Standing.h"
 #include "Base/Crypto.h"
 #include "Base/Text.h"
+#include "Schema/Wire/Endpoints.h"
 
 namespace Zorvala::Backend::Gateway {
 namespace {
@@ -31,7 +32,7 @@ ClientVerificationResponse ValidateClient(Call& call, const std::string& version
     }
     return {.MinVersion = minimum,
             .LatestVersion = minimum,
-            .ClientDownloadUrl = Address(call) + "/support",
+            .ClientDownloadUrl = Address(call) + std::string(Endpoints::SupportPage.Prefix),
             .AccountAPIUrl = Address(call),
             .ServerUid = kServerUid,
             .Maintenance = call.Options.Maintenance};

@@ -117,8 +117,8 @@ DateTime IssueAccessToken(Call& call, Session& session, const std::string& token
 
 UserLoginResponse Describe(const Call& call, const std::string& userUid, const std::string& accessToken,
                            const std::string& refreshToken) {
-    const Account& account = Found(call.Data.Accounts.Find(userUid), "This account no longer exists.");
-    return {userUid, accessToken, refreshToken, account.Username, call.PlayerOf(userUid).Profile.DisplayName};
+    return {userUid, accessToken, refreshToken, call.AccountOf(userUid).Username,
+            call.PlayerOf(userUid).Profile.DisplayName};
 }
 
 /// The refresh token `secret` of the session, a key for it unless it has one, and an access token that comes with it.

@@ -4,6 +4,7 @@
 #include "Backend/Accounts/Registration.h"
 #include "Backend/Accounts/Sessions.h"
 #include "Backend/Http/WebPage.h"
+#include "Schema/Wire/Endpoints.h"
 
 namespace Zorvala::Backend::WebSignIn {
 namespace {
@@ -22,7 +23,7 @@ const Account* AccountOf(const Call& call, const std::string& identity) {
 
 std::string PageAddress(Call& call, const std::string& stateToken) {
     Registration::Pending(call, stateToken, AuthType::Google);
-    return Gateway::Address(call) + "/web/signin/" + stateToken;
+    return Gateway::Address(call) + std::string(Endpoints::WebSignInPage.Prefix) + stateToken;
 }
 
 HttpResponse ShowPage(Call& call, const std::string& stateToken) {

@@ -23,6 +23,7 @@ template <class Rule>
 Router::Handler ForUser(Rule rule) {
     return [rule](Call& call, const PathValues& values) {
         const Session session = Sessions::Authenticate(call);
+        call.AccountOf(session.UserUid);
         SignedInCall signedIn{call, call.Data.Accounts.Edit(session.UserUid), session.Key};
         return HttpResponse{.Body = ToJson(Answer<ReasonResponse>(rule, signedIn, values))};
     };

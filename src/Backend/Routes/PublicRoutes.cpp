@@ -4,6 +4,7 @@
 #include "Backend/Routes/Arguments.h"
 #include "Backend/Routes/Routes.h"
 #include "Base/Files.h"
+#include "Schema/Wire/Endpoints.h"
 
 namespace Zorvala::Backend {
 namespace {
@@ -53,13 +54,13 @@ HttpResponse Generate(Call&, const std::string& /*model*/, const GenerateRequest
 }  // namespace
 
 void AddPublicRoutes(Router& router) {
-    router.Add("GET /probe", [](Call&, const PathValues&) { return HttpResponse{.Status = 204}; });
-    router.Add("GET /assets/*", Asset);
-    router.Add("GET /privacy", FixedPage("Privacy Policy", kPrivacy));
-    router.Add("GET /support", FixedPage("Support", kSupport));
-    router.Add("GET /web/signin/{}", Plain(WebSignIn::ShowPage));
-    router.Add("POST /web/signin/{}", Plain(WebSignIn::Confirm));
-    router.Add("POST /ai/v1beta/models/{}", Plain(Generate));
+    router.Add(Endpoints::Probe, [](Call&, const PathValues&) { return HttpResponse{.Status = 204}; });
+    router.Add(Endpoints::AssetFiles, Asset);
+    router.Add(Endpoints::PrivacyPage, FixedPage("Privacy Policy", kPrivacy));
+    router.Add(Endpoints::SupportPage, FixedPage("Support", kSupport));
+    router.Add(Endpoints::WebSignInPage, Plain(WebSignIn::ShowPage));
+    router.Add(Endpoints::WebSignInConfirmation, Plain(WebSignIn::Confirm));
+    router.Add(Endpoints::GenerativeService, Plain(Generate));
 }
 
 }  // namespace Zorvala::Backend

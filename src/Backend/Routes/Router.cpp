@@ -31,6 +31,11 @@ void Router::Add(std::string_view route, Handler handler) {
     _routes.push_back({words.at(0), Split(words.at(1), '/'), std::move(handler)});
 }
 
+void Router::Add(const PublicRoute& described, Handler handler) {
+    Add(ToUpper(EnumName(described.Method)) + " " + std::string(described.Prefix) + std::string(described.Rest),
+        std::move(handler));
+}
+
 void Router::Add(const Operation<>& described, Handler handler) {
     if (IsRouted(described)) {
         throw std::logic_error(LineOf(described) + " has two routes");

@@ -20,6 +20,7 @@ public:
     void Add(std::string_view route, Handler handler);
     /// A described endpoint, which may be routed only once.
     void Add(const Operation<>& described, Handler handler);
+    void Add(const PublicRoute& described, Handler handler);
     /// Throws unless each of these has its route.
     void RequireRouted(std::span<const Operation<>* const> described) const;
 

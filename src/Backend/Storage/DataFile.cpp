@@ -4,17 +4,12 @@
 #include <sqlite3.h>
 
 #include "Backend/Storage/WriteAheadLog.h"
-#include "Base/Files.h"
 
 namespace Zorvala::Backend {
 namespace {
 
 /// Marks a file as ours: the letters "ZRVL".
 constexpr int kApplicationId = 0x5A52564C;
-
-constexpr const char* kMarkerText =
-    "The back end keeps its data in the file beside this one, and will not start while that file is missing or "
-    "empty. Delete this marker to start afresh.\n";
 
 bool IsMissingOrEmpty(const std::filesystem::path& path) {
     std::error_code error;
@@ -24,7 +19,8 @@ bool IsMissingOrEmpty(const std::filesystem::path& path) {
 
 }  // namespace
 
-DataFile::DataFile(std::filesystem::path path) : _path(std::move(path)), _connection(nullptr, sqlite3_close) {
+DataFile::DataFile(std::filesystem::path path)
+    : _path(std::move(path)), _connection(nullptr, sqlite3_close), _marker(_path.string() + ".marker") {
     if (_path.has_parent_path()) {
         std::error_code error;
         std::filesystem::create_directories(_path.parent_path(), error);
@@ -37,25 +33,19 @@ DataFile::DataFile(std::filesystem::path path) : _path(std::move(path)), _connec
     Check(status);
     Verify();
     Prepare();
-    if (!_path.empty() && !std::filesystem::exists(MarkerPath())) {
-        Files::WriteAtomically(MarkerPath(), kMarkerText, Files::Access::OwnerOnly);
-    }
+    if (!_path.empty()) _marker.Open(_commits);
 }
 
 DataFile::~DataFile() = default;
-
-std::filesystem::path DataFile::MarkerPath() const {
-    return _path.string() + ".marker";
-}
 
 // SQLite would start afresh on a missing file, and apply a log only up to its first damaged frame.
 void DataFile::RequireKeptData() const {
     const std::filesystem::path log = WriteAheadLog::Of(_path);
     if (IsMissingOrEmpty(_path)) {
         const std::string_view state = std::filesystem::exists(_path) ? "is empty" : "is missing";
-        if (std::filesystem::exists(MarkerPath())) {
+        if (_marker.Exists()) {
             Fail(fmt::format("{}, though data was kept in it. Put it back, or delete {} to start afresh", state,
-                             MarkerPath().string()));
+                             _marker.Path().string()));
         }
         if (!IsMissingOrEmpty(log)) {
             Fail(fmt::format("{}, but its log {} is there. Put the file back, or move the log away to start afresh",
@@ -76,12 +66,20 @@ void DataFile::Verify() {
     Run("PRAGMA locking_mode = EXCLUSIVE");
     if (ValueOf("PRAGMA quick_check") != "ok") Fail("is damaged");
     const bool isNew = ValueOf("SELECT count(*) FROM sqlite_schema") == "0";
-    if (isNew && !_path.empty() && std::filesystem::exists(MarkerPath())) {
+    if (isNew && !_path.empty() && _marker.Exists()) {
         Fail(fmt::format("holds no data, though data was kept in it. Put it back, or delete {} to start afresh",
-                         MarkerPath().string()));
+                         _marker.Path().string()));
     }
     if (!isNew && ValueOf("PRAGMA application_id") != std::to_string(kApplicationId)) {
         Fail("belongs to another program");
+    }
+    // SQLite takes a log cut short, or one that is missing, as it finds it.
+    const uint64_t counted = _path.empty() ? 0 : _marker.Commits();
+    if (!isNew && CommitsHeld() < counted) {
+        Fail(
+            fmt::format("holds {} commits, but {} counts {}: saved writes are lost, most likely with the end of its "
+                        "log {}. Put the log back, or delete the marker to start with what the file holds",
+                        CommitsHeld(), _marker.Path().string(), counted, WriteAheadLog::Of(_path).string()));
     }
     sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
@@ -92,13 +90,20 @@ void DataFile::Verify() {
 void DataFile::Prepare() {
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = FULL");
-    Begin();
     if (ValueOf("PRAGMA application_id") == "0") {
+        Begin();
         Run(fmt::format("PRAGMA application_id = {}", kApplicationId));
         Run("CREATE TABLE records (kind TEXT NOT NULL, key TEXT NOT NULL, json TEXT NOT NULL, PRIMARY KEY (kind, "
             "key))");
     }
+    _isCounting = ValueOf("SELECT count(*) FROM sqlite_schema WHERE name = 'progress'") != "0";
+    _commits = CommitsHeld();
     Commit();
+}
+
+uint64_t DataFile::CommitsHeld() {
+    if (ValueOf("SELECT count(*) FROM sqlite_schema WHERE name = 'progress'") == "0") return 0;
+    return std::stoull(ValueOf("SELECT commits FROM progress"));
 }
 
 void DataFile::ForEach(std::string_view kind, const std::function<void(const std::string&, const std::string&)>& read) {
@@ -120,7 +125,19 @@ void DataFile::Begin() {
 }
 
 void DataFile::Commit() {
-    if (!sqlite3_get_autocommit(_connection.get())) Run("COMMIT");
+    if (sqlite3_get_autocommit(_connection.get())) return;
+    // A file from before commits were counted begins to count at its first commit, so that opening it changes
+    // nothing.
+    if (!_isCounting) {
+        Run("CREATE TABLE IF NOT EXISTS progress (commits INTEGER NOT NULL)");
+        Run("DELETE FROM progress");
+        Run("INSERT INTO progress VALUES (0)");
+    }
+    Run("UPDATE progress SET commits = ?", {std::to_string(_commits + 1)});
+    Run("COMMIT");
+    _isCounting = true;
+    ++_commits;
+    if (_marker.IsOpen()) _marker.Record(_commits);
 }
 
 void DataFile::Rollback() {

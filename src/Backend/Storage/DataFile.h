@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "Backend/Storage/Marker.h"
+
 struct sqlite3;
 
 namespace Zorvala::Backend {
@@ -15,7 +17,8 @@ namespace Zorvala::Backend {
 class DataFile {
 public:
     /// An empty path keeps the records in memory. A file that is locked, damaged or foreign is left as it was, and so
-    /// is one that has gone missing or lost its data since records were kept in it, which a marker beside it tells.
+    /// is one that has gone missing, lost its data or lost saved writes since records were kept in it, which a marker
+    /// beside it tells.
     explicit DataFile(std::filesystem::path path);
     ~DataFile();
 
@@ -24,7 +27,7 @@ public:
     /// The writes between two commits reach the disk together or not at all.
     void Put(std::string_view kind, std::string_view key, std::string_view json);
     void Remove(std::string_view kind, std::string_view key);
-    /// Returns once the writes are on disk.
+    /// Returns once the writes are on disk, and counted in the marker.
     void Commit();
     void Rollback();
 
@@ -33,10 +36,10 @@ public:
 private:
     using Row = std::vector<std::string>;
 
-    std::filesystem::path MarkerPath() const;
     void RequireKeptData() const;
     void Verify();
     void Prepare();
+    uint64_t CommitsHeld();
     void Begin();
     std::vector<Row> Run(const std::string& sql, std::initializer_list<std::string_view> parameters = {});
     std::string ValueOf(const std::string& sql) { return Run(sql).at(0).at(0); }
@@ -44,6 +47,10 @@ private:
 
     std::filesystem::path _path;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    Marker _marker;
+    /// Those that the file holds.
+    uint64_t _commits = 0;
+    bool _isCounting = false;
 };
 
 }  // namespace Zorvala::Backend

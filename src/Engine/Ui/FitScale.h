@@ -17,6 +17,11 @@ private:
 
     /// The node never grows past this scale.
     float _largest = 4;
+    /// Also makes the node as high as its parent at that scale, so that what is anchored to its top and its foot
+    /// moves apart on a taller screen while its width stays.
+    bool _fillHeight = false;
+    /// The node's size in the layout, which the scale is reckoned from.
+    Vec2 _size;
 };
 
 }  // namespace Zorvala

@@ -5,6 +5,15 @@
 #include "Engine/Ui/LayoutGroup.h"
 
 namespace Zorvala {
+namespace {
+
+/// How long a snapping list takes to centre an item.
+constexpr float kSettleSeconds = 0.3f;
+/// Content that is let go coasts on for this many seconds' worth of its speed (the motion keeps a tenth of its speed
+/// after each second: the integral of 0.1^t).
+constexpr float kCoastSeconds = 0.434f;
+
+}  // namespace
 
 void RecyclingList::ResetItems(int count) {
     Measure(count);
@@ -45,6 +54,7 @@ void RecyclingList::DeclareFields(Fields& fields) {
         _prefab = GetNode()->Children().front();
     }
     fields.Optional("empty", _empty);
+    fields.Optional("snap", _snap);
 
     ListParams& params = Params();
     params.Viewport = GetNode();
@@ -52,6 +62,44 @@ void RecyclingList::DeclareFields(Fields& fields) {
     fields.Optional("itemSize", params.DefaultItemSize);
     fields.Optional("spacing", params.Spacing);
     fields.Optional("padding", params.Padding);
+}
+
+void RecyclingList::OnBeginDrag(const PointerEvent& event) {
+    ScrollView::OnBeginDrag(event);
+    _swipedFrom = ItemCentredAt(Offset());
+}
+
+// A swipe goes to the item that its coasting would come nearest to, but never past the neighbours of the one it began
+// on, however far or fast it went.
+void RecyclingList::OnEndDrag(const PointerEvent& event) {
+    ScrollView::OnEndDrag(event);
+    if (!_snap || _starts.empty()) return;
+    const int reached = ItemCentredAt(Offset() + Velocity() * kCoastSeconds);
+    SettleOn(std::clamp(reached, _swipedFrom - 1, _swipedFrom + 1));
+}
+
+bool RecyclingList::OnWheel(Vec2 notches) {
+    if (!_snap) return ScrollView::OnWheel(notches);
+    const float turn = notches.X - notches.Y;
+    if (_starts.empty() || !CanScroll() || turn == 0) return false;
+    SettleOn(ItemCentredAt(Offset()) + (turn > 0 ? 1 : -1));
+    return true;
+}
+
+int RecyclingList::ItemCentredAt(float offset) const {
+    if (_starts.empty()) return 0;
+    const float middle = offset + ViewportLength() / 2;
+    const auto distance = [&](int item) { return std::abs((_starts[item] + _ends[item]) / 2 - middle); };
+    int nearest = 0;
+    for (int item = 1; item < ItemCount(); ++item) {
+        if (distance(item) < distance(nearest)) nearest = item;
+    }
+    return nearest;
+}
+
+void RecyclingList::SettleOn(int item) {
+    item = std::clamp(item, 0, ItemCount() - 1);
+    GlideTo((_starts[item] + _ends[item] - ViewportLength()) / 2, kSettleSeconds).Forget();
 }
 
 float RecyclingList::ItemSize(int index) {

@@ -28,6 +28,9 @@ public:
     Ref<ItemHolder> HolderIfVisible(int index) const;
 
     void DeclareFields(Fields& fields) override;
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
+    bool OnWheel(Vec2 notches) override;
 
 protected:
     virtual ListParams& Params() = 0;
@@ -64,6 +67,10 @@ private:
 
     int ItemCount() const { return static_cast<int>(_starts.size()); }
     float OffsetOf(const Target& target) const;
+    /// The item whose middle lies nearest to the viewport's middle at that offset.
+    int ItemCentredAt(float offset) const;
+    /// Glides until the item is centred.
+    void SettleOn(int item);
     void Measure(int count);
     void ShowItemsInSight();
     Ref<ItemHolder> HolderFor(int index, std::vector<Ref<ItemHolder>>& leaving);
@@ -77,6 +84,10 @@ private:
     bool _stale = false;
     bool _showing = false;
     std::optional<Target> _firstTarget;
+    /// The list comes to rest with an item centred, and a swipe or a turn of the wheel moves it by one item at most.
+    bool _snap = false;
+    /// The item that was centred when the swipe began.
+    int _swipedFrom = 0;
 
     /// Where each item starts and ends, from the start of the content.
     std::vector<float> _starts;

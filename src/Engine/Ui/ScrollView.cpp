@@ -56,7 +56,7 @@ void ScrollView::DeclareFields(Fields& fields) {
 }
 
 bool ScrollView::AcceptsDrag(Vec2 direction) const {
-    return _draggable && _motion.Range() > 0 && _horizontal == (std::abs(direction.X) > std::abs(direction.Y));
+    return CanScroll() && _horizontal == (std::abs(direction.X) > std::abs(direction.Y));
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
@@ -71,7 +71,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 }
 
 bool ScrollView::OnWheel(Vec2 notches) {
-    if (!_draggable || _motion.Range() <= 0) return false;
+    if (!CanScroll()) return false;
     SetOffset(Offset() + (notches.X - notches.Y) * kWheelStep);
     return true;
 }

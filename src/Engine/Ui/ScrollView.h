@@ -39,6 +39,10 @@ public:
 
 protected:
     float Along(Vec2 vector) const { return _horizontal ? vector.X : vector.Y; }
+    /// Along the offset, in units a second; it coasts on at this speed once let go.
+    float Velocity() const { return _motion.Velocity(); }
+    /// Draggable, and longer than the viewport.
+    bool CanScroll() const { return _draggable && _motion.Range() > 0; }
     /// Catches up with the sizes and the offset.
     void Sync();
 

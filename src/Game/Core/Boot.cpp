@@ -7,6 +7,7 @@
 #include "Platform/Http/Http.h"
 #include "Platform/Store/SandboxStore.h"
 #include "Platform/System/System.h"
+#include "Schema/Wire/Endpoints.h"
 
 namespace Zorvala {
 namespace {
@@ -27,7 +28,9 @@ void BootGame(const AppConfig& config, bool downloadContent) {
     if (downloadContent) {
         World::Get<Assets>().Store().EnableDownloads(
             World::Get<System>().DataPath("downloads"),
-            [folder = config.GatewayURL + "/assets/"](std::string path) { return FetchAsset(folder + path); });
+            [folder = config.GatewayURL + std::string(Endpoints::AssetFiles.Prefix)](std::string path) {
+                return FetchAsset(folder + path);
+            });
     }
     World::Get<Scenes>().Load("BootScene");
 }

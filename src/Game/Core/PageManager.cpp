@@ -18,11 +18,11 @@ void ThrowIfCleared(const PageHandle& pageModel) {
 
 }  // namespace
 
-PageHandle PageManager::Open(const PageHandle& pageModel, const std::type_info& pageClass, PageLayer pageLayer) {
+PageHandle PageOpening::OpenOfClass(const PageHandle& pageModel, const std::type_info& pageClass, PageLayer pageLayer) {
     pageModel->ComponentName = TypeName(pageClass);
     pageModel->Address = Format(PageAddress, pageModel->ComponentName);
     pageModel->LayerModel.SetHolderIndex(static_cast<int>(pageLayer));
-    OpenPage(pageModel);
+    PageManager::Instance().OpenPage(pageModel);
     return pageModel;
 }
 

@@ -3,39 +3,21 @@
 #include <string>
 #include <vector>
 
+#include "Game/Core/PageOpening.h"
 #include "Game/Runtime/PageManager/BasePageManager.h"
 
 namespace Zorvala {
 
 struct PageCollectResourceParam;
 
-/// The layer holders of the main canvas, back to front.
-enum class PageLayer { Base, Default, Dialogue, Overlay, System, Top };
-
 /// The game's typed face of the page queue: a page is named by its class, and its layout is "Page/" plus that name.
-class PageManager : public BasePageManager {
+class PageManager : public BasePageManager, public PageOpening {
 public:
-    static constexpr const char* PageAddress = "Page/{0}";
-
     static PageManager& Instance() { return Lookup<PageManager>(); }
 
     using BasePageManager::ClosePage;
     using BasePageManager::OpenPage;
-
-    template <class T>
-    PageHandle OpenPage(PageLayer pageLayer) {
-        return Open(MakeRef<PageModel<>>(), typeid(T), pageLayer);
-    }
-    template <class T>
-    PageHandle OpenPage(typename T::Param data, PageLayer pageLayer) {
-        return Open(MakeRef<PageModel<typename T::Param>>(std::move(data)), typeid(T), pageLayer);
-    }
-    /// For a page whose parameter is a ZorvalaPageParam around one value.
-    template <class T>
-    PageHandle OpenSimpleZorvalaPage(decltype(T::Param::Data) data, PageLayer pageLayer,
-                                     bool closeOnBaseClicked = false) {
-        return OpenPage<T>(typename T::Param(std::move(data), closeOnBaseClicked), pageLayer);
-    }
+    using PageOpening::OpenPage;
 
     /// Closes the lowest page of exactly that class, if one is open, and with it those above.
     template <class T>
@@ -72,11 +54,6 @@ public:
     static Task<> WaitUntilPageTransitedOut(PageHandle pageModel, bool showBlocker = true);
     static Task<> WaitUntilPageTransitedInOut(PageHandle pageModel, bool showBlocker = true);
     static Task<> WaitUntilPageIsRemoved(PageHandle pageModel, CancelToken cancellationToken = {});
-
-private:
-    friend class ChildPage;
-
-    PageHandle Open(const PageHandle& pageModel, const std::type_info& pageClass, PageLayer pageLayer);
 };
 
 }  // namespace Zorvala

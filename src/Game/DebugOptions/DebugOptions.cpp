@@ -2,7 +2,7 @@
 
 #include "Base/Format.h"
 #include "Engine/Assets/Assets.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Core/PageShortcuts.h"
 #include "Game/Data/InstanceMonster.h"
 #include "Game/Data/InstanceResourceFactory.h"
@@ -65,11 +65,11 @@ void StartRollMultiplierTutorial() {
 }
 
 void ShowLotteryPage() {
-    PageManager::Instance().OpenPage<PageLottery>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageLottery>(PageLayer::Overlay);
 }
 
 void ShowFeatureUnlockAnimation() {
-    PageManager::Instance().OpenSimpleZorvalaPage<PageFeatureUnlock>(FeatureUnlockType::DailyLogin, PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageFeatureUnlock>(FeatureUnlockType::DailyLogin, PageLayer::Overlay);
 }
 
 void LoadDatabase() {

@@ -3,6 +3,8 @@
 #include "Base/Text.h"
 #include "Engine/Core/World.h"
 #include "Game/AppConfig/AppConfig.h"
+#include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Battle/Rules/ServerCombatManager.h"
 #include "Game/Server/Endpoint.h"
@@ -51,10 +53,28 @@ void APIManager::SetStateToken(std::string stateToken) {
     World::Get<SealedPrefs>().SetString(kStateTokenKey, _stateToken);
 }
 
-void APIManager::SetLoginData(std::optional<UserLoginResponse> loginData) {
-    _userLoginResponse = std::move(loginData);
+bool APIManager::SetLoginData(std::optional<UserLoginResponse> loginData) {
     // A guest has no other key to the account than this, and the back end keeps its side through a power loss.
-    World::Get<SealedPrefs>().SetString(kLoginDataKey, ToJson(_userLoginResponse), Files::Durability::PowerLoss);
+    if (!World::Get<SealedPrefs>().SetString(kLoginDataKey, ToJson(loginData), Files::Durability::PowerLoss))
+        return false;
+    _userLoginResponse = std::move(loginData);
+    return true;
+}
+
+Task<> APIManager::TakeUp(std::optional<UserLoginResponse> loginData) {
+    while (!SetLoginData(loginData)) co_await AskForRoom();
+}
+
+Task<> APIManager::AskForRoom() {
+    // The loading robot that covers a call would keep the player from answering.
+    const ScopeGuard aside = MainCanvas() ? MainCanvas()->RobotLoaderView->StepAside() : ScopeGuard();
+    if (!_roomQuestion || _roomQuestion->HasEnded()) {
+        _roomQuestion = MainApp::Instance().ShowGenericDialogue(
+            "Storage Full",
+            "Your device's storage is full, so your sign-in cannot be saved. Please free some space and retry.",
+            "Retry");
+    }
+    co_await PageManager::WaitUntilPageIsRemoved(_roomQuestion);
 }
 
 std::string APIManager::AccessToken() const {
@@ -67,7 +87,8 @@ std::string APIManager::RefreshToken() const {
 
 void APIManager::Logout() {
     SetStateToken("");
-    SetLoginData(std::nullopt);
+    // Signed out all the same: the next start signs in again with what the device still holds.
+    if (!SetLoginData(std::nullopt)) _userLoginResponse.reset();
 }
 
 void APIManager::TestCatchRetry(int retryCount) {

@@ -4,6 +4,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Task.h"
 #include "Game/Runtime/BaseManager.h"
+#include "Game/Runtime/PageManager/Model/PageModel.h"
 #include "Game/Server/ApiResponse.h"
 #include "Platform/Http/HttpMessage.h"
 #include "Schema/Enums.h"
@@ -97,7 +98,10 @@ public:
     const std::string& StateToken() const { return _stateToken; }
     void SetStateToken(std::string stateToken);
     const std::optional<UserLoginResponse>& LoginData() const { return _userLoginResponse; }
-    void SetLoginData(std::optional<UserLoginResponse> loginData);
+    /// Stores the sign-in, and holds it from then on. When the device cannot keep it the answer is false, and the
+    /// sign-in held before stays: one that a restart would not find must not be used, since its first use ends the
+    /// one that is stored.
+    bool SetLoginData(std::optional<UserLoginResponse> loginData);
     std::string AccessToken() const;
     std::string RefreshToken() const;
     void Logout();
@@ -249,6 +253,11 @@ private:
     template <class Answer>
     Task<Answer> Send(EndpointOf<Answer> endpoint, const char* caller = __builtin_FUNCTION(), Answer noAnswer = {});
     Task<LoginResponse> SignIn(EndpointOf<LoginResponse> endpoint, const char* caller = __builtin_FUNCTION());
+    /// Holds the sign-in that an answer brought once the device keeps it. Until then the player is told that the
+    /// storage is full, and each Retry tries again.
+    Task<> TakeUp(std::optional<UserLoginResponse> loginData);
+    /// One question at a time, however many sign-ins wait for room.
+    Task<> AskForRoom();
     /// The body of the response; nothing when there is none to parse.
     Task<std::optional<std::string>> Exchange(Endpoint endpoint, std::string caller);
     Task<std::optional<HttpResponse>> DoRequest(HttpRequest request, std::string caller, std::string loggedUrl);
@@ -267,6 +276,7 @@ private:
     std::optional<GameServerResponse> _activeGameServer;
     std::optional<UserLoginResponse> _userLoginResponse;
     std::string _stateToken;
+    PageHandle _roomQuestion;
     bool _readingPlayer = false;
     /// Whether the endpoint last started is a GET, which changes nothing.
     bool _lastSentARead = false;

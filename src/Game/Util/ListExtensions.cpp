@@ -13,7 +13,7 @@ Task<> ListExtensions::LoopActionAsync(int count, std::function<Task<>(int)> act
 size_t ListExtensions::WeightedRandomIndex(size_t count, std::span<const double> weights) {
     if (count == 0 || count != weights.size()) throw std::invalid_argument("Invalid arguments.");
 
-    const double target = std::accumulate(weights.begin(), weights.end(), 0.0) * World::Get<Random>().Value();
+    const double target = std::accumulate(weights.begin(), weights.end(), 0.0) * World::Get<ListRandom>().Fraction();
     double runningTotal = 0;
     for (size_t i = 0; i < count; ++i) {
         runningTotal += weights[i];

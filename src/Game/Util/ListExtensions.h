@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -11,18 +12,25 @@
 
 namespace Zorvala {
 
-/// Random picks from lists and maps, all drawn from the world's generator, and loops that count.
+/// The generator of the list helpers and of nothing else, so that no other draw shifts theirs. Made on first use and
+/// seeded by the system; a scripted game seeds it with the game's own.
+class ListRandom : public Random {
+public:
+    using Random::Random;
+};
+
+/// Random picks from lists and maps, all drawn from ListRandom, and loops that count.
 class ListExtensions {
 public:
     /// The default value, and no draw, for an empty list.
     template <class T>
     static T RandomElement(const std::vector<T>& list) {
-        return list.empty() ? T{} : World::Get<Random>().Pick(list);
+        return list.empty() ? T{} : World::Get<ListRandom>().Pick(list);
     }
 
     template <class T>
     static std::vector<T>& ShuffleList(std::vector<T>& list) {
-        World::Get<Random>().Shuffle(list);
+        World::Get<ListRandom>().Shuffle(list);
         return list;
     }
 
@@ -54,10 +62,11 @@ public:
         for (int i = 0; i < std::ssize(list); ++i) action(T(list[i]), i);
     }
 
-    /// Awaits each item's task before the next begins. It works on its own copy of the list.
+    /// Awaits each item's task before the next begins; one that has finished already costs no frame. The list is
+    /// shared so that it outlives the waits, and items that the action appends are visited too.
     template <class T, class Action>
-    static Task<> ForEachWithIndexAsync(std::vector<T> list, Action action) {
-        for (int i = 0; i < std::ssize(list); ++i) co_await action(list[i], i);
+    static Task<> ForEachWithIndexAsync(std::shared_ptr<std::vector<T>> list, Action action) {
+        for (int i = 0; i < std::ssize(*list); ++i) co_await action(T((*list)[i]), i);
     }
 
     static void LoopAction(int count, const std::function<void(int)>& action);

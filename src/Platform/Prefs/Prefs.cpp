@@ -20,11 +20,15 @@ fs::path CopyOf(const fs::path& file) {
     return fs::path(file).concat(".copy");
 }
 
-void WriteOrLog(const fs::path& file, std::string_view bytes, Files::Durability durability) {
+bool WriteOrLog(const fs::path& file, std::string_view bytes, Files::Durability durability) {
     try {
         Files::WriteAtomically(file, bytes, Files::Access::OwnerOnly, durability);
+        return true;
     } catch (const std::exception& error) {
-        Log::Error(error.what());
+        // Such as a full disk: the values stay in memory for the next save, and a caller that cannot do without
+        // them being stored tells the player.
+        Log::Warning(error.what());
+        return false;
     }
 }
 
@@ -66,16 +70,16 @@ bool Prefs::Decode(const std::string& bytes) {
     return true;
 }
 
-void Prefs::Set(const std::string& key, Value value, Files::Durability durability) {
+bool Prefs::Set(const std::string& key, Value value, Files::Durability durability) {
     if (durability == Files::Durability::PowerLoss) _lastingKeys.insert(key);
     const auto entry = _values.find(key);
-    if (entry != _values.end() && entry->second == value) return;
+    if (entry != _values.end() && entry->second == value && !_unsaved) return true;
     _values[key] = std::move(value);
-    Save(durability);
+    return Save(durability);
 }
 
 void Prefs::DeleteKey(const std::string& key) {
-    if (_values.erase(key) > 0) Save();
+    if (_values.erase(key) > 0 || _unsaved) Save();
 }
 
 void Prefs::DeleteAll() {
@@ -83,8 +87,8 @@ void Prefs::DeleteAll() {
     Save();
 }
 
-void Prefs::Save(Files::Durability durability) {
-    if (_file.empty()) return;
+bool Prefs::Save(Files::Durability durability) {
+    if (_file.empty()) return true;
     // Every save replaces the whole file, so a save of any other value would otherwise put the lasting ones at risk.
     if (std::ranges::any_of(_lastingKeys, [this](const std::string& key) { return _values.contains(key); }))
         durability = Files::Durability::PowerLoss;
@@ -95,10 +99,12 @@ void Prefs::Save(Files::Durability durability) {
     try {
         bytes = Wrap(document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
     } catch (const std::exception& error) {
-        return Log::Error(error.what());
+        Log::Error(error.what());
+        return false;
     }
     // The copy is written once the file is whole, so that one of them always holds a complete store.
-    for (const fs::path& path : {_file, CopyOf(_file)}) WriteOrLog(path, bytes, durability);
+    _unsaved = !PrepareSave() || !WriteOrLog(_file, bytes, durability) || !WriteOrLog(CopyOf(_file), bytes, durability);
+    return !_unsaved;
 }
 
 PlainPrefs::PlainPrefs() {
@@ -107,9 +113,9 @@ PlainPrefs::PlainPrefs() {
 
 SealedPrefs::SealedPrefs() {
     const System& system = World::Get<System>();
-    const fs::path keyFile = system.DataPath("settings.key");
-    if (!keyFile.empty()) {
-        for (const fs::path& path : {keyFile, CopyOf(keyFile)}) {
+    _keyFile = system.DataPath("settings.key");
+    if (!_keyFile.empty()) {
+        for (const fs::path& path : {_keyFile, CopyOf(_keyFile)}) {
             const auto key = Files::Read(path);
             if (key && key->size() == Crypto::kSealKeyBytes && std::ranges::find(_keys, *key) == _keys.end())
                 _keys.push_back(*key);
@@ -117,10 +123,16 @@ SealedPrefs::SealedPrefs() {
     }
     Open(system.DataPath("settings.sealed"));
     if (_key.empty()) _key = _keys.empty() ? Crypto::RandomBytes(Crypto::kSealKeyBytes) : _keys.front();
-    if (keyFile.empty()) return;
-    for (const fs::path& path : {keyFile, CopyOf(keyFile)}) {
-        if (Files::Read(path) != _key) WriteOrLog(path, _key, Files::Durability::PowerLoss);
+    PrepareSave();
+}
+
+bool SealedPrefs::PrepareSave() {
+    if (_keyStored || _keyFile.empty()) return true;
+    _keyStored = true;
+    for (const fs::path& path : {_keyFile, CopyOf(_keyFile)}) {
+        if (Files::Read(path) != _key && !WriteOrLog(path, _key, Files::Durability::PowerLoss)) _keyStored = false;
     }
+    return _keyStored;
 }
 
 std::string SealedPrefs::Wrap(std::string bytes) const {

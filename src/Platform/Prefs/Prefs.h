@@ -26,20 +26,23 @@ public:
     bool GetBool(const std::string& key, bool fallback = false) const { return Get<int>(key, fallback) != 0; }
     std::string GetString(const std::string& key, std::string fallback = {}) const { return Get(key, fallback); }
 
-    void SetInt(const std::string& key, int value) { Set(key, value); }
-    void SetFloat(const std::string& key, float value) { Set(key, value); }
-    void SetBool(const std::string& key, bool value) { Set(key, value ? 1 : 0); }
+    // Each setter answers like Save.
+    bool SetInt(const std::string& key, int value) { return Set(key, value); }
+    bool SetFloat(const std::string& key, float value) { return Set(key, value); }
+    bool SetBool(const std::string& key, bool value) { return Set(key, value ? 1 : 0); }
     /// A value that must not be lost with the machine, such as the key to an account, asks for `PowerLoss`; every
     /// later save of the file is then as lasting, for as long as the value is held.
-    void SetString(const std::string& key, std::string value,
+    bool SetString(const std::string& key, std::string value,
                    Files::Durability durability = Files::Durability::ProgramEnd) {
-        Set(key, std::move(value), durability);
+        return Set(key, std::move(value), durability);
     }
 
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    /// Writes the file now. A failure is logged and the values stay in memory.
-    void Save(Files::Durability durability = Files::Durability::ProgramEnd);
+    /// Writes the file now, and answers whether the file and its copy hold every value. A failure, such as a full
+    /// disk, is logged and the values stay in memory; the next save or setter writes them, even one that changes
+    /// nothing.
+    bool Save(Files::Durability durability = Files::Durability::ProgramEnd);
 
     /// Whether values were stored that neither the file nor its copy could give back. Asking forgets it.
     bool TakeLoss() { return std::exchange(_lost, false); }
@@ -48,6 +51,8 @@ protected:
     /// Reads the file, or its copy where the file is damaged. With an empty path the store lives in memory only.
     void Open(std::filesystem::path file);
 
+    /// Whether what a save needs besides the file is stored, such as the key that it is sealed with.
+    virtual bool PrepareSave() { return true; }
     virtual std::string Wrap(std::string bytes) const { return bytes; }
     virtual std::optional<std::string> Unwrap(const std::string& bytes) { return bytes; }
 
@@ -60,13 +65,15 @@ private:
         const T* value = entry == _values.end() ? nullptr : std::get_if<T>(&entry->second);
         return value ? *value : fallback;
     }
-    void Set(const std::string& key, Value value, Files::Durability durability = Files::Durability::ProgramEnd);
+    bool Set(const std::string& key, Value value, Files::Durability durability = Files::Durability::ProgramEnd);
     bool Decode(const std::string& bytes);
     /// Makes the file and its copy hold these bytes, where they do not already.
     void Mend(const std::string& bytes) const;
 
     std::filesystem::path _file;
     bool _lost = false;
+    /// Whether the last save failed, so that the files may hold less than memory.
+    bool _unsaved = false;
     std::map<std::string, Value> _values;
     /// The keys whose values were asked to survive a power loss.
     std::set<std::string> _lastingKeys;
@@ -85,12 +92,17 @@ public:
     SealedPrefs();
 
 private:
+    /// Writes the key, where the key file or its copy does not hold it yet: a store sealed under a key that was
+    /// never kept could not be opened again.
+    bool PrepareSave() override;
     std::string Wrap(std::string bytes) const override;
     /// Tries each key that was found, and keeps the one that fits.
     std::optional<std::string> Unwrap(const std::string& bytes) override;
 
     std::vector<std::string> _keys;
     std::string _key;
+    std::filesystem::path _keyFile;
+    bool _keyStored = false;
 };
 
 }  // namespace Zorvala

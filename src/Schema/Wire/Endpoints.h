@@ -1,7 +1,7 @@
 #pragma once
 
-// Every endpoint of the back end, once: the client sends them and the server routes them from here. Only the files
-// that send or route include this.
+// Every endpoint of the back end, once: the client sends them and the server routes them from here, the API's and, at
+// the end, the pages and files beside it. Only the files that send or route include this.
 
 #include <memory>
 
@@ -197,5 +197,16 @@ inline constexpr const Operation<>* kAll[] = {
 consteval bool IsListed(const Operation<>& operation) {
     return std::ranges::find(kAll, &operation) != std::end(kAll);
 }
+
+// The pages and files beside the API, on the gateway's address. The privacy and support pages are also rows of the
+// localisation table, and the probe is the address that the set-up scene tests the connection with.
+inline constexpr PublicRoute Probe = {Get, "/probe"};
+inline constexpr PublicRoute AssetFiles = {Get, "/assets/", "*"};
+inline constexpr PublicRoute PrivacyPage = {Get, "/privacy"};
+inline constexpr PublicRoute SupportPage = {Get, "/support"};
+inline constexpr PublicRoute WebSignInPage = {Get, "/web/signin/", "{}"};
+inline constexpr PublicRoute WebSignInConfirmation = {Post, "/web/signin/", "{}"};
+/// The local stand-in for the generative service; the client sends that service's own paths after the prefix.
+inline constexpr PublicRoute GenerativeService = {Post, "/ai", "/v1beta/models/{}"};
 
 }  // namespace Zorvala::Endpoints

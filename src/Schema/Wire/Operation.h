@@ -91,6 +91,15 @@ private:
     }
 };
 
+/// A page or a file that the server offers beside the API: without an envelope or a credential, answered with
+/// nothing, bytes or a web page. A client puts its own part of the address, such as a file's name, after the prefix.
+struct PublicRoute {
+    Verb Method;
+    std::string_view Prefix;
+    /// What the server matches after the prefix: "{}" one segment, a closing "*" all that remain.
+    std::string_view Rest = "";
+};
+
 /// The type of a described endpoint's answer.
 template <const auto& Described>
 using AnswerOf = typename std::remove_cvref_t<decltype(Described)>::Answer;

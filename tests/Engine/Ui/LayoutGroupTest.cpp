@@ -71,5 +71,23 @@ TEST_F(LayoutGroupTest, AFittedGroupTakesTheRoomOfItsParentUpToItsLargestScale) 
     EXPECT_EQ(RectOf("capped").Width(), 150);
 }
 
+TEST_F(LayoutGroupTest, AFittedGroupThatFillsTheHeightKeepsItsWidthAndMovesItsTopAndFootApart) {
+    Open(R"(<Node id="room" size="200 600">
+              <Node id="group" size="100">
+                <With.FitScale fillHeight="true"/>
+                <Node id="top" anchor="top" size="10"/>
+                <Node id="foot" anchor="bottom" size="10"/>
+              </Node>
+            </Node>)");
+    EXPECT_EQ(RectOf("group"), (Rect{{-100, -300}, {100, 300}}));
+    EXPECT_EQ(RectOf("top"), (Rect{{-10, 280}, {10, 300}}));
+    EXPECT_EQ(RectOf("foot"), (Rect{{-10, -300}, {10, -280}}));
+
+    // Where the height binds, the group is its own size again.
+    NodeOf("room")->SetSize({200, 100});
+    Frames(1);
+    EXPECT_EQ(RectOf("group"), (Rect{{-50, -50}, {50, 50}}));
+}
+
 }  // namespace
 }  // namespace Zorvala

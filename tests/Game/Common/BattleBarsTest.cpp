@@ -27,8 +27,11 @@ TEST_F(BattleBarsTest, ThePityBarIsFullAtTheCapAndItsLabelStopsThere) {
           <Bar id="bar"/><IconButton id="info"/>
         </CatchPityView>)");
     const auto bar = view->GetNode()->Find("bar")->GetComponent<ProgressBar>();
-    const std::tuple<float, float, std::string> cases[] = {
-        {0, 0, "0%"}, {12.5f, 0.25f, "12.5%"}, {50, 1, "50%"}, {75, 1, "50%"}};
+    const std::tuple<float, float, std::string> cases[] = {{0, 0, "0%"},
+                                                           {12.5f, 0.25f, "12.5%"},
+                                                           {14.999999f, 14.999999f / 50, "14.999999%"},
+                                                           {50, 1, "50%"},
+                                                           {75, 1, "50%"}};
     for (const auto& [chance, fraction, label] : cases) {
         view->SetBar(chance);
         EXPECT_FLOAT_EQ(bar->Fraction(), fraction) << chance;

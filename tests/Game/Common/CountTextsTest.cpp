@@ -8,7 +8,7 @@
 #include "Game/Common/Views/InstanceItemView.h"
 #include "Game/Common/Views/PetNameView.h"
 #include "Game/Core/MainUiCanvas.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceAchievement.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
@@ -81,7 +81,7 @@ TEST_F(CountTextsTest, PagesGroupOnlyTheDigitsThatTheirFormatGroups) {
     const SLotteryResult result{.Lottery = SLottery{.LotteryId = 11, .TotalGold = 1240000},
                                 .WinningNumber = "4827",
                                 .Winners = {{620000, 1, 620000}}};
-    PageManager::Instance().OpenSimpleZorvalaPage<PageLotteryResult>(result, PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageLotteryResult>(result, PageLayer::Overlay);
     game.WaitForPage("PageLotteryResult");
     EXPECT_TRUE(game.Sees("1240000"));
     EXPECT_TRUE(game.Sees("620,000"));

@@ -46,6 +46,15 @@ protected:
         return Get<List>("list");
     }
 
+    /// A row 300 wide of items 100 wide, which is centred on item n at an offset of 100 n.
+    Ref<NumberList> MakeSnapping() {
+        _canvas =
+            Show(R"(<NumberList id="list" size="300 500" horizontal="true" snap="true" spacing="0" padding="100 0">)"
+                 R"(<NumberView size="100" button="#tap"><TapArea id="tap" anchor="fill"/></NumberView>)"
+                 "</NumberList>");
+        return Get<NumberList>("list");
+    }
+
     /// Without the template.
     size_t ViewCount() const { return _canvas->GetComponentsInChildren<NumberView>(true).size() - 1; }
 };
@@ -102,6 +111,49 @@ TEST_F(ListsTest, AnItemTakesTheViewportsLengthOnlyWhenAskedAndWhenThereIsOne) {
         const Rect item = list->GetItemViewIfVisible(0)->GetNode()->WorldRect();
         EXPECT_EQ(std::string(c.Fields).find("horizontal") != std::string::npos ? item.Size().X : item.Size().Y,
                   c.Length);
+    }
+}
+
+TEST_F(ListsTest, ASnappingListComesToRestOnAnItemAndASwipeMovesItByOneAtMost) {
+    const struct {
+        const char* Gesture;
+        int From;
+        float Distance;
+        int Frames;
+        int Expected;
+    } cases[] = {{"a short drag springs back", 5, 30, 10, 5},
+                 {"past half an item", 5, 70, 10, 6},
+                 {"backwards", 5, -70, 10, 4},
+                 {"a long slow drag", 5, 260, 10, 6},
+                 {"a fling that would coast far", 5, 60, 2, 6},
+                 {"past the last item", 9, 70, 10, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Gesture);
+        const auto list = MakeSnapping();
+        list->SetData(Numbers(10));
+        list->ScrollTo(c.From, 0.5f, 0.5f);
+        Frames(1);
+        ASSERT_FLOAT_EQ(list->Offset(), 100.f * c.From);
+
+        Press({50, 0});
+        for (int step = 1; step <= c.Frames; ++step) MoveTo({50 - c.Distance * step / c.Frames, 0});
+        // A slow drag ends with the finger at rest, a fling while it still moves.
+        if (c.Frames > 2) Seconds(0.5f);
+        Release({50 - c.Distance, 0});
+        Seconds(1.5f);
+        EXPECT_FLOAT_EQ(list->Offset(), 100.f * c.Expected);
+        std::exchange(_canvas, nullptr)->Destroy();
+    }
+}
+
+TEST_F(ListsTest, EachTurnOfTheWheelMovesASnappingListByOneItem) {
+    const auto list = MakeSnapping();
+    list->SetData(Numbers(10));
+    Frames(1);
+    for (const float expected : {100, 200}) {
+        Send({.Type = InputEvent::Kind::Wheel, .Position = Canvas::WorldToScreen({}), .Wheel = {0, -1}});
+        Seconds(1);
+        EXPECT_FLOAT_EQ(list->Offset(), expected);
     }
 }
 

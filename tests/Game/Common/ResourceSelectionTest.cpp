@@ -1,5 +1,5 @@
 #include "Game/Common/Views/PageResourceSelection.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Support/GameTest.h"
 
@@ -38,7 +38,7 @@ TEST_F(ResourceSelectionTest, ConfirmsWhatTheTapsLeaveSelected) {
             for (const auto& resource : page->SelectedResources()) confirmed.push_back(resource->TypeId());
             page->ClosePage();
         };
-        PageManager::Instance().OpenPage<PageResourceSelection>(param, PageLayer::Overlay);
+        PageOpening::OpenPage<PageResourceSelection>(param, PageLayer::Overlay);
         const auto page = game.WaitForPage<PageResourceSelection>();
 
         for (const int id : each.Taps)

@@ -107,12 +107,15 @@ TEST_F(PageQueue, ClearingEndsEveryWaitAndLowersTheBlocker) {
     game.Settle();
     const PageHandle dropped = Open("b");
     const Task<> removal = PageManager::WaitUntilPageIsRemoved(open);
+    const Task<> exit = PageManager::WaitUntilPageTransitedOut(open);
+    const Task<> visit = PageManager::WaitUntilPageTransitedInOut(open);
     const auto entrance = PageManager::WaitUntilPageTransitedIn<PageGenericDialogue>(dropped);
     Pages().ClearPages();
 
     EXPECT_TRUE(PageManager::WaitUntilPageIsRemoved(open).IsDone());
     EXPECT_FALSE(game.Await(entrance));
-    EXPECT_TRUE(game.Await(WasCancelled(removal)));
+    // A cleared page is never removed, nor does it leave: whoever waited for that does not go on.
+    for (const Task<>& wait : {removal, exit, visit}) EXPECT_TRUE(game.Await(WasCancelled(wait)));
     EXPECT_FALSE(IsBlocked());
     EXPECT_FALSE(open->IsPageRemoved());
     EXPECT_THAT(_trace, testing::ElementsAre("a added", "a in"));

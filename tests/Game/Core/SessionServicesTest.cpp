@@ -4,6 +4,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Game/Core/DLCManager.h"
 #include "Game/Core/GameSessionHeartbeat.h"
+#include "Game/Core/LocalisationManager.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/WebViewManager.h"
 #include "Game/Data/InstancePlayer.h"
@@ -11,6 +12,7 @@
 #include "Game/Server/APIManager.h"
 #include "Platform/Http/InProcessHttp.h"
 #include "Platform/Window/Display.h"
+#include "Schema/Wire/Endpoints.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -62,7 +64,10 @@ TEST_F(Services, PlayTimeSkipsPausesAndNeverReachesAnotherPlayer) {
 }
 
 TEST_F(Services, TheScreenIsBlockedForAsLongAsTheProbeFails) {
-    game.Network().Faults = [](const HttpRequest& request) { return HttpFault{request.Url.ends_with("/probe")}; };
+    // The set-up scene names the probe's address itself.
+    game.Network().Faults = [](const HttpRequest& request) {
+        return HttpFault{request.Url.ends_with(Endpoints::Probe.Prefix)};
+    };
     game.Seconds(10);
     EXPECT_TRUE(MainCanvas()->RobotLoaderView->IsShown());
     game.Network().Faults = nullptr;
@@ -71,9 +76,13 @@ TEST_F(Services, TheScreenIsBlockedForAsLongAsTheProbeFails) {
 }
 
 TEST_F(Services, TheWebViewShowsAPageUntilItIsClosed) {
+    // The addresses are rows of the localisation table.
+    EXPECT_EQ(LocalisationManager::Get("URL_CUSTOMER_SERVICE"), Endpoints::SupportPage.Prefix);
+    const std::string privacy = LocalisationManager::Get("URL_PRIVACY_POLICY");
+    EXPECT_EQ(privacy, Endpoints::PrivacyPage.Prefix);
     int status = 0;
     const Task<> reading = WebViewManager::OpenUrlAsync(
-        "/privacy", [&](const Ref<WebView>&, int code, const std::string&) { status = code; });
+        privacy, [&](const Ref<WebView>&, int code, const std::string&) { status = code; });
     game.WaitForText("Privacy");
     game.Tap("close");
     game.Await(reading);

@@ -2,10 +2,13 @@
 
 #include "Backend/Staging.h"
 #include "Game/Common/Rewards/PageCollectPet.h"
+#include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/Manager/PetInventory.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
+#include "Game/Modules/MiniGame/MatchThree/FlipResourceIconView.h"
+#include "Game/Modules/MiniGame/MatchThree/PageMiniGameMatchThree.h"
 #include "Game/Modules/MiniGame/MiniGamePages.h"
 #include "Game/Modules/MiniGame/MiniGameShortcuts.h"
 #include "Game/Modules/MiniGame/PageMiniGame.h"
@@ -95,6 +98,30 @@ TEST_F(MiniGameTest, APrizeThatIsNoPetAndNotInThePoolIsStillShown) {
         EXPECT_TRUE(game.Sees("777"));
         ExpectItCloses(page);
     }
+}
+
+TEST_F(MiniGameTest, AMatchTakesTapsAsItComesInAndShowsItsPrizeOnTheThirdMatchingCard) {
+    const PageHandle page = Open(FakeMatch(), true);
+    Ref<PageMiniGameMatchThree> match;
+    game.Until("the board", [&] { return (match = PageManager::Find<PageMiniGameMatchThree>()) != nullptr; });
+    const auto cards = match->GetNode()->GetComponentsInChildren<FlipResourceIconView>(true);
+    game.Until("a card to turn", [&] {
+        cards.back()->Button->ClickAsync();
+        return cards.back()->Clicked || page->HasTransitedIn();
+    });
+    EXPECT_TRUE(cards.back()->Clicked && !page->HasTransitedIn()) << "a card turns while the board is still coming in";
+
+    // Auto play turns the rest; the prize follows the card that completes the match at once.
+    int turned = 0, framesSinceTurn = 0;
+    game.Until("the prize", [&] {
+        const auto now = std::ranges::count_if(cards, [](const auto& card) { return card->Clicked; });
+        framesSinceTurn = now > turned ? 0 : framesSinceTurn + 1;
+        turned = static_cast<int>(now);
+        return PageManager::Find<PageCollectPet>() != nullptr;
+    });
+    EXPECT_GE(turned, 3);
+    EXPECT_LE(framesSinceTurn, 3);
+    ExpectItCloses(page);
 }
 
 TEST_F(MiniGameTest, AGameWithNothingToShowCloses) {

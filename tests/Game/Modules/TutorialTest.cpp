@@ -1,6 +1,8 @@
 #include "Backend/Call.h"
 #include "Backend/Staging.h"
+#include "Base/Files.h"
 #include "Dev/Holdings.h"
+#include "Engine/Animation/ClipDecoder.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Ui/Graphic.h"
@@ -12,10 +14,13 @@
 #include "Game/Modules/FeatureUnlock/FeatureUnlockButtons.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/MainMenu/MainLeftMenuView.h"
+#include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Game/Modules/Tutorial/BossBattleTutorialPlayer.h"
 #include "Game/Modules/Tutorial/DailyDungeonTutorialPlayer.h"
 #include "Game/Modules/Tutorial/Pages/PageCompactRobotDialogue.h"
+#include "Game/Modules/Tutorial/Pages/PageMaskedPointer.h"
 #include "Game/Modules/Tutorial/RollModeTutorialPlayers.h"
+#include "Platform/Window/Display.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -72,6 +77,20 @@ TEST_F(TutorialTest, AFeaturesButtonAppearsAfterItsTeaserBrokeAndBeforeTheTeaser
     game.Settle();
 }
 
+/// Whether the pointing hand, turned as it is drawn, lies over any point of a grid over the box. The hand is its
+/// finger, its knuckles and its palm with the cuff, in the units of its picture from the fingertip.
+bool HandCovers(const Ref<Node>& hand, const Rect& box) {
+    const Rect parts[] = {{{-20, -91}, {21, 4}}, {{-20, -91}, {73, -48}}, {{-48, -179}, {95, -90}}};
+    for (int i = 0; i <= 12; ++i) {
+        for (int j = 0; j <= 4; ++j) {
+            const Vec3 point{box.Min.X + box.Width() * i / 12, box.Min.Y + box.Height() * j / 4, 0};
+            const Vec2 local = hand->InverseTransformPoint(point).XY();
+            if (std::ranges::any_of(parts, [&](const Rect& part) { return part.Contains(local); })) return true;
+        }
+    }
+    return false;
+}
+
 /// The box around whatever is drawn of the node and below it.
 Rect DrawnRect(const Ref<Node>& node) {
     std::optional<Rect> box;
@@ -112,6 +131,45 @@ TEST(FirstRunTest, TheWordsOnTheFirstPetStandWhereTheyShouldAndCoverNothingOfIt)
         }
         game.Stop();
     }
+}
+
+TEST(FirstRunTest, TheHandOnTheRollButtonLeavesTheTokenCounterInSight) {
+    for (const int height : {960, 1200}) {
+        SCOPED_TRACE(height);
+        Driver game({.Window = {.Width = 540, .Height = height, .Offscreen = true}});
+        game.Launch();
+        game.Tap("Play as Guest");
+        game.Tap("START");
+        game.WaitForPage("PageFullscreenRobotDialogue");
+        game.Tap("continue");
+        game.Tap("continue");
+        {
+            const Ref<Node> pointer = game.WaitForPage("PageMaskedPointer").As<Component>()->GetNode();
+            game.Settle();
+            const Ref<Node> tokens = game.WaitForPage("PageRollTutorialV2").As<Component>()->GetNode()->Find("tokens");
+            EXPECT_FALSE(HandCovers(pointer->Find("hand"), DrawnRect(tokens)));
+        }
+        game.Stop();
+    }
+}
+
+// The page fades the clip's last frame out into the game, so that frame is the scene itself and not a dark screen.
+TEST(IntroClipTest, EndsOnTheLitMeadow) {
+    std::optional<std::string> file = Files::Read(Display::ShippedAssets() / "clips" / "intro.webp");
+    ASSERT_TRUE(file);
+    const auto clip = ClipDecoder::Open(std::move(*file));
+    ASSERT_TRUE(clip);
+    const std::optional<Picture> last = clip->AdvanceTo(clip->Seconds() - 0.01f, true);
+    ASSERT_TRUE(last);
+
+    double light = 0;
+    for (int y = 0; y < last->Height; ++y) {
+        for (int x = 0; x < last->Width; ++x) {
+            const std::uint8_t* pixel = last->At(x, y);
+            light += 0.3 * pixel[0] + 0.59 * pixel[1] + 0.11 * pixel[2];
+        }
+    }
+    EXPECT_GT(light / (last->Width * last->Height), 100);
 }
 
 TEST_F(TutorialTest, ABossThatFallsInTheFirstTurnDoesNotStrike) {
@@ -204,6 +262,25 @@ TEST_F(TutorialTest, ADialogueWhoseVoiceIsMissingGoesOnWithoutIt) {
     game.TakeErrors();
 }
 
+TEST_F(TutorialTest, TheHandOnTheLobbysRollButtonLeavesTheCounterItsTimerAndTheMultiplierInSight) {
+    Stage(game, [](Backend::Play& play) { Backend::Staging::SetItem(play, ItemType::GachaponToken, 5); });
+    const Task<> script = MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync();
+    game.Tap("continue");
+    game.WaitForPage("PageFullscreenRobotDialogue");
+    TapThroughWords("continue");
+    {
+        const Ref<Node> pointer = game.WaitForPage("PageMaskedPointer").As<Component>()->GetNode();
+        game.Settle();
+        const Ref<Node> menu = MainCanvas()->MainMenuView->GetNode();
+        EXPECT_TRUE(menu->Find("refill")->IsActive());
+        for (const char* neighbour : {"tokens", "multiplier"})
+            EXPECT_FALSE(HandCovers(pointer->Find("hand"), DrawnRect(menu->Find(neighbour)))) << neighbour;
+    }
+    MainApp::Instance().ClearUi();
+    game.Settle();
+    game.TakeErrors();
+}
+
 TEST_F(TutorialTest, WithoutTokensTheAutoRollTutorialOnlyHints) {
     Stage(game, [](Backend::Play& play) { Backend::Staging::SetItem(play, ItemType::GachaponToken, 0); });
     const Task<> script = MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync();
@@ -216,6 +293,37 @@ TEST_F(TutorialTest, WithoutTokensTheAutoRollTutorialOnlyHints) {
 
     EXPECT_FALSE(GachaponController::Instance()->IsAutoRoll());
     EXPECT_EQ(game.PageStack(), std::vector<std::string>{"PageLobby"});
+}
+
+TEST_F(TutorialTest, AHeldRollButtonTurnsAutoRollOnAtOnceAndTheRollFollowsAsThePointerCloses) {
+    const Ref<GachaponController> machine = GachaponController::Instance();
+    const Task<> script = MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync();
+    game.Tap("continue");
+    game.WaitForPage("PageFullscreenRobotDialogue");
+    TapThroughWords("continue");
+    const PageHandle pointer = game.WaitForPage<PageMaskedPointer>()->PageModel();
+    game.Hold("pointed", 0.5f);
+    game.Seconds(1);
+    EXPECT_FALSE(machine->IsAutoRoll());
+    EXPECT_FALSE(pointer->HasStartedTransitOut()) << "a short press does not count";
+
+    bool onWhilePointerUp = false;
+    game.AroundFrame = [&](const std::function<void()>& frame) {
+        frame();
+        onWhilePointerUp |= machine->IsAutoRoll() && !pointer->HasEnded();
+    };
+    game.Hold("pointed", 1.1f);
+    game.Await(script);
+    game.AroundFrame = nullptr;
+    EXPECT_TRUE(onWhilePointerUp) << "auto roll is on as soon as the hold counts";
+    EXPECT_TRUE(machine->IsRolling()) << "the roll starts once the pointer has closed";
+
+    machine->SetAutoRoll(false, true);
+    game.Until("the roll to end", [&] {
+        if (game.FindButton("collect")) game.Tap("collect");
+        return !machine->IsBusy();
+    });
+    game.Settle();
 }
 
 }  // namespace

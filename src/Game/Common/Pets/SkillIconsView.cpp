@@ -1,14 +1,14 @@
 #include "Game/Common/Pets/SkillIconsView.h"
 
 #include "Game/Common/Pets/PageSkillDetail.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 
 namespace Zorvala {
 
 ZORVALA_COMPONENT(SkillIconsView);
 
 void SkillIconsView::ShowSkill(const Ref<Skill>& skill) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PageSkillDetail>(skill, PageLayer::Overlay, true);
+    PageOpening::OpenSimpleZorvalaPage<PageSkillDetail>(skill, PageLayer::Overlay, true);
 }
 
 void SkillIconsView::UpdateComp(const Ref<Skill>& skill, const Ref<SkillIcon>& icon) {

@@ -5,7 +5,7 @@
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Ui/VantorImage.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceAchievement.h"
 #include "Game/Modules/Achievement/AchievementCategoryGroup.h"
 #include "Game/Modules/Community/PageAchievementCategoryGroup.h"
@@ -39,8 +39,7 @@ void AchievementCategoryIconView::SetUi(Ref<Zorvala::AchievementCategoryGroup> a
 }
 
 void AchievementCategoryIconView::OpenDetail() {
-    PageManager::Instance().OpenSimpleZorvalaPage<PageAchievementCategoryGroup>(AchievementCategoryGroup,
-                                                                                PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageAchievementCategoryGroup>(AchievementCategoryGroup, PageLayer::Overlay);
 }
 
 }  // namespace Zorvala

@@ -12,7 +12,8 @@
 namespace Zorvala {
 namespace {
 
-/// A request that got no answer has no message either.
+/// A request that got no answer has no message either. This is for the console: the dialogues show the server's
+/// message as it came, empty or not.
 std::string OrNoAnswer(const std::string& message) {
     return message.empty() ? "Unable to reach the server. Please try again." : message;
 }
@@ -48,17 +49,16 @@ void NetworkLogin::ShowInfo(const std::string& desc) {
 }
 
 Task<> NetworkLogin::ShowError(std::string errorMessage) {
-    return PageManager::WaitUntilPageIsRemoved(
-        MainApp::Instance().ShowGenericDialogue("ERROR", OrNoAnswer(errorMessage), "Close"));
+    return PageManager::WaitUntilPageIsRemoved(MainApp::Instance().ShowGenericDialogue("ERROR", errorMessage, "Close"));
 }
 
 Task<> NetworkLogin::ShowNotice(std::string title, std::string message) {
     return PageManager::WaitUntilPageIsRemoved(
-        MainApp::Instance().ShowGenericDialogue(title, OrNoAnswer(message), {.ShowCloseButton = true}));
+        MainApp::Instance().ShowGenericDialogue(title, message, {.ShowCloseButton = true}));
 }
 
 void NetworkLogin::ShowSetback(std::string message, Callback<> back) {
-    MainApp::Instance().ShowGenericDialogue("ERROR", OrNoAnswer(message), "Back", [back] { back(); });
+    MainApp::Instance().ShowGenericDialogue("ERROR", message, "Back", [back] { back(); });
 }
 
 Task<ReasonCode> NetworkLogin::ValidateClient() {

@@ -5,7 +5,7 @@
 #include "Game/Common/Hud/TopMenuPause.h"
 #include "Game/Common/Views/InstanceResourcePoolView.h"
 #include "Game/Common/Views/SimpleTimerView.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceAchievement.h"
 #include "Game/Modules/Achievement/AchievementListView.h"
 #include "Game/Modules/Achievement/ClaimFlights.h"
@@ -67,7 +67,7 @@ void PageTasks::RefreshMilestone() {
 }
 
 void PageTasks::GoToAchievement() {
-    PageManager::Instance().OpenPage<PageAchievements>(PageLayer::Dialogue);
+    PageOpening::OpenPage<PageAchievements>(PageLayer::Dialogue);
 }
 
 Task<> PageTasks::MilestoneClicked() {

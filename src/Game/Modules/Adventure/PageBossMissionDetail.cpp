@@ -4,7 +4,7 @@
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Pets/PetViewUi.h"
 #include "Game/Common/Views/InstanceResourcePoolView.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceMonster.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/GachaponInventory.h"
@@ -111,7 +111,7 @@ void PageBossMissionDetail::UpgradeClicked() {
     const auto highest = GachaponInventory::Instance().HighestUnlockGachapon();
     GachaponInventory::Instance().SetActive(highest);
     ClosePage();
-    PageManager::Instance().OpenSimpleZorvalaPage<PagePetUpgrade>(highest, PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PagePetUpgrade>(highest, PageLayer::Overlay);
 }
 
 void PageBossMissionDetail::ShowPetDetail() {

@@ -3,7 +3,7 @@
 #include "Engine/Feedback/FeedbackPlayer.h"
 #include "Game/Common/Ui/VantorImage.h"
 #include "Game/Common/Views/SimpleTimerView.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstancePet.h"
 #include "Game/Data/SBattle.h"
 #include "Game/MainApp.h"
@@ -66,15 +66,15 @@ void PageDiscovery::PetClicked(int index) {
 }
 
 void PageDiscovery::SpottedClicked() {
-    PageManager::Instance().OpenPage<PagePetSpotted>(PageLayer::Dialogue);
+    PageOpening::OpenPage<PagePetSpotted>(PageLayer::Dialogue);
 }
 
 void PageDiscovery::StageClicked() {
-    PageManager::Instance().OpenPage<PageStageSelection>(PageLayer::Dialogue);
+    PageOpening::OpenPage<PageStageSelection>(PageLayer::Dialogue);
 }
 
 void PageDiscovery::RaidButtonClicked() {
-    PageManager::Instance().OpenPage<PageRaidSelection>(PageLayer::Dialogue);
+    PageOpening::OpenPage<PageRaidSelection>(PageLayer::Dialogue);
 }
 
 void PageDiscovery::BackButtonClicked() {

@@ -1,6 +1,6 @@
 #include "Game/Modules/Community/PageCommunity.h"
 
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Achievement/AchievementManager.h"
@@ -82,7 +82,7 @@ void PageCommunity::CheckNotification() {
 
 void PageCommunity::OpenMailbox() {
     if (IsPending(_pageOpened)) return;
-    _pageOpened = PageManager::Instance().OpenSimpleZorvalaPage<PageMailbox>(true, PageLayer::Overlay);
+    _pageOpened = PageOpening::OpenSimpleZorvalaPage<PageMailbox>(true, PageLayer::Overlay);
 }
 
 void PageCommunity::OpenProfile() {
@@ -90,7 +90,7 @@ void PageCommunity::OpenProfile() {
 }
 
 void PageCommunity::OpenFriend() {
-    if (!IsPending(_pageOpened)) _pageOpened = PageManager::Instance().OpenPage<PageFriends>(PageLayer::Overlay);
+    if (!IsPending(_pageOpened)) _pageOpened = PageOpening::OpenPage<PageFriends>(PageLayer::Overlay);
 }
 
 }  // namespace Zorvala

@@ -2,7 +2,7 @@
 
 #include "Base/Format.h"
 #include "Engine/Ui/Text.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Modules/Community/CommunityCalls.h"
 #include "Game/Modules/Community/Lists/FriendListView.h"
 #include "Game/Modules/Community/PageProfile.h"
@@ -26,7 +26,7 @@ void PageFriends::DeclareFields(Fields& fields) {
 
 void PageFriends::OnCreate() {
     _closeButton->OnClick(this, &PageFriends::ClosePage);
-    _addFriendButton->OnClick([] { PageManager::Instance().OpenPage<PageProfileLite>(PageLayer::Overlay); });
+    _addFriendButton->OnClick([] { PageOpening::OpenPage<PageProfileLite>(PageLayer::Overlay); });
     _toggleController->AddToggle(PageFriendTab::Friend, _toggleFriend);
     _toggleController->AddToggle(PageFriendTab::Outgoing, _toggleOutgoing);
     _toggleController->AddToggle(PageFriendTab::Incoming, _toggleIncoming);

@@ -3,7 +3,7 @@
 #include "Engine/Core/Guard.h"
 #include "Game/Common/GenericDialogue/PageGenericInputDialogue.h"
 #include "Game/Core/MainUiCanvas.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceProfile.h"
 #include "Game/MainAppDialogues.h"
 #include "Game/Modules/Account/AccountManager.h"
@@ -36,7 +36,7 @@ Task<> FetchProfileAsync(std::string uid) {
 ZORVALA_COMPONENT(PageProfile);
 
 PageHandle PageProfile::Open(std::string uid, bool refetch) {
-    return PageManager::Instance().OpenSimpleZorvalaPage<PageProfile>({std::move(uid), refetch}, PageLayer::Overlay);
+    return PageOpening::OpenSimpleZorvalaPage<PageProfile>({std::move(uid), refetch}, PageLayer::Overlay);
 }
 
 void PageProfile::DeclareFields(Fields& fields) {
@@ -61,7 +61,7 @@ void PageProfile::DeclareFields(Fields& fields) {
 
 template <class Editor>
 void PageProfile::OpenEditor() {
-    if (!IsPending(_pageOpened)) _pageOpened = PageManager::Instance().OpenPage<Editor>(PageLayer::Overlay);
+    if (!IsPending(_pageOpened)) _pageOpened = PageOpening::OpenPage<Editor>(PageLayer::Overlay);
 }
 
 void PageProfile::OnCreate() {

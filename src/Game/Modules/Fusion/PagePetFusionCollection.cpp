@@ -5,7 +5,7 @@
 #include "Game/Common/Ui/ElementToggleGroup.h"
 #include "Game/Common/Ui/VantorToggle.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstancePetFusion.h"
 #include "Game/Data/InstanceResource.h"
 #include "Game/Data/Manager/PetFusionInventory.h"
@@ -31,7 +31,7 @@ void PagePetFusionCollection::OnCreate() {
     ZorvalaResourceManager::Instance().ResourceRemovedEvt.Add(this, &PagePetFusionCollection::OnResourceChanged);
     _petFusionGridListView->IconClickedEvt.Add(this, [](const Ref<PetFusionGridListItemView>& cell) {
         if (!cell->Model) return;
-        PageManager::Instance().OpenSimpleZorvalaPage<PagePetFusionDetailLite>(cell->Model->Data, PageLayer::Dialogue);
+        PageOpening::OpenSimpleZorvalaPage<PagePetFusionDetailLite>(cell->Model->Data, PageLayer::Dialogue);
     });
 }
 

@@ -6,7 +6,7 @@
 #include "Game/Common/Hud/TopMenuPause.h"
 #include "Game/Common/Ui/VantorImage.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceGachapon.h"
 #include "Game/Modules/DropRates/PageGachaponDropList.h"
 #include "Game/Modules/Gachapon/GachaponEnvironment.h"
@@ -187,13 +187,12 @@ void GachaponBaseController::UnloadMachine() {
 
 void GachaponBaseController::ShowDropList() {
     if (!_gachapon) return;
-    PageManager::Instance().OpenPage<PageGachaponDropList>(PageGachaponDropListParam::Of(*_gachapon),
-                                                           PageLayer::Overlay);
+    PageOpening::OpenPage<PageGachaponDropList>(PageGachaponDropListParam::Of(*_gachapon), PageLayer::Overlay);
 }
 
 void GachaponBaseController::ShowRates() {
     if (!_gachapon) return;
-    PageManager::Instance().OpenSimpleZorvalaPage<PagePetUpgrade>(_gachapon, PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PagePetUpgrade>(_gachapon, PageLayer::Overlay);
 }
 
 }  // namespace Zorvala

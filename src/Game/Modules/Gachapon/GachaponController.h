@@ -27,6 +27,8 @@ public:
     void CheckNotification() { CheckPetLevelUpNotification(); }
     /// A roll, what follows it, or the squeeze before an automatic one is under way.
     bool IsBusy() const { return IsRolling() || _isFinishingRoll || _autoSqueeze.IsActive(); }
+    /// The roll has ended and what follows it is being shown.
+    bool IsFinishingRoll() const { return _isFinishingRoll; }
 
     // Auto roll.
     bool IsAutoRoll() const { return _autoRoll; }

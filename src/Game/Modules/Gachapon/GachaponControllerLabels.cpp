@@ -103,13 +103,17 @@ void GachaponController::UpdateGachaponLevel() {
 void GachaponController::CheckPetLevelUpNotification() {
     if (!_gachapon) return;
     const int64_t gold = ZorvalaResourceManager::Instance().GetItemQuantity(ItemType::Gold);
-    const int count = CountAffordable(UpgradeCostsOf(_gachapon), gold);
+    std::vector<int> costs = UpgradeCostsOf(_gachapon);
+    const int count = CountAffordable(costs, gold);
     _levelUpNotification->SetActive(count > 0);
     _levelUpNotificationLabel->SetText(Format("{0}", count));
 
+    _stageChangeNotification->SetActive(false);
     const Ref<InstanceGachapon> highest = GachaponInventory::Instance().HighestUnlockGachapon();
-    const std::vector<int> costsThere = highest && !Shows(highest) ? UpgradeCostsOf(highest) : std::vector<int>();
-    _stageChangeNotification->SetActive(!costsThere.empty() && gold >= costsThere.front());
+    if (!highest || Shows(highest)) return;
+    // Away from the highest machine, the badge weighs its upgrades together with those of the machine on screen.
+    std::ranges::copy(UpgradeCostsOf(highest), std::back_inserter(costs));
+    _stageChangeNotification->SetActive(!costs.empty() && gold >= std::ranges::min(costs));
 }
 
 }  // namespace Zorvala

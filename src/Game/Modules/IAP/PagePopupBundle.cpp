@@ -1,6 +1,6 @@
 #include "Game/Modules/IAP/PagePopupBundle.h"
 
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Modules/IAP/PagePopupBundleChain.h"
 #include "Game/Modules/IAP/PagePopupBundlePopup.h"
 
@@ -9,7 +9,7 @@ namespace Zorvala {
 ZORVALA_COMPONENT(PagePopupBundle);
 
 PageHandle PagePopupBundle::Open(BundleList bundles, bool closeOnSuccessPurchase) {
-    return PageManager::Instance().OpenPage<PagePopupBundle>(
+    return PageOpening::OpenPage<PagePopupBundle>(
         {.Bundles = std::move(bundles), .CloseOnSuccessPurchase = closeOnSuccessPurchase}, PageLayer::Overlay);
 }
 

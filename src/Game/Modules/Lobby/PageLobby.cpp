@@ -1,7 +1,7 @@
 #include "Game/Modules/Lobby/PageLobby.h"
 
 #include "Engine/Ui/CanvasGroup.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceShopExchangeItem.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/MainApp.h"
@@ -36,8 +36,8 @@ bool CanBuy(const Ref<InstanceShopExchangeItem>& item) {
 ZORVALA_COMPONENT(PageLobby);
 
 PageHandle PageLobby::Open() {
-    return PageManager::Instance().OpenSimpleZorvalaPage<PageLobby>(GachaponInventory::Instance().CurrentActive(),
-                                                                    PageLayer::Default);
+    return PageOpening::OpenSimpleZorvalaPage<PageLobby>(GachaponInventory::Instance().CurrentActive(),
+                                                         PageLayer::Default);
 }
 
 void PageLobby::ShowMenus() {
@@ -97,16 +97,16 @@ void PageLobby::TransitInStarted() {
 
 void PageLobby::OnListingClicked() {
     if (!IsListingUnlocked()) return MainApp::Instance().MainMenuView()->ShowStageToolTip();
-    PageManager::Instance().OpenPage<PageGachaponSelection>(PageLayer::Dialogue);
+    PageOpening::OpenPage<PageGachaponSelection>(PageLayer::Dialogue);
 }
 
 void PageLobby::OnComingSoonClicked() {
-    PageManager::Instance().OpenPage<PageStageUnlock>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageStageUnlock>(PageLayer::Overlay);
 }
 
 void PageLobby::OnExchangeClicked() {
     if (!IsFeatureOpen(FeatureUnlockType::ExchangeShop)) return MainApp::Instance().MainMenuView()->ShowRedeemTooltip();
-    PageManager::Instance().OpenPage<PageShopExchange>(PageLayer::Dialogue);
+    PageOpening::OpenPage<PageShopExchange>(PageLayer::Dialogue);
 }
 
 void PageLobby::UpdateUnlockState() {

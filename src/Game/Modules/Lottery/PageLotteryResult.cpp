@@ -2,7 +2,7 @@
 
 #include "Base/Format.h"
 #include "Engine/Ui/Text.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Modules/Lottery/LotteryWinnerItemView.h"
 #include "Game/Modules/Lottery/PageLuckyBall.h"
 #include "Game/Util/StringUtil.h"
@@ -40,7 +40,7 @@ void PageLotteryResult::SetUi(const SLotteryResult& result) {
 }
 
 void PageLotteryResult::LuckyBallClicked() {
-    PageManager::Instance().OpenSimpleZorvalaPage<PageLuckyBall>(Lottery().LotteryId, PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageLuckyBall>(Lottery().LotteryId, PageLayer::Overlay);
 }
 
 }  // namespace Zorvala

@@ -4,7 +4,7 @@
 #include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Common/Views/SimpleTimerView.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceEvent.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/MainAppDialogues.h"
@@ -145,11 +145,11 @@ void MainLeftMenuView::UpdateEventUi() {
 }
 
 void MainLeftMenuView::BossClicked() {
-    PageManager::Instance().OpenPage<PageBossMissionDetail>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageBossMissionDetail>(PageLayer::Overlay);
 }
 
 void MainLeftMenuView::StarClicked() {
-    PageManager::Instance().OpenPage<PageStarMilestoneV2>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageStarMilestoneV2>(PageLayer::Overlay);
 }
 
 void MainLeftMenuView::LotteryClicked() {
@@ -158,7 +158,7 @@ void MainLeftMenuView::LotteryClicked() {
             "You Just Missed It!", "This lottery has ended. Don't worry — a new one is coming soon!", "Okay");
         return;
     }
-    PageManager::Instance().OpenPage<PageLottery>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageLottery>(PageLayer::Overlay);
 }
 
 }  // namespace Zorvala

@@ -9,7 +9,7 @@
 #include "Game/Common/Views/InstanceItemView.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
 #include "Game/Core/MainUiCanvas.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/MainApp.h"
@@ -291,26 +291,26 @@ void MainMenuView::ShowLockedNotification(FeatureUnlockType feature, const Ref<Z
 
 void MainMenuView::TaskClicked() {
     if (!PassGate(FeatureUnlockType::Task, _taskButton)) return;
-    PageManager::Instance().OpenPage<PageTasks>(PageLayer::Dialogue);
+    PageOpening::OpenPage<PageTasks>(PageLayer::Dialogue);
 }
 
 void MainMenuView::SocialClicked() {
     if (!PassGate(FeatureUnlockType::Social, _socialButton)) return;
-    PageManager::Instance().OpenPage<PageCommunity>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageCommunity>(PageLayer::Overlay);
 }
 
 void MainMenuView::CollectionClicked() {
     if (!PassGate(FeatureUnlockType::Collection, _collectionButton)) return;
-    PageManager::Instance().OpenPage<PagePetCodex>(PageLayer::Dialogue);
+    PageOpening::OpenPage<PagePetCodex>(PageLayer::Dialogue);
 }
 
 void MainMenuView::TrialsClicked() {
     if (!PassGate(FeatureUnlockType::DailyDungeonGold, _trialsButton)) return;
-    PageManager::Instance().OpenPage<PageDungeonSelection>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageDungeonSelection>(PageLayer::Overlay);
 }
 
 void MainMenuView::SettingClicked() {
-    PageManager::Instance().OpenPage<PageMenu>({.CloseOnBaseClicked = true}, PageLayer::Overlay);
+    PageOpening::OpenPage<PageMenu>({.CloseOnBaseClicked = true}, PageLayer::Overlay);
 }
 
 }  // namespace Zorvala

@@ -48,9 +48,7 @@ void Connect(const SoundSetting& setting, VantorToggle& toggle, Slider& slider) 
 
     toggle.ToggleOnEvt.Add([setting] { setting.SetOn(true); });
     toggle.ToggleOffEvt.Add([setting] { setting.SetOn(false); });
-    // A drag is heard at once but stored once, as storing the sign-in's file waits for the disk.
-    slider.ValueChangedEvt.Add([setting](float value) { setting.ApplyVolume(value); });
-    slider.ValueSetEvt.Add([setting](float value) { setting.SetVolume(value); });
+    slider.ValueChangedEvt.Add([setting](float value) { setting.SetVolume(value); });
 }
 
 std::string UserId() {

@@ -2,7 +2,7 @@
 
 #include "Game/Common/Hud/SimpleTooltip.h"
 #include "Game/Core/MainUiCanvas.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Modules/FeatureUnlock/FeatureGate.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Modules/Mailbox/MailboxManager.h"
@@ -42,7 +42,7 @@ void PageMenu::UpdateNotification() {
 }
 
 void PageMenu::SettingClicked() {
-    PageManager::Instance().OpenPage<PageAppSettingMenu>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageAppSettingMenu>(PageLayer::Overlay);
 }
 
 void PageMenu::DailyTaskClicked() {
@@ -51,11 +51,11 @@ void PageMenu::DailyTaskClicked() {
             FeatureUnlockManager::Instance().GetToolTipMessage(FeatureUnlockType::DailyLogin));
         return;
     }
-    PageManager::Instance().OpenSimpleZorvalaPage<PageDailyLogins>(true, PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageDailyLogins>(true, PageLayer::Overlay);
 }
 
 void PageMenu::MailClicked() {
-    PageManager::Instance().OpenSimpleZorvalaPage<PageMailbox>(true, PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageMailbox>(true, PageLayer::Overlay);
 }
 
 }  // namespace Zorvala

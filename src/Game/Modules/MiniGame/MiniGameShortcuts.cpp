@@ -2,7 +2,7 @@
 
 #include "Base/Format.h"
 #include "Game/Common/Hud/TopMenuPause.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/MainAppLog.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/MiniGame/PageMiniGameCoinResult.h"
@@ -90,14 +90,13 @@ void PlayMiniGamePetFrenzy() {
 }
 
 void TestMiniGameCollectCoin() {
-    PageManager::Instance().OpenPage<PageMiniGameCoinResult>(
+    PageOpening::OpenPage<PageMiniGameCoinResult>(
         {.TotalCoin = 123456, .MultiplierPairings = {{"Roll Boost", 3, "x"}, {"Star Boost", 2, "x"}}},
         PageLayer::Overlay);
 }
 
 void TestMiniGameDiscoveryPage(int monsterId) {
-    PageManager::Instance().OpenPage<PageMiniGameDiscovery>({.Data = Fake({.Monsters = {monsterId}})},
-                                                            PageLayer::Overlay);
+    PageOpening::OpenPage<PageMiniGameDiscovery>({.Data = Fake({.Monsters = {monsterId}})}, PageLayer::Overlay);
 }
 
 }  // namespace MiniGameShortcuts

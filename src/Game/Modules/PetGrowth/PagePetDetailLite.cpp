@@ -4,7 +4,7 @@
 #include "Engine/Layout/Layouts.h"
 #include "Game/Common/Pets/PetViewUi.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceMonster.h"
 #include "Game/Data/InstancePet.h"
 
@@ -20,8 +20,8 @@ void PagePetDetailLite::DeclareFields(Fields& fields) {
 }
 
 PageHandle PagePetDetailLite::Open(Ref<InstancePet> pet, bool showStarProgress) {
-    return PageManager::Instance().OpenSimpleZorvalaPage<PagePetDetailLite>({std::move(pet), showStarProgress},
-                                                                            PageLayer::Overlay);
+    return PageOpening::OpenSimpleZorvalaPage<PagePetDetailLite>({std::move(pet), showStarProgress},
+                                                                 PageLayer::Overlay);
 }
 
 void PagePetDetailLite::OnCreate() {

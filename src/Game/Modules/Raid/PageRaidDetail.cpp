@@ -4,7 +4,7 @@
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Pets/PetViewUi.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceMonster.h"
 #include "Game/Data/InstanceRaid.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
@@ -32,7 +32,7 @@ void ShowCost(ZorvalaResourceIconView& view, const Ref<InstanceResource>& cost) 
 ZORVALA_COMPONENT(PageRaidDetail);
 
 PageHandle PageRaidDetail::Open(Ref<InstanceRaid> raid) {
-    return PageManager::Instance().OpenSimpleZorvalaPage<PageRaidDetail>(std::move(raid), PageLayer::Dialogue, true);
+    return PageOpening::OpenSimpleZorvalaPage<PageRaidDetail>(std::move(raid), PageLayer::Dialogue, true);
 }
 
 void PageRaidDetail::DeclareFields(Fields& fields) {

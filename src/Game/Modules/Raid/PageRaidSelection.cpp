@@ -11,13 +11,6 @@
 
 namespace Zorvala {
 
-namespace {
-
-constexpr int kSecondsPerMinute = 60;
-constexpr int kMinutesPerHour = 60;
-
-}  // namespace
-
 ZORVALA_COMPONENT(PageRaidSelection);
 
 void PageRaidSelection::DeclareFields(Fields& fields) {
@@ -39,11 +32,9 @@ void PageRaidSelection::TransitInStarted() {
     _raidListView->SetData(std::move(rows));
     _tokens->Refresh();
 
-    const DateTimeManager& clock = DateTimeManager::Instance();
-    const int minutesLeft = clock.SecondsToEndOfDay() / kSecondsPerMinute;
-    _dayLabel->SetText(Format("Current day: {0}", ToString(clock.GetServerTimestamp().DayOfWeek())));
-    _resetLabel->SetText(
-        Format("Day reset in {0}h {1}m", minutesLeft / kMinutesPerHour, minutesLeft % kMinutesPerHour));
+    _dayLabel->SetText(
+        Format("Current day: {0}", ToString(DateTimeManager::Instance().GetServerTimestamp().DayOfWeek())));
+    _resetLabel->SetText("Day reset in xxxx");
     ZorvalaPage::TransitInStarted();
 }
 

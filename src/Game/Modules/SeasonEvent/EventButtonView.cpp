@@ -3,7 +3,7 @@
 #include "Game/Common/Ui/VantorImage.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Common/Views/SimpleTimerView.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceEvent.h"
 #include "Game/Modules/SeasonEvent/PageEvent.h"
 #include "Game/Server/DateTimeManager.h"
@@ -50,7 +50,7 @@ void EventButtonView::SetEventEnded() {
 
 void EventButtonView::OnClicked() {
     if (!_instanceEvent) return;
-    PageManager::Instance().OpenSimpleZorvalaPage<PageEvent>(_instanceEvent->EventId(), PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageEvent>(_instanceEvent->EventId(), PageLayer::Overlay);
 }
 
 }  // namespace Zorvala

@@ -4,7 +4,7 @@
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Ui/VantorImage.h"
 #include "Game/Common/Views/InstanceResourcePoolView.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceEvent.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Modules/Achievement/OptionalParts.h"
@@ -57,7 +57,7 @@ Task<> PageEventMilestone::RefreshSoonAsync() {
 }
 
 void PageEventMilestone::OpenEventPage() {
-    if (_event) PageManager::Instance().OpenSimpleZorvalaPage<PageEvent>(_event->EventId(), PageLayer::Overlay);
+    if (_event) PageOpening::OpenSimpleZorvalaPage<PageEvent>(_event->EventId(), PageLayer::Overlay);
 }
 
 void PageEventMilestone::Init(Ref<InstanceEvent> event) {

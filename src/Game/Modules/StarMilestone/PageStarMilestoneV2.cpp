@@ -1,6 +1,6 @@
 #include "Game/Modules/StarMilestone/PageStarMilestoneV2.h"
 
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/InstanceStarProgress.h"
 #include "Game/Modules/Achievement/AchievementManager.h"
@@ -62,7 +62,7 @@ void PageStarMilestoneV2::RefreshList() {
 
 void PageStarMilestoneV2::CategoryGridListViewOnIconClickedEvt(const Ref<StarMilestoneGridListItemView>& view) {
     if (!view->Model) return;
-    PageManager::Instance().OpenSimpleZorvalaPage<PageStarMilestoneDetail>(view->Model->Data, PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageStarMilestoneDetail>(view->Model->Data, PageLayer::Overlay);
 }
 
 }  // namespace Zorvala

@@ -1,6 +1,6 @@
 #include "Game/Modules/StartScene/StartScene.h"
 
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Modules/StartScene/PageStart.h"
 
 namespace Zorvala {
@@ -8,7 +8,7 @@ namespace Zorvala {
 ZORVALA_COMPONENT(StartScene);
 
 void StartScene::Start() {
-    PageManager::Instance().OpenPage<PageStart>(PageLayer::Default);
+    PageOpening::OpenPage<PageStart>(PageLayer::Default);
 }
 
 }  // namespace Zorvala

@@ -5,17 +5,17 @@
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
-#include "Game/Modules/Lobby/PageLobby.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
 
 namespace Zorvala {
 
 namespace {
 
-/// The roll that earned the tutorial may have more to show, and that would stop automatic rolling again.
-Task<> StartRollingAsync(Ref<GachaponController> machine) {
-    co_await WaitWhile([machine] { return machine->IsBusy(); }, machine->Lifetime());
-    if (!PageManager::Instance().PageController()->TopPage().As<PageLobby>()) co_return;
+/// The roll that earned the tutorial is still showing what followed it, and that waits for the tutorial to end and may
+/// switch auto roll off again. A roll started now would run alongside it, so the taught one waits for its end.
+Task<> RollOnceFinishedAsync(Ref<GachaponController> machine) {
+    co_await WaitWhile([machine] { return machine->IsFinishingRoll(); }, machine->Lifetime());
+    if (machine->IsAutoRoll()) co_return;  // Its end has started the next roll already.
     machine->SetAutoRoll(true, false);
     machine->ReleaseAndSummon();
 }
@@ -45,8 +45,14 @@ Task<> AutoRollTutorialPlayer::HoldRollButtonAsync(Ref<GachaponController> machi
                               .Hold = true,
                               .Pressed = {machine, &GachaponController::MachineBodyPress},
                               .Released = {machine, &GachaponController::MachineBodyRelease}};
-    co_await TutorialManager::ShowSimpleMaskedPointerTap(MainCanvas()->MainMenuView->RollButtonRect, hold);
-    StartRollingAsync(machine).Forget();
+    const PointerCallback held{machine, [machine = machine.Get()] {
+                                   TutorialManager::CloseMaskPointer().Forget();
+                                   machine->SetAutoRoll(true, false);
+                               }};
+    co_await TutorialManager::ShowMaskPointer(held, MainCanvas()->MainMenuView->RollButtonRect, hold);
+    co_await WaitUntil(&TutorialManager::MaskPointerClosed, machine->Lifetime());
+    if (machine->IsFinishingRoll()) co_return RollOnceFinishedAsync(machine).Forget();
+    machine->ReleaseAndSummon();
 }
 
 Task<> RollMultiplierTutorialPlayer::StartTutorialAsync(Ref<InstancePet> showBossAppearAnimationPet) {

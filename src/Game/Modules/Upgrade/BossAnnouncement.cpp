@@ -1,6 +1,6 @@
 #include "Game/Modules/Upgrade/BossAnnouncement.h"
 
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/Modules/Adventure/PageBossMissionDetail.h"
 #include "Game/Modules/Collection/PageBossAppearAnimation.h"
@@ -10,7 +10,7 @@
 namespace Zorvala {
 
 void BossAnnouncement::OpenBossMission() {
-    PageManager::Instance().OpenPage<PageBossMissionDetail>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageBossMissionDetail>(PageLayer::Overlay);
 }
 
 void BossAnnouncement::RememberBossState() {
@@ -30,7 +30,7 @@ void BossAnnouncement::OfferToTutorial(const Ref<InstanceGachapon>& machine) {
 
 void BossAnnouncement::ShowIfPending() {
     if (!_showBossAppear) return;
-    PageManager::Instance().OpenSimpleZorvalaPage<PageBossAppearAnimation>(_showBossAppear, PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageBossAppearAnimation>(_showBossAppear, PageLayer::Overlay);
     _showBossAppear = nullptr;
 }
 

@@ -30,7 +30,7 @@ const std::string& DisplayNameOr(const std::string& displayName, const std::stri
 
 Task<LoginResponse> APIManager::SignIn(EndpointOf<LoginResponse> endpoint, const char* caller) {
     auto answer = co_await Send(std::move(endpoint), caller);
-    if (answer.IsOk()) SetLoginData(answer.Value);
+    if (answer.IsOk()) co_await TakeUp(answer.Value);
     co_return answer;
 }
 
@@ -51,7 +51,7 @@ Task<LoginResponse> APIManager::RefreshAccessTokenAsync(std::string refreshToken
     // of an account that was still good, and a guest's for good.
     const auto& login = answer.Value;
     if (answer.IsOk() && login && !login->AccessToken.value_or("").empty() && !login->RefreshToken.value_or("").empty())
-        SetLoginData(login);
+        co_await TakeUp(login);
     co_return answer;
 }
 

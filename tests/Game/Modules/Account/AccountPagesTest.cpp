@@ -3,6 +3,7 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/TextInput.h"
+#include "Game/Common/GenericDialogue/PageGenericDialogue.h"
 #include "Game/Common/GenericDialogue/PageGenericInputDialogue.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
@@ -13,6 +14,7 @@
 #include "Game/Modules/MainMenu/PageAppSettingMenu.h"
 #include "Game/Modules/StartScene/PageStart.h"
 #include "Platform/Http/InProcessHttp.h"
+#include "Platform/Prefs/Prefs.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -39,15 +41,23 @@ protected:
         game.Settle();
     }
 
+    /// Types the values into the rows of the form with that title and presses the button.
+    void Submit(const std::string& title, const std::vector<std::string>& values, const std::string& button) {
+        game.WaitForText(title);
+        game.Settle();
+        const auto form = game.WaitForPage<PageGenericInputDialogue>();
+        for (size_t i = 0; i < values.size(); ++i) form->InputFieldViews().at(i)->InputField()->SetText(values[i]);
+        game.Tap(button);
+    }
+
     Ref<Slider> OpenSoundSlider() {
-        PageManager::Instance().OpenPage<PageAppSettingMenu>(PageLayer::Overlay);
+        PageOpening::OpenPage<PageAppSettingMenu>(PageLayer::Overlay);
         return game.WaitForPage<PageAppSettingMenu>()->GetNode()->Find("sound")->Find("volume")->GetComponent<Slider>();
     }
 };
 
 TEST_F(AccountPages, AGenderChangeHoldsOnlyOnceTheServerHasIt) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PagePlayerProfile>(AccountManager::Instance().Player(),
-                                                                     PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PagePlayerProfile>(AccountManager::Instance().Player(), PageLayer::Overlay);
     ChooseGender("female");
     game.Await(APIManager::Instance().DoServerCall([](APIManager& api) { return api.GetSelfAsync(); }));
     EXPECT_EQ(Gender(), GenderType::Female);
@@ -100,11 +110,50 @@ TEST_F(AccountPages, ARefusedClientIsToldWhyOnTheConsole) {
                 testing::Contains(testing::HasSubstr("did not let this client in: This client is not known")));
 }
 
+TEST_F(AccountPages, ASignInRequestWithoutAnAnswerShowsItsEmptyMessage) {
+    struct Case {
+        std::string Lost, Choice, Title, Button;
+    };
+    const Case cases[] = {{"/Auth/email/login", "Login", "ERROR", "Back"},
+                          {"/Auth/token/request", "New Account", "ERROR", "Close"},
+                          {"/Auth/email/password/forgot", "Forget Password", "Error", "close"}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Lost);
+        game.Network().Faults = [lost = each.Lost](const HttpRequest& request) {
+            return HttpFault{.DropRequest = request.Url.ends_with(lost)};
+        };
+        MainCanvas()->NetworkLogin->LoginEmailAsync({}).Forget();
+        Submit("EMAIL LOGIN", {"robin@example.com", "Acorn!2468"}, each.Choice);
+        if (each.Choice == "Forget Password") Submit("FORGET PASSWORD", {"robin@example.com"}, "Send");
+
+        const Ref<PageGenericDialogue> dialogue = game.WaitForPage<PageGenericDialogue>();
+        EXPECT_EQ(dialogue->Data().Title, each.Title);
+        EXPECT_EQ(dialogue->Data().Message, "");
+        EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("got no response")));
+        game.Network().Faults = nullptr;
+        game.Tap(each.Button);
+        game.WaitUntilGone("PageGenericDialogue");
+        PageManager::Instance().CloseAllPagesUntilLobby();
+        game.Settle();
+    }
+}
+
 TEST_F(AccountPages, TheVolumeSurvivesARestart) {
     OpenSoundSlider()->SetValue(0.3f);
     game.EnterLobby();
     EXPECT_FLOAT_EQ(OpenSoundSlider()->Value(), 0.3f);
     EXPECT_FLOAT_EQ(World::Get<Audio>().Volume(AudioChannel::Ui), 0.3f);
+}
+
+TEST_F(AccountPages, TheVolumeIsStoredWhileTheFingerIsStillOnTheSlider) {
+    const Ref<Slider> slider = OpenSoundSlider();
+    const Rect bar = slider->GetNode()->WorldRect();
+    const Vec2 point = {bar.Min.X + bar.Width() * 0.3f, bar.Center().Y};
+    slider->OnPointerDown({.WorldPosition = point, .WorldPressPosition = point});
+    ASSERT_LT(slider->Value(), 1.f);
+    EXPECT_FLOAT_EQ(World::Get<SealedPrefs>().GetFloat("SOUND_SFX_VOLUME", 1), slider->Value());
+    EXPECT_FLOAT_EQ(World::Get<Audio>().Volume(AudioChannel::Sfx), slider->Value());
+    slider->OnPointerUp({});
 }
 
 }  // namespace

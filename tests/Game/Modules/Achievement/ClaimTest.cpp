@@ -3,7 +3,7 @@
 #include "Game/Common/Rewards/CollectResourceView.h"
 #include "Game/Common/Views/InstanceResourcePoolView.h"
 #include "Game/Core/MainUiCanvas.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceAchievement.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Achievement/AchievementListView.h"
@@ -118,7 +118,7 @@ TEST_F(ClaimTest, AFailedStarQuestClaimFreesTheMachine) {
 
 TEST_F(ClaimTest, TheStarQuestPageClaimsWhatIsFinished) {
     FinishStarQuest();
-    PageManager::Instance().OpenPage<PageStarQuest>(PageLayer::Overlay);
+    PageOpening::OpenPage<PageStarQuest>(PageLayer::Overlay);
     PressUntil("collect", [&] {
         return !AchievementManager::Instance().HasUnclaimedStarQuestCompletion() &&
                game.PageStack().back() == "PageStarQuest";

@@ -89,7 +89,7 @@ TEST_F(BattleRulesTest, FightsGoAsWorkedByHand) {
     const struct {
         const char* Why;
         Fighter Player, Opponent;
-        std::deque<float> Draws;
+        std::deque<double> Draws;
         const char* Steps;
     } fights[] = {
         {"(16 - 5.2) x 1.2 for the element",
@@ -230,6 +230,7 @@ int ReplayHealth(const BattleRecord& record, const BattlePet& pet) {
 
 TEST_F(BattleRulesTest, AHundredThousandFightsEndInTimeAsTheirStepsTell) {
     Random& random = World::Provide<Random>(std::make_shared<Random>(2024));
+    World::Provide<ListRandom>(std::make_shared<ListRandom>(2025));
     std::vector<Ref<InstancePet>> pets;
     for (const auto* species : DPet::All()) {
         for (const int level : {1, PetRules::MaxLevel(species->IGrowthId())}) {

@@ -2,7 +2,7 @@
 #include "Dev/Holdings.h"
 #include "Game/Common/Views/PageResourceSelection.h"
 #include "Game/Common/Views/ZorvalaResourceIconGridListView.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/Manager/PetInventory.h"
 #include "Game/Modules/Adventure/StageManager.h"
 #include "Game/Modules/Collection/PageBossAppearAnimation.h"
@@ -26,8 +26,8 @@ TEST_F(CollectionPages, ACategoryHoldsAndCountsOnlyThePetsOfTheElement) {
 }
 
 TEST_F(CollectionPages, ABossLeavesByItself) {
-    PageManager::Instance().OpenSimpleZorvalaPage<PageBossAppearAnimation>(PetInventory::Instance().GetPet(106),
-                                                                           PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageBossAppearAnimation>(PetInventory::Instance().GetPet(106),
+                                                                PageLayer::Overlay);
     game.WaitForPage<PageBossAppearAnimation>();
     game.Seconds(1);
     EXPECT_TRUE(game.IsOpen("PageBossAppearAnimation"));
@@ -36,7 +36,7 @@ TEST_F(CollectionPages, ABossLeavesByItself) {
 
 TEST_F(CollectionPages, ASpottedPetLeadsToItsBattle) {
     game.Await(StageManager::Instance().ApiFetchStage());
-    PageManager::Instance().OpenPage<PagePetSpotted>(PageLayer::Dialogue);
+    PageOpening::OpenPage<PagePetSpotted>(PageLayer::Dialogue);
     game.WaitForPage<PagePetSpotted>();
     game.Tap("pet");
     game.WaitForPage("PageBattle");
@@ -47,7 +47,7 @@ TEST_F(CollectionPages, AFusionWritesItsCostsWithoutSeparators) {
         Backend::Staging::SetItem(play, ItemType::Gold, 50000);
         Backend::Staging::SetItem(play, ItemType::PetFusionToken, 1500);
     });
-    PageManager::Instance().OpenPage<PagePetFusion>(PageLayer::Dialogue);
+    PageOpening::OpenPage<PagePetFusion>(PageLayer::Dialogue);
     game.WaitForPage<PagePetFusion>();
     game.WaitForText("0/1500");
     game.Tap("essence");
@@ -63,7 +63,7 @@ TEST_F(CollectionPages, AFusionShortOfEverythingComplainsOfTheGold) {
         Backend::Staging::SetItem(play, ItemType::Gold, 0);
         Backend::Staging::SetItem(play, ItemType::PetFusionToken, 0);
     });
-    PageManager::Instance().OpenPage<PagePetFusion>(PageLayer::Dialogue);
+    PageOpening::OpenPage<PagePetFusion>(PageLayer::Dialogue);
     game.WaitForPage<PagePetFusion>()->SetPreview(Picture(8, 8));
     game.Tap("essence");
     const auto picker = game.WaitForPage<PageResourceSelection>();

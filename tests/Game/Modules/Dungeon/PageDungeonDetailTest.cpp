@@ -4,7 +4,7 @@
 #include "Dev/Holdings.h"
 #include "Engine/Core/World.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceDungeon.h"
 #include "Game/Data/SBattle.h"
 #include "Game/Modules/Battle/BattleController.h"
@@ -43,7 +43,7 @@ TEST_F(PageDungeonDetailTest, AnAdBattleIsFoughtAtTheLevelChosenWhenTheAdEnds) {
     ASSERT_TRUE(dungeon->CanWatchAds());
     ASSERT_GE(dungeon->UnlockedLevel(), dungeon->LastAttemptedLevel() + 1);
 
-    PageManager::Instance().OpenSimpleZorvalaPage<PageDungeonDetail>(dungeon, PageLayer::Overlay);
+    PageOpening::OpenSimpleZorvalaPage<PageDungeonDetail>(dungeon, PageLayer::Overlay);
     const auto page = game.WaitForPage<PageDungeonDetail>();
     game.Settle();
     const auto nextLevel = page->GetNode()->Find("nextLevel")->GetComponent<ZorvalaButton>();

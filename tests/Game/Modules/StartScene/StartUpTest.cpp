@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "Base/Files.h"
+#include "Base/ScopeGuard.h"
 #include "Base/Text.h"
+#include "Dev/FullDisk.h"
 #include "Engine/Scene/Scenes.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Modules/Account/AccountManager.h"
+#include "Game/Server/APIManager.h"
 #include "Platform/Http/InProcessHttp.h"
 #include "Support/GameTest.h"
 
@@ -71,6 +74,27 @@ TEST_F(StartUp, OnlyARefusedSessionLeadsToTheSignInChoice) {
     game.Launch();
     Answer("/Auth/token/refresh", R"({"Reason":3,"Message":"Please sign in again."})");
     game.WaitForPage("PageAccountLogin");
+}
+
+TEST_F(StartUp, ASignInThatTheDeviceCannotKeepIsNotUsed) {
+    const std::string guest = NewGuest();
+    const ScopeGuard freeDisk([] { FullDisk::Free(); });
+    for (const bool retried : {false, true}) {
+        game.Stop();
+        FullDisk::Fill(game.DataDirectory());
+        game.Launch();
+        game.WaitForText("storage is full");
+        EXPECT_FALSE(game.IsOpen("PageAccountLogin"));
+        FullDisk::Free();
+        // Given up, the new sign-in is lost with the game; kept, it is stored. Either way the account stays.
+        if (retried) game.Tap("Retry");
+        if (!retried) game.Stop();
+        if (!retried) game.Launch();
+        EXPECT_EQ(WaitUntilSignedIn(), guest) << retried;
+    }
+    game.Stop();
+    game.Launch();
+    EXPECT_EQ(WaitUntilSignedIn(), guest);
 }
 
 TEST_F(StartUp, ADamagedSealedStoreIsReadFromItsCopy) {

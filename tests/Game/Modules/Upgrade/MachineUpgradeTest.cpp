@@ -1,6 +1,6 @@
 #include "Backend/Staging.h"
 #include "Dev/Holdings.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/Modules/DropRates/GachaponDropRateView.h"
 #include "Game/Modules/Upgrade/PageGachaponDetail.h"
@@ -16,7 +16,7 @@ protected:
 
     template <class Page>
     Ref<Page> Open() {
-        PageManager::Instance().OpenSimpleZorvalaPage<Page>(Machine(), PageLayer::Overlay);
+        PageOpening::OpenSimpleZorvalaPage<Page>(Machine(), PageLayer::Overlay);
         return game.WaitForPage<Page>();
     }
 

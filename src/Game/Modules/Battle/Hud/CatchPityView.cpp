@@ -14,7 +14,7 @@ ZORVALA_COMPONENT(CatchPityView);
 void CatchPityView::SetBar(float percentage) {
     const float cap = GlobalConfig::GetConfig<float>(GlobalConfigType::CatchPityCap);
     _pityBar->SetValue(InverseLerp(0, cap, percentage));
-    _pityBar->SetLabel(Format("{0}%", std::min(percentage, cap)));
+    _pityBar->SetLabel(Format("{0:R}%", std::min(percentage, cap)));
 }
 
 void CatchPityView::ShowCatchInfo() {

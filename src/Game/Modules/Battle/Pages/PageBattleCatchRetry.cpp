@@ -54,7 +54,7 @@ bool PageBattleCatchRetry::CanOfferRetry() const {
 
 void PageBattleCatchRetry::ShowPity() {
     _pityLabel->SetActive(Data().OldPityValue < Data().NewPityValue);
-    _pityLabel->SetText(Format("Pity increased from {0}% to {1}%", Data().OldPityValue, Data().NewPityValue));
+    _pityLabel->SetText(Format("Pity increased from {0:R}% to {1:R}%", Data().OldPityValue, Data().NewPityValue));
 }
 
 void PageBattleCatchRetry::OnExitClicked() {

@@ -20,6 +20,8 @@ std::string CaptionOf(const DRouletteItem& row) {
         case RouletteItemType::Defend:
         case RouletteItemType::Evade:
             return row.IValue() > 0 ? Format("+{0}%", row.IValue()) : "Hit";
+        case RouletteItemType::None:
+            return "+0%";
         case RouletteItemType::Skill:
             return "Skill";
         default:
@@ -35,8 +37,15 @@ void BattleRouletteItemView::SetUi(const Ref<RouletteOption>& option) {
     if (option->OptionItem) _icon->SetSprite(option->OptionItem->Icon);
     if (const auto& slot = option->InstanceRouletteItem) {
         _icon->SetSprite(slot->IconAddress());
-        _label->SetText(CaptionOf(*slot->DRouletteItem()));
+        const std::string caption = CaptionOf(*slot->DRouletteItem());
+        _label->SetText(caption);
+        _icon->GetNode()->SetAnchoredPosition(caption.empty() ? _bareIconPosition : _iconPosition);
+        _icon->GetNode()->SetScale(caption.empty() ? _bareIconScale : 1);
     }
+}
+
+void BattleRouletteItemView::OnCreate() {
+    _iconPosition = _icon->GetNode()->AnchoredPosition();
 }
 
 Task<> BattleRouletteItemView::BlinkAsync(int count) {
@@ -49,9 +58,15 @@ Task<> BattleRouletteItemView::BlinkAsync(int count) {
     co_await Delay(kAfterBlinkMilliseconds);
 }
 
+void BattleRouletteItemView::KeepUpright(float wheelRotation) {
+    _label->GetNode()->SetRotation(-wheelRotation - GetNode()->Rotation());
+}
+
 void BattleRouletteItemView::DeclareFields(Fields& fields) {
     fields.Required("icon", _icon);
     fields.Required("label", _label);
+    fields.Required("bareIconPosition", _bareIconPosition);
+    fields.Required("bareIconScale", _bareIconScale);
 }
 
 }  // namespace Zorvala

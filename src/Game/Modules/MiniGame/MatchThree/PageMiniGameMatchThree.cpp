@@ -15,8 +15,6 @@ namespace {
 constexpr int kCardsToWin = 3;
 constexpr int kDecoys = 2;
 constexpr int kAutoTurnDelayMs = 500;
-/// Lets the third card finish turning before the reward covers it.
-constexpr int kShowMatchMs = 600;
 
 bool IsSameResource(const InstanceResource& one, const InstanceResource& other) {
     return one.IsSameKindAs(other) && one.Quantity() == other.Quantity();
@@ -42,6 +40,11 @@ void PageMiniGameMatchThree::TransitInStarted() {
     if (!Record().Resources.empty())
         _grantedResource = InstanceResourceFactory::ParseResource(Record().Resources.front().Resource);
     if (_grantedResource) DrawSequence();
+    if (_openOrder.empty()) return;
+    // The cards take taps while the board is still coming in.
+    for (const Ref<FlipResourceIconView>& card : _flipResourceIconViews) {
+        card->Button->OnClickAsync(this, [this, card] { return OnCardClicked(card); });
+    }
 }
 
 void PageMiniGameMatchThree::DrawSequence() {
@@ -69,12 +72,9 @@ void PageMiniGameMatchThree::DrawSequence() {
 
 void PageMiniGameMatchThree::TransitInEnded() {
     PrizeMiniGame::TransitInEnded();
-    // Without a sequence there is nothing to play, but the prize is the player's all the same.
-    if (_openOrder.empty()) return FinishAsync().Forget();
-
-    for (const Ref<FlipResourceIconView>& card : _flipResourceIconViews) {
-        card->Button->OnClickAsync(this, [this, card] { return OnCardClicked(card); });
-    }
+    // Without a sequence there is nothing to play, but the prize is the player's all the same. (A dealt board runs out
+    // only once its game is over, and that keeps the cards locked.)
+    if (_openOrder.empty() && !_lockClick) return FinishAsync().Forget();
     AutoPlayAfter(kAutoTurnDelayMs, {this, &PageMiniGameMatchThree::RandomClick});
 }
 
@@ -104,7 +104,6 @@ Task<> PageMiniGameMatchThree::OnCardClicked(Ref<FlipResourceIconView> card) {
 
     // The game is over: the other cards stay locked while the page leaves.
     turning.Dismiss();
-    co_await Delay(kShowMatchMs, Lifetime());
     co_await FinishAsync();
 }
 

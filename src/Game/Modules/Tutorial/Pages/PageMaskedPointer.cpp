@@ -16,6 +16,10 @@ namespace {
 /// Below this height on the screen, as a share of it, the hand would leave the screen and points from above.
 constexpr float kLowestUprightHand = 0.12f;
 constexpr float kHalfTurn = 180;
+/// Where on the target's edge the fingertip rests: this share of half its width from its middle, towards the side
+/// that the hand leans to. The hand then hangs beside what lies right under the target's middle, such as the counter
+/// under the roll button.
+constexpr float kFingertipAlongEdge = 0.75f;
 
 }  // namespace
 
@@ -80,16 +84,26 @@ void PageMaskedPointer::FollowTarget() {
     if (!Data().FullScreenTap) UiRectUtil::FitTo(ButtonRect(), _target);
 
     // The hand hangs from the fingertip, below the target or, near the bottom, above it, and leans towards the
-    // middle of the screen, so that it neither hides what it points at nor leaves the screen.
+    // middle of the screen, or to the right from the middle itself, so that it neither hides what it points at nor
+    // leaves the screen.
     const Rect screen = GetNode()->LocalRect();
     const Vec2 target = _highlight->LocalPosition().XY();
     const bool fromAbove = target.Y - screen.Min.Y < screen.Height() * kLowestUprightHand;
-    const bool mirrored = fromAbove == (target.X < screen.Center().X);
+    const float side = target.X < screen.Center().X + 1 ? 1.f : -1.f;
+    const bool mirrored = fromAbove == (side > 0);
     _pointer->SetRotation(fromAbove ? kHalfTurn : 0);
     _pointer->SetScale({mirrored ? -1.f : 1.f, 1, 1});
-    // The fingertip rests on the target's edge.
-    const float edge = _highlight->Size().Y / 2;
-    _pointer->SetAnchoredPosition(Vec2{0, fromAbove ? edge : -edge} + _pointerOffset);
+    const Vec2 half = _highlight->Size() / 2;
+    _pointer->SetAnchoredPosition(Vec2{side * half.X * kFingertipAlongEdge, fromAbove ? half.Y : -half.Y} +
+                                  _pointerOffset);
+
+    // A control with its neighbours close round it says in its layout where the fingertip goes and how the hand
+    // leans, in its node "pointerSpot".
+    if (const Ref<Node> spot = _target->Find("pointerSpot")) {
+        _pointer->SetRotation(spot->Rotation());
+        _pointer->SetScale({spot->Scale().X < 0 ? -1.f : 1.f, 1, 1});
+        _pointer->SetAnchoredPosition(spot->AnchoredPosition() + _pointerOffset);
+    }
 }
 
 void PageMaskedPointer::Tapped() {

@@ -1,5 +1,6 @@
 #include "Game/Modules/Battle/Pages/PageBattleCatchRetry.h"
 
+#include "Engine/Ui/Text.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceMiniGame.h"
 #include "Game/Data/InstancePet.h"
@@ -64,6 +65,29 @@ TEST_F(PageBattleCatchRetryTest, OffersAnAdForAnotherThrowOnlyInTheDiscoveryGame
         game.Tap(each.Offered ? "skip" : "home");
         game.WaitUntilGone("PageBattleCatchRetry");
         EXPECT_TRUE(left) << each.What;
+    }
+}
+
+TEST_F(PageBattleCatchRetryTest, ThePityLineShowsARiseInTheFewestDigitsThatKeepEachValue) {
+    const struct {
+        float Old, New;
+        const char* Line;
+    } cases[] = {{12.5f, 15, "Pity increased from 12.5% to 15%"},
+                 {0.1f, 14.999999f, "Pity increased from 0.1% to 14.999999%"},
+                 {15, 15, nullptr},
+                 {15, 12.5f, nullptr}};
+
+    for (const auto& each : cases) {
+        PageBattleCatchRetryParam escape{.OldPityValue = each.Old, .NewPityValue = each.New};
+        escape.ExitClicked = [](const PageBattleCatchRetryParam::Model& model) {
+            PageManager::Instance().ClosePage(model);
+        };
+        const Ref<PageBattleCatchRetry> page = Open(escape);
+        const Ref<Text> line = page->GetNode()->Find("pity")->GetComponent<Text>();
+        EXPECT_EQ(line->GetNode()->IsActiveInHierarchy(), each.Line != nullptr) << each.Old << " to " << each.New;
+        if (each.Line) EXPECT_EQ(line->Value(), each.Line);
+        game.Tap("home");
+        game.WaitUntilGone("PageBattleCatchRetry");
     }
 }
 

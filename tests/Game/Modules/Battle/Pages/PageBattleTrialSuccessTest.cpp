@@ -2,7 +2,7 @@
 
 #include "Engine/Ui/Image.h"
 #include "Game/Common/Pets/PetFusionViewUi.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceMonsterTrial.h"
 #include "Game/Data/InstancePet.h"
 #include "Game/Data/Manager/PetFusionInventory.h"
@@ -21,7 +21,7 @@ protected:
         const auto record =
             ServerCombatManager::InitBattle(MakeRef<BattlePet>(std::move(pet), BattlePet::kPlayerIndex),
                                             MakeRef<BattlePet>(trial->Monster(), BattlePet::kOpponentIndex));
-        PageManager::Instance().OpenSimpleZorvalaPage<PageBattleTrialSuccess>({trial, record}, PageLayer::Overlay);
+        PageOpening::OpenSimpleZorvalaPage<PageBattleTrialSuccess>({trial, record}, PageLayer::Overlay);
         const auto page = game.WaitForPage<PageBattleTrialSuccess>();
         game.Seconds(1);
         return page;

@@ -1,7 +1,7 @@
 #include "Game/Modules/Battle/Pages/PagePetSelection.h"
 
 #include "Game/Common/Views/PetGridListView.h"
-#include "Game/Core/PageManager.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstancePet.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Schema/Tables/DPet.h"
@@ -33,7 +33,7 @@ protected:
 TEST_F(PagePetSelectionTest, ListsThePetsBestFirstMarkedAgainstTheOpponentAndFiltersThemByElement) {
     const ZorvalaResourceManager& holdings = ZorvalaResourceManager::Instance();
     const size_t owned = holdings.PetInventory().GetAll().size() + holdings.PetFusionInventory().GetAll().size();
-    PageManager::Instance().OpenSimpleZorvalaPage<PagePetSelection>(PetOf(Element::Water), PageLayer::Default);
+    PageOpening::OpenSimpleZorvalaPage<PagePetSelection>(PetOf(Element::Water), PageLayer::Default);
     const auto page = game.WaitForPage<PagePetSelection>();
     game.Await(page->ShowPanel());
 
