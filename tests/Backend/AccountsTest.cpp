@@ -178,6 +178,27 @@ TEST_F(AccountsTest, GuessesSpreadOverManyAddressesAreSlowedForTheWholeAccount) 
     EXPECT_EQ(LogIn("old"), ReasonCode::Ok) << "the wait is short at first";
 }
 
+TEST_F(AccountsTest, GuessesWithOneAccessTokenFromManyAddressesAreSlowedForItsDevice) {
+    constexpr const char* kWait = "Too many wrong passwords. Please wait a little before trying again.";
+    const Client ann(server, SignUp());
+    const std::string leaked = *ann.Login.AccessToken;
+    int tried = 0;
+    for (int round = 0; round < 5; ++round) {
+        for (int host = 0; host < 40; ++host) {
+            peer = "203.0.113." + std::to_string(host);
+            const auto answer = Post<ReasonResponse<>>(
+                "PUT /Auth/email/password/change",
+                "oldPass=" + Crypto::Md5Hex("guess") + "&newPass=" + Crypto::Md5Hex("eve"), leaked);
+            if (answer.Message != kWait) ++tried;
+        }
+    }
+    EXPECT_EQ(tried, 5);
+    EXPECT_EQ(LogIn("old"), ReasonCode::Ok) << "a sign-in with the password is not held up by the device's guesses";
+
+    now = now.AddSeconds(1);
+    EXPECT_EQ(ChangePassword(leaked, Crypto::Md5Hex("old"), "new"), ReasonCode::Ok);
+}
+
 TEST_F(AccountsTest, AnAccessTokenAloneCannotLockTheOwnerOut) {
     Client ann(server, SignUp());
     const std::string leaked = *ann.Login.AccessToken;

@@ -152,14 +152,16 @@ void Remember(Account& account, const std::string& peer) {
 
 /// Slows down whoever sends wrong passwords for the account from the request's address, and, together, all the
 /// addresses that never gave the right one. A signed-in device and the addresses where the owner signed in before are
-/// not held up by the others.
+/// not held up by the others. A signed-in device is slowed down by its own wrong passwords wherever they come from,
+/// so that an access token copied off it does not guess faster from many addresses.
 void RequirePassword(Call& call, Account& account, const std::string& digest, const char* message,
                      const std::string& keptSession = {}) {
     const std::string& peer = call.Request.Peer;
+    const std::string& sender = keptSession.empty() ? peer : keptSession;
     std::vector<Guesser>& guessers = account.Guessers;
     std::erase_if(guessers, [&](const Guesser& each) { return IsForgotten(each, call.Now); });
     if (IsForgotten(account.Strangers, call.Now)) account.Strangers = {};
-    auto guesser = std::ranges::find(guessers, peer, &Guesser::Peer);
+    auto guesser = std::ranges::find(guessers, sender, &Guesser::Peer);
     const bool isStranger =
         keptSession.empty() && std::ranges::find(account.KnownPeers, peer) == account.KnownPeers.end();
     Require(guesser == guessers.end() || guesser->NextTry <= call.Now, kWait, ReasonCode::BadAuth);
@@ -174,7 +176,7 @@ void RequirePassword(Call& call, Account& account, const std::string& digest, co
     }
     if (guesser == guessers.end()) {
         if (guessers.size() >= kGuessersKept) guessers.erase(guessers.begin());
-        guesser = guessers.insert(guessers.end(), {peer});
+        guesser = guessers.insert(guessers.end(), {sender});
     }
     CountWrong(*guesser, kFreePasswordTries, call.Now);
     if (isStranger) CountWrong(account.Strangers, kFreeStrangerTries, call.Now);

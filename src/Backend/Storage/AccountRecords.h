@@ -16,6 +16,7 @@ struct MailedSecret {
 
 /// Where wrong passwords for an account came from, so that whoever guesses there is slowed down and nobody else.
 struct Guesser {
+    /// The address, or for a signed-in device the key of its session.
     std::string Peer;
     int WrongTries = 0;
     /// No password from there is tried before this.
