@@ -224,6 +224,35 @@ TEST_F(AccountsTest, AnAccessTokenAloneCannotLockTheOwnerOut) {
     EXPECT_TRUE(ann.Accepted("GET"));
 }
 
+TEST_F(AccountsTest, MovingTheAddressBackFromAnOlderDeviceEndsWhatWasSetUpSince) {
+    Client ann(server, SignUp());
+    const std::string leaked = *ann.Login.AccessToken;
+    now = now.AddMinutes(1);
+    MoveAddress(leaked, "eve@example.com");
+    const std::string mailed = MailedPassword("eve@example.com");
+    const Login eve = Post("POST /Auth/email/login", "email=eve@example.com&pass=" + mailed);
+    ASSERT_TRUE(eve.IsOk());
+    EXPECT_EQ(ChangePassword(*eve.Value->AccessToken, mailed, "eve"), ReasonCode::Ok);
+
+    now = now.AddMinutes(1);
+    ann.Login = Refresh(*ann.Login.RefreshToken).Value.value();
+    MoveAddress(*ann.Login.AccessToken, "ann@example.com");
+    // Otherwise the password set since lets its holder sign in and move the address away again before the owner
+    // can change it.
+    EXPECT_EQ(LogIn("eve"), ReasonCode::BadAuth);
+    EXPECT_FALSE(Refreshes(*eve.Value->RefreshToken));
+    EXPECT_EQ(ReasonOf("PUT /Auth/email/change", "email=eve@example.com", leaked), ReasonCode::TokenExpired);
+    EXPECT_EQ(LogIn("old"), ReasonCode::Ok);
+
+    // A password that the owner's device changes holds when it moves the address again.
+    EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, Crypto::Md5Hex("old"), "new"), ReasonCode::Ok);
+    MoveAddress(*ann.Login.AccessToken, "ann@example.org");
+    EXPECT_EQ(
+        Post<ReasonResponse<>>("POST /Auth/email/login", "email=ann@example.org&pass=" + Crypto::Md5Hex("new")).Reason,
+        ReasonCode::Ok);
+    EXPECT_TRUE(ann.Accepted("GET"));
+}
+
 TEST_F(AccountsTest, AnAccessTokenAloneCannotTakeAGuestAway) {
     const std::string token = *me.Login.AccessToken;
     now = now.AddMinutes(1);

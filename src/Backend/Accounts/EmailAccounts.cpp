@@ -121,6 +121,21 @@ void SignOutOthers(Call& call, const Account& account, const std::string& keptSe
                           moved && *moved <= signedInAt ? *moved : DateTime::MinValue());
 }
 
+/// Whether the session was signed in before the address last moved.
+bool SignedInBeforeMove(const Call& call, const Account& account, const std::string& sessionKey) {
+    const Session* session = call.Data.Sessions.Find(sessionKey);
+    return session && account.AddressChangedAt && session->SignedInAt < *account.AddressChangedAt;
+}
+
+/// A device signed in before the address last moved that moves it again takes the account back: the devices signed in
+/// since are signed out, and a password set since gives way to the one that the device knew.
+void TakeBack(SignedInCall& call) {
+    if (!SignedInBeforeMove(call, call.Own, call.SessionKey)) return;
+    Sessions::CloseOthers(call, call.Own.Uid, call.SessionKey, *call.Own.AddressChangedAt);
+    if (!call.Own.PasswordHashBeforeMove.empty()) call.Own.PasswordHash = call.Own.PasswordHashBeforeMove;
+    Sessions::EndOtherAccessTokens(call);
+}
+
 /// A reset takes effect when its password is first used, and then signs the other devices out. Its hash has the salt
 /// of the account's password, so that `stretched` serves for both.
 bool RedeemNewPassword(Call& call, Account& account, const std::string& stretched, const std::string& keptSession) {
@@ -242,6 +257,7 @@ void ChangePassword(SignedInCall& call) {
     RequirePassword(call, call.Own, DigestField(call, "oldPass"), "The current password is wrong.", call.SessionKey);
 
     call.Own.PasswordHash = Stretched(call, newDigest);
+    if (SignedInBeforeMove(call, call.Own, call.SessionKey)) call.Own.PasswordHashBeforeMove = call.Own.PasswordHash;
     call.Own.NewPassword.reset();
     SignOutOthers(call, call.Own, call.SessionKey);
     Sessions::EndOtherAccessTokens(call);
@@ -259,10 +275,12 @@ void ConfirmChange(SignedInCall& call) {
     ConfirmCode(call, call.Own.NewEmail);
     if (call.Own.Type != AuthType::Email) return;
 
+    TakeBack(call);
     const std::string oldAddress = std::exchange(call.Own.Email, FreeAddress(call));
     call.Own.NewEmail.reset();
     call.Own.NewPassword.reset();
     call.Own.AddressChangedAt = call.Now;
+    call.Own.PasswordHashBeforeMove = call.Own.PasswordHash;
     call.Letters.push_back(
         {oldAddress, "Your Zorvala account has a new address. If you did not ask for it, change it back in the game",
          call.Own.Email});
