@@ -264,7 +264,7 @@ TEST_F(TutorialTest, ADialogueWhoseVoiceIsMissingGoesOnWithoutIt) {
 
 TEST_F(TutorialTest, TheHandOnTheLobbysRollButtonLeavesTheCounterItsTimerAndTheMultiplierInSight) {
     Stage(game, [](Backend::Play& play) { Backend::Staging::SetItem(play, ItemType::GachaponToken, 5); });
-    const Task<> script = MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync();
+    const Task<> script = MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync(nullptr);
     game.Tap("continue");
     game.WaitForPage("PageFullscreenRobotDialogue");
     TapThroughWords("continue");
@@ -283,7 +283,7 @@ TEST_F(TutorialTest, TheHandOnTheLobbysRollButtonLeavesTheCounterItsTimerAndTheM
 
 TEST_F(TutorialTest, WithoutTokensTheAutoRollTutorialOnlyHints) {
     Stage(game, [](Backend::Play& play) { Backend::Staging::SetItem(play, ItemType::GachaponToken, 0); });
-    const Task<> script = MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync();
+    const Task<> script = MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync(nullptr);
     game.Tap("continue");
     game.WaitForPage("PageFullscreenRobotDialogue");
     TapThroughWords("continue");
@@ -297,7 +297,7 @@ TEST_F(TutorialTest, WithoutTokensTheAutoRollTutorialOnlyHints) {
 
 TEST_F(TutorialTest, AHeldRollButtonTurnsAutoRollOnAtOnceAndTheRollFollowsAsThePointerCloses) {
     const Ref<GachaponController> machine = GachaponController::Instance();
-    const Task<> script = MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync();
+    const Task<> script = MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync(nullptr);
     game.Tap("continue");
     game.WaitForPage("PageFullscreenRobotDialogue");
     TapThroughWords("continue");
