@@ -103,16 +103,21 @@ Rect DrawnRect(const Ref<Node>& node) {
     return box.value_or(Rect{});
 }
 
+/// A newcomer's first steps, up to the robot's hand on the roll button.
+void PlayToTheFirstRoll(Driver& game) {
+    game.Launch();
+    game.Tap("Play as Guest");
+    game.Tap("START");
+    game.WaitForPage("PageFullscreenRobotDialogue");
+    game.Tap("continue");
+    game.Tap("continue");
+}
+
 TEST(FirstRunTest, TheWordsOnTheFirstPetStandWhereTheyShouldAndCoverNothingOfIt) {
     for (const int height : {960, 1200}) {
         SCOPED_TRACE(height);
         Driver game({.Window = {.Width = 540, .Height = height, .Offscreen = true}});
-        game.Launch();
-        game.Tap("Play as Guest");
-        game.Tap("START");
-        game.WaitForPage("PageFullscreenRobotDialogue");
-        game.Tap("continue");
-        game.Tap("continue");
+        PlayToTheFirstRoll(game);
         game.WaitForPage("PageMaskedPointer");
         game.Tap("pointed");
         game.Tap("pointed");
@@ -137,12 +142,7 @@ TEST(FirstRunTest, TheHandOnTheRollButtonLeavesTheTokenCounterInSight) {
     for (const int height : {960, 1200}) {
         SCOPED_TRACE(height);
         Driver game({.Window = {.Width = 540, .Height = height, .Offscreen = true}});
-        game.Launch();
-        game.Tap("Play as Guest");
-        game.Tap("START");
-        game.WaitForPage("PageFullscreenRobotDialogue");
-        game.Tap("continue");
-        game.Tap("continue");
+        PlayToTheFirstRoll(game);
         {
             const Ref<Node> pointer = game.WaitForPage("PageMaskedPointer").As<Component>()->GetNode();
             game.Settle();
