@@ -266,7 +266,15 @@ TEST_F(AccountsTest, AnAccessTokenAloneCannotTakeAGuestAway) {
     EXPECT_EQ(ChangePassword(*eve.Value->AccessToken, Crypto::Md5Hex("eve2"), "eve3"), ReasonCode::Ok);
 
     EXPECT_TRUE(me.Accepted("GET"));
-    EXPECT_TRUE(Refreshes(*me.Login.RefreshToken));
+    me.Login = Refresh(*me.Login.RefreshToken).Value.value();
+
+    // The guest's device takes the account to its owner's address; the password bound by the token's holder ends.
+    MoveAddress(*me.Login.AccessToken, "ann@example.com");
+    EXPECT_EQ(LogIn("eve3"), ReasonCode::BadAuth);
+    EXPECT_FALSE(Refreshes(*eve.Value->RefreshToken));
+    EXPECT_EQ(ChangePassword(*me.Login.AccessToken, MailedPassword("ann@example.com"), "new"), ReasonCode::Ok);
+    EXPECT_EQ(LogIn("new"), ReasonCode::Ok);
+    EXPECT_TRUE(me.Accepted("GET"));
 }
 
 TEST_F(AccountsTest, AnUnknownAddressTakesAsLongAsAKnownOne) {

@@ -132,7 +132,7 @@ bool SignedInBeforeMove(const Call& call, const Account& account, const std::str
 void TakeBack(SignedInCall& call) {
     if (!SignedInBeforeMove(call, call.Own, call.SessionKey)) return;
     Sessions::CloseOthers(call, call.Own.Uid, call.SessionKey, *call.Own.AddressChangedAt);
-    if (!call.Own.PasswordHashBeforeMove.empty()) call.Own.PasswordHash = call.Own.PasswordHashBeforeMove;
+    if (call.Own.PasswordHashBeforeMove) call.Own.PasswordHash = *call.Own.PasswordHashBeforeMove;
     Sessions::EndOtherAccessTokens(call);
 }
 
@@ -182,7 +182,10 @@ void RequirePassword(Call& call, Account& account, const std::string& digest, co
     Require(guesser == guessers.end() || guesser->NextTry <= call.Now, kWait, ReasonCode::BadAuth);
     Require(!isStranger || account.Strangers.NextTry <= call.Now, kWait, ReasonCode::BadAuth);
 
-    const std::string& stretched = StretchedLike(call, digest, account.PasswordHash);
+    // An account without a password, such as a bound guest's that was taken back, can still take a mailed one.
+    const std::string& like =
+        account.PasswordHash.empty() && account.NewPassword ? account.NewPassword->Hash : account.PasswordHash;
+    const std::string& stretched = StretchedLike(call, digest, like);
     if (Crypto::SecretsEqual(stretched, account.PasswordHash) ||
         RedeemNewPassword(call, account, stretched, keptSession)) {
         if (guesser != guessers.end()) guessers.erase(guesser);
@@ -288,9 +291,11 @@ void ConfirmChange(SignedInCall& call) {
 
 void Bind(SignedInCall& call) {
     Require(call.Own.Type != AuthType::Email, "This account has an email address already.");
+    const std::string passwordBefore = call.Own.PasswordHash;
     SetCredentials(call, call.Own.NewEmail, call.Own);
     call.Own.NewEmail.reset();
     call.Own.AddressChangedAt = call.Now;
+    call.Own.PasswordHashBeforeMove = passwordBefore;
 }
 
 }  // namespace Zorvala::Backend::EmailAccounts

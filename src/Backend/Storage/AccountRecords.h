@@ -48,9 +48,9 @@ struct Account {
     /// When a signed-in device last moved or bound the address, which needs no password. Devices that signed in since
     /// cannot sign out those that were signed in before.
     std::optional<DateTime> AddressChangedAt;
-    /// The password that the devices signed in before the address last moved know. One of them that moves the address
-    /// again brings it back.
-    std::string PasswordHashBeforeMove;
+    /// The password that the devices signed in before the address last moved or was bound know (none for a guest's).
+    /// One of them that moves the address again brings it back.
+    std::optional<std::string> PasswordHashBeforeMove;
     ZORVALA_JSON(Uid, Type, Username, Email, PasswordHash, Guessers, Strangers, KnownPeers, ResetLetters, WebIdentity,
                  NewEmail, NewPassword, AddressChangedAt, PasswordHashBeforeMove);
 };
