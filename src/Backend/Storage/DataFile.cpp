@@ -52,6 +52,12 @@ void DataFile::RequireKeptData() const {
                              state, log.string()));
         }
     }
+    if (_marker.Exists() && _marker.IsDamaged()) {
+        Fail(
+            fmt::format("cannot be checked: its marker {} is damaged, so it cannot tell whether saved writes were "
+                        "lost. Delete the marker to start with what the file holds",
+                        _marker.Path().string()));
+    }
     if (WriteAheadLog::LosesCommits(log)) {
         Fail(
             fmt::format("cannot be opened: its log {} is damaged, and saved writes in it would be lost. Move the log "
