@@ -8,7 +8,7 @@
 
 namespace Zorvala::Backend {
 
-/// An e-mail with a code or a password in it.
+/// An e-mail with a code or a password in it, or with the news of a change that the owner may not have made.
 struct Letter {
     std::string To;
     std::string Subject;

@@ -82,7 +82,7 @@ HttpResponse Server::Handle(const HttpRequest& request) {
 
 void Server::Transact(const HttpRequest& request, const std::function<void(Call&)>& work) {
     SlowWork slowWork;
-    while (!TryTransact(request, work, slowWork)) slowWork.DoPending();
+    while (!TryTransact(request, work, slowWork)) _slowWorkGate.Run([&] { slowWork.DoPending(); });
 }
 
 bool Server::TryTransact(const HttpRequest& request, const std::function<void(Call&)>& work, SlowWork& slowWork) {

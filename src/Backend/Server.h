@@ -51,6 +51,7 @@ private:
     Random _dice;
     std::unique_ptr<Router> _router;
     std::vector<Letter> _outbox;
+    SlowWorkGate _slowWorkGate;
 };
 
 }  // namespace Zorvala::Backend

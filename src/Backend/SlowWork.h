@@ -1,8 +1,10 @@
 #pragma once
 
 #include <any>
+#include <condition_variable>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace Zorvala::Backend {
@@ -29,6 +31,25 @@ public:
 private:
     std::map<std::string, std::any> _done;
     std::function<void()> _pending;
+};
+
+/// Lets a few pieces of slow work run at once, and a few more wait for their turn, so that a storm of sign-ins cannot
+/// take the processors from everyone else's requests. Work beyond those is refused at once.
+class SlowWorkGate {
+public:
+    /// How many run at once: a quarter of the processors, and at least one.
+    static size_t AtOnce();
+    /// How many may wait for their turn besides.
+    static size_t Waiting();
+
+    /// Runs `work` once its turn has come, on this thread.
+    void Run(const std::function<void()>& work);
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _turn;
+    size_t _running = 0;
+    size_t _queued = 0;
 };
 
 }  // namespace Zorvala::Backend

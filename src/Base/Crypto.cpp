@@ -154,6 +154,17 @@ bool VerifyPassword(std::string_view password, std::string_view storedHash) {
     return SecretsEqual(StretchPassword(password, salt, iterations), storedHash.substr(last + 1));
 }
 
+std::string HashPasswordLike(std::string_view password, std::string_view storedHash, int iterations) {
+    const size_t first = storedHash.find(kHashSeparator);
+    const size_t last = storedHash.rfind(kHashSeparator);
+    int storedIterations = 0;
+    if (first != last) std::from_chars(storedHash.data(), storedHash.data() + first, storedIterations);
+    if (storedIterations <= 0) return HashPassword(password, iterations);
+
+    const std::string_view salt = storedHash.substr(first + 1, last - first - 1);
+    return std::string(storedHash.substr(0, last + 1)) + StretchPassword(password, salt, storedIterations);
+}
+
 std::string Seal(std::string_view plain, std::string_view key) {
     const std::string nonce = RandomBytes(kNonceBytes);
     const CipherContext context = StartCipher(key, nonce, true);

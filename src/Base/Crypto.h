@@ -40,6 +40,9 @@ constexpr int kPasswordIterations = 210'000;
 /// A salted, slow hash to store in place of a password. The text carries its own salt and cost.
 std::string HashPassword(std::string_view password, int iterations = kPasswordIterations);
 bool VerifyPassword(std::string_view password, std::string_view storedHash);
+/// The hash of `password` with the salt and cost of `storedHash`, so that one stretching checks a password against
+/// both; with a new salt at `iterations` when `storedHash` is none.
+std::string HashPasswordLike(std::string_view password, std::string_view storedHash, int iterations);
 
 /// Encrypts and authenticates under a key of `kSealKeyBytes` bytes.
 std::string Seal(std::string_view plain, std::string_view key);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
+#include <set>
 
 #include "Backend/BackendTest.h"
 #include "Base/Crypto.h"
@@ -53,6 +55,23 @@ protected:
         return Post("POST /Auth/token/refresh", "refreshToken=" + refreshToken);
     }
     bool Refreshes(const std::string& refreshToken) { return Refresh(refreshToken).IsOk(); }
+
+    /// Moves the account of the access token to `address`, as its holder can with the code mailed there.
+    void MoveAddress(const std::string& accessToken, const std::string& address) {
+        EXPECT_EQ(ReasonOf("PUT /Auth/email/change", "email=" + address, accessToken), ReasonCode::Ok);
+        EXPECT_EQ(ReasonOf("PUT /Auth/email/validate/new", "email=" + address + "&code=" + Mailed(), accessToken),
+                  ReasonCode::Ok);
+    }
+    /// The digest of a new password that is mailed to `address`.
+    std::string MailedPassword(const std::string& address) {
+        EXPECT_EQ(ReasonOf("PUT /Auth/email/password/forgot", "email=" + address), ReasonCode::Ok);
+        return Crypto::Md5Hex(Mailed());
+    }
+    ReasonCode ChangePassword(const std::string& accessToken, const std::string& oldDigest,
+                              const std::string& newPassword) {
+        return ReasonOf("PUT /Auth/email/password/change",
+                        "oldPass=" + oldDigest + "&newPass=" + Crypto::Md5Hex(newPassword), accessToken);
+    }
 
     /// Where the requests come from.
     std::string peer;
@@ -134,6 +153,106 @@ TEST_F(AccountsTest, GuessingPasswordsSlowsTheGuesserAndNobodyElse) {
     EXPECT_EQ(LogIn("old"), ReasonCode::Ok) << "a right password starts the count again";
 }
 
+TEST_F(AccountsTest, GuessesSpreadOverManyAddressesAreSlowedForTheWholeAccount) {
+    constexpr const char* kWait = "Too many wrong passwords. Please wait a little before trying again.";
+    const Client ann(server, SignUp());
+    peer = "198.51.100.1";
+    EXPECT_EQ(LogIn("old"), ReasonCode::Ok);
+
+    int tried = 0;
+    for (int round = 0; round < 5; ++round) {
+        for (int host = 0; host < 40; ++host) {
+            peer = "203.0.113." + std::to_string(host);
+            if (LogInMessage("guess").Message != kWait) ++tried;
+        }
+    }
+    EXPECT_EQ(tried, 20);
+    peer = "192.0.2.1";
+    EXPECT_EQ(LogInMessage("old").Message, kWait) << "an address that never signed in waits as well";
+    peer = "198.51.100.1";
+    EXPECT_EQ(LogIn("old"), ReasonCode::Ok) << "the owner's address is let in";
+    EXPECT_TRUE(Refreshes(*ann.Login.RefreshToken)) << "a signed-in device is not asked for the password";
+
+    now = now.AddSeconds(1);
+    peer = "192.0.2.1";
+    EXPECT_EQ(LogIn("old"), ReasonCode::Ok) << "the wait is short at first";
+}
+
+TEST_F(AccountsTest, AnAccessTokenAloneCannotLockTheOwnerOut) {
+    Client ann(server, SignUp());
+    const std::string leaked = *ann.Login.AccessToken;
+    now = now.AddMinutes(1);
+    // Its holder moves the address to their own, has a password mailed there, signs in with it and changes it.
+    MoveAddress(leaked, "eve@example.com");
+    const Letter notice = server.Outbox().back();
+    EXPECT_EQ(notice.To, "ann@example.com");
+    EXPECT_TRUE(Contains(notice.Subject + notice.Secret, "eve@example.com"));
+    const std::string mailed = MailedPassword("eve@example.com");
+    const Login eve = Post("POST /Auth/email/login", "email=eve@example.com&pass=" + mailed);
+    ASSERT_TRUE(eve.IsOk());
+    EXPECT_EQ(ChangePassword(*eve.Value->AccessToken, mailed, "eve"), ReasonCode::Ok);
+
+    EXPECT_TRUE(ann.Accepted("GET"));
+    ann.Login = Refresh(*ann.Login.RefreshToken).Value.value();
+    // The owner's device takes the account back.
+    MoveAddress(*ann.Login.AccessToken, "ann@example.com");
+    EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, MailedPassword("ann@example.com"), "new"), ReasonCode::Ok);
+    EXPECT_EQ(LogIn("new"), ReasonCode::Ok);
+    EXPECT_FALSE(Refreshes(*eve.Value->RefreshToken));
+    EXPECT_EQ(ReasonOf("GET /Auth/email", "", leaked), ReasonCode::TokenExpired);
+    EXPECT_TRUE(ann.Accepted("GET"));
+}
+
+TEST_F(AccountsTest, AnAccessTokenAloneCannotTakeAGuestAway) {
+    const std::string token = *me.Login.AccessToken;
+    now = now.AddMinutes(1);
+    MoveAddress(token, "eve@example.com");
+    EXPECT_EQ(
+        ReasonOf("PUT /Auth/email/bind", "email=eve@example.com&username=Eve&pass=" + Crypto::Md5Hex("eve"), token),
+        ReasonCode::Ok);
+    const Login eve = Post("POST /Auth/email/login", "email=eve@example.com&pass=" + Crypto::Md5Hex("eve"));
+    ASSERT_TRUE(eve.IsOk());
+    EXPECT_EQ(ChangePassword(*eve.Value->AccessToken, Crypto::Md5Hex("eve"), "eve2"), ReasonCode::Ok);
+    EXPECT_EQ(ChangePassword(*eve.Value->AccessToken, Crypto::Md5Hex("eve2"), "eve3"), ReasonCode::Ok);
+
+    EXPECT_TRUE(me.Accepted("GET"));
+    EXPECT_TRUE(Refreshes(*me.Login.RefreshToken));
+}
+
+TEST_F(AccountsTest, AnUnknownAddressTakesAsLongAsAKnownOne) {
+    ServerOptions options = Options();
+    options.PasswordIterations = 100'000;
+    Server slow(options);
+    const std::string uid = *slow.CreateGuest("Ann").UserUid;
+    slow.Edit(uid, [&](Play& play) {
+        Account& account = play.Data.Accounts.Edit(uid);
+        account.Email = "ann@example.com";
+        account.Type = AuthType::Email;
+        account.PasswordHash = Crypto::HashPassword(Crypto::Md5Hex("old"), options.PasswordIterations);
+    });
+    int requests = 0;
+    const auto seconds = [&](const std::string& route, const std::string& form) {
+        double fastest = 1e9;
+        for (int i = 0; i < 3; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            const std::vector<std::string> words = Split(route, ' ');
+            const std::string from = "192.0.2." + std::to_string(++requests);
+            slow.Handle({words[0], words[1], {{"authorization", std::string("bearer ") + kClientId}}, form, from});
+            fastest =
+                std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return fastest;
+    };
+    const std::string wrong = "&pass=" + Crypto::Md5Hex("guess");
+    const double known = seconds("POST /Auth/email/login", "email=ann@example.com" + wrong);
+    // Without a hash an unknown address took a thousandth of the time.
+    EXPECT_GT(seconds("POST /Auth/email/login", "email=nobody@example.com" + wrong), known / 5);
+    const double reset = seconds("PUT /Auth/email/password/forgot", "email=ann@example.com");
+    EXPECT_GT(seconds("PUT /Auth/email/password/forgot", "email=nobody@example.com"), reset / 5);
+    EXPECT_LT(seconds("POST /Auth/email/login", "email=ann@example.com" + wrong), known * 1.3)
+        << "a new password is pending, and is checked with the same stretching";
+}
+
 TEST_F(AccountsTest, OthersAreServedWhileAPasswordIsChecked) {
     const std::string uid = *SignUp().UserUid;
     // Far slower than a real one, so that it is sure to be under way when the other request comes.
@@ -162,20 +281,52 @@ TEST_F(AccountsTest, AnExpiredTokenIsRefreshedThroughEitherKindOfForm) {
     EXPECT_TRUE(me.Accepted("GET"));
 }
 
-TEST_F(AccountsTest, ARefreshReplacesTheRefreshTokenOnceTheDeviceHoldsTheNewOne) {
+TEST_F(AccountsTest, ATokenPresentedAgainGetsTheSamePairUntilThatPairIsUsed) {
     const std::string original = *me.Login.RefreshToken;
     const Login first = Refresh(original);
     EXPECT_NE(first.Value->RefreshToken, original);
-    EXPECT_TRUE(Refreshes(original)) << "the first answer may have been lost";
+    const Login again = Refresh(original);
+    EXPECT_EQ(again.Value->RefreshToken, first.Value->RefreshToken) << "the first answer may have been lost";
+    EXPECT_EQ(again.Value->AccessToken, first.Value->AccessToken);
 
-    const Login second = Refresh(original);
-    EXPECT_TRUE(Client(server, *second.Value).Accepted("GET"));
-    EXPECT_FALSE(Refreshes(original));
-    EXPECT_TRUE(Refreshes(*first.Value->RefreshToken)) << "answers that crossed may be stored in either order";
+    EXPECT_TRUE(Client(server, *first.Value).Accepted("GET"));
+    const Login next = Refresh(*first.Value->RefreshToken);
+    EXPECT_TRUE(Client(server, *next.Value).Accepted("GET"));
+    EXPECT_FALSE(Refreshes(original)) << "two refreshes behind";
+    EXPECT_TRUE(Refreshes(*next.Value->RefreshToken));
+}
 
-    const Login third = Refresh(*second.Value->RefreshToken);
-    EXPECT_TRUE(Refreshes(*third.Value->RefreshToken));
-    EXPECT_FALSE(Refreshes(*second.Value->RefreshToken));
+TEST_F(AccountsTest, RefreshesAtOnceWithOneTokenAllGetOnePairThatWorks) {
+    std::vector<std::future<Login>> answers;
+    for (int i = 0; i < 20; ++i) {
+        answers.push_back(std::async(std::launch::async, [this] { return Refresh(*me.Login.RefreshToken); }));
+    }
+    std::set<std::string> pairs;
+    for (std::future<Login>& answer : answers) {
+        const Login login = answer.get();
+        ASSERT_TRUE(login.IsOk());
+        pairs.insert(*login.Value->RefreshToken + " " + *login.Value->AccessToken);
+    }
+    EXPECT_EQ(pairs.size(), 1);
+    const std::string pair = *pairs.begin();
+    EXPECT_TRUE(
+        Client(server, {.UserUid = me.Login.UserUid, .AccessToken = pair.substr(pair.find(' ') + 1)}).Accepted("GET"));
+    EXPECT_TRUE(Refreshes(pair.substr(0, pair.find(' '))));
+}
+
+TEST_F(AccountsTest, ACopyRefreshedElsewhereEndsAtTheOwnersNextRefresh) {
+    const std::string stored = *me.Login.RefreshToken;
+    const Client copy(server, Refresh(stored).Value.value());
+    EXPECT_TRUE(copy.Accepted("GET"));
+
+    const Login owner = Refresh(stored);
+    ASSERT_TRUE(owner.IsOk()) << "the owner stays signed in";
+    EXPECT_TRUE(Client(server, *owner.Value).Accepted("GET"));
+    EXPECT_EQ(copy.Send("GET").Reason, ReasonCode::BadAuth);
+    EXPECT_FALSE(Refreshes(*copy.Login.RefreshToken));
+    EXPECT_FALSE(Refreshes(stored)) << "the copy itself";
+    EXPECT_TRUE(Client(server, *owner.Value).Accepted("GET"));
+    EXPECT_TRUE(Refreshes(*owner.Value->RefreshToken));
 }
 
 TEST_F(AccountsTest, ASessionLapsesWhenItIsNotRefreshedForWeeks) {

@@ -1,10 +1,13 @@
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <thread>
 
 #include "Backend/BackendTest.h"
@@ -19,10 +22,14 @@ using Clock = std::chrono::steady_clock;
 /// A connection of its own to the listener, for requests that no ordinary client sends.
 class RawClient {
 public:
-    explicit RawClient(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    /// Any address of the loopback network can be `from`, which stands for another client.
+    explicit RawClient(int port, const char* from = Listener::kLoopback) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in source{.sin_family = AF_INET};
+        inet_pton(AF_INET, from, &source.sin_addr);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
         inet_pton(AF_INET, Listener::kLoopback, &address.sin_addr);
-        if (connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        if (bind(_socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+            connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
             throw std::runtime_error("Cannot connect to the listener");
         }
         const timeval patience{.tv_sec = 10};
@@ -46,12 +53,22 @@ public:
     std::string ReceiveAll() {
         std::string received;
         char bytes[4096];
-        for (ssize_t count = 0; (count = recv(_socket, bytes, sizeof bytes, 0)) > 0;) received.append(bytes, count);
+        ssize_t count = 0;
+        while ((count = recv(_socket, bytes, sizeof bytes, 0)) > 0) received.append(bytes, count);
+        _closed = count == 0 || errno == ECONNRESET;
         return received;
+    }
+    /// Whether the server closed the connection before the last `ReceiveAll` gave up.
+    bool WasClosed() const { return _closed; }
+    /// Whether an answer or the end of the connection has arrived.
+    bool HasHeardBack() const {
+        pollfd watched{.fd = _socket, .events = POLLIN, .revents = 0};
+        return poll(&watched, 1, 0) > 0;
     }
 
 private:
     int _socket;
+    bool _closed = false;
 };
 
 struct Answer {
@@ -79,9 +96,11 @@ public:
         _thread.join();
     }
 
+    /// Each from another address of the loopback network, so that none holds more than its share of the workers.
     void Open(int count, std::string_view start) {
         for (int i = 0; i < count; ++i) {
-            auto client = std::make_unique<RawClient>(_port);
+            const std::string from = fmt::format("127.0.1.{}", _clients.size() % kAddresses + 1);
+            auto client = std::make_unique<RawClient>(_port, from.c_str());
             client->Send(start);
             const std::scoped_lock lock(_mutex);
             _clients.push_back(std::move(client));
@@ -97,6 +116,8 @@ public:
     }
 
 private:
+    static constexpr size_t kAddresses = 2 * Listener::kWorkers / Listener::kConnectionsPerAddress;
+
     void Trickle() {
         const Clock::time_point end = Clock::now() + std::chrono::seconds(10);
         while (!_stopped && Clock::now() < end) {
@@ -142,6 +163,61 @@ TEST_F(BackendTest, SlowSendersAreCutOffWhileOthersAreServed) {
     }
 }
 
+TEST_F(BackendTest, AnAddressHoldsNoMoreThanItsShareOfTheWorkers) {
+    // Long enough that nothing here waits for it.
+    const Listener listener(server, Listener::kLoopback, 0, std::chrono::seconds(30));
+    const auto open = [&](const char* from, size_t count) {
+        std::vector<std::unique_ptr<RawClient>> clients;
+        for (size_t i = 0; i < count; ++i) {
+            clients.push_back(std::make_unique<RawClient>(listener.Port(), from));
+            clients.back()->Send("GET /Gateway/time HTTP/1.1\r\nX-Slow: ");
+        }
+        return clients;
+    };
+    const auto status = [&](const char* from) {
+        RawClient client(listener.Port(), from);
+        client.Send("GET /Gateway/time HTTP/1.1\r\n\r\n");
+        return Parse(client.ReceiveAll()).Status;
+    };
+
+    // The local game is one address, and has room beside its own slow calls.
+    const auto some = open(Listener::kLoopback, Listener::kConnectionsPerAddress - 1);
+    EXPECT_EQ(status(Listener::kLoopback), 200);
+
+    const auto many = open("127.0.0.2", Listener::kWorkers);
+    EXPECT_EQ(status("127.0.0.3"), 200);
+    EXPECT_EQ(status(Listener::kLoopback), 200);
+    // Those beyond the address's share are answered at once; the others wait for the deadline, far off.
+    const auto heardBack = [&] {
+        return static_cast<size_t>(std::ranges::count_if(many, [](const auto& each) { return each->HasHeardBack(); }));
+    };
+    const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(10);
+    while (heardBack() < Listener::kWorkers - Listener::kConnectionsPerAddress && Clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    size_t turnedAway = 0;
+    for (const auto& client : many) {
+        if (!client->HasHeardBack()) continue;
+        ++turnedAway;
+        const Answer answer = Parse(client->ReceiveAll());
+        EXPECT_EQ(answer.Status, 503);
+        EXPECT_TRUE(Contains(answer.Envelope.Message, "busy")) << answer.Envelope.Message;
+    }
+    EXPECT_EQ(turnedAway, Listener::kWorkers - Listener::kConnectionsPerAddress);
+}
+
+TEST_F(BackendTest, WhatIsNotHttpIsClosedAtOnce) {
+    const Listener listener(server, Listener::kLoopback, 0, std::chrono::seconds(30));
+    const std::string cases[] = {"HELLO\r\n\r\n", std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11),
+                                 std::string(100, 'A'), " GET / HTTP/1.1\r\n"};
+    for (const std::string& request : cases) {
+        RawClient raw(listener.Port());
+        raw.Send(request);
+        EXPECT_EQ(raw.ReceiveAll(), "") << request;
+        EXPECT_TRUE(raw.WasClosed()) << request;
+    }
+}
+
 TEST_F(BackendTest, WhatTheListenerTurnsDownByItselfGetsAnEnvelope) {
     const Listener listener(server);
     const std::string largeBody(3 * Server::kMaxBodyBytes, 'x');
@@ -154,9 +230,21 @@ TEST_F(BackendTest, WhatTheListenerTurnsDownByItselfGetsAnEnvelope) {
     } cases[] = {
         {"a long address", "GET /Gateway/time?" + std::string(10'000, 'a') + " HTTP/1.1\r\n\r\n", 414, "address"},
         {"a long header", "GET /probe HTTP/1.1\r\nX-Long: " + std::string(10'000, 'a') + "\r\n\r\n", 400, "malformed"},
-        {"no HTTP", "HELLO\r\n\r\n", 400, "malformed"},
         {"a large body on GET", "GET /Gateway/time HTTP/1.1\r\n" + length + largeBody, 400, "too large"},
         {"a large body on PATCH", "PATCH /Gateway/time HTTP/1.1\r\n" + length + largeBody, 400, "too large"},
+        {"a negative length", "PUT /Gateway/time HTTP/1.1\r\nContent-Length: -1\r\n\r\n", 400, "number of bytes"},
+        {"a length that is no number", "POST /Auth/token/request HTTP/1.1\r\nContent-Length: 2x\r\n\r\n", 400,
+         "number of bytes"},
+        {"a length of 2^64", "POST /Auth/token/request HTTP/1.1\r\nContent-Length: 18446744073709551616\r\n\r\n", 400,
+         "too large"},
+        {"a terabyte", "PUT /Gateway/time HTTP/1.1\r\nContent-Length: 1000000000000\r\n\r\n", 400, "too large"},
+        {"a length of 2^70", "PUT /Gateway/time HTTP/1.1\r\nContent-Length: 1180591620717411303424\r\n\r\n", 400,
+         "too large"},
+        {"two lengths", "GET /Gateway/time HTTP/1.1\r\nContent-Length: 0\r\ncontent-length: 0\r\n\r\n", 400,
+         "more than once"},
+        {"two lengths with a body",
+         "POST /Auth/token/request HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: 1\r\n\r\nx=1&y", 400,
+         "more than once"},
     };
     for (const auto& each : cases) {
         RawClient raw(listener.Port());

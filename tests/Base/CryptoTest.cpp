@@ -27,6 +27,12 @@ TEST(Crypto, APasswordHashIsSaltedAndOnlyItsPasswordFits) {
     EXPECT_TRUE(Crypto::VerifyPassword("hunter2", hash));
     EXPECT_FALSE(Crypto::VerifyPassword("hunter3", hash));
     for (const char* damaged : {"", "$", "$$", "0$a$", "10$a$"}) EXPECT_FALSE(Crypto::VerifyPassword("", damaged));
+
+    const std::string alike = Crypto::HashPasswordLike("hunter3", hash, 20);
+    EXPECT_EQ(alike.substr(0, alike.rfind('$')), hash.substr(0, hash.rfind('$'))) << "the salt and cost of the other";
+    EXPECT_TRUE(Crypto::VerifyPassword("hunter3", alike));
+    EXPECT_EQ(Crypto::HashPasswordLike("hunter2", hash, 20), hash);
+    EXPECT_TRUE(Crypto::HashPasswordLike("hunter2", "", 20).starts_with("20$"));
 }
 
 TEST(Crypto, SealedBytesOpenOnlyUnchangedAndUnderTheirKey) {

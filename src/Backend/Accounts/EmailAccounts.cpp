@@ -23,6 +23,10 @@ constexpr int kFreePasswordTries = 5;
 constexpr double kMaxPasswordWaitSeconds = 5 * 60;
 constexpr double kGuesserDays = 1;
 constexpr size_t kGuessersKept = 32;
+/// Wrong passwords that cost nothing from all the addresses that never gave the right one, together.
+constexpr int kFreeStrangerTries = 20;
+constexpr size_t kKnownPeersKept = 8;
+constexpr const char* kWait = "Too many wrong passwords. Please wait a little before trying again.";
 
 /// A new password and the hash to keep of it.
 struct NewPassword {
@@ -46,9 +50,11 @@ std::string Stretched(Call& call, const std::string& digest) {
     return call.Work.Result<std::string>("hash " + digest, [=] { return Crypto::HashPassword(digest, iterations); });
 }
 
-bool Fits(Call& call, const std::string& digest, const std::string& storedHash) {
-    return call.Work.Result<bool>("verify " + digest + " " + storedHash,
-                                  [=] { return Crypto::VerifyPassword(digest, storedHash); });
+/// The request's password stretched with the salt and cost of `storedHash`, to be compared with it.
+const std::string& StretchedLike(Call& call, const std::string& digest, const std::string& storedHash) {
+    const int iterations = call.Options.PasswordIterations;
+    return call.Work.Result<std::string>("like " + digest + " " + storedHash,
+                                         [=] { return Crypto::HashPasswordLike(digest, storedHash, iterations); });
 }
 
 std::string CodeHash(const Call& call, const std::string& address, const std::string& code) {
@@ -105,37 +111,73 @@ void SetCredentials(Call& call, const std::optional<MailedSecret>& pending, Acco
     account.Type = AuthType::Email;
 }
 
-/// A reset takes effect when its password is first used, and then signs every device out.
-bool RedeemNewPassword(Call& call, Account& account, const std::string& digest, const std::string& keptSession) {
+/// Signs out the account's other devices. Moving or binding the address needs no password, so a stolen access token
+/// is enough for it: a device that signed in since then cannot sign out those that were signed in before.
+void SignOutOthers(Call& call, const Account& account, const std::string& keptSession) {
+    const Session* kept = keptSession.empty() ? nullptr : call.Data.Sessions.Find(keptSession);
+    const DateTime signedInAt = kept ? kept->SignedInAt : call.Now;
+    const std::optional<DateTime>& moved = account.AddressChangedAt;
+    Sessions::CloseOthers(call, account.Uid, keptSession,
+                          moved && *moved <= signedInAt ? *moved : DateTime::MinValue());
+}
+
+/// A reset takes effect when its password is first used, and then signs the other devices out. Its hash has the salt
+/// of the account's password, so that `stretched` serves for both.
+bool RedeemNewPassword(Call& call, Account& account, const std::string& stretched, const std::string& keptSession) {
     const std::optional<MailedSecret>& mailed = account.NewPassword;
-    if (!mailed || mailed->ExpiresAt <= call.Now || !Fits(call, digest, mailed->Hash)) return false;
+    if (!mailed || mailed->ExpiresAt <= call.Now || !Crypto::SecretsEqual(stretched, mailed->Hash)) return false;
 
     account.PasswordHash = mailed->Hash;
     account.NewPassword.reset();
-    Sessions::CloseOthers(call, account.Uid, keptSession);
+    SignOutOthers(call, account, keptSession);
     return true;
 }
 
-/// Slows down whoever sends wrong passwords for the account from the request's address, and nobody else.
+bool IsForgotten(const Guesser& guesser, DateTime now) {
+    return guesser.NextTry.AddDays(kGuesserDays) <= now;
+}
+
+/// Each wrong password beyond the free ones doubles the wait before the next try.
+void CountWrong(Guesser& guesser, int freeTries, DateTime now) {
+    const int beyondFree = ++guesser.WrongTries - freeTries;
+    const double wait = beyondFree < 0 ? 0 : std::min(std::ldexp(1.0, beyondFree), kMaxPasswordWaitSeconds);
+    guesser.NextTry = now.AddSeconds(wait);
+}
+
+void Remember(Account& account, const std::string& peer) {
+    std::erase(account.KnownPeers, peer);
+    account.KnownPeers.insert(account.KnownPeers.begin(), peer);
+    if (account.KnownPeers.size() > kKnownPeersKept) account.KnownPeers.pop_back();
+}
+
+/// Slows down whoever sends wrong passwords for the account from the request's address, and, together, all the
+/// addresses that never gave the right one. A signed-in device and the addresses where the owner signed in before are
+/// not held up by the others.
 void RequirePassword(Call& call, Account& account, const std::string& digest, const char* message,
                      const std::string& keptSession = {}) {
+    const std::string& peer = call.Request.Peer;
     std::vector<Guesser>& guessers = account.Guessers;
-    std::erase_if(guessers, [&](const Guesser& each) { return each.NextTry.AddDays(kGuesserDays) <= call.Now; });
-    auto guesser = std::ranges::find(guessers, call.Request.Peer, &Guesser::Peer);
-    Require(guesser == guessers.end() || guesser->NextTry <= call.Now,
-            "Too many wrong passwords. Please wait a little before trying again.", ReasonCode::BadAuth);
+    std::erase_if(guessers, [&](const Guesser& each) { return IsForgotten(each, call.Now); });
+    if (IsForgotten(account.Strangers, call.Now)) account.Strangers = {};
+    auto guesser = std::ranges::find(guessers, peer, &Guesser::Peer);
+    const bool isStranger =
+        keptSession.empty() && std::ranges::find(account.KnownPeers, peer) == account.KnownPeers.end();
+    Require(guesser == guessers.end() || guesser->NextTry <= call.Now, kWait, ReasonCode::BadAuth);
+    Require(!isStranger || account.Strangers.NextTry <= call.Now, kWait, ReasonCode::BadAuth);
 
-    if (Fits(call, digest, account.PasswordHash) || RedeemNewPassword(call, account, digest, keptSession)) {
+    const std::string& stretched = StretchedLike(call, digest, account.PasswordHash);
+    if (Crypto::SecretsEqual(stretched, account.PasswordHash) ||
+        RedeemNewPassword(call, account, stretched, keptSession)) {
         if (guesser != guessers.end()) guessers.erase(guesser);
+        Remember(account, peer);
         return;
     }
     if (guesser == guessers.end()) {
         if (guessers.size() >= kGuessersKept) guessers.erase(guessers.begin());
-        guesser = guessers.insert(guessers.end(), {call.Request.Peer});
+        guesser = guessers.insert(guessers.end(), {peer});
     }
-    const int beyondFree = ++guesser->WrongTries - kFreePasswordTries;
-    const double wait = beyondFree < 0 ? 0 : std::min(std::ldexp(1.0, beyondFree), kMaxPasswordWaitSeconds);
-    guesser->NextTry = call.Now.AddSeconds(wait);
+    CountWrong(*guesser, kFreePasswordTries, call.Now);
+    if (isStranger) CountWrong(account.Strangers, kFreeStrangerTries, call.Now);
     throw CountedRefusal(message, ReasonCode::BadAuth);
 }
 
@@ -154,30 +196,39 @@ UserLoginResponse Register(Call& call) {
     Account account;
     SetCredentials(call, Registration::Pending(call, stateToken, AuthType::Email).Code, account);
     Registration::Finish(call, stateToken);
+    Remember(account, call.Request.Peer);
     return Registration::Create(call, account, call.Field("displayName"));
 }
 
 UserLoginResponse LogIn(Call& call) {
     constexpr const char* kWrong = "Wrong email or password.";
     const Account* account = AccountOf(call, AddressField(call));
-    Require(account, kWrong, ReasonCode::BadAuth);
-    RequirePassword(call, call.Data.Accounts.Edit(account->Uid), DigestField(call, "pass"), kWrong);
+    const std::string digest = DigestField(call, "pass");
+    if (!account) {
+        // A hash as long as the check of a password, so that the time of the answer does not tell which addresses
+        // have accounts.
+        Stretched(call, digest);
+        throw Refusal(kWrong, ReasonCode::BadAuth);
+    }
+    RequirePassword(call, call.Data.Accounts.Edit(account->Uid), digest, kWrong);
     return Sessions::Open(call, account->Uid);
 }
 
 void ResetPassword(Call& call) {
     const Account* found = AccountOf(call, AddressField(call));
+    // Made for an unknown address too, so that the time of the answer does not tell which addresses have accounts.
+    const std::string storedHash = found ? found->PasswordHash : std::string();
+    const int iterations = call.Options.PasswordIterations;
+    const NewPassword& mailed = call.Work.Result<NewPassword>("new password " + storedHash, [=] {
+        // The fixed letters satisfy the password rules of the client's login form.
+        const std::string password = "Zv7!" + Crypto::RandomToken(6);
+        return NewPassword{password, Crypto::HashPasswordLike(Crypto::Md5Hex(password), storedHash, iterations)};
+    });
     if (!found) return;
     Account& account = call.Data.Accounts.Edit(found->Uid);
     std::erase_if(account.ResetLetters, [&](DateTime sent) { return sent.AddHours(1) <= call.Now; });
     if (account.ResetLetters.size() >= kNewPasswordsPerHour) return;
 
-    const int iterations = call.Options.PasswordIterations;
-    const NewPassword& mailed = call.Work.Result<NewPassword>("new password", [iterations] {
-        // The fixed letters satisfy the password rules of the client's login form.
-        const std::string password = "Zv7!" + Crypto::RandomToken(6);
-        return NewPassword{password, Crypto::HashPassword(Crypto::Md5Hex(password), iterations)};
-    });
     account.ResetLetters.push_back(call.Now);
     account.NewPassword = MailedSecret{account.Email, mailed.Hash, call.Now.AddMinutes(kNewPasswordMinutes)};
     call.Letters.push_back({account.Email, "Your new Zorvala password, to be used within the hour", mailed.Password});
@@ -190,7 +241,8 @@ void ChangePassword(SignedInCall& call) {
 
     call.Own.PasswordHash = Stretched(call, newDigest);
     call.Own.NewPassword.reset();
-    Sessions::CloseOthers(call, call.Own.Uid, call.SessionKey);
+    SignOutOthers(call, call.Own, call.SessionKey);
+    Sessions::EndOtherAccessTokens(call);
 }
 
 std::string Address(SignedInCall& call) {
@@ -205,15 +257,20 @@ void ConfirmChange(SignedInCall& call) {
     ConfirmCode(call, call.Own.NewEmail);
     if (call.Own.Type != AuthType::Email) return;
 
-    call.Own.Email = FreeAddress(call);
+    const std::string oldAddress = std::exchange(call.Own.Email, FreeAddress(call));
     call.Own.NewEmail.reset();
     call.Own.NewPassword.reset();
+    call.Own.AddressChangedAt = call.Now;
+    call.Letters.push_back(
+        {oldAddress, "Your Zorvala account has a new address. If you did not ask for it, change it back in the game",
+         call.Own.Email});
 }
 
 void Bind(SignedInCall& call) {
     Require(call.Own.Type != AuthType::Email, "This account has an email address already.");
     SetCredentials(call, call.Own.NewEmail, call.Own);
     call.Own.NewEmail.reset();
+    call.Own.AddressChangedAt = call.Now;
 }
 
 }  // namespace Zorvala::Backend::EmailAccounts

@@ -10,6 +10,9 @@ namespace Zorvala::Backend::Registration {
 namespace {
 
 constexpr int kStateTokenMinutes = 60;
+/// How many sign-ups each new one looks at for having expired. More than one, so that they are removed faster than
+/// they come; few, so that a crowd of them costs the others nothing.
+constexpr size_t kSignUpsSwept = 16;
 
 }  // namespace
 
@@ -19,7 +22,7 @@ std::string RequestStateToken(Call& call) {
     const std::string deviceUid = call.Field("deviceUid");
     Require(!deviceUid.empty(), "The device has no id.");
 
-    call.Data.SignUps.RemoveIf([&](const SignUp& each) { return each.ExpiresAt <= call.Now; });
+    call.Data.SignUps.SweepSome(kSignUpsSwept, [&](const SignUp& each) { return each.ExpiresAt <= call.Now; });
     const std::string token = Crypto::RandomToken();
     call.Data.SignUps.Edit(Sessions::KeyOf(token)) = {*type, Crypto::Sha256Hex(deviceUid),
                                                       call.Now.AddMinutes(kStateTokenMinutes)};

@@ -8,22 +8,22 @@ namespace {
 
 /// Requests that were on their way during a refresh still carry an earlier token.
 constexpr size_t kAccessTokensKept = 8;
-/// Replaced refresh tokens that were never followed up, from answers that were lost, stay up to this many.
-constexpr size_t kRefreshTokensKept = 8;
 /// A device that has not refreshed its sign-in for this long after its access token ran out must sign in again.
 constexpr double kLapseDays = 56;
 constexpr char kKeySeparator = '.';
 
-/// Where a refresh token is stored: its session, and its own hash.
+/// Where a refresh token is stored: its session, and its own hash; and the secret that its successors follow from.
 struct RefreshPlace {
     std::string SessionKey;
+    std::string Secret;
     std::string Hash;
 };
 
 RefreshPlace PlaceOf(const std::string& refreshToken) {
     const size_t separator = refreshToken.find(kKeySeparator);
-    if (separator == std::string::npos) return {KeyOf(refreshToken), KeyOf(refreshToken)};
-    return {refreshToken.substr(0, separator), KeyOf(refreshToken.substr(separator + 1))};
+    if (separator == std::string::npos) return {KeyOf(refreshToken), refreshToken, KeyOf(refreshToken)};
+    std::string secret = refreshToken.substr(separator + 1);
+    return {refreshToken.substr(0, separator), secret, KeyOf(secret)};
 }
 
 std::string Bearer(const Call& call) {
@@ -38,25 +38,54 @@ bool HasEnded(const Session& session, DateTime now) {
     return allLapsed || (session.EndsAt && *session.EndsAt <= now);
 }
 
+template <class Keys>
+auto* KeyIn(Keys& keys, const std::string& hash) {
+    const auto key = std::ranges::find(keys, hash, &RefreshKey::Hash);
+    return key == keys.end() ? nullptr : &*key;
+}
+
 bool Holds(const Session& session, const std::string& hash, DateTime now) {
     if (HasEnded(session, now)) return false;
     if (session.RefreshKeys.empty()) return hash == session.Key;
-    const auto key = std::ranges::find(session.RefreshKeys, hash, &RefreshKey::Hash);
-    return key != session.RefreshKeys.end() && now < key->LapsesAt;
+    const RefreshKey* key = KeyIn(session.RefreshKeys, hash);
+    return key && now < key->LapsesAt;
 }
 
-/// The device has stored the refresh token `hash`, so those that it replaced are of no more use to anyone.
-void Confirm(Call& call, const Session& found, const std::string& hash) {
-    const auto held = std::ranges::find(found.RefreshKeys, hash, &RefreshKey::Hash);
-    if (held == found.RefreshKeys.end() || held->Parent.empty()) return;
+/// The device holds the key `hash`. The key that it replaced stays, for a holder of that one who comes back; those
+/// before it, and any other successor of it, are of no more use to anyone.
+void MarkUsed(Session& session, const std::string& hash) {
+    RefreshKey* key = KeyIn(session.RefreshKeys, hash);
+    if (!key || key->Used) return;
+    key->Used = true;
+    const std::string parent = key->Parent;
+    std::erase_if(session.RefreshKeys, [&](const RefreshKey& each) {
+        return each.Hash != hash && each.Hash != parent && each.Parent != hash;
+    });
+}
 
-    std::vector<RefreshKey>& keys = call.Data.Sessions.Edit(found.Key).RefreshKeys;
-    std::string replaced = std::exchange(std::ranges::find(keys, hash, &RefreshKey::Hash)->Parent, {});
-    for (auto key = std::ranges::find(keys, replaced, &RefreshKey::Hash); key != keys.end();
-         key = std::ranges::find(keys, replaced, &RefreshKey::Hash)) {
-        replaced = key->Parent;
-        keys.erase(key);
-    }
+void Confirm(Call& call, const Session& found, const std::string& hash) {
+    const RefreshKey* key = KeyIn(found.RefreshKeys, hash);
+    if (key && !key->Used) MarkUsed(call.Data.Sessions.Edit(found.Key), hash);
+}
+
+bool WasReplaced(const Session& session, const std::string& hash) {
+    return std::ranges::any_of(session.RefreshKeys,
+                               [&](const RefreshKey& each) { return each.Parent == hash && each.Used; });
+}
+
+/// A holder of the key before the latest has come back, so the key was copied, or the device was restored from a
+/// copy. Both hold the same secret, and the one who comes back is taken to be the device: what was handed out after
+/// the key stops working, so that a copy refreshed elsewhere ends with the device's next refresh. A key comes back
+/// once; presented again after that, it is refused.
+void TakeBack(Call& call, Session& session, const std::string& hash) {
+    std::erase_if(session.RefreshKeys, [&](const RefreshKey& each) { return each.Hash != hash; });
+    KeyIn(session.RefreshKeys, hash)->CameBack = true;
+    std::erase_if(session.AccessKeys, [&](const std::string& key) {
+        const AccessToken* token = call.Data.AccessTokens.Find(key);
+        if (token && token->RefreshHash == hash) return false;
+        call.Data.AccessTokens.Remove(key);
+        return true;
+    });
 }
 
 const Session& SessionOf(Call& call, const std::string& accessToken) {
@@ -72,16 +101,18 @@ DateTime Limited(const Session& session, DateTime time) {
     return session.EndsAt ? std::min(time, *session.EndsAt) : time;
 }
 
-std::string IssueAccessToken(Call& call, Session& session, const std::string& refreshHash) {
-    const std::string token = Crypto::RandomToken();
-    call.Data.AccessTokens.Edit(KeyOf(token)) = {
-        session.Key, Limited(session, call.Now.AddSeconds(call.Options.TokenSeconds)), refreshHash};
-    session.AccessKeys.push_back(KeyOf(token));
+/// Gives the token a full lifetime from now, also when it was handed out before.
+DateTime IssueAccessToken(Call& call, Session& session, const std::string& token, const std::string& refreshHash) {
+    const std::string key = KeyOf(token);
+    const DateTime expiresAt = Limited(session, call.Now.AddSeconds(call.Options.TokenSeconds));
+    call.Data.AccessTokens.Edit(key) = {session.Key, expiresAt, refreshHash};
+    if (std::ranges::find(session.AccessKeys, key) != session.AccessKeys.end()) return expiresAt;
+    session.AccessKeys.push_back(key);
     if (session.AccessKeys.size() > kAccessTokensKept) {
         call.Data.AccessTokens.Remove(session.AccessKeys.front());
         session.AccessKeys.erase(session.AccessKeys.begin());
     }
-    return token;
+    return expiresAt;
 }
 
 UserLoginResponse Describe(const Call& call, const std::string& userUid, const std::string& accessToken,
@@ -90,19 +121,24 @@ UserLoginResponse Describe(const Call& call, const std::string& userUid, const s
             call.PlayerOf(userUid).Profile.DisplayName};
 }
 
-/// A new refresh token in place of `replaced`, and an access token that comes with it.
-UserLoginResponse Issue(Call& call, Session& session, const std::string& replaced) {
-    const std::string secret = Crypto::RandomToken();
-    const std::string accessToken = IssueAccessToken(call, session, KeyOf(secret));
-
-    std::vector<RefreshKey>& keys = session.RefreshKeys;
-    std::erase_if(keys, [&](const RefreshKey& each) { return each.LapsesAt <= call.Now; });
-    if (keys.size() >= kRefreshTokensKept) {
-        keys.erase(std::ranges::find_if(keys, [&](const RefreshKey& each) { return each.Hash != replaced; }));
+/// The refresh token `secret` of the session, a key for it unless it has one, and an access token that comes with it.
+UserLoginResponse Issue(Call& call, Session& session, const std::string& secret, const std::string& accessToken,
+                        const std::string& parent) {
+    const DateTime accessEnds = IssueAccessToken(call, session, accessToken, KeyOf(secret));
+    if (!KeyIn(session.RefreshKeys, KeyOf(secret))) {
+        session.RefreshKeys.push_back({KeyOf(secret), parent, Limited(session, accessEnds.AddDays(kLapseDays))});
     }
-    const DateTime accessEnds = call.Data.AccessTokens.Find(KeyOf(accessToken))->ExpiresAt;
-    keys.push_back({KeyOf(secret), replaced, Limited(session, accessEnds.AddDays(kLapseDays))});
     return Describe(call, session.UserUid, accessToken, session.Key + kKeySeparator + secret);
+}
+
+/// The pair that follows the presented key. It is derived from the key's secret, so that the key presented again
+/// gets the same pair as long as nobody has used that: an answer lost on its way, a device that could not store it, or
+/// two refreshes at once sign nobody out.
+UserLoginResponse Successor(Call& call, Session& session, const RefreshPlace& place) {
+    const bool cameBack = KeyIn(session.RefreshKeys, place.Hash)->CameBack;
+    const std::string secret = Crypto::HmacSha256Hex(call.Options.SecretKey, place.Secret + (cameBack ? "\n1" : "\n0"));
+    const std::string accessToken = Crypto::HmacSha256Hex(call.Options.SecretKey, "access\n" + secret);
+    return Issue(call, session, secret, accessToken, place.Hash);
 }
 
 /// Sessions that have ended, with their access tokens.
@@ -121,7 +157,7 @@ Session& Start(Call& call, const std::string& userUid, std::optional<DateTime> e
     ForgetEnded(call);
     const std::string key = Crypto::RandomToken(16);
     Session& session = call.Data.Sessions.Edit(key);
-    session = {.Key = key, .UserUid = userUid, .EndsAt = endsAt};
+    session = {.Key = key, .UserUid = userUid, .EndsAt = endsAt, .SignedInAt = call.Now};
     return session;
 }
 
@@ -132,11 +168,11 @@ std::string KeyOf(const std::string& token) {
 }
 
 UserLoginResponse Open(Call& call, const std::string& userUid) {
-    return Issue(call, Start(call, userUid), {});
+    return Issue(call, Start(call, userUid), Crypto::RandomToken(), Crypto::RandomToken(), {});
 }
 
 // Each refresh hands out a new refresh token, so that one copied off a device stops working once the device has
-// moved on.
+// moved on twice.
 UserLoginResponse Refresh(Call& call) {
     const RefreshPlace place = PlaceOf(call.Field("refreshToken"));
     const Session* found = call.Data.Sessions.Find(place.SessionKey);
@@ -144,8 +180,12 @@ UserLoginResponse Refresh(Call& call) {
 
     Session& session = call.Data.Sessions.Edit(place.SessionKey);
     if (session.RefreshKeys.empty()) session.RefreshKeys.push_back({session.Key, {}, DateTime::MaxValue()});
-    Confirm(call, session, place.Hash);
-    return Issue(call, session, place.Hash);
+    MarkUsed(session, place.Hash);
+    if (WasReplaced(session, place.Hash)) {
+        Require(!KeyIn(session.RefreshKeys, place.Hash)->CameBack, "Please sign in again.", ReasonCode::BadAuth);
+        TakeBack(call, session, place.Hash);
+    }
+    return Successor(call, session, place);
 }
 
 // The client stores this answer in place of its sign-in data, so it needs a refresh token. Whoever shows an access
@@ -154,7 +194,7 @@ UserLoginResponse Validate(Call& call) {
     const std::string accessToken = call.Field("accessToken");
     const std::string userUid = SessionOf(call, accessToken).UserUid;
     const DateTime tokenEnds = call.Data.AccessTokens.Find(KeyOf(accessToken))->ExpiresAt;
-    return Issue(call, Start(call, userUid, tokenEnds), {});
+    return Issue(call, Start(call, userUid, tokenEnds), Crypto::RandomToken(), Crypto::RandomToken(), {});
 }
 
 const Session& Authenticate(Call& call) {
@@ -166,8 +206,22 @@ void RequireClientId(const Call& call) {
             ReasonCode::InvalidXApiKey);
 }
 
-void CloseOthers(Call& call, const std::string& userUid, const std::string& keptKey) {
-    call.Data.Sessions.RemoveIf([&](const Session& each) { return each.UserUid == userUid && each.Key != keptKey; });
+void EndOtherAccessTokens(Call& call) {
+    const std::string current = KeyOf(Bearer(call));
+    const AccessToken* token = call.Data.AccessTokens.Find(current);
+    const Session* session = token ? call.Data.Sessions.Find(token->SessionKey) : nullptr;
+    if (!session) return;
+    for (const std::string& key : session->AccessKeys) {
+        const AccessToken* other = call.Data.AccessTokens.Find(key);
+        if (key != current && other && call.Now < other->ExpiresAt)
+            call.Data.AccessTokens.Edit(key).ExpiresAt = call.Now;
+    }
+}
+
+void CloseOthers(Call& call, const std::string& userUid, const std::string& keptKey, DateTime keepSignedInBefore) {
+    call.Data.Sessions.RemoveIf([&](const Session& each) {
+        return each.UserUid == userUid && each.Key != keptKey && each.SignedInAt >= keepSignedInBefore;
+    });
     call.Data.AccessTokens.RemoveIf([&](const AccessToken& each) { return !call.Data.Sessions.Find(each.SessionKey); });
 }
 

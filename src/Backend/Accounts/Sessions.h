@@ -16,7 +16,12 @@ UserLoginResponse Validate(Call& call);
 const Session& Authenticate(Call& call);
 void RequireClientId(const Call& call);
 
-/// Signs the player out on every device but that of the session `keptKey`.
-void CloseOthers(Call& call, const std::string& userUid, const std::string& keptKey);
+/// Lets the other access tokens of the request's session run out now, so that the device has to refresh its sign-in
+/// and one that was copied off it stops working.
+void EndOtherAccessTokens(Call& call);
+/// Signs the player out on every device but that of the session `keptKey` and those signed in before
+/// `keepSignedInBefore`.
+void CloseOthers(Call& call, const std::string& userUid, const std::string& keptKey,
+                 DateTime keepSignedInBefore = DateTime::MinValue());
 
 }  // namespace Zorvala::Backend::Sessions

@@ -19,6 +19,8 @@ constexpr auto kTimeToWrite = std::chrono::seconds(5);
 /// How long, and how much, is read from a client that goes on sending after its answer.
 constexpr auto kTimeToDrop = std::chrono::seconds(2);
 constexpr size_t kMaxDroppedBytes = size_t{32} * 1024 * 1024;
+/// The longest method that a request may start with; the known ones have seven letters at most.
+constexpr size_t kMaxMethodLength = 16;
 
 thread_local const Connection* current = nullptr;
 
@@ -46,6 +48,10 @@ Connection::Connection(int socket, Clock::duration timeToArrive)
 
 Connection::~Connection() {
     current = nullptr;
+    if (_isNotHttp) {
+        close(_socket);
+        return;
+    }
     shutdown(_socket, SHUT_WR);
     if (HasUnreadInput()) DropInput();
     close(_socket);
@@ -71,6 +77,10 @@ ssize_t Connection::read(char* bytes, size_t size) {
             received = recv(_socket, _buffer.data(), _buffer.size(), 0);
         } while (received < 0 && errno == EINTR);
         if (received <= 0) return received;
+        if (!StartsLikeARequest(_buffer.data(), static_cast<size_t>(received))) {
+            _isNotHttp = true;
+            return -1;
+        }
         _begin = 0;
         _end = static_cast<size_t>(received);
     }
@@ -123,6 +133,21 @@ bool Connection::HasUnreadInput() const {
     return _begin < _end || (ioctl(_socket, FIONREAD, &waiting) == 0 && waiting > 0);
 }
 
+bool Connection::StartsLikeARequest(const char* bytes, size_t count) {
+    for (size_t i = 0; i < count && !_methodEnded; ++i) {
+        const char letter = bytes[i];
+        const bool isLetter = (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
+        if (letter == ' ' && _methodLength > 0) {
+            _methodEnded = true;
+        } else if (isLetter && _methodLength < kMaxMethodLength) {
+            ++_methodLength;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Connection::DropInput() {
     const Clock::time_point until = Clock::now() + kTimeToDrop;
     size_t dropped = 0;
@@ -131,6 +156,29 @@ void Connection::DropInput() {
         if (received <= 0) break;
         dropped += static_cast<size_t>(received);
     }
+}
+
+std::string PeerAddress(int socket) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    std::string ip;
+    int port = 0;
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0) Describe(address, length, ip, port);
+    return ip;
+}
+
+void SendAndClose(int socket, std::string_view answer) {
+    const ssize_t sent = send(socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    static_cast<void>(sent);
+    shutdown(socket, SHUT_WR);
+    // What has arrived already is taken in, so that the close does not reset the connection before the answer is read.
+    std::array<char, 4096> bytes{};
+    for (size_t dropped = 0; dropped < kMaxDroppedBytes;) {
+        const ssize_t received = recv(socket, bytes.data(), bytes.size(), MSG_DONTWAIT);
+        if (received <= 0) break;
+        dropped += static_cast<size_t>(received);
+    }
+    close(socket);
 }
 
 }  // namespace Zorvala::Backend

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <chrono>
+#include <string>
+#include <string_view>
 
 namespace Zorvala::Backend {
 
@@ -24,6 +26,8 @@ public:
     static const Connection* Current();
     /// Whether a read has failed because the deadline had passed.
     bool RanOutOfTime() const { return _ranOutOfTime; }
+    /// Whether the client sent something that cannot begin a request. Such a connection is closed without an answer.
+    bool IsNotHttp() const { return _isNotHttp; }
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -40,13 +44,25 @@ private:
     bool WaitFor(short events, Clock::time_point until) const;
     bool HasUnreadInput() const;
     void DropInput();
+    /// Follows the request's first bytes until its method has ended; false once they cannot be one.
+    bool StartsLikeARequest(const char* bytes, size_t count);
 
     int _socket;
     Clock::time_point _deadline;
     mutable bool _ranOutOfTime = false;
+    bool _isNotHttp = false;
+    /// The letters of the method read so far, until the space after it.
+    size_t _methodLength = 0;
+    bool _methodEnded = false;
     std::array<char, 16 * 1024> _buffer{};
     size_t _begin = 0;
     size_t _end = 0;
 };
+
+/// The address of the socket's peer, without the port; empty when it is not known.
+std::string PeerAddress(int socket);
+/// Sends what fits into the socket at once, without reading the request, and closes it: for a client that is turned
+/// away before it is served.
+void SendAndClose(int socket, std::string_view answer);
 
 }  // namespace Zorvala::Backend

@@ -4,6 +4,9 @@
 #include <httplib.h>
 
 #include <charconv>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 
 #include "Backend/Http/Connection.h"
 #include "Backend/Server.h"
@@ -16,13 +19,65 @@ constexpr size_t kMaxDrainedBytes = 16 * Server::kMaxBodyBytes;
 constexpr const char* kBodyTooLarge = "The request's body is too large.";
 constexpr const char* kTooSlow = "The request took too long to arrive.";
 
+/// How many connections each address holds.
+class Occupancy {
+public:
+    /// False when the address holds its share already.
+    bool TryEnter(const std::string& address) {
+        const std::scoped_lock lock(_mutex);
+        size_t& held = _held[address];
+        if (held >= Listener::kConnectionsPerAddress) return false;
+        ++held;
+        return true;
+    }
+    void Leave(const std::string& address) {
+        const std::scoped_lock lock(_mutex);
+        if (--_held[address] == 0) _held.erase(address);
+    }
+
+private:
+    std::mutex _mutex;
+    std::unordered_map<std::string, size_t> _held;
+};
+
+/// One connection counted against its address for as long as it holds a worker.
+class Seat {
+public:
+    Seat(Occupancy& occupancy, std::string address) : _occupancy(occupancy), _address(std::move(address)) {}
+    ~Seat() { _occupancy.Leave(_address); }
+    Seat(const Seat&) = delete;
+    Seat& operator=(const Seat&) = delete;
+
+private:
+    Occupancy& _occupancy;
+    std::string _address;
+};
+
+std::string BusyAnswer() {
+    const HttpResponse answer =
+        Refusal("The server is busy with other requests from your address. Please try again in a moment.").ToResponse();
+    return fmt::format(
+        "HTTP/1.1 503 Service Unavailable\r\nContent-Type: {}\r\nContent-Length: {}\r\nRetry-After: 1\r\n"
+        "Connection: close\r\n\r\n{}",
+        answer.ContentType, answer.Body.size(), answer.Body);
+}
+
 /// The library's server, serving one request on each connection, which has to arrive in time.
 class DeadlineServer final : public httplib::Server {
 public:
-    explicit DeadlineServer(std::chrono::milliseconds timeToArrive) : _timeToArrive(timeToArrive) {}
+    explicit DeadlineServer(std::chrono::milliseconds timeToArrive)
+        : _timeToArrive(timeToArrive), _busyAnswer(BusyAnswer()) {}
 
 private:
     bool process_and_close_socket(socket_t socket) override {
+        // Connections wait for a worker in the order they came, so those of an address beyond its share are let go at
+        // once, and a sender who keeps opening them cannot push everyone else back.
+        std::string peer = PeerAddress(socket);
+        if (!_occupancy.TryEnter(peer)) {
+            SendAndClose(socket, _busyAnswer);
+            return false;
+        }
+        const Seat seat(_occupancy, std::move(peer));
         Connection connection(socket, _timeToArrive);
         bool closed = false;
         // One request only: an idle connection would hold a worker and delay the shutdown.
@@ -30,6 +85,8 @@ private:
     }
 
     std::chrono::milliseconds _timeToArrive;
+    std::string _busyAnswer;
+    Occupancy _occupancy;
 };
 
 HttpRequest ToRequest(const httplib::Request& request) {
@@ -45,11 +102,24 @@ bool IsReadWithBody(const std::string& method) {
     return method == "POST" || method == "PUT" || method == "DELETE";
 }
 
-bool DeclaresTooLargeBody(const httplib::Request& request) {
+/// Why the length that the request declares cannot be taken, if it cannot.
+std::optional<Refusal> LengthProblem(const httplib::Request& request) {
+    const size_t declared = request.get_header_value_count("Content-Length");
+    if (declared == 0) return std::nullopt;
+    // Two lengths would leave it to each reader to choose where the body ends.
+    if (declared > 1) return Refusal("The request declares its length more than once.");
     const std::string length = request.get_header_value("Content-Length");
     size_t bytes = 0;
     const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), bytes);
-    return error == std::errc::result_out_of_range || (error == std::errc() && bytes > Server::kMaxBodyBytes);
+    const bool isTooLong = error == std::errc::result_out_of_range;
+    if ((error != std::errc() && !isTooLong) || end != length.data() + length.size()) {
+        return Refusal("The request's length is not a number of bytes.");
+    }
+    // A body that is read is read on, and dropped, up to a point, so that its sender gets to see the refusal. Beyond
+    // that point, or where the body is not read, a length too large is refused before any of it arrives.
+    const size_t limit = IsReadWithBody(request.method) ? kMaxDrainedBytes : Server::kMaxBodyBytes;
+    if (isTooLong || bytes > limit) return Refusal(kBodyTooLarge);
+    return std::nullopt;
 }
 
 /// Keeps little more than the server accepts. False when the body broke off.
@@ -91,9 +161,13 @@ const char* ProblemOf(int status) {
 void ForwardRequests(httplib::Server& http, Server& server) {
     // Left to the library, a PUT without a length would be read until its sender hangs up.
     http.set_pre_routing_handler([&server](const httplib::Request& request, httplib::Response& response) {
+        // The library would wait for a body of any length that it reads, even a negative one.
+        if (const std::optional<Refusal> problem = LengthProblem(request)) {
+            Send(problem->ToResponse(), response);
+            return httplib::Server::HandlerResponse::Handled;
+        }
         if (HasBody(request) && IsReadWithBody(request.method)) return httplib::Server::HandlerResponse::Unhandled;
-        Send(DeclaresTooLargeBody(request) ? Refusal(kBodyTooLarge).ToResponse() : server.Handle(ToRequest(request)),
-             response);
+        Send(server.Handle(ToRequest(request)), response);
         return httplib::Server::HandlerResponse::Handled;
     });
 

@@ -19,6 +19,9 @@ public:
     static constexpr const char* kLoopback = "127.0.0.1";
     /// How many connections are served at once. Those that come while all are busy wait their turn.
     static constexpr size_t kWorkers = 64;
+    /// How many of them one address may hold. The local game needs a few at once for its downloads and calls; an
+    /// address that holds its share is answered 503 at once, and others are served meanwhile.
+    static constexpr size_t kConnectionsPerAddress = 16;
     /// How long a client has to send its whole request, from the moment a worker takes the connection.
     static constexpr std::chrono::milliseconds kTimeToArrive = std::chrono::seconds(5);
 

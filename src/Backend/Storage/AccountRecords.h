@@ -32,6 +32,10 @@ struct Account {
     std::string PasswordHash;
     /// Oldest first.
     std::vector<Guesser> Guessers;
+    /// Wrong passwords from all the addresses that never gave the right one, counted together.
+    Guesser Strangers;
+    /// Where the right password came from lately, latest first.
+    std::vector<std::string> KnownPeers;
     /// When the latest letters with a new password were sent.
     std::vector<DateTime> ResetLetters;
     /// Who the web sign-in says this is.
@@ -40,7 +44,11 @@ struct Account {
     std::optional<MailedSecret> NewEmail;
     /// The password sent by a reset. The old one holds until this one is used.
     std::optional<MailedSecret> NewPassword;
-    ZORVALA_JSON(Uid, Type, Username, Email, PasswordHash, Guessers, ResetLetters, WebIdentity, NewEmail, NewPassword);
+    /// When a signed-in device last moved or bound the address, which needs no password. Devices that signed in since
+    /// cannot sign out those that were signed in before.
+    std::optional<DateTime> AddressChangedAt;
+    ZORVALA_JSON(Uid, Type, Username, Email, PasswordHash, Guessers, Strangers, KnownPeers, ResetLetters, WebIdentity,
+                 NewEmail, NewPassword, AddressChangedAt);
 };
 
 /// A sign-up or web sign-in under way. Stored under the hash of its state token.
@@ -56,11 +64,15 @@ struct SignUp {
 /// A refresh token of a session, known by its hash.
 struct RefreshKey {
     std::string Hash;
-    /// The key that this one replaced. It holds until this one or an access token that came with it is used, so that
-    /// an answer lost on its way, or a device that lost power before storing it, signs nobody out.
+    /// The key that this one replaced.
     std::string Parent;
     DateTime LapsesAt;
-    ZORVALA_JSON(Hash, Parent, LapsesAt);
+    /// Whether this key, or an access token that came with it, has been presented.
+    bool Used = false;
+    /// Whether a holder of this key came back after its successor had been used elsewhere. It then got another
+    /// successor, and cannot come back again.
+    bool CameBack = false;
+    ZORVALA_JSON(Hash, Parent, LapsesAt, Used, CameBack);
 };
 
 /// One signed-in device. Stored under its key, with which its refresh tokens begin. A session from before refresh
@@ -74,7 +86,9 @@ struct Session {
     std::vector<RefreshKey> RefreshKeys;
     /// Nothing of the session lasts beyond this.
     std::optional<DateTime> EndsAt;
-    ZORVALA_JSON(Key, UserUid, AccessKeys, RefreshKeys, EndsAt);
+    /// Sessions from before this was kept read as signed in at the Unix epoch.
+    DateTime SignedInAt;
+    ZORVALA_JSON(Key, UserUid, AccessKeys, RefreshKeys, EndsAt, SignedInAt);
 };
 
 /// Stored under the hash of the token.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <ranges>
 
@@ -44,6 +45,19 @@ public:
         }
         for (const std::string& key : keys) Remove(key);
     }
+    /// Removes what matches among the next `count` records in the order of their keys, going on where the last call
+    /// left off, and starting over after the last: a sweep whose cost stays the same however many records there are.
+    template <class Predicate>
+    void SweepSome(size_t count, Predicate matches) {
+        std::vector<std::string> keys;
+        auto each = _records.upper_bound(_sweptTo);
+        for (size_t seen = 0; seen < std::min(count, _records.size()); ++seen, ++each) {
+            if (each == _records.end()) each = _records.begin();
+            if (matches(each->second)) keys.push_back(each->first);
+            _sweptTo = each->first;
+        }
+        for (const std::string& key : keys) Remove(key);
+    }
 
     void Load(DataFile& file) {
         file.ForEach(_kind, [this](const std::string& key, const std::string& json) {
@@ -84,6 +98,8 @@ private:
     std::map<std::string, std::string> _stored;
     /// The text that `Save` made of each record opened for editing; empty for one that was removed.
     std::map<std::string, std::string> _touched;
+    /// The key where the last `SweepSome` stopped.
+    std::string _sweptTo;
 };
 
 }  // namespace Zorvala::Backend

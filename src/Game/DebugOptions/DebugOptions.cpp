@@ -57,7 +57,7 @@ void StartInitialTutorial() {
 }
 
 void StartAutoRollTutorial() {
-    MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync().Forget();
+    MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync(nullptr).Forget();
 }
 
 void StartRollMultiplierTutorial() {

@@ -103,16 +103,21 @@ Rect DrawnRect(const Ref<Node>& node) {
     return box.value_or(Rect{});
 }
 
+/// A newcomer's first steps, up to the robot's hand on the roll button.
+void PlayToTheFirstRoll(Driver& game) {
+    game.Launch();
+    game.Tap("Play as Guest");
+    game.Tap("START");
+    game.WaitForPage("PageFullscreenRobotDialogue");
+    game.Tap("continue");
+    game.Tap("continue");
+}
+
 TEST(FirstRunTest, TheWordsOnTheFirstPetStandWhereTheyShouldAndCoverNothingOfIt) {
     for (const int height : {960, 1200}) {
         SCOPED_TRACE(height);
         Driver game({.Window = {.Width = 540, .Height = height, .Offscreen = true}});
-        game.Launch();
-        game.Tap("Play as Guest");
-        game.Tap("START");
-        game.WaitForPage("PageFullscreenRobotDialogue");
-        game.Tap("continue");
-        game.Tap("continue");
+        PlayToTheFirstRoll(game);
         game.WaitForPage("PageMaskedPointer");
         game.Tap("pointed");
         game.Tap("pointed");
@@ -137,12 +142,7 @@ TEST(FirstRunTest, TheHandOnTheRollButtonLeavesTheTokenCounterInSight) {
     for (const int height : {960, 1200}) {
         SCOPED_TRACE(height);
         Driver game({.Window = {.Width = 540, .Height = height, .Offscreen = true}});
-        game.Launch();
-        game.Tap("Play as Guest");
-        game.Tap("START");
-        game.WaitForPage("PageFullscreenRobotDialogue");
-        game.Tap("continue");
-        game.Tap("continue");
+        PlayToTheFirstRoll(game);
         {
             const Ref<Node> pointer = game.WaitForPage("PageMaskedPointer").As<Component>()->GetNode();
             game.Settle();
@@ -264,7 +264,7 @@ TEST_F(TutorialTest, ADialogueWhoseVoiceIsMissingGoesOnWithoutIt) {
 
 TEST_F(TutorialTest, TheHandOnTheLobbysRollButtonLeavesTheCounterItsTimerAndTheMultiplierInSight) {
     Stage(game, [](Backend::Play& play) { Backend::Staging::SetItem(play, ItemType::GachaponToken, 5); });
-    const Task<> script = MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync();
+    const Task<> script = MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync(nullptr);
     game.Tap("continue");
     game.WaitForPage("PageFullscreenRobotDialogue");
     TapThroughWords("continue");
@@ -283,7 +283,7 @@ TEST_F(TutorialTest, TheHandOnTheLobbysRollButtonLeavesTheCounterItsTimerAndTheM
 
 TEST_F(TutorialTest, WithoutTokensTheAutoRollTutorialOnlyHints) {
     Stage(game, [](Backend::Play& play) { Backend::Staging::SetItem(play, ItemType::GachaponToken, 0); });
-    const Task<> script = MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync();
+    const Task<> script = MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync(nullptr);
     game.Tap("continue");
     game.WaitForPage("PageFullscreenRobotDialogue");
     TapThroughWords("continue");
@@ -297,7 +297,7 @@ TEST_F(TutorialTest, WithoutTokensTheAutoRollTutorialOnlyHints) {
 
 TEST_F(TutorialTest, AHeldRollButtonTurnsAutoRollOnAtOnceAndTheRollFollowsAsThePointerCloses) {
     const Ref<GachaponController> machine = GachaponController::Instance();
-    const Task<> script = MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync();
+    const Task<> script = MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync(nullptr);
     game.Tap("continue");
     game.WaitForPage("PageFullscreenRobotDialogue");
     TapThroughWords("continue");

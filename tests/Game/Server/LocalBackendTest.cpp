@@ -75,10 +75,12 @@ TEST_F(LocalBackendTest, GuestsAndBinding) {
     EXPECT_EQ(Ok(Api().GetGameServerNodesAsync(uid)).at(0).UserInfo->DisplayName, "Guest");
     Ok(Api().ValidateAccessTokenAsync(Api().AccessToken()));
     const std::string replaced = Api().RefreshToken();
-    Ok(Api().RefreshAccessTokenAsync(replaced));
-    Ok(Api().GetSelfAsync());
-    EXPECT_EQ(Wait(Api().RefreshAccessTokenAsync(replaced)).Reason, ReasonCode::BadAuth);
-    Ok(Api().RefreshAccessTokenAsync(Api().RefreshToken()));  // the one that replaced it, which the client kept
+    for (int i = 0; i < 2; ++i) {
+        Ok(Api().RefreshAccessTokenAsync(Api().RefreshToken()));
+        Ok(Api().GetSelfAsync());
+    }
+    EXPECT_EQ(Wait(Api().RefreshAccessTokenAsync(replaced)).Reason, ReasonCode::BadAuth) << "two refreshes behind";
+    Ok(Api().RefreshAccessTokenAsync(Api().RefreshToken()));  // the latest, which the client kept
 
     Ok(Api().ChangeEmail("a+b@example.com"));
     Ok(Api().ValidateNewEmailCode("a+b@example.com", Mailed()));

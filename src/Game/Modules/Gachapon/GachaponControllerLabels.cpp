@@ -36,14 +36,16 @@ int CountAffordable(const std::vector<int>& costs, int64_t gold) {
 }  // namespace
 
 const std::vector<int>& GachaponController::RollMultipliers() {
-    if (_rollMultipliers.empty()) {
-        for (const std::string& piece : Split(GlobalConfig::GetRawConfig(GlobalConfigType::RollMultiplier), '|')) {
-            const std::optional<int> multiplier = ParseInt(piece);
-            if (!multiplier) throw std::invalid_argument("The roll multiplier '" + piece + "' is no whole number");
-            _rollMultipliers.push_back(*multiplier);
-        }
-        std::ranges::sort(_rollMultipliers);
+    if (!_rollMultipliers.empty()) return _rollMultipliers;
+    // A faulty text leaves the list empty, so that it is read again rather than taken in part.
+    std::vector<int> multipliers;
+    for (const std::string& piece : Split(GlobalConfig::GetRawConfig(GlobalConfigType::RollMultiplier), '|')) {
+        const std::optional<int> multiplier = ParseInt(piece);
+        if (!multiplier) throw std::invalid_argument("The roll multiplier '" + piece + "' is no whole number");
+        multipliers.push_back(*multiplier);
     }
+    std::ranges::stable_sort(multipliers);
+    _rollMultipliers = std::move(multipliers);
     return _rollMultipliers;
 }
 

@@ -22,7 +22,7 @@ Task<> RollOnceFinishedAsync(Ref<GachaponController> machine) {
 
 }  // namespace
 
-Task<> AutoRollTutorialPlayer::StartTutorialAsync() {
+Task<> AutoRollTutorialPlayer::StartTutorialAsync(Ref<InstancePet> /*showBossAppearAnimationPet*/) {
     if (!BeginInLobby()) co_return;
     co_await TutorialManager::AnnounceStarUnlock(FeatureUnlockType::Auto);
     co_await TutorialManager::ShowFullScreenDialogueAsync(

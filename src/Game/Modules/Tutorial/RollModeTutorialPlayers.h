@@ -9,7 +9,8 @@ class GachaponController;
 /// Teaches the press and hold on the roll button that starts automatic rolling.
 class AutoRollTutorialPlayer : public TutorialPlayer<AutoRollTutorialPlayer> {
 public:
-    Task<> StartTutorialAsync();
+    /// Takes a pet like the other scripts that a milestone starts, and shows none.
+    Task<> StartTutorialAsync(Ref<InstancePet> showBossAppearAnimationPet);
 
 private:
     Task<> HoldRollButtonAsync(Ref<GachaponController> machine);

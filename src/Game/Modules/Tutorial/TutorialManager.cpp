@@ -77,7 +77,7 @@ Task<> TutorialManager::StartMilestoneTutorialAsync(StarMilestoneType starMilest
         case StarMilestoneType::UnlockLottery:
             return DoLotteryTutorial();
         case StarMilestoneType::UnlockAuto:
-            return MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync();
+            return MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync(nullptr);
         case StarMilestoneType::UnlockRollMultiplier:
             return MakeRef<RollMultiplierTutorialPlayer>()->StartTutorialAsync(nullptr);
         default:

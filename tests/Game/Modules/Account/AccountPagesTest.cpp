@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Backend/Server.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/TextInput.h"
@@ -136,6 +137,51 @@ TEST_F(AccountPages, ASignInRequestWithoutAnAnswerShowsItsEmptyMessage) {
         PageManager::Instance().CloseAllPagesUntilLobby();
         game.Settle();
     }
+}
+
+TEST_F(AccountPages, TheSignUpsBackButtonsLeadToTheAddressAndFromThereToAnEmptyLogin) {
+    std::vector<std::string> sent;
+    game.Network().Faults = [&](const HttpRequest& request) {
+        sent.push_back(request.Url);
+        return HttpFault{};
+    };
+    std::optional<bool> told;
+    MainCanvas()->NetworkLogin->LoginEmailAsync({[&](bool signedIn) { told = signedIn; }}).Forget();
+    const auto addressShown = [&] {
+        game.WaitForText("EMAIL SIGN UP");
+        game.Settle();
+        return game.WaitForPage<PageGenericInputDialogue>()->InputFieldViews().front()->InputValue();
+    };
+
+    game.WaitForText("EMAIL LOGIN");
+    game.Tap("New Account");
+    Submit("EMAIL SIGN UP", {"lark@example.com"}, "Next");
+    game.WaitForText("VERIFY EMAIL");
+    game.Tap("close");
+    EXPECT_EQ(addressShown(), "lark@example.com");
+    const size_t letters = game.Server().Outbox().size();
+    game.Tap("Next");
+    game.WaitForText("VERIFY EMAIL");
+    EXPECT_EQ(game.Server().Outbox().size(), letters + 1) << "a new code for the address";
+    Submit("VERIFY EMAIL", {game.Server().Outbox().back().Secret}, "Next");
+    game.WaitForText("PASSWORD");
+    game.Tap("close");
+    EXPECT_EQ(addressShown(), "lark@example.com");
+
+    game.Tap("close");
+    game.WaitForText("EMAIL LOGIN");
+    game.Settle();
+    for (const auto& row : game.WaitForPage<PageGenericInputDialogue>()->InputFieldViews()) {
+        EXPECT_EQ(row->InputValue(), "");
+    }
+    EXPECT_FALSE(told.has_value());
+    sent.clear();
+    game.Tap("close");
+    game.WaitUntilGone("PageGenericInputDialogue");
+    game.Settle();
+    EXPECT_EQ(told, false);
+    EXPECT_THAT(sent, testing::IsEmpty());
+    game.Network().Faults = nullptr;
 }
 
 TEST_F(AccountPages, TheVolumeSurvivesARestart) {

@@ -1,10 +1,13 @@
 #include "Backend/Staging.h"
 #include "Dev/Holdings.h"
+#include "Engine/Ui/ProgressBar.h"
+#include "Engine/Ui/Text.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstancePet.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/Lobby/PageLobby.h"
+#include "Schema/Tables/DGachaponGrowth.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -26,9 +29,9 @@ protected:
         return cheapest;
     }
 
-    static bool StageBadgeShown() {
-        return PageManager::Find<PageLobby>()->GetNode()->Find("machines")->Find("alert")->IsActive();
-    }
+    static Ref<Node> Lobby(std::string_view name) { return PageManager::Find<PageLobby>()->GetNode()->Find(name); }
+
+    static bool StageBadgeShown() { return Lobby("machines")->Find("alert")->IsActive(); }
 
     void Show(const Ref<InstanceGachapon>& machine) {
         game.Await(GachaponController::Instance()->SetGachapon(machine, false, false));
@@ -61,6 +64,46 @@ TEST_F(MachineBadgesTest, TheStageBadgeWeighsTheMachineOnScreenTogetherWithTheHi
         Show(each.Shown);
         SetGold(each.Gold);
         EXPECT_EQ(StageBadgeShown(), each.Lit) << each.What;
+    }
+}
+
+TEST_F(MachineBadgesTest, TheUpgradeBadgeCountsOnlyCostsBelowTheGoldStillLeft) {
+    const Ref<InstanceGachapon> first = Machine(GachaponInventory::kFirstGachaponId);
+    const int petId = first->GetAllPets().front()->PetId();
+    Stage(game, [&](Backend::Play& play) { Backend::Staging::SetPetLevel(play, petId, 1); });
+    Show(first);
+    const int cheapest = CheapestUpgrade(first);
+
+    const struct {
+        int64_t Gold;
+        bool Shown;
+        const char* Count;
+    } cases[] = {{cheapest, false, "0"}, {cheapest + 1, true, "1"}};
+    for (const auto& each : cases) {
+        SetGold(each.Gold);
+        EXPECT_EQ(Lobby("upgrades")->IsActive(), each.Shown) << each.Gold << " gold";
+        EXPECT_EQ(Lobby("upgrades")->Find("label")->GetComponentInChildren<Text>()->Value(), each.Count)
+            << each.Gold << " gold";
+    }
+}
+
+TEST_F(MachineBadgesTest, ThePityBarCountsTheRollsUpToAndWithTheUniquePet) {
+    const Ref<InstanceGachapon> machine = Machine(GachaponInventory::kFirstGachaponId);
+    const int needed = machine->DGachaponGrowth()->IPityPullCount();
+    ASSERT_GT(needed, 2);
+    const auto bar = Lobby("pity")->GetComponent<ProgressBar>();
+
+    const struct {
+        int Pity;
+        std::string Label;
+    } cases[] = {{needed - 2, "3 rolls to get a unique pet!"},
+                 {needed - 1, "2 rolls to get a unique pet!"},
+                 {needed, "Next roll is a unique pet!"}};
+    for (const auto& each : cases) {
+        machine->ApplyData({.Level = machine->CurrentLevel(), .PullCount = each.Pity});
+        Show(machine);
+        EXPECT_EQ(bar->Label()->Value(), each.Label) << "pity " << each.Pity << " of " << needed;
+        EXPECT_FLOAT_EQ(bar->Value(), static_cast<float>(each.Pity) / needed) << "pity " << each.Pity;
     }
 }
 

@@ -1,7 +1,12 @@
+#include "Backend/Staging.h"
+#include "Dev/Holdings.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Core/PageManager.h"
+#include "Game/Data/InstanceRaid.h"
+#include "Game/Data/Manager/ItemInventory.h"
 #include "Game/Modules/Raid/PageRaidSelection.h"
 #include "Game/Modules/Raid/RaidListView.h"
+#include "Game/Modules/Raid/RaidManager.h"
 #include "Game/Server/DateTimeManager.h"
 #include "Support/GameTest.h"
 
@@ -26,6 +31,30 @@ TEST_F(RaidPagesTest, TheListNamesTodayAndEachRaidsDaysMarkedRedOnTheDaysItIsClo
     EXPECT_EQ(TextOf(list->GetItemViewIfVisible(0)->GetNode(), "days"), "Opened on: \nMon, Thu, Sat.");
     EXPECT_EQ(TextOf(list->GetItemViewIfVisible(1)->GetNode(), "days"),
               "Opened on: \n<color=red>Tue, Fri, Sun</color>.");
+}
+
+TEST_F(RaidPagesTest, AnEntryChecksTheDayAndTheTokenSpendsNothingAndRemembersTheLevel) {
+    Stage(game, [](Backend::Play& play) {
+        Backend::Staging::SetItem(play, ItemType::RaidStandardToken, 1);
+        Backend::Staging::SetItem(play, ItemType::RaidPremiumToken, 1);
+    });
+    const Ref<InstanceRaid> raid = RaidManager::Instance().GetAll().front();  // Open on Monday, Thursday and Saturday.
+    const auto held = [](ItemType token) { return ItemInventory::Instance().GetResourceByTypeId(token)->Quantity(); };
+
+    DateTimeManager::Instance().SetServerTimestamp(DateTime(2025, 3, 3));
+    ASSERT_TRUE(raid->IsOpen());
+    EXPECT_TRUE(RaidManager::Instance().ApiStartRaidBattle(raid, 3, true).IsSuccess());
+    EXPECT_EQ(held(ItemType::RaidStandardToken), 1);
+    EXPECT_EQ(raid->LastAttemptedLevel(), 3);
+
+    DateTimeManager::Instance().SetServerTimestamp(DateTime(2025, 3, 4));
+    EXPECT_FALSE(RaidManager::Instance().ApiStartRaidBattle(raid, 1, true).IsSuccess());
+    game.WaitForText("Unable to enter with standard token today");
+    game.Tap("Okay");
+    EXPECT_EQ(raid->LastAttemptedLevel(), 3) << "a refused entry leaves the level";
+    EXPECT_TRUE(RaidManager::Instance().ApiStartRaidBattle(raid, 1, false).IsSuccess()) << "premium on any day";
+    EXPECT_EQ(held(ItemType::RaidPremiumToken), 1);
+    EXPECT_EQ(raid->LastAttemptedLevel(), 1);
 }
 
 }  // namespace
