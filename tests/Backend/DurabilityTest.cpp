@@ -239,6 +239,81 @@ TEST_F(DurabilityTest, ALogThatCannotBeAppliedWholeIsNamed) {
     EXPECT_TRUE(Files::Read(log) == flipped);
 }
 
+TEST_F(DurabilityTest, AMarkerWhoseCountsCannotBeReadIsNamed) {
+    const std::filesystem::path marker = dataFile.string() + ".marker";
+    {
+        Server first(OnDisk());
+        first.CreateGuest("Counted");
+    }
+    const std::string whole = Files::Read(marker).value();
+    const size_t firstCount = whole.find("\ncommits ") + 1;
+    const size_t secondCount = whole.find("\ncommits ", firstCount) + 1;
+    const auto flipped = [&](std::initializer_list<size_t> lines) {
+        std::string text = whole;
+        for (const size_t line : lines) text[line + 20] ^= 1;
+        return text;
+    };
+    const struct {
+        const char* Name;
+        std::string Marker;
+        bool Starts;
+    } cases[] = {
+        {"one count cut short by a kill", flipped({secondCount}), true},
+        {"both counts damaged", flipped({firstCount, secondCount}), false},
+        {"cut after its text", whole.substr(0, firstCount), false},
+        {"counts torn away from the text", whole.substr(firstCount, 10), false},
+    };
+    for (const auto& each : cases) {
+        Files::WriteAtomically(marker, each.Marker);
+        const std::string error = StartError();
+        if (each.Starts) {
+            EXPECT_EQ(error, "") << each.Name;
+            continue;
+        }
+        EXPECT_TRUE(Contains(error, "The data file " + dataFile.string() + " ") && Contains(error, marker.string()))
+            << each.Name << ": " << error;
+        EXPECT_TRUE(Files::Read(marker) == each.Marker) << each.Name << ": the marker is left as it was";
+    }
+}
+
+// A data file put back from a copy, while the log of a later run, which began anew after folding into the file,
+// stays beside it.
+TEST_F(DurabilityTest, AnOlderFileUnderANewerLogIsRefusedNamingTheLog) {
+    {
+        Server first(OnDisk());
+        first.CreateGuest("Early");
+    }
+    const std::string older = Files::Read(dataFile).value();
+    const ScratchDirectory killed;
+    const std::filesystem::path log = killed.Path / (std::string(Server::kDataFileName) + "-wal");
+    {
+        Server running(OnDisk());
+        // The fourth word of the log's header counts how often the log began anew.
+        const auto passes = [&] { return Files::Read(dataFile.string() + "-wal").value_or("").substr(12, 4); };
+        running.CreateGuest("Later");
+        const std::string firstPass = passes();
+        for (int guest = 0; passes() == firstPass && guest < 2000; ++guest) running.CreateGuest("Later");
+        ASSERT_NE(passes(), firstPass) << "the log never began anew";
+        for (const auto& file : std::filesystem::directory_iterator(scratch.Path)) {
+            std::filesystem::copy(file, killed.Path / file.path().filename());
+        }
+    }
+    const std::filesystem::path file = killed.Path / Server::kDataFileName;
+    Files::WriteAtomically(file, older);
+    const std::string newerLog = Files::Read(log).value();
+    ServerOptions options = OnDisk();
+    options.DataDir = killed.Path;
+    std::string error;
+    try {
+        const Server restarted(options);
+    } catch (const std::runtime_error& refused) {
+        error = refused.what();
+    }
+    EXPECT_TRUE(Contains(error, "The data file " + file.string() + " ")) << error;
+    EXPECT_TRUE(Contains(error, "log " + log.string())) << error;
+    EXPECT_TRUE(Files::Read(file) == older && Files::Read(log) == newerLog) << "both are left as they were";
+}
+
 TEST_F(DurabilityTest, AFileFromBeforeCommitsWereCountedStartsAndBeginsToCount) {
     std::string guest;
     {

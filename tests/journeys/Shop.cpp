@@ -1,6 +1,7 @@
 #include "Backend/Rules/Holdings.h"
 #include "Dev/Holdings.h"
 #include "Dev/Scripts.h"
+#include "Engine/Ui/ScrollView.h"
 #include "Game/Core/PageManager.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/IAP/PagePopupBundle.h"
@@ -37,13 +38,26 @@ void ExpectGain(Driver& game, ItemType item, int64_t gain, const std::function<v
     game.Expect(ServerCount(game, item) == before + gain, "a change of " + std::to_string(gain), place);
 }
 
-/// The offers scroll in the room below the awning: a header scrolled to the top stays whole.
-void ExpectNothingScrollsUnderTheAwning(Driver& game) {
+/// The offers pass behind the awning, so that the straight edge where they are cut off stays hidden, and at the top of
+/// the list the first header stands whole below the awning's lowest point.
+void ExpectTheAwningToHideTheOffersEdge(Driver& game) {
     const Ref<Node> page = game.WaitForPage("PageShopIap").As<Component>()->GetNode();
-    const float awning = page->Find("awning")->WorldRect().Min.Y;
-    const float viewport = page->Find("offers")->WorldRect().Max.Y;
-    game.Expect(viewport <= awning + 1, "the offers to be cut off at the awning, not " +
-                                            std::to_string(static_cast<int>(viewport - awning)) + " above it");
+    const Rect awning = page->Find("awning")->WorldRect();
+    const Ref<Node> offers = page->Find("offers");
+    const float edge = offers->WorldRect().Max.Y;
+    game.Expect(edge > awning.Min.Y && edge < awning.Max.Y, "the offers' edge behind the awning, not " +
+                                                                std::to_string(static_cast<int>(edge - awning.Min.Y)) +
+                                                                " above its lowest point");
+    const Ref<ScrollView> scroll = offers->GetComponent<ScrollView>();
+    scroll->SetOffset(0);
+    game.Settle();
+    game.Shot("top");
+    float header = -INFINITY;
+    for (const Ref<Node>& item : scroll->Content()->Children()) {
+        if (item->IsActive()) header = std::max(header, item->WorldRect().Max.Y);
+    }
+    game.Expect(header < awning.Min.Y, "the first header below the awning at the top of the list, not " +
+                                           std::to_string(static_cast<int>(header - awning.Min.Y)) + " into it");
 }
 
 void PayInEachWay(Driver& game) {
@@ -77,7 +91,7 @@ void PayInEachWay(Driver& game) {
         Collect(game);
     });
     game.Shot("packs");
-    ExpectNothingScrollsUnderTheAwning(game);
+    ExpectTheAwningToHideTheOffersEdge(game);
 }
 
 void CancelAPurchase(Driver& game) {

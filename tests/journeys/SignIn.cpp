@@ -267,6 +267,15 @@ ZORVALA_JOURNEY(FullDisk, "full-disk") {
     const std::string guest = WaitUntilSignedIn(game);
     game.Launch();
     game.Expect(WaitUntilSignedIn(game) == guest, "the same guest after a restart");
+    // Twice the refresh at the start cannot be stored, and the player closes the game instead of retrying.
+    for (int start = 0; start < 2; ++start) {
+        FullDisk::Fill(game.DataDirectory());
+        game.Launch();
+        game.WaitForText("storage is full");
+        freeSpace();
+    }
+    game.Launch();
+    game.Expect(WaitUntilSignedIn(game) == guest, "the same guest after starts on a full disk");
 
     // A day later the access token has run out, and the refresh behind the loading robot cannot be stored.
     game.EnterLobby();

@@ -52,6 +52,12 @@ void DataFile::RequireKeptData() const {
                              state, log.string()));
         }
     }
+    if (_marker.Exists() && _marker.IsDamaged()) {
+        Fail(
+            fmt::format("cannot be checked: its marker {} is damaged, so it cannot tell whether saved writes were "
+                        "lost. Delete the marker to start with what the file holds",
+                        _marker.Path().string()));
+    }
     if (WriteAheadLog::LosesCommits(log)) {
         Fail(
             fmt::format("cannot be opened: its log {} is damaged, and saved writes in it would be lost. Move the log "
@@ -64,7 +70,7 @@ void DataFile::Verify() {
     // Closing must not fold the journal into a file that turns out to be bad.
     sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Run("PRAGMA locking_mode = EXCLUSIVE");
-    if (ValueOf("PRAGMA quick_check") != "ok") Fail("is damaged");
+    if (ValueOf("PRAGMA quick_check") != "ok") Fail(Damage());
     const bool isNew = ValueOf("SELECT count(*) FROM sqlite_schema") == "0";
     if (isNew && !_path.empty() && _marker.Exists()) {
         Fail(fmt::format("holds no data, though data was kept in it. Put it back, or delete {} to start afresh",
@@ -170,8 +176,18 @@ std::vector<DataFile::Row> DataFile::Run(const std::string& sql, std::initialize
 void DataFile::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
     if (status == SQLITE_BUSY || status == SQLITE_LOCKED) Fail("is in use by another program");
-    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) Fail("is damaged");
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) Fail(Damage());
     Fail(fmt::format("cannot be used: {}", sqlite3_errmsg(_connection.get())));
+}
+
+// SQLite applies any log beside the file, even one written over another copy of it.
+std::string DataFile::Damage() const {
+    const std::filesystem::path log = WriteAheadLog::Of(_path);
+    if (_path.empty() || IsMissingOrEmpty(log)) return "is damaged";
+    return fmt::format(
+        "is damaged, or its log {} belongs to another copy of it, such as the one that the file was put back from. "
+        "Move the log away to see what the file alone holds",
+        log.string());
 }
 
 void DataFile::Fail(std::string_view problem) const {

@@ -44,6 +44,8 @@ private:
     std::vector<Row> Run(const std::string& sql, std::initializer_list<std::string_view> parameters = {});
     std::string ValueOf(const std::string& sql) { return Run(sql).at(0).at(0); }
     void Check(int status) const;
+    /// What a damaged file is said to be.
+    std::string Damage() const;
 
     std::filesystem::path _path;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;

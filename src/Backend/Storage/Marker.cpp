@@ -70,6 +70,17 @@ uint64_t Marker::Commits() const {
     return commits;
 }
 
+// A write cut short spoils one line at most, and a marker from before commits were counted has no such lines.
+bool Marker::IsDamaged() const {
+    const std::string text = Files::Read(_path).value_or("");
+    bool isCounting = text.starts_with(kText);
+    for (const std::string& line : Split(text, '\n')) {
+        if (CountOf(line)) return false;
+        isCounting = isCounting || line.starts_with(kLabel);
+    }
+    return isCounting;
+}
+
 void Marker::Open(uint64_t commits) {
     std::string text(kText);
     for (int line = 0; line < kLines; ++line) text += LineOf(commits);

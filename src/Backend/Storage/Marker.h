@@ -21,6 +21,8 @@ public:
     bool IsOpen() const { return _file >= 0; }
     /// The commits that the file counts; 0 when it counts none.
     uint64_t Commits() const;
+    /// Whether it is meant to count commits, yet none of its counts can be read.
+    bool IsDamaged() const;
 
     /// Writes the marker anew, counting `commits`, and keeps it open for `Record`.
     void Open(uint64_t commits);

@@ -6,6 +6,7 @@
 #include "Engine/Ui/Text.h"
 #include "Game/Modules/Battle/Rules/InstanceRouletteItem.h"
 #include "Schema/Tables/DRouletteItem.h"
+#include "Schema/Tables/DSkill.h"
 
 namespace Zorvala {
 
@@ -14,7 +15,8 @@ namespace {
 constexpr int kBlinkMilliseconds = 100;
 constexpr int kAfterBlinkMilliseconds = 500;
 
-std::string CaptionOf(const DRouletteItem& row) {
+std::string CaptionOf(const InstanceRouletteItem& slot) {
+    const DRouletteItem& row = *slot.DRouletteItem();
     switch (row.IRouletteItemType()) {
         case RouletteItemType::Attack:
         case RouletteItemType::Defend:
@@ -23,6 +25,8 @@ std::string CaptionOf(const DRouletteItem& row) {
         case RouletteItemType::None:
             return "+0%";
         case RouletteItemType::Skill:
+            // Two skills of one pet may share a wheel: each is called by its name.
+            if (const DSkill* skill = DSkill::GetEntityByKeySkillId(slot.SkillId())) return skill->SSkillName();
             return "Skill";
         default:
             return {};
@@ -37,7 +41,7 @@ void BattleRouletteItemView::SetUi(const Ref<RouletteOption>& option) {
     if (option->OptionItem) _icon->SetSprite(option->OptionItem->Icon);
     if (const auto& slot = option->InstanceRouletteItem) {
         _icon->SetSprite(slot->IconAddress());
-        const std::string caption = CaptionOf(*slot->DRouletteItem());
+        const std::string caption = CaptionOf(*slot);
         _label->SetText(caption);
         _icon->GetNode()->SetAnchoredPosition(caption.empty() ? _bareIconPosition : _iconPosition);
         _icon->GetNode()->SetScale(caption.empty() ? _bareIconScale : 1);

@@ -3,6 +3,7 @@
 #include "Engine/Layout/Layouts.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Ui/Wheel/PieChartView.h"
+#include "Game/Modules/Battle/Rules/InstanceRouletteItem.h"
 #include "Game/Modules/Battle/Rules/InstanceRouletteItemGroup.h"
 #include "Support/GameTest.h"
 
@@ -73,6 +74,24 @@ TEST_F(BattleRouletteViewTest, TheCaptionsReadUprightWhereverTheWheelStands) {
             EXPECT_NEAR(turned, 0, 0.01f) << rotation;
         }
     }
+}
+
+TEST_F(BattleRouletteViewTest, TwoSkillsOnOneWheelAreEachCalledByName) {
+    const RouletteItemList defence = InstanceRouletteItemGroup::CreateDefendRouletteItemGroup(Rarity::Normal)->Items();
+    const RouletteItemList items{defence[0], MakeRef<InstanceRouletteItem>(InstanceRouletteItem::kSkillItemId, 1, 101),
+                                 MakeRef<InstanceRouletteItem>(InstanceRouletteItem::kSkillItemId, 1, 201),
+                                 MakeRef<InstanceRouletteItem>(InstanceRouletteItem::kSkillItemId, 1, 999)};
+    RouletteOptionList options;
+    for (const auto& item : items) options.emplace_back(MakeRef<RouletteOption>())->InstanceRouletteItem = item;
+    _wheel->SetEvenlySpacedModels(options);
+    game.Frames(1);
+
+    std::vector<std::string> captions;
+    for (const auto& caption : Captions())
+        captions.push_back(caption->GetNode()->GetComponentInChildren<Text>()->Value());
+    std::ranges::sort(captions);
+    // A skill that the table does not know keeps the plain word.
+    EXPECT_EQ(captions, (std::vector<std::string>{"+0%", "Ember Toss", "Skill", "Wildfire"}));
 }
 
 }  // namespace
