@@ -26,6 +26,12 @@ void ClaimCalendars(Driver& game) {
     game.Tap("menu");
     game.Tap("daily");
     game.WaitForPage("PageDailyLogins");
+    // A claimed calendar's button looks spent until the next calendar is shown.
+    const Ref<ZorvalaButton> collect = game.FindButton("collect")->GetComponent<ZorvalaButton>();
+    game.Tap(collect->GetNode());
+    game.Until("the button to look spent", [&] { return collect->IsDisabled(); }, 5);
+    game.Shot("daily-claimed");
+    game.Until("the next calendar", [&] { return !game.IsOpen("PageDailyLogins") || !collect->IsDisabled(); });
     game.Until("the calendars to end", [&] {
         if (const Ref<Node> button = game.FindButton("collect")) button->GetComponent<ZorvalaButton>()->ClickAsync();
         return !game.IsOpen("PageDailyLogins");
