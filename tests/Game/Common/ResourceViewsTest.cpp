@@ -86,9 +86,15 @@ TEST_F(ResourceViewsTest, ARestartedCountdownEndsOnceAndNeverGoesBelowZero) {
 
     timer->StartTimer(2);
     timer->StartTimer(0);
-    game.Seconds(3);
+    EXPECT_EQ(TextOf(timer, "label"), "00s");
+    game.Seconds(0.9f);
+    EXPECT_EQ(ends, 0);
+    // Its one tick ends it a second in; the label stays at zero rather than reading "-01s".
+    game.Seconds(0.2f);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(TextOf(timer, "label"), "00s");
+    game.Seconds(2);
+    EXPECT_EQ(ends, 1);
 }
 
 }  // namespace
