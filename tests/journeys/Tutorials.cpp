@@ -165,11 +165,13 @@ void HoldForAutoRoll(Driver& game) {
     game.Seconds(1);
     game.Expect(game.IsOpen("PageMaskedPointer"), "a short press not to count");
     game.Hold("pointed", 1.1f);
-    // The same stars finish a quest, which is shown first.
+    // The same stars finish a quest, which is shown first and, like every star quest, switches auto roll off. The
+    // taught roll follows once the roll that earned the tutorial has ended.
     game.WaitForPage("PageStarQuestAnimation");
+    game.Expect(ServerCount(game, ItemType::GachaponToken) == tokens, "no roll beside the one still being shown");
     game.Tap("continue");
-    game.Until("the first automatic roll", [&] { return ServerCount(game, ItemType::GachaponToken) < tokens; });
-    game.Expect(GachaponController::Instance()->IsAutoRoll(), "auto roll to be on");
+    game.Until("the taught roll", [&] { return ServerCount(game, ItemType::GachaponToken) < tokens; });
+    game.Expect(!GachaponController::Instance()->IsAutoRoll(), "auto roll to stay as the star quest left it");
 }
 
 }  // namespace
