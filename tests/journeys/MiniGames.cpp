@@ -103,7 +103,7 @@ ZORVALA_JOURNEY(MiniGames, "mini-games") {
     game.Expect(std::ranges::count(World::Get<Audio>().History(), "sfx_wheel_tick") > 5, "the pin to tick");
     game.WaitForPage("PageCollectPet");
     game.Shot("wheel-prize");
-    game.Expect(!game.Sees("SPIN"), "the wheel's button to give way to the prize");
+    game.Expect(!game.FindButton("SPIN"), "no spin while the prize is shown");
     PressUntilOver(game, "SPIN");
 
     const Ref<Node> cards = RollInto(game, Match, "PageMiniGameMatchThree")->Find("cards");
