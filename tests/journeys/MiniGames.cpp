@@ -57,8 +57,12 @@ void AttackAndDouble(Driver& game) {
     game.WaitForPage("PageMiniGameCoinResult");
     const int64_t won = ServerCount(game, ItemType::Gold) - before;
     game.Expect(won > 0 && game.Sees(Format("{0:N0}", won)) && game.Sees("Tap Bonus"), "the gold that was paid");
+    const auto coins = [] { return std::ranges::count(World::Get<Audio>().History(), "sfx_coins"); };
+    const auto jingled = coins();
     game.Tap("ads");
     game.WaitForText(Format("{0:N0}", 2 * won));
+    game.Seconds(1);
+    game.Expect(coins() <= jingled, "the total to count up alone");
     game.Expect(ServerCount(game, ItemType::Gold) == before + 2 * won && !game.Sees("Double"), "the gold doubled once");
     PressUntilOver(game, "home");
 }
