@@ -13,6 +13,7 @@
 #include "Game/Modules/Achievement/AchievementManager.h"
 #include "Game/Modules/Battle/BattleController.h"
 #include "Game/Modules/FeatureUnlock/FeatureName.h"
+#include "Game/Modules/FeatureUnlock/PageFeatureUnlock.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Game/Modules/Tutorial/BossBattleTutorialPlayer.h"
@@ -289,7 +290,8 @@ ZORVALA_JOURNEY(TasksTutorialAfterARoll, "tasks-tutorial-after-a-roll") {
 ZORVALA_JOURNEY(StageTutorials, "stage-tutorials") {
     EnterLobbyAt(game, 6, 1);
     TutorialManager::Instance().TriggerTutorialViaGachaponLevelUp(nullptr);
-    game.WaitForText("Pet Frenzy");
+    const auto frenzy = game.WaitForPage<PageFeatureUnlock>();
+    game.Expect(frenzy->Data().Data == FeatureUnlockType::MiniGamePetFrenzy, "the pet frenzy announced");
     DismissAnnouncement(game);
 
     Stage(game, [](Backend::Play& play) { Backend::Staging::ReachMachine(play, 7); });

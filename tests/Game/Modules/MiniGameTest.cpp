@@ -108,20 +108,24 @@ TEST_F(MiniGameTest, AStealOfNothingButBombsEnds) {
 
 TEST_F(MiniGameTest, AWheelSpinsOnlyForPrizesThatStandOnItsSlices) {
     const auto spin = FakeSpin();
-    spin->SMiniGame().Resources = {spin->SMiniGame().Resources.front(), {.Resource = "1:1:777"}};
+    // The prize that stands on no slice comes first: the one spin still shows the prize that it landed on.
+    spin->SMiniGame().Resources = {{.Resource = "1:1:777"}, spin->SMiniGame().Resources.front()};
     const PageHandle page = Open(spin, true);
     game.WaitForPage("PageMiniGameSpinWheel");
     EXPECT_TRUE(game.Sees("1/1"));
 
-    int prizes = 0;
+    std::vector<int> shownPets;
     bool strayShown = false;
     Ref<PageCollectPet> shown;
     game.Until("the game to close", [&] {
-        if (const auto prize = PageManager::Find<PageCollectPet>(); prize && prize != shown) ++prizes, shown = prize;
+        if (const auto prize = PageManager::Find<PageCollectPet>(); prize && prize != shown) {
+            shown = prize;
+            shownPets.push_back(prize->Data().Pet->PetId());
+        }
         strayShown |= game.IsOpen("PageCollectResource") || game.Sees("777");
         return page->IsPageRemoved();
     });
-    EXPECT_EQ(prizes, 1);
+    EXPECT_EQ(shownPets, std::vector{104});
     EXPECT_FALSE(strayShown);
 }
 
