@@ -105,7 +105,7 @@ void DataFile::CheckMarker() {
     const std::optional<Marker::Count> count = _marker.Read();
     std::string refusal;
     std::string_view remedy;
-    if (const std::optional<std::string> problem = MarkerProblem(count, !own.empty() || HasProgress(), own)) {
+    if (const std::optional<std::string> problem = MarkerProblem(count, own)) {
         refusal = fmt::format("cannot be checked: its marker {} {}, so it cannot tell whether saved writes were lost",
                               _marker.Path().string(), *problem);
         remedy = "Put its own marker back";
@@ -128,9 +128,11 @@ void DataFile::CheckMarker() {
     _identity = own;
 }
 
-// A file that counts its commits has had a marker beside it.
-std::optional<std::string> DataFile::MarkerProblem(const std::optional<Marker::Count>& count, bool hasHadOne,
+// A file takes its identity only once a marker names it, so one without has had no marker of its own: a start that
+// ended on a full disk before the marker was written leaves such a file.
+std::optional<std::string> DataFile::MarkerProblem(const std::optional<Marker::Count>& count,
                                                    const std::string& own) const {
+    const bool hasHadOne = !own.empty();
     if (!_marker.Exists()) return hasHadOne ? std::optional<std::string>("is missing") : std::nullopt;
     if (!count) {
         if (!hasHadOne && !_marker.IsCounting()) return std::nullopt;

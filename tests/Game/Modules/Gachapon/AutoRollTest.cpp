@@ -55,5 +55,22 @@ TEST_F(AutoRollTest, ASecondCheckDuringTheSqueezeStartsNoSecondRoll) {
     EXPECT_EQ(ServerCount(game, ItemType::GachaponToken), 10 - machine->CurrentRollMultiplier());
 }
 
+TEST_F(AutoRollTest, ASummonThatEndsAHoldRollsOnce) {
+    Stage(game, [](Backend::Play& play) {
+        Backend::Staging::SetItem(play, ItemType::GachaponToken, 10);
+        Backend::Staging::ForceDrop(play, "1:1:100");
+        Backend::Staging::ForceDrop(play, "1:1:100");
+    });
+    const Ref<GachaponController> machine = GachaponController::Instance();
+    machine->Hold(false);
+    machine->ReleaseAndSummon();
+    game.Until("the roll to end", [&] {
+        if (game.FindButton("collect")) game.Tap("collect");
+        return !machine->IsBusy() && PageManager::Instance().IsIdle();
+    });
+    game.Seconds(1);
+    EXPECT_EQ(ServerCount(game, ItemType::GachaponToken), 10 - machine->CurrentRollMultiplier());
+}
+
 }  // namespace
 }  // namespace Zorvala
