@@ -242,7 +242,7 @@ TEST_F(DurabilityTest, ALogThatCannotBeAppliedWholeIsNamed) {
         const std::string error = restart(each.Log, markerAfter);
         EXPECT_TRUE(Contains(error, "The data file " + file.string() + " holds ")) << each.Name << ": " << error;
         EXPECT_TRUE(Contains(error, "log " + log.string())) << each.Name << ": " << error;
-        EXPECT_EQ(Files::Read(log).value_or(""), each.Log.value_or("")) << each.Name << ": the log is left as it was";
+        EXPECT_EQ(Files::Read(log), each.Log) << each.Name << ": the log is left as it was";
     }
 
     flipped = whole;

@@ -38,11 +38,23 @@ DataFile::DataFile(std::filesystem::path path, bool acceptAsItIs)
         }
     }
     if (!_path.empty()) RequireKeptData();
+    const std::filesystem::path log = WriteAheadLog::Of(_path);
+    const bool hadLog = _path.empty() || std::filesystem::exists(log);
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(_path.empty() ? ":memory:" : _path.c_str(), &connection);
     _connection.reset(connection);
-    Check(status);
-    Verify();
+    try {
+        Check(status);
+        Verify();
+    } catch (const DataFileError& error) {
+        // Reading the file made an empty log beside it; a file refused is left as it was found. The connection still
+        // holds the file, so no other program uses that log yet.
+        std::error_code ignored;
+        if (!hadLog && error.Why() != DataFileError::Cause::InUse && IsMissingOrEmpty(log)) {
+            std::filesystem::remove(log, ignored);
+        }
+        throw;
+    }
     Prepare();
     if (_path.empty()) return;
     // The marker names the file before the file takes the name, so that a start cut short in between finds a marker

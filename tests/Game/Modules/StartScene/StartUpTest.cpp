@@ -154,11 +154,12 @@ TEST_F(StartUp, ABuiltInServerThatCannotStartSaysWhyAndStartsOnRetry) {
         game.Stop();
         newBackend();
         each.Spoil();
+        const auto held = filesHeld();
         game.Launch();
         game.WaitForText(each.Says);
         EXPECT_TRUE(game.Sees(each.Names)) << each.Name;
         EXPECT_FALSE(game.IsOpen("PageAccountLogin")) << each.Name;
-        const auto held = filesHeld();
+        EXPECT_EQ(filesHeld(), held) << each.Name << ": nothing on disk is changed";
         game.Tap("Retry");
         game.Until("the dialogue to close", [&] { return !game.IsOpen("PageGenericDialogue"); });
         game.WaitForText(each.Says);
