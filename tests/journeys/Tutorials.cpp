@@ -3,6 +3,7 @@
 #include "Dev/Holdings.h"
 #include "Dev/Reach.h"
 #include "Dev/Scripts.h"
+#include "Engine/Ui/Text.h"
 #include "Game/Common/Hud/TopMenuView.h"
 #include "Game/Common/Rewards/CollectResourceView.h"
 #include "Game/Core/MainUiCanvas.h"
@@ -12,6 +13,8 @@
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/Modules/Achievement/AchievementManager.h"
 #include "Game/Modules/Battle/BattleController.h"
+#include "Game/Modules/FeatureUnlock/FeatureName.h"
+#include "Game/Modules/FeatureUnlock/PageFeatureUnlock.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Game/Modules/Tutorial/BossBattleTutorialPlayer.h"
@@ -165,11 +168,13 @@ void HoldForAutoRoll(Driver& game) {
     game.Seconds(1);
     game.Expect(game.IsOpen("PageMaskedPointer"), "a short press not to count");
     game.Hold("pointed", 1.1f);
-    // The same stars finish a quest, which is shown first.
+    // The same stars finish a quest, which is shown first and, like every star quest, switches auto roll off. The
+    // taught roll follows once the roll that earned the tutorial has ended.
     game.WaitForPage("PageStarQuestAnimation");
+    game.Expect(ServerCount(game, ItemType::GachaponToken) == tokens, "no roll beside the one still being shown");
     game.Tap("continue");
-    game.Until("the first automatic roll", [&] { return ServerCount(game, ItemType::GachaponToken) < tokens; });
-    game.Expect(GachaponController::Instance()->IsAutoRoll(), "auto roll to be on");
+    game.Until("the taught roll", [&] { return ServerCount(game, ItemType::GachaponToken) < tokens; });
+    game.Expect(!GachaponController::Instance()->IsAutoRoll(), "auto roll to stay as the star quest left it");
 }
 
 }  // namespace
@@ -294,7 +299,8 @@ ZORVALA_JOURNEY(TasksTutorialAfterARoll, "tasks-tutorial-after-a-roll") {
 ZORVALA_JOURNEY(StageTutorials, "stage-tutorials") {
     EnterLobbyAt(game, 6, 1);
     TutorialManager::Instance().TriggerTutorialViaGachaponLevelUp(nullptr);
-    game.WaitForText("Pet Frenzy");
+    const auto frenzy = game.WaitForPage<PageFeatureUnlock>();
+    game.Expect(frenzy->Data().Data == FeatureUnlockType::MiniGamePetFrenzy, "the pet frenzy announced");
     DismissAnnouncement(game);
 
     Stage(game, [](Backend::Play& play) { Backend::Staging::ReachMachine(play, 7); });
@@ -316,9 +322,15 @@ ZORVALA_JOURNEY(AnnouncementDuringStep, "announcement-during-step") {
 
     // A feature comes free in the middle of the step: its page goes first, with nothing of the pointer over it.
     TutorialManager::ShowFeatureUnlockAnimation(FeatureUnlockType::FreeRoll).Forget();
-    game.WaitForPage("PageFeatureUnlock");
+    const Ref<Node> announcement = game.WaitForPage("PageFeatureUnlock")->PageObject();
     game.Settle();
     game.Shot("announcement");
+    game.Expect(std::ranges::none_of(announcement->GetComponentsInChildren<Text>(),
+                                     [](const Ref<Text>& label) {
+                                         return label->Value().find(FeatureName(FeatureUnlockType::FreeRoll)) !=
+                                                std::string::npos;
+                                     }),
+                "the feature's picture without its name");
     game.Expect(!game.FindButton("pointed"), "the pointer to step aside");
     game.TapAt(*pointed);
     game.WaitUntilGone("PageFeatureUnlock");

@@ -100,12 +100,13 @@ void GachaponBaseController::Release() {
 }
 
 void GachaponBaseController::ReleaseAndSummon() {
-    _doSummon = _doRelease;
-    _doRelease ? Release() : DoSummon(_currentRollMultiplier).Forget();
+    DoSummon(_currentRollMultiplier).Forget();
+    // A hold in progress ends without a roll of its own: the one started here is the gesture's.
+    _doSummon = false;
+    Release();
 }
 
 Task<> GachaponBaseController::DoSummon(int multiplier) {
-    if (_isRolling) co_return;
     ScopeGuard rolling = RaiseFlag(_isRolling);
     const TopMenuPause pause = TopMenuPause::Take();
     try {
