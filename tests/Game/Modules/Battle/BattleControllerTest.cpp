@@ -252,10 +252,14 @@ TEST_F(BattleControllerTest, AFailedThrowCanBeMadeAgainWithABallThatIsNotOnTheWh
     battle->StartRecordPlayback();
 
     DropRequests(true);
+    game.ForgetLog();
     game.Tap("catch");
     game.WaitForText("could not be thrown");
     DropRequests(false);
     game.TakeErrors();
+    EXPECT_TRUE(std::ranges::any_of(game.Log().OtherLines(), [](const std::string& line) {
+        return line.find("Pity Chance") != std::string::npos;
+    })) << "the chance is read again after an unanswered throw too";
 
     battle->SetFakeCatch(true, false, 1, static_cast<int>(Rarity::Mystic3));
     game.Tap("Throw Again");
