@@ -44,6 +44,9 @@ int main(int argc, char** argv) try {
         ->check(CLI::Range(0, 65535));
     app.add_option("--data-dir", options.DataDir, "Where the data file and the outbox are kept")->required();
     app.add_option("--client-id", options.ClientId, "What clients must present")->required();
+    app.add_flag("--accept-data-file", options.AcceptDataFile,
+                 "Start with what the data file holds though its marker is missing, damaged or another file's, or "
+                 "counts lost commits");
     app.add_flag("--allow-grants", options.AllowGrants, "Serve the debug panel's grants");
     app.add_option("--token-seconds", options.TokenSeconds, "How long an access token lasts")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()))

@@ -41,7 +41,9 @@ std::string SecretKeyOf(const ServerOptions& options) {
 }  // namespace
 
 Server::Server(ServerOptions options)
-    : _options(std::move(options)), _store(DataFileOf(_options)), _router(std::make_unique<Router>()) {
+    : _options(std::move(options)),
+      _store(DataFileOf(_options), _options.AcceptDataFile),
+      _router(std::make_unique<Router>()) {
     if (_options.ClientId.empty()) throw std::invalid_argument("The back end needs a client id");
     _options.SecretKey = SecretKeyOf(_options);
     if (!Database::IsLoaded()) Database::LoadFile(_options.AssetsDir / Database::kAssetFile);

@@ -24,6 +24,9 @@ struct ServerOptions {
     std::string Address;
     /// The key of the hashes kept of mailed codes. When empty, it is read from the data directory, or made there.
     std::string SecretKey;
+    /// Starts with what the data file holds although its marker speaks against it: it is missing, damaged or
+    /// another file's, or counts commits that the file lost. The marker is written anew.
+    bool AcceptDataFile = false;
     /// Opens the debug panel's grants and shortcuts.
     bool AllowGrants = false;
     bool Maintenance = false;

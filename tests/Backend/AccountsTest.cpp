@@ -215,9 +215,11 @@ TEST_F(AccountsTest, AnAccessTokenAloneCannotLockTheOwnerOut) {
 
     EXPECT_TRUE(ann.Accepted("GET"));
     ann.Login = Refresh(*ann.Login.RefreshToken).Value.value();
-    // The owner's device takes the account back.
+    // The owner's device takes the account back, and with it the password that it knew.
     MoveAddress(*ann.Login.AccessToken, "ann@example.com");
-    EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, MailedPassword("ann@example.com"), "new"), ReasonCode::Ok);
+    EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, MailedPassword("ann@example.com"), "new"), ReasonCode::BadAuth)
+        << "a mailed password does not stand in for it on a device signed in before the address was set";
+    EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, Crypto::Md5Hex("old"), "new"), ReasonCode::Ok);
     EXPECT_EQ(LogIn("new"), ReasonCode::Ok);
     EXPECT_FALSE(Refreshes(*eve.Value->RefreshToken));
     EXPECT_EQ(ReasonOf("GET /Auth/email", "", leaked), ReasonCode::TokenExpired);
@@ -275,6 +277,73 @@ TEST_F(AccountsTest, AnAccessTokenAloneCannotTakeAGuestAway) {
     EXPECT_EQ(ChangePassword(*me.Login.AccessToken, MailedPassword("ann@example.com"), "new"), ReasonCode::Ok);
     EXPECT_EQ(LogIn("new"), ReasonCode::Ok);
     EXPECT_TRUE(me.Accepted("GET"));
+}
+
+// A copied access token shown to the validation gets a session of its own, which must be no stronger than the token.
+TEST_F(AccountsTest, AValidatedCopyOfAnAccessTokenCannotTakeTheAccount) {
+    Client ann(server, SignUp());
+    now = now.AddMinutes(1);
+    const Login copy = Post("POST /Auth/token/validate", "accessToken=" + *ann.Login.AccessToken);
+    ASSERT_TRUE(copy.IsOk());
+    const std::string copied = *copy.Value->AccessToken;
+    now = now.AddMinutes(1);
+    MoveAddress(copied, "eve@example.com");
+    const std::string mailed = MailedPassword("eve@example.com");
+    EXPECT_EQ(ChangePassword(copied, mailed, "eve"), ReasonCode::BadAuth)
+        << "a password mailed to the new address does not stand in for the account's";
+    const Login eve = Post("POST /Auth/email/login", "email=eve@example.com&pass=" + mailed);
+    ASSERT_TRUE(eve.IsOk());
+    EXPECT_EQ(ChangePassword(*eve.Value->AccessToken, mailed, "eve"), ReasonCode::Ok);
+
+    EXPECT_TRUE(ann.Accepted("GET"));
+    ann.Login = Refresh(*ann.Login.RefreshToken).Value.value();
+    MoveAddress(*ann.Login.AccessToken, "ann@example.com");
+    EXPECT_EQ(LogIn("eve"), ReasonCode::BadAuth);
+    EXPECT_FALSE(Refreshes(*eve.Value->RefreshToken));
+    EXPECT_FALSE(Refreshes(*copy.Value->RefreshToken));
+    EXPECT_NE(ReasonOf("GET /Auth/email", "", copied), ReasonCode::Ok);
+    EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, Crypto::Md5Hex("old"), "new"), ReasonCode::Ok);
+    EXPECT_EQ(LogIn("new"), ReasonCode::Ok);
+    EXPECT_TRUE(ann.Accepted("GET"));
+}
+
+TEST_F(AccountsTest, AValidatedCopyOfAGuestsAccessTokenCannotTakeTheAccount) {
+    now = now.AddMinutes(1);
+    const Login copy = Post("POST /Auth/token/validate", "accessToken=" + *me.Login.AccessToken);
+    ASSERT_TRUE(copy.IsOk());
+    const std::string copied = *copy.Value->AccessToken;
+    now = now.AddMinutes(1);
+    MoveAddress(copied, "eve@example.com");
+    EXPECT_EQ(
+        ReasonOf("PUT /Auth/email/bind", "email=eve@example.com&username=Eve&pass=" + Crypto::Md5Hex("eve"), copied),
+        ReasonCode::Ok);
+    EXPECT_EQ(ChangePassword(copied, MailedPassword("eve@example.com"), "eve2"), ReasonCode::BadAuth);
+    EXPECT_EQ(ChangePassword(copied, Crypto::Md5Hex("eve"), "eve2"), ReasonCode::Ok);
+
+    EXPECT_TRUE(me.Accepted("GET"));
+    me.Login = Refresh(*me.Login.RefreshToken).Value.value();
+    MoveAddress(*me.Login.AccessToken, "ann@example.com");
+    EXPECT_EQ(LogIn("eve2"), ReasonCode::BadAuth);
+    EXPECT_FALSE(Refreshes(*copy.Value->RefreshToken));
+    EXPECT_NE(ReasonOf("GET /Auth/email", "", copied), ReasonCode::Ok);
+    EXPECT_EQ(ChangePassword(*me.Login.AccessToken, MailedPassword("ann@example.com"), "new"), ReasonCode::Ok);
+    EXPECT_EQ(LogIn("new"), ReasonCode::Ok);
+    EXPECT_TRUE(me.Accepted("GET"));
+}
+
+TEST_F(AccountsTest, AValidatedTokenKeepsItsDevicesWrongPasswords) {
+    constexpr const char* kWait = "Too many wrong passwords. Please wait a little before trying again.";
+    const Client ann(server, SignUp());
+    std::string token = *ann.Login.AccessToken;
+    int tried = 0;
+    for (int round = 0; round < 40; ++round) {
+        const auto answer =
+            Post<ReasonResponse<>>("PUT /Auth/email/password/change",
+                                   "oldPass=" + Crypto::Md5Hex("guess") + "&newPass=" + Crypto::Md5Hex("eve"), token);
+        if (answer.Message != kWait) ++tried;
+        token = *Post("POST /Auth/token/validate", "accessToken=" + token).Value->AccessToken;
+    }
+    EXPECT_EQ(tried, 5);
 }
 
 TEST_F(AccountsTest, AnUnknownAddressTakesAsLongAsAKnownOne) {

@@ -51,6 +51,19 @@ std::optional<ReasonCode> Put(const std::string& url, const HttpRequest& request
     return response ? std::optional(FromJson<ReasonResponse<>>(response->body).Reason) : std::nullopt;
 }
 
+/// A marker of the form from before markers named their file, counting what `marker` counts.
+std::string OlderFormOf(const std::string& marker) {
+    std::string older =
+        "The back end keeps its data in the file beside this one. It will not start while that file is missing or "
+        "empty, nor while it holds fewer commits than counted below.\n";
+    for (const std::string& line : Split(marker, '\n')) {
+        if (!line.starts_with("commits ")) continue;
+        const std::string digits = line.substr(8, 20);
+        older += "commits " + digits + " " + Crypto::Sha256Hex(digits).substr(0, 8) + "\n";
+    }
+    return older;
+}
+
 class DurabilityTest : public BackendTest {
 protected:
     ServerOptions OnDisk() {
@@ -333,6 +346,127 @@ TEST_F(DurabilityTest, AFileFromBeforeCommitsWereCountedStartsAndBeginsToCount) 
     }
     const std::string counted = Files::Read(marker).value();
     EXPECT_TRUE(Contains(counted, "\ncommits ") && !Contains(counted, "commits 00000000000000000000")) << counted;
+}
+
+// What a kill leaves behind, with the marker damaged or replaced, and the log perhaps cut at a frame boundary, so that
+// SQLite would read the file without a word and lose what the cut frames held.
+TEST_F(DurabilityTest, AFileThatHasHadAMarkerStartsOnlyWithItsOwn) {
+    constexpr int kGuests = 20;
+    const ScratchDirectory killed;
+    const std::filesystem::path marker = dataFile.string() + ".marker";
+    std::vector<std::string> guests;
+    {
+        const Server first(OnDisk());
+    }
+    {
+        Server running(OnDisk());
+        for (int i = 0; i < kGuests; ++i) guests.push_back(*running.CreateGuest("Guest").UserUid);
+        for (const auto& file : std::filesystem::directory_iterator(scratch.Path)) {
+            std::filesystem::copy(file, killed.Path / file.path().filename());
+        }
+    }
+    const std::string own = Files::Read(killed.Path / marker.filename()).value();
+    const auto markerOf = [this](int guestCount) {
+        const ScratchDirectory other;
+        ServerOptions options = OnDisk();
+        options.DataDir = other.Path;
+        {
+            Server server(options);
+            for (int i = 0; i < guestCount; ++i) server.CreateGuest("Other");
+        }
+        return Files::Read(other.Path / (std::string(Server::kDataFileName) + ".marker")).value();
+    };
+    const auto cutLog = [](const std::filesystem::path& log) {
+        const std::string text = Files::Read(log).value();
+        const size_t frame = 24 + (static_cast<unsigned char>(text[10]) << 8 | static_cast<unsigned char>(text[11]));
+        std::filesystem::resize_file(log, 32 + (text.size() - 32) / frame / 2 * frame);
+    };
+
+    const struct {
+        const char* Name;
+        std::optional<std::string> Marker;
+        bool CutsLog;
+        const char* Says;
+    } cases[] = {
+        {"its own", own, false, nullptr},
+        {"another file's, counting more", markerOf(kGuests * 2), false, "belongs to another data file"},
+        {"another file's, counting fewer", markerOf(0), false, "belongs to another data file"},
+        {"cut short within its text", own.substr(0, 40), false, "is damaged"},
+        {"deleted", std::nullopt, true, "is missing"},
+        {"emptied", "", true, "is empty"},
+        {"of the older form", OlderFormOf(own), true, "names no data file"},
+    };
+    for (const bool accepted : {false, true}) {
+        for (const auto& each : cases) {
+            const ScratchDirectory folder;
+            for (const auto& file : std::filesystem::directory_iterator(killed.Path)) {
+                std::filesystem::copy(file, folder.Path / file.path().filename());
+            }
+            const std::filesystem::path file = folder.Path / Server::kDataFileName;
+            const std::filesystem::path log = file.string() + "-wal";
+            const std::filesystem::path hisMarker = file.string() + ".marker";
+            std::filesystem::remove(hisMarker);
+            if (each.Marker) Files::WriteAtomically(hisMarker, *each.Marker);
+            if (each.CutsLog) cutLog(log);
+            const std::string logText = Files::Read(log).value();
+            ServerOptions options = OnDisk();
+            options.DataDir = folder.Path;
+            options.AcceptDataFile = accepted;
+
+            std::string error;
+            int kept = 0;
+            try {
+                Server restarted(options);
+                for (const std::string& guest : guests) {
+                    try {
+                        restarted.Edit(guest, [](Play&) {});
+                        ++kept;
+                    } catch (const Refusal&) {
+                    }
+                }
+            } catch (const std::runtime_error& refused) {
+                error = refused.what();
+            }
+            if (!each.Says || accepted) {
+                EXPECT_EQ(error, "") << each.Name << (accepted ? ", accepted" : "");
+                if (!each.CutsLog) EXPECT_EQ(kept, kGuests) << each.Name;
+                options.AcceptDataFile = false;
+                EXPECT_NO_THROW(const Server again(options)) << each.Name << ": the next start";
+                continue;
+            }
+            EXPECT_TRUE(Contains(error, "The data file " + file.string() + " cannot be checked: its marker " +
+                                            hisMarker.string() + " " + each.Says))
+                << each.Name << ": " << error;
+            EXPECT_TRUE(Contains(error, "--accept-data-file")) << each.Name << ": " << error;
+            EXPECT_TRUE(Files::Read(hisMarker) == each.Marker && Files::Read(log) == logText)
+                << each.Name << ": the marker and the log are left as they were";
+        }
+    }
+}
+
+TEST_F(DurabilityTest, AFileFromBeforeMarkersNamedTheirFileStartsAndTakesAName) {
+    std::string guest;
+    {
+        Server first(OnDisk());
+        guest = *first.CreateGuest("Early").UserUid;
+    }
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(dataFile.c_str(), &connection), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(connection, "ALTER TABLE progress DROP COLUMN identity", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(connection);
+    const std::filesystem::path marker = dataFile.string() + ".marker";
+    const std::string older = OlderFormOf(Files::Read(marker).value());
+    Files::WriteAtomically(marker, older);
+
+    for (int start = 0; start < 2; ++start) {
+        Server again(OnDisk());
+        again.Edit(guest, [](Play& play) { Staging::SetItem(play, ItemType::Gold, 5); });
+    }
+    Files::WriteAtomically(marker, OlderFormOf(Files::Read(marker).value()));
+    EXPECT_TRUE(Contains(StartError(), "names no data file")) << StartError();
+    std::filesystem::remove(marker);
+    EXPECT_TRUE(Contains(StartError(), marker.string() + " is missing")) << StartError();
 }
 
 // The attack's measure: the real program, killed once its writes are answered, and its log damaged.

@@ -168,9 +168,10 @@ void Remember(Account& account, const std::string& peer) {
 /// Slows down whoever sends wrong passwords for the account from the request's address, and, together, all the
 /// addresses that never gave the right one. A signed-in device and the addresses where the owner signed in before are
 /// not held up by the others. A signed-in device is slowed down by its own wrong passwords wherever they come from,
-/// so that an access token copied off it does not guess faster from many addresses.
+/// so that an access token copied off it does not guess faster from many addresses. A password mailed by a reset
+/// serves only where `takesMailed`.
 void RequirePassword(Call& call, Account& account, const std::string& digest, const char* message,
-                     const std::string& keptSession = {}) {
+                     const std::string& keptSession = {}, bool takesMailed = true) {
     const std::string& peer = call.Request.Peer;
     const std::string& sender = keptSession.empty() ? peer : keptSession;
     std::vector<Guesser>& guessers = account.Guessers;
@@ -187,7 +188,7 @@ void RequirePassword(Call& call, Account& account, const std::string& digest, co
         account.PasswordHash.empty() && account.NewPassword ? account.NewPassword->Hash : account.PasswordHash;
     const std::string& stretched = StretchedLike(call, digest, like);
     if (Crypto::SecretsEqual(stretched, account.PasswordHash) ||
-        RedeemNewPassword(call, account, stretched, keptSession)) {
+        (takesMailed && RedeemNewPassword(call, account, stretched, keptSession))) {
         if (guesser != guessers.end()) guessers.erase(guesser);
         Remember(account, peer);
         return;
@@ -254,13 +255,21 @@ void ResetPassword(Call& call) {
     call.Letters.push_back({account.Email, "Your new Zorvala password, to be used within the hour", mailed.Password});
 }
 
+// A device signed in before the address last moved may be a copied access token that moved it. A password mailed to
+// that address proves only the address, so it does not stand in for the account's password there (unless the account
+// has none); and a password changed there holds after a take-back only when it was changed from the one that such
+// devices knew.
 void ChangePassword(SignedInCall& call) {
     Require(call.Own.Type == AuthType::Email, "This account has no password.");
     const std::string newDigest = DigestField(call, "newPass");
-    RequirePassword(call, call.Own, DigestField(call, "oldPass"), "The current password is wrong.", call.SessionKey);
+    const bool signedInBeforeMove = SignedInBeforeMove(call, call.Own, call.SessionKey);
+    const bool knownBeforeMove = signedInBeforeMove && !call.Own.PasswordHash.empty() &&
+                                 call.Own.PasswordHash == call.Own.PasswordHashBeforeMove;
+    RequirePassword(call, call.Own, DigestField(call, "oldPass"), "The current password is wrong.", call.SessionKey,
+                    !signedInBeforeMove || call.Own.PasswordHash.empty());
 
     call.Own.PasswordHash = Stretched(call, newDigest);
-    if (SignedInBeforeMove(call, call.Own, call.SessionKey)) call.Own.PasswordHashBeforeMove = call.Own.PasswordHash;
+    if (knownBeforeMove) call.Own.PasswordHashBeforeMove = call.Own.PasswordHash;
     call.Own.NewPassword.reset();
     SignOutOthers(call, call.Own, call.SessionKey);
     Sessions::EndOtherAccessTokens(call);

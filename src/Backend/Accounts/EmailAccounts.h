@@ -7,6 +7,7 @@ namespace Zorvala::Backend {
 /// A request of a signed-in device about its own account.
 struct SignedInCall : Call {
     Account& Own;
+    /// The session whose sign-in the device's carries.
     std::string SessionKey;
 };
 

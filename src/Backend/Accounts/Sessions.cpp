@@ -38,6 +38,16 @@ bool HasEnded(const Session& session, DateTime now) {
     return allLapsed || (session.EndsAt && *session.EndsAt <= now);
 }
 
+/// A session made by showing an access token ends with that token: when its session signs out the device's other
+/// tokens, or ends.
+bool HasEnded(const Call& call, const Session& session) {
+    if (HasEnded(session, call.Now)) return true;
+    if (session.ShownKey.empty()) return false;
+    const AccessToken* shown = call.Data.AccessTokens.Find(session.ShownKey);
+    const Session* origin = shown ? call.Data.Sessions.Find(shown->SessionKey) : nullptr;
+    return !origin || origin->Key != session.Origin || shown->ExpiresAt <= call.Now || HasEnded(*origin, call.Now);
+}
+
 template <class Keys>
 auto* KeyIn(Keys& keys, const std::string& hash) {
     const auto key = std::ranges::find(keys, hash, &RefreshKey::Hash);
@@ -92,7 +102,8 @@ const Session& SessionOf(Call& call, const std::string& accessToken) {
     const AccessToken* token = call.Data.AccessTokens.Find(KeyOf(accessToken));
     const Session* session = token ? call.Data.Sessions.Find(token->SessionKey) : nullptr;
     Require(session, "You are not signed in.", ReasonCode::BadAuth);
-    Require(call.Now < token->ExpiresAt, "The access token has expired.", ReasonCode::TokenExpired);
+    Require(call.Now < token->ExpiresAt && !HasEnded(call, *session), "The access token has expired.",
+            ReasonCode::TokenExpired);
     Confirm(call, *session, token->RefreshHash);
     return *session;
 }
@@ -145,7 +156,7 @@ UserLoginResponse Successor(Call& call, Session& session, const RefreshPlace& pl
 void ForgetEnded(Call& call) {
     std::vector<Session> ended;
     for (const Session& each : call.Data.Sessions.All()) {
-        if (HasEnded(each, call.Now)) ended.push_back(each);
+        if (HasEnded(call, each)) ended.push_back(each);
     }
     for (const Session& each : ended) {
         for (const std::string& key : each.AccessKeys) call.Data.AccessTokens.Remove(key);
@@ -176,7 +187,8 @@ UserLoginResponse Open(Call& call, const std::string& userUid) {
 UserLoginResponse Refresh(Call& call) {
     const RefreshPlace place = PlaceOf(call.Field("refreshToken"));
     const Session* found = call.Data.Sessions.Find(place.SessionKey);
-    Require(found && Holds(*found, place.Hash, call.Now), "Please sign in again.", ReasonCode::BadAuth);
+    Require(found && Holds(*found, place.Hash, call.Now) && !HasEnded(call, *found), "Please sign in again.",
+            ReasonCode::BadAuth);
 
     Session& session = call.Data.Sessions.Edit(place.SessionKey);
     if (session.RefreshKeys.empty()) session.RefreshKeys.push_back({session.Key, {}, DateTime::MaxValue()});
@@ -189,12 +201,22 @@ UserLoginResponse Refresh(Call& call) {
 }
 
 // The client stores this answer in place of its sign-in data, so it needs a refresh token. Whoever shows an access
-// token gets a session of its own that ends with that token: its owner stays signed in, and the caller gains no time.
+// token gets a session of its own, so that its owner stays signed in, but it is no more than the token: it ends when
+// the token does, and stands for the token's session, with that one's sign-in time and wrong passwords, so that a
+// copied token gains neither time nor a device's standing.
 UserLoginResponse Validate(Call& call) {
     const std::string accessToken = call.Field("accessToken");
-    const std::string userUid = SessionOf(call, accessToken).UserUid;
+    const Session shown = SessionOf(call, accessToken);
     const DateTime tokenEnds = call.Data.AccessTokens.Find(KeyOf(accessToken))->ExpiresAt;
-    return Issue(call, Start(call, userUid, tokenEnds), Crypto::RandomToken(), Crypto::RandomToken(), {});
+    Session& session = Start(call, shown.UserUid, tokenEnds);
+    session.SignedInAt = shown.SignedInAt;
+    session.Origin = StandsFor(shown);
+    session.ShownKey = shown.ShownKey.empty() ? KeyOf(accessToken) : shown.ShownKey;
+    return Issue(call, session, Crypto::RandomToken(), Crypto::RandomToken(), {});
+}
+
+const std::string& StandsFor(const Session& session) {
+    return session.Origin.empty() ? session.Key : session.Origin;
 }
 
 const Session& Authenticate(Call& call) {
@@ -220,7 +242,7 @@ void EndOtherAccessTokens(Call& call) {
 
 void CloseOthers(Call& call, const std::string& userUid, const std::string& keptKey, DateTime keepSignedInBefore) {
     call.Data.Sessions.RemoveIf([&](const Session& each) {
-        return each.UserUid == userUid && each.Key != keptKey && each.SignedInAt >= keepSignedInBefore;
+        return each.UserUid == userUid && StandsFor(each) != keptKey && each.SignedInAt >= keepSignedInBefore;
     });
     call.Data.AccessTokens.RemoveIf([&](const AccessToken& each) { return !call.Data.Sessions.Find(each.SessionKey); });
 }

@@ -14,13 +14,16 @@ UserLoginResponse Validate(Call& call);
 
 /// The session of the request's bearer token.
 const Session& Authenticate(Call& call);
+/// The key of the session whose sign-in `session` carries: its own, or for one made by showing an access token, that of
+/// the token's session.
+const std::string& StandsFor(const Session& session);
 void RequireClientId(const Call& call);
 
 /// Lets the other access tokens of the request's session run out now, so that the device has to refresh its sign-in
 /// and one that was copied off it stops working.
 void EndOtherAccessTokens(Call& call);
-/// Signs the player out on every device but that of the session `keptKey` and those signed in before
-/// `keepSignedInBefore`.
+/// Signs the player out on every device but that of the session `keptKey` (with the sessions that stand for it) and
+/// those signed in before `keepSignedInBefore`.
 void CloseOthers(Call& call, const std::string& userUid, const std::string& keptKey,
                  DateTime keepSignedInBefore = DateTime::MinValue());
 

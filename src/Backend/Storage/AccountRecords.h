@@ -92,7 +92,12 @@ struct Session {
     std::optional<DateTime> EndsAt;
     /// Sessions from before this was kept read as signed in at the Unix epoch.
     DateTime SignedInAt;
-    ZORVALA_JSON(Key, UserUid, AccessKeys, RefreshKeys, EndsAt, SignedInAt);
+    /// For a session made by showing an access token: the session that it stands for, whose sign-in time it has and
+    /// whose wrong passwords are its own.
+    std::string Origin;
+    /// For a session made by showing an access token: the key of the first token shown. It lasts as long as that one.
+    std::string ShownKey;
+    ZORVALA_JSON(Key, UserUid, AccessKeys, RefreshKeys, EndsAt, SignedInAt, Origin, ShownKey);
 };
 
 /// Stored under the hash of the token.

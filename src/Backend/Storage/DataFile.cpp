@@ -4,12 +4,17 @@
 #include <sqlite3.h>
 
 #include "Backend/Storage/WriteAheadLog.h"
+#include "Base/Crypto.h"
+#include "Base/Log.h"
 
 namespace Zorvala::Backend {
 namespace {
 
 /// Marks a file as ours: the letters "ZRVL".
 constexpr int kApplicationId = 0x5A52564C;
+constexpr size_t kIdentityBytes = 16;
+constexpr const char* kCreateProgress =
+    "CREATE TABLE IF NOT EXISTS progress (commits INTEGER NOT NULL, identity TEXT NOT NULL DEFAULT '')";
 
 bool IsMissingOrEmpty(const std::filesystem::path& path) {
     std::error_code error;
@@ -19,12 +24,18 @@ bool IsMissingOrEmpty(const std::filesystem::path& path) {
 
 }  // namespace
 
-DataFile::DataFile(std::filesystem::path path)
-    : _path(std::move(path)), _connection(nullptr, sqlite3_close), _marker(_path.string() + ".marker") {
+DataFile::DataFile(std::filesystem::path path, bool acceptAsItIs)
+    : _path(std::move(path)),
+      _connection(nullptr, sqlite3_close),
+      _marker(_path.string() + ".marker"),
+      _acceptsAsItIs(acceptAsItIs) {
     if (_path.has_parent_path()) {
         std::error_code error;
         std::filesystem::create_directories(_path.parent_path(), error);
-        if (error) Fail("cannot be made: " + error.message());
+        if (error) {
+            Fail("cannot be made: " + error.message(),
+                 error == std::errc::no_space_on_device ? DataFileError::Cause::NoRoom : DataFileError::Cause::Failed);
+        }
     }
     if (!_path.empty()) RequireKeptData();
     sqlite3* connection = nullptr;
@@ -33,7 +44,12 @@ DataFile::DataFile(std::filesystem::path path)
     Check(status);
     Verify();
     Prepare();
-    if (!_path.empty()) _marker.Open(_commits);
+    if (_path.empty()) return;
+    // The marker names the file before the file takes the name, so that a start cut short in between finds a marker
+    // that the file can take as its own.
+    if (_identity.empty()) _identity = Crypto::RandomToken(kIdentityBytes);
+    _marker.Open(_commits, _identity);
+    if (IdentityHeld() != _identity) TakeIdentity();
 }
 
 DataFile::~DataFile() = default;
@@ -45,24 +61,20 @@ void DataFile::RequireKeptData() const {
         const std::string_view state = std::filesystem::exists(_path) ? "is empty" : "is missing";
         if (_marker.Exists()) {
             Fail(fmt::format("{}, though data was kept in it. Put it back, or delete {} to start afresh", state,
-                             _marker.Path().string()));
+                             _marker.Path().string()),
+                 DataFileError::Cause::Refused, _marker.Path());
         }
         if (!IsMissingOrEmpty(log)) {
             Fail(fmt::format("{}, but its log {} is there. Put the file back, or move the log away to start afresh",
-                             state, log.string()));
+                             state, log.string()),
+                 DataFileError::Cause::Refused, log);
         }
     }
-    if (_marker.Exists() && _marker.IsDamaged()) {
-        Fail(
-            fmt::format("cannot be checked: its marker {} is damaged, so it cannot tell whether saved writes were "
-                        "lost. Delete the marker to start with what the file holds",
-                        _marker.Path().string()));
-    }
     if (WriteAheadLog::LosesCommits(log)) {
-        Fail(
-            fmt::format("cannot be opened: its log {} is damaged, and saved writes in it would be lost. Move the log "
-                        "away to start with what the file alone holds",
-                        log.string()));
+        Fail(fmt::format("cannot be opened: its log {} is damaged, and saved writes in it would be lost. Move the log "
+                         "away to start with what the file alone holds",
+                         log.string()),
+             DataFileError::Cause::Refused, log);
     }
 }
 
@@ -70,27 +82,65 @@ void DataFile::Verify() {
     // Closing must not fold the journal into a file that turns out to be bad.
     sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Run("PRAGMA locking_mode = EXCLUSIVE");
-    if (ValueOf("PRAGMA quick_check") != "ok") Fail(Damage());
+    if (ValueOf("PRAGMA quick_check") != "ok") Fail(Damage(), DataFileError::Cause::Refused, DamagedAside());
     const bool isNew = ValueOf("SELECT count(*) FROM sqlite_schema") == "0";
     if (isNew && !_path.empty() && _marker.Exists()) {
         Fail(fmt::format("holds no data, though data was kept in it. Put it back, or delete {} to start afresh",
-                         _marker.Path().string()));
+                         _marker.Path().string()),
+             DataFileError::Cause::Refused, _marker.Path());
     }
     if (!isNew && ValueOf("PRAGMA application_id") != std::to_string(kApplicationId)) {
         Fail("belongs to another program");
     }
-    // SQLite takes a log cut short, or one that is missing, as it finds it.
-    const uint64_t counted = _path.empty() ? 0 : _marker.Commits();
-    if (!isNew && CommitsHeld() < counted) {
-        Fail(
-            fmt::format("holds {} commits, but {} counts {}: saved writes are lost, most likely with the end of its "
-                        "log {}. Put the log back, or delete the marker to start with what the file holds",
-                        CommitsHeld(), _marker.Path().string(), counted, WriteAheadLog::Of(_path).string()));
-    }
+    if (!isNew && !_path.empty()) CheckMarker();
     sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     std::error_code ignored;
     if (isNew) permissions(_path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
+}
+
+// SQLite takes a log cut short, or one that is missing, as it finds it; the marker tells what it held.
+void DataFile::CheckMarker() {
+    const std::string own = IdentityHeld();
+    const std::optional<Marker::Count> count = _marker.Read();
+    std::string refusal;
+    std::string_view remedy;
+    if (const std::optional<std::string> problem = MarkerProblem(count, !own.empty() || HasProgress(), own)) {
+        refusal = fmt::format("cannot be checked: its marker {} {}, so it cannot tell whether saved writes were lost",
+                              _marker.Path().string(), *problem);
+        remedy = "Put its own marker back";
+    } else if (const uint64_t held = CommitsHeld(); count && held < count->Commits) {
+        refusal = fmt::format(
+            "holds {} commits, but {} counts {}: saved writes are lost, most likely with the end of "
+            "its log {}",
+            held, _marker.Path().string(), count->Commits, WriteAheadLog::Of(_path).string());
+        remedy = "Put the log back";
+    } else {
+        _identity = !own.empty() ? own : count ? count->Identity : "";
+        return;
+    }
+    if (!_acceptsAsItIs) {
+        Fail(fmt::format("{}. {}, or start the back end once with --accept-data-file to go on with what the file holds",
+                         refusal, remedy));
+    }
+    Log::Warning(
+        fmt::format("The data file {} starts with what it holds, as asked, though it {}", _path.string(), refusal));
+    _identity = own;
+}
+
+// A file that counts its commits has had a marker beside it.
+std::optional<std::string> DataFile::MarkerProblem(const std::optional<Marker::Count>& count, bool hasHadOne,
+                                                   const std::string& own) const {
+    if (!_marker.Exists()) return hasHadOne ? std::optional<std::string>("is missing") : std::nullopt;
+    if (!count) {
+        if (!hasHadOne && !_marker.IsCounting()) return std::nullopt;
+        return _marker.IsEmpty() ? "is empty" : "is damaged";
+    }
+    // A file without a name takes its marker's: the one written for it just before a start was cut short.
+    if (own.empty()) return std::nullopt;
+    if (count->Identity.empty()) return "names no data file, though this one has had a marker of its own";
+    if (count->Identity != own) return "belongs to another data file";
+    return std::nullopt;
 }
 
 void DataFile::Prepare() {
@@ -102,14 +152,36 @@ void DataFile::Prepare() {
         Run("CREATE TABLE records (kind TEXT NOT NULL, key TEXT NOT NULL, json TEXT NOT NULL, PRIMARY KEY (kind, "
             "key))");
     }
-    _isCounting = ValueOf("SELECT count(*) FROM sqlite_schema WHERE name = 'progress'") != "0";
+    _isCounting = HasProgress();
     _commits = CommitsHeld();
     Commit();
 }
 
 uint64_t DataFile::CommitsHeld() {
-    if (ValueOf("SELECT count(*) FROM sqlite_schema WHERE name = 'progress'") == "0") return 0;
+    if (!HasProgress()) return 0;
     return std::stoull(ValueOf("SELECT commits FROM progress"));
+}
+
+bool DataFile::HasIdentity() {
+    return HasProgress() &&
+           ValueOf("SELECT count(*) FROM pragma_table_info('progress') WHERE name = 'identity'") != "0";
+}
+
+std::string DataFile::IdentityHeld() {
+    return HasIdentity() ? ValueOf("SELECT identity FROM progress") : "";
+}
+
+void DataFile::TakeIdentity() {
+    Begin();
+    if (!_isCounting) {
+        Run(kCreateProgress);
+        Run("INSERT INTO progress (commits) VALUES (0)");
+        _isCounting = true;
+    } else if (!HasIdentity()) {
+        Run("ALTER TABLE progress ADD COLUMN identity TEXT NOT NULL DEFAULT ''");
+    }
+    Run("UPDATE progress SET identity = ?", {_identity});
+    Commit();
 }
 
 void DataFile::ForEach(std::string_view kind, const std::function<void(const std::string&, const std::string&)>& read) {
@@ -132,12 +204,10 @@ void DataFile::Begin() {
 
 void DataFile::Commit() {
     if (sqlite3_get_autocommit(_connection.get())) return;
-    // A file from before commits were counted begins to count at its first commit, so that opening it changes
-    // nothing.
     if (!_isCounting) {
-        Run("CREATE TABLE IF NOT EXISTS progress (commits INTEGER NOT NULL)");
+        Run(kCreateProgress);
         Run("DELETE FROM progress");
-        Run("INSERT INTO progress VALUES (0)");
+        Run("INSERT INTO progress (commits) VALUES (0)");
     }
     Run("UPDATE progress SET commits = ?", {std::to_string(_commits + 1)});
     Run("COMMIT");
@@ -175,9 +245,13 @@ std::vector<DataFile::Row> DataFile::Run(const std::string& sql, std::initialize
 
 void DataFile::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
-    if (status == SQLITE_BUSY || status == SQLITE_LOCKED) Fail("is in use by another program");
-    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) Fail(Damage());
-    Fail(fmt::format("cannot be used: {}", sqlite3_errmsg(_connection.get())));
+    if (status == SQLITE_BUSY || status == SQLITE_LOCKED) {
+        Fail("is in use by another program", DataFileError::Cause::InUse);
+    }
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB)
+        Fail(Damage(), DataFileError::Cause::Refused, DamagedAside());
+    Fail(fmt::format("cannot be used: {}", sqlite3_errmsg(_connection.get())),
+         status == SQLITE_FULL ? DataFileError::Cause::NoRoom : DataFileError::Cause::Failed);
 }
 
 // SQLite applies any log beside the file, even one written over another copy of it.
@@ -190,8 +264,14 @@ std::string DataFile::Damage() const {
         log.string());
 }
 
-void DataFile::Fail(std::string_view problem) const {
-    throw std::runtime_error(fmt::format("The data file {} {}", _path.string(), problem));
+std::filesystem::path DataFile::DamagedAside() const {
+    const std::filesystem::path log = WriteAheadLog::Of(_path);
+    return _path.empty() || IsMissingOrEmpty(log) ? std::filesystem::path() : log;
+}
+
+void DataFile::Fail(std::string_view problem, DataFileError::Cause cause, std::filesystem::path aside) const {
+    if (aside.empty() && cause == DataFileError::Cause::Refused) aside = _path.parent_path();
+    throw DataFileError(fmt::format("The data file {} {}", _path.string(), problem), cause, std::move(aside));
 }
 
 }  // namespace Zorvala::Backend

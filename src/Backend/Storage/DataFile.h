@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -12,14 +14,38 @@ struct sqlite3;
 
 namespace Zorvala::Backend {
 
+/// Why a data file cannot be used. Its text names the file and what to do.
+class DataFileError : public std::runtime_error {
+public:
+    enum class Cause {
+        /// It is damaged, or saved writes may be lost with it.
+        Refused,
+        InUse,
+        NoRoom,
+        Failed,
+    };
+
+    DataFileError(const std::string& text, Cause cause, std::filesystem::path aside)
+        : std::runtime_error(text), _cause(cause), _aside(std::move(aside)) {}
+
+    Cause Why() const { return _cause; }
+    /// What to move away so that the back end starts, afresh or with what is left; empty when that would not help.
+    const std::filesystem::path& Aside() const { return _aside; }
+
+private:
+    Cause _cause;
+    std::filesystem::path _aside;
+};
+
 /// The SQLite file that holds every record as a JSON text, locked for as long as it is open. Failures throw an error
 /// that names the file.
 class DataFile {
 public:
     /// An empty path keeps the records in memory. A file that is locked, damaged or foreign is left as it was, and so
     /// is one that has gone missing, lost its data or lost saved writes since records were kept in it, which a marker
-    /// beside it tells.
-    explicit DataFile(std::filesystem::path path);
+    /// beside it tells, or one that has had a marker and lacks its own. `acceptAsItIs` takes the file with what it
+    /// holds all the same when only the marker speaks against it, and gives it a marker anew.
+    explicit DataFile(std::filesystem::path path, bool acceptAsItIs = false);
     ~DataFile();
 
     void ForEach(std::string_view kind, const std::function<void(const std::string&, const std::string&)>& read);
@@ -31,25 +57,39 @@ public:
     void Commit();
     void Rollback();
 
-    [[noreturn]] void Fail(std::string_view problem) const;
+    /// Throws a `DataFileError`. A refused file is moved aside with its folder unless `aside` says less.
+    [[noreturn]] void Fail(std::string_view problem, DataFileError::Cause cause = DataFileError::Cause::Refused,
+                           std::filesystem::path aside = {}) const;
 
 private:
     using Row = std::vector<std::string>;
 
     void RequireKeptData() const;
     void Verify();
+    /// Whether the marker beside a file that holds data lets it start, and by which identity the file goes on.
+    void CheckMarker();
+    std::optional<std::string> MarkerProblem(const std::optional<Marker::Count>& count, bool hasHadOne,
+                                             const std::string& own) const;
     void Prepare();
     uint64_t CommitsHeld();
+    bool HasProgress() { return ValueOf("SELECT count(*) FROM sqlite_schema WHERE name = 'progress'") != "0"; }
+    bool HasIdentity();
+    /// Empty until the file takes one, with its first marker that names it.
+    std::string IdentityHeld();
+    void TakeIdentity();
     void Begin();
     std::vector<Row> Run(const std::string& sql, std::initializer_list<std::string_view> parameters = {});
     std::string ValueOf(const std::string& sql) { return Run(sql).at(0).at(0); }
     void Check(int status) const;
-    /// What a damaged file is said to be.
+    /// What a damaged file is said to be, and what to move aside: its log, which may belong to another copy.
     std::string Damage() const;
+    std::filesystem::path DamagedAside() const;
 
     std::filesystem::path _path;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
     Marker _marker;
+    bool _acceptsAsItIs;
+    std::string _identity;
     /// Those that the file holds.
     uint64_t _commits = 0;
     bool _isCounting = false;

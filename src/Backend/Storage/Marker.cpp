@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -17,31 +18,44 @@ namespace Zorvala::Backend {
 namespace {
 
 constexpr std::string_view kText =
+    "The back end keeps its data in the file beside this one; the lines below name that file and count its commits. "
+    "It will not start while the file is missing or empty or holds fewer commits than counted below, nor while this "
+    "marker is missing, damaged or another file's, which would mean that saved writes may be lost. Its option "
+    "--accept-data-file starts it once with what the file holds.\n";
+/// What markers said before they named their file.
+constexpr std::string_view kCountingText =
     "The back end keeps its data in the file beside this one. It will not start while that file is missing or empty, "
-    "nor while it holds fewer commits than counted below, which would mean that saved writes were lost. Delete this "
-    "marker to start afresh, or with what the file holds.\n";
+    "nor while it holds fewer commits than counted below";
 constexpr std::string_view kLabel = "commits ";
 constexpr size_t kDigits = 20;
 constexpr size_t kCheckLength = 8;
 /// A count is written in place, in turns to one of two lines, so that a write cut short leaves the other one whole.
-constexpr size_t kLineLength = kLabel.size() + kDigits + 1 + kCheckLength + 1;
 constexpr int kLines = 2;
 
-std::string LineOf(uint64_t commits) {
-    const std::string digits = fmt::format("{:0{}}", commits, kDigits);
-    return fmt::format("{}{} {}\n", kLabel, digits, Crypto::Sha256Hex(digits).substr(0, kCheckLength));
+std::string CheckOf(std::string_view counted) {
+    return Crypto::Sha256Hex(counted).substr(0, kCheckLength);
 }
 
-std::optional<uint64_t> CountOf(std::string_view line) {
-    if (line.size() != kLineLength - 1 || !line.starts_with(kLabel)) return std::nullopt;
-    const std::string_view digits = line.substr(kLabel.size(), kDigits);
-    uint64_t commits = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), commits);
+std::string LineOf(uint64_t commits, const std::string& identity) {
+    const std::string counted = fmt::format("{:0{}} {}", commits, kDigits, identity);
+    return fmt::format("{}{} {}\n", kLabel, counted, CheckOf(counted));
+}
+
+/// A line is "commits", the count, the file's identity and a check of both; before markers named their file, it had
+/// no identity and checked the count alone.
+std::optional<Marker::Count> CountOf(std::string_view line) {
+    const size_t checkAt = line.rfind(' ');
+    if (!line.starts_with(kLabel) || checkAt < kLabel.size() + kDigits) return std::nullopt;
+    const std::string_view counted = line.substr(kLabel.size(), checkAt - kLabel.size());
+    if (line.substr(checkAt + 1) != CheckOf(counted)) return std::nullopt;
+    const bool isOlder = counted.size() == kDigits;
+    if (!isOlder && counted[kDigits] != ' ') return std::nullopt;
+    Marker::Count count;
+    const std::string_view digits = counted.substr(0, kDigits);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count.Commits);
     if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    if (line.substr(kLabel.size() + kDigits) != " " + Crypto::Sha256Hex(digits).substr(0, kCheckLength)) {
-        return std::nullopt;
-    }
-    return commits;
+    if (!isOlder) count.Identity = counted.substr(kDigits + 1);
+    return count;
 }
 
 }  // namespace
@@ -62,28 +76,31 @@ bool Marker::Exists() const {
     return std::filesystem::exists(_path);
 }
 
-uint64_t Marker::Commits() const {
-    uint64_t commits = 0;
+bool Marker::IsEmpty() const {
+    std::error_code error;
+    return std::filesystem::file_size(_path, error) == 0 && !error;
+}
+
+std::optional<Marker::Count> Marker::Read() const {
+    std::optional<Count> highest;
     for (const std::string& line : Split(Files::Read(_path).value_or(""), '\n')) {
-        commits = std::max(commits, CountOf(line).value_or(0));
+        const std::optional<Count> count = CountOf(line);
+        if (count && (!highest || count->Commits > highest->Commits)) highest = count;
     }
-    return commits;
+    return highest;
 }
 
 // A write cut short spoils one line at most, and a marker from before commits were counted has no such lines.
-bool Marker::IsDamaged() const {
+bool Marker::IsCounting() const {
     const std::string text = Files::Read(_path).value_or("");
-    bool isCounting = text.starts_with(kText);
-    for (const std::string& line : Split(text, '\n')) {
-        if (CountOf(line)) return false;
-        isCounting = isCounting || line.starts_with(kLabel);
-    }
-    return isCounting;
+    if (text.starts_with(kText) || text.starts_with(kCountingText)) return true;
+    return std::ranges::any_of(Split(text, '\n'), [](const std::string& line) { return line.starts_with(kLabel); });
 }
 
-void Marker::Open(uint64_t commits) {
+void Marker::Open(uint64_t commits, const std::string& identity) {
+    _identity = identity;
     std::string text(kText);
-    for (int line = 0; line < kLines; ++line) text += LineOf(commits);
+    for (int line = 0; line < kLines; ++line) text += LineOf(commits, _identity);
     Files::WriteAtomically(_path, text, Files::Access::OwnerOnly, Files::Durability::PowerLoss);
     _file = open(_path.c_str(), O_WRONLY | O_CLOEXEC);
     if (_file < 0) throw std::system_error(errno, std::generic_category(), "Cannot write " + _path.string());
@@ -92,8 +109,8 @@ void Marker::Open(uint64_t commits) {
 }
 
 void Marker::Record(uint64_t commits) {
-    const std::string line = LineOf(commits);
-    const auto at = static_cast<off_t>(kText.size() + (commits % kLines) * kLineLength);
+    const std::string line = LineOf(commits, _identity);
+    const auto at = static_cast<off_t>(kText.size() + (commits % kLines) * line.size());
     // The data is committed already, so a count that cannot be written only makes the next start less watchful.
     if (pwrite(_file, line.data(), line.size(), at) != static_cast<ssize_t>(line.size())) {
         Log::Error(fmt::format("The marker {} cannot count the commits: {}", _path.string(), std::strerror(errno)));

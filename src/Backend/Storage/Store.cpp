@@ -8,7 +8,7 @@ void Store::ForEachCollection(Action action) {
                std::tie(Accounts, SignUps, Sessions, AccessTokens, Players, Friendships, Realms));
 }
 
-Store::Store(const std::filesystem::path& path) : _file(path) {
+Store::Store(const std::filesystem::path& path, bool acceptAsItIs) : _file(path, acceptAsItIs) {
     try {
         ForEachCollection([this](auto& collection) { collection.Load(_file); });
     } catch (const JsonException& error) {

@@ -10,8 +10,8 @@ namespace Zorvala::Backend {
 /// Everything that the back end remembers.
 class Store {
 public:
-    /// An empty path keeps it in memory.
-    explicit Store(const std::filesystem::path& path);
+    /// An empty path keeps it in memory. `acceptAsItIs` is the data file's.
+    explicit Store(const std::filesystem::path& path, bool acceptAsItIs = false);
     ~Store();
 
     /// Puts every edit on disk, as one transaction.

@@ -1,4 +1,5 @@
 #include "Base/Text.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Scene/Scenes.h"
 #include "Game/Data/InstanceMonsterTrial.h"
 #include "Game/Data/InstanceTrialMission.h"
@@ -6,6 +7,7 @@
 #include "Game/MainApp.h"
 #include "Game/Modules/Battle/BattleController.h"
 #include "Game/Modules/Battle/Pages/PageBattle.h"
+#include "Game/Modules/Battle/Roulette/BattleRouletteView.h"
 #include "Game/Modules/Battle/Rules/ServerCombatManager.h"
 #include "Platform/Http/InProcessHttp.h"
 #include "Schema/Tables/DTrialMission.h"
@@ -81,6 +83,81 @@ TEST_F(BattleControllerTest, AWheelWithoutItsResultDoesNotHoldThePlaybackUp) {
     record->AddStep(MakeRef<BattleAction>(ActionType::PlayerDead));
     battle->StartRecordPlayback();
     game.WaitForPage("PageBattleDefeated");
+}
+
+TEST_F(BattleControllerTest, AWheelTurnsSliceBySliceToTheFirstSliceOfItsResultPastTheOnesItSkips) {
+    const auto battle = ChoosePet(Against(106));
+    battle->SetAuto(false);
+    const auto record = battle->StartCustomBattle();
+    const int itemIds[] = {10030, 20030, 30030, 10060, 10100};
+
+    struct Case {
+        size_t Items;
+        float SpinDuration;
+        int AdditionalSpin;
+        int Start;
+        size_t Result;
+        int Count;   // the slices looked at, the first one included
+        int Turned;  // in slices
+    };
+    const Case cases[] = {
+        {2, 0.3f, 3, 30, 1, 1, 3},  // past the last slice: slice 1 shows the second item
+        {2, 0.3f, 3, 30, 0, 2, 4},  // 1, 2
+        {3, 0.3f, 3, 5, 2, 1, 3},   // the first slice looked at, 8, shows it
+        {3, 0.3f, 3, 5, 1, 3, 5},   // 8, 9, 10
+        {3, 0.3f, 3, 29, 2, 3, 5},  // 0, 1, 2
+        {5, 0.75f, 0, 5, 4, 5, 4},  // 5 to 9
+    };
+    struct Seen {
+        bool Asked = false;
+        Completion<> Spin;
+        double Started = 0, Stopped = 0;
+        float From = 0, To = 0;
+        std::vector<Ref<InstanceRouletteItem>> Slices;
+    };
+    std::vector<Seen> seen(std::size(cases));
+    std::vector<RouletteItemList> wheels;
+    const auto wheel = battle->PageBattle()->BattleRouletteView();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        RouletteItemList& items = wheels.emplace_back();
+        for (size_t item = 0; item < cases[i].Items; ++item)
+            items.push_back(MakeRef<InstanceRouletteItem>(itemIds[item], 1));
+        const auto step = MakeRef<BattleAction>(ActionType::RouletteAttack);
+        step->RouletteItems = items;
+        step->AttackInstanceRouletteItem = items[cases[i].Result];
+        step->CustomSpinAction = [&, i] {
+            seen[i].Asked = true;
+            return seen[i].Spin.Wait();
+        };
+        step->AfterSpinAction = [&, i] {
+            seen[i].Stopped = Time::Now();
+            seen[i].To = wheel->GetNode()->Rotation();
+            return Task<>();
+        };
+        record->AddStep(step);
+    }
+    record->AddStep(MakeRef<BattleAction>(ActionType::PlayerDead));
+    battle->StartRecordPlayback();
+
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        game.Until("the wheel's order to spin", [&] { return seen[i].Asked; });
+        game.Seconds(1);
+        for (const auto& slice : wheel->Data()) seen[i].Slices.push_back(slice->InstanceRouletteItem);
+        battle->SpinDuration = cases[i].SpinDuration;
+        battle->AdditionalSpin = cases[i].AdditionalSpin;
+        seen[i].From = wheel->SetToIndex(cases[i].Start);
+        seen[i].Started = Time::Now();
+        seen[i].Spin.Complete();
+    }
+    game.WaitForPage("PageBattleDefeated");
+
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        ASSERT_EQ(seen[i].Slices.size(), 32u) << i;
+        for (size_t k = 0; k < 32; ++k) EXPECT_EQ(seen[i].Slices[k], wheels[i][k % c.Items]) << i << ", slice " << k;
+        EXPECT_NEAR(seen[i].To - seen[i].From, c.Turned * 11.25f, 0.01f) << i;
+        EXPECT_NEAR(seen[i].Stopped - seen[i].Started, c.SpinDuration * c.Count, 2.5 / 60) << i;
+    }
 }
 
 TEST_F(BattleControllerTest, APetDodgesTowardsTheArenasMiddleAndStaysInSight) {

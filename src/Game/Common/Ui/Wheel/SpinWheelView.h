@@ -36,8 +36,9 @@ public:
     }
 
     void AddModels(const std::vector<Ref<TModel>>& models) override {
-        const PieModels drawn = ArrangeSlices(models);
-        if (_pieChartView) _pieChartView->SetModels(drawn);
+        const PieModels slices(models.begin(), models.end());
+        PieChartView::ProcessPieStartAngle(slices);
+        if (_pieChartView) _pieChartView->SetModels(slices);
         Base::AddModels(models);
     }
 
@@ -84,15 +85,6 @@ public:
     float SpinTo(const T& data, const SpinOptions& options = {}) {
         const int index = GetIndexOf(data);
         return index < 0 ? 0 : SpinToIndex(index, options);
-    }
-
-protected:
-    /// Writes where each slice starts, and gives what the pie chart draws: by default each slice where the one before
-    /// it ends, drawn by itself.
-    virtual PieModels ArrangeSlices(const std::vector<Ref<TModel>>& models) {
-        const PieModels slices(models.begin(), models.end());
-        PieChartView::ProcessPieStartAngle(slices);
-        return slices;
     }
 
 private:

@@ -22,48 +22,7 @@ void BattleRouletteView::SetEvenlySpacedModels(RouletteOptionList options, const
 
 void BattleRouletteView::UpdateComp(const Ref<SliceModel>& model, const Ref<BattleRouletteItemView>& comp) {
     SpinWheelView::UpdateComp(model, comp);
-    const Caption* caption = CaptionOf(model);
-    const bool captions = !caption || caption->Slice == model;
-    comp->SetActive(captions);
-    if (!captions) return;
-    if (caption) comp->GetNode()->SetRotation(-caption->Middle);
     comp->SetUi(model->Data);
-    comp->KeepUpright(GetNode()->Rotation());
-}
-
-PieModels BattleRouletteView::ArrangeSlices(const std::vector<Ref<SliceModel>>& models) {
-    std::vector<Ref<InstanceRouletteItem>> items;
-    std::vector<std::vector<Ref<SliceModel>>> slicesOf;
-    for (const Ref<SliceModel>& model : models) {
-        const Ref<InstanceRouletteItem>& item = model->Data->InstanceRouletteItem;
-        const auto found = std::ranges::find(items, item);
-        if (found != items.end()) {
-            slicesOf[found - items.begin()].push_back(model);
-        } else {
-            items.push_back(item);
-            slicesOf.push_back({model});
-        }
-    }
-
-    _captions.clear();
-    PieModels arcs;
-    float start = 0;
-    for (const auto& slices : slicesOf) {
-        const auto& arc = arcs.emplace_back(MakeRef<PieModel>(0, slices.front()->Color));
-        for (const Ref<SliceModel>& slice : slices) {
-            slice->Start = start + arc->Degree;
-            arc->Degree += slice->Degree;
-        }
-        for (const Ref<SliceModel>& slice : slices)
-            _captions.emplace_back(slice, Caption{slices.front(), start + arc->Degree / 2});
-        start += arc->Degree;
-    }
-    return arcs;
-}
-
-const BattleRouletteView::Caption* BattleRouletteView::CaptionOf(const Ref<SliceModel>& model) const {
-    const auto found = std::ranges::find(_captions, model, &std::pair<Ref<SliceModel>, Caption>::first);
-    return found == _captions.end() ? nullptr : &found->second;
 }
 
 void BattleRouletteView::SetBattlePhase(BattlePhase phase) {
@@ -85,9 +44,7 @@ void BattleRouletteView::DoEndlessSpin(float speed) {
 }
 
 Task<> BattleRouletteView::Blink(const Ref<RouletteOption>& option) {
-    const Ref<SliceModel> model = GetModelByData(option);
-    const Caption* caption = model ? CaptionOf(model) : nullptr;
-    const Ref<BattleRouletteItemView> slice = caption ? GetComp(caption->Slice) : nullptr;
+    const Ref<BattleRouletteItemView> slice = GetCompByData(option);
     return slice ? slice->BlinkAsync(kBlinks) : Task<>();
 }
 
@@ -118,13 +75,6 @@ void BattleRouletteView::Update() {
     if (_sfxCounter > _sfxDistance) {
         _sfxCounter = 0;
         _spinSfx->Play();
-    }
-}
-
-// After the turn of the frame, whether the idle spin's or a spin's.
-void BattleRouletteView::LateUpdate() {
-    for (const Ref<BattleRouletteItemView>& slice : SpawnedList()) {
-        if (slice->IsActive()) slice->KeepUpright(GetNode()->Rotation());
     }
 }
 

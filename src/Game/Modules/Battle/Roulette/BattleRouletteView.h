@@ -14,8 +14,7 @@ ZORVALA_ENUM(BattlePhase, AttackPhase = 0, DefendPhase = 1, CatchPhase = 2, Disa
 using RouletteOptionList = std::vector<Ref<RouletteOption>>;
 
 /// The battle's wheel. It idles in an endless spin until it is told where to land, and ticks as it turns.
-/// The slices that show one item sit side by side, drawn as one wide slice with one picture and one caption, which
-/// stays upright as the wheel turns; the items follow each other in the order in which they first come.
+/// Its slices are all the same size, each with the picture of its item.
 class BattleRouletteView
     : public SpinWheelView<Ref<RouletteOption>, SpinWheelModel<Ref<RouletteOption>>, BattleRouletteItemView> {
 public:
@@ -37,21 +36,10 @@ public:
     float SpinSpeed = 0;
     bool UseSpinSpeed = false;
 
-protected:
-    PieModels ArrangeSlices(const std::vector<Ref<SliceModel>>& models) override;
-
 private:
-    /// The slice whose view shows the item of a slice, and the middle of that item's arc.
-    struct Caption {
-        Ref<SliceModel> Slice;
-        float Middle = 0;
-    };
-
     void OnCreate() override;
     void Update() override;
-    void LateUpdate() override;
     std::vector<Color> ColorsFor(const RouletteOptionList& options) const;
-    const Caption* CaptionOf(const Ref<SliceModel>& model) const;
 
     // By phase.
     std::vector<Ref<Sprite>> _rouletteBases;
@@ -65,7 +53,6 @@ private:
     Tween _speedTween;
     float _sfxCounter = 0;
     float _prevZ = 0;
-    std::vector<std::pair<Ref<SliceModel>, Caption>> _captions;
 };
 
 }  // namespace Zorvala
