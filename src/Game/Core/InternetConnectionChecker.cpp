@@ -2,8 +2,22 @@
 
 #include "Game/MainApp.h"
 #include "Platform/Http/Http.h"
+#include "Platform/System/System.h"
 
 namespace Zorvala {
+
+namespace {
+
+/// The status of the answer, or none when there was none. A probe that is given up on leaves it to end by itself.
+Task<std::optional<int>> StatusOfAsync(HttpRequest request) {
+    try {
+        co_return (co_await World::Get<Http>().Send(std::move(request))).Status;
+    } catch (const HttpError&) {
+        co_return std::nullopt;
+    }
+}
+
+}  // namespace
 
 ZORVALA_COMPONENT(InternetConnectionChecker);
 
@@ -23,27 +37,32 @@ void InternetConnectionChecker::Start() {
 
 Task<> InternetConnectionChecker::CheckConnectionLoopAsync(CancelToken token) {
     while (!token.IsCancelled()) {
-        HandleConnectionState(co_await CheckInternetConnectionAsync());
+        try {
+            co_await CheckInternetConnectionAsync(token);
+        } catch (const std::exception& error) {
+            if (token.IsCancelled() && dynamic_cast<const Cancelled*>(&error)) co_return;
+            MainApp::LogWarning("InternetConnectionChecker",
+                                "Check failed: " + TypeName(typeid(error)) + ": " + error.what());
+            HandleConnectionState(false);
+        }
         co_await DelaySeconds(_isDisconnected ? _disconnectedIntervalSeconds : _connectedIntervalSeconds, token);
     }
 }
 
-Task<bool> InternetConnectionChecker::CheckInternetConnectionAsync() {
-    constexpr int kFirstErrorStatus = 400, kNotFound = 404;
-    const bool onGateway = !IsWebAddress(_testUrl);
-    try {
-        const HttpResponse response = co_await World::Get<Http>().Send({
-            .Url = onGateway ? MainApp::AppConfig()->GatewayURL + _testUrl : _testUrl,
-            .TimeoutSeconds = static_cast<float>(_requestTimeoutSeconds),
-        });
-        // Another server need not know the probe's path; that it says so shows it can be reached.
-        co_return response.Status < kFirstErrorStatus || (onGateway && response.Status == kNotFound);
-    } catch (const HttpError&) {
-    } catch (const std::exception& error) {
-        MainApp::LogWarning("InternetConnectionChecker",
-                            "Check failed: " + TypeName(typeid(error)) + ": " + error.what());
+Task<> InternetConnectionChecker::CheckInternetConnectionAsync(CancelToken token) {
+    if (!World::Get<System>().HasNetwork()) {
+        HandleConnectionState(false);
+        co_return;
     }
-    co_return false;
+
+    constexpr int kFirstErrorStatus = 400;
+    const Task<std::optional<int>> probing = StatusOfAsync({
+        .Url = IsWebAddress(_testUrl) ? _testUrl : MainApp::AppConfig()->GatewayURL + _testUrl,
+        .TimeoutSeconds = static_cast<float>(_requestTimeoutSeconds),
+    });
+    co_await WaitUntil([probing] { return probing.IsDone(); }, token);
+    const std::optional<int> status = co_await probing;
+    HandleConnectionState(status && *status < kFirstErrorStatus);
 }
 
 void InternetConnectionChecker::HandleConnectionState(bool hasInternet) {

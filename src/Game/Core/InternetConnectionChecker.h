@@ -6,7 +6,8 @@
 
 namespace Zorvala {
 
-/// Probes the gateway every few seconds, and has the screen blocked for as long as it cannot be reached.
+/// Probes the gateway every few seconds, and has the screen blocked for as long as it cannot be reached: an answer
+/// with an error status counts as none.
 class InternetConnectionChecker : public Component {
 public:
     void DeclareFields(Fields& fields) override;
@@ -16,7 +17,8 @@ protected:
 
 private:
     Task<> CheckConnectionLoopAsync(CancelToken token);
-    Task<bool> CheckInternetConnectionAsync();
+    /// Reports what it finds; a cancelled token ends it without a report.
+    Task<> CheckInternetConnectionAsync(CancelToken token);
     void HandleConnectionState(bool hasInternet);
 
     float _connectedIntervalSeconds = 5;

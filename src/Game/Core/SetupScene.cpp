@@ -40,13 +40,12 @@ Task<> SetupScene::InitAsync() {
     }
     scenes.KeepAcrossScenes(_bgmFadeOut->GetNode());
     app.BgmFadeOut = _bgmFadeOut;
-    // Before the splash, so that a player who turned the sound off hears nothing of it.
-    LoadSoundSetting();
-    LoadBGMSetting();
 
     co_await PageManager::WaitUntilPageIsRemoved(PageManager::Instance().OpenPage<PageSplash>(PageLayer::Dialogue));
     co_await app.MainUiCanvas()->UiTransitionView->TransitInAsync();
     scenes.Load("StartScene");
+    LoadSoundSetting();
+    LoadBGMSetting();
 }
 
 void SetupScene::LoadSoundSetting() {

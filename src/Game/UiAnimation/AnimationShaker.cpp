@@ -5,7 +5,8 @@ namespace Zorvala {
 ZORVALA_COMPONENT(AnimationShaker);
 
 void AnimationShaker::DeclareFields(Fields& fields) {
-    BaseAnimation::DeclareFields(fields);
+    // Its `duration` is the shake's alone: a group that times it still reads the base durations.
+    DeclareTransitFields(fields);
     fields.Optional("target", _transform);
     fields.Optional("shakeOnIn", ShakeOnIn);
     fields.Optional("shakeOnOut", ShakeOnOut);

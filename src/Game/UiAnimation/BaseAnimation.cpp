@@ -6,12 +6,26 @@ ZORVALA_COMPONENT(BaseAnimation);
 
 void BaseAnimation::DeclareFields(Fields& fields) {
     if (fields.Optional("duration", _transitInDuration)) _transitOutDuration = _transitInDuration;
+    DeclareTransitFields(fields);
+}
+
+void BaseAnimation::DeclareTransitFields(Fields& fields) {
     fields.Optional("inDuration", _transitInDuration);
     fields.Optional("outDuration", _transitOutDuration);
     fields.Optional("inStartDelay", _inStartDelay);
     fields.Optional("outStartDelay", _outStartDelay);
     fields.Optional("inEndDelay", _inEndDelay);
     fields.Optional("outEndDelay", _outEndDelay);
+}
+
+Task<> BaseAnimation::DelayAsync(float seconds) {
+    const int milliseconds = ToMilliseconds(seconds);
+    if (milliseconds < 0) {
+        const Completion<> refused;
+        refused.Fail(std::make_exception_ptr(std::out_of_range("A transit's delay cannot be negative")));
+        return refused.Wait();
+    }
+    return Delay(milliseconds);
 }
 
 Task<> BaseAnimation::BeginTransitAsync(Direction direction) {

@@ -39,11 +39,11 @@ protected:
 
     static int ToMilliseconds(float seconds) { return RoundToInt(seconds * 1000.f); }
 
-    // Each takes at least a frame.
-    Task<> DoInStartDelayAsync() const { return Delay(ToMilliseconds(_inStartDelay)); }
-    Task<> DoInEndDelayAsync() const { return Delay(ToMilliseconds(_inEndDelay)); }
-    Task<> DoOutStartDelayAsync() const { return Delay(ToMilliseconds(_outStartDelay)); }
-    Task<> DoOutEndDelayAsync() const { return Delay(ToMilliseconds(_outEndDelay)); }
+    // Each takes at least a frame. A negative delay fails, and so ends the transit that waits on it.
+    Task<> DoInStartDelayAsync() const { return DelayAsync(_inStartDelay); }
+    Task<> DoInEndDelayAsync() const { return DelayAsync(_inEndDelay); }
+    Task<> DoOutStartDelayAsync() const { return DelayAsync(_outStartDelay); }
+    Task<> DoOutEndDelayAsync() const { return DelayAsync(_outEndDelay); }
 
     // For a transit that is written once for both directions.
     /// Raises the started event, then waits the start delay.
@@ -53,10 +53,15 @@ protected:
     void RaiseEnded(Direction direction);
     float DurationOf(Direction direction) const;
 
+    /// The layout keys of the durations and the delays, but `duration`, which a subclass may take for its own.
+    void DeclareTransitFields(Fields& fields);
+
     float _transitInDuration = 0.5f;
     float _transitOutDuration = 0.5f;
 
 private:
+    static Task<> DelayAsync(float seconds);
+
     float _inStartDelay = 0;
     float _outStartDelay = 0;
     float _inEndDelay = 0;

@@ -30,9 +30,15 @@ public:
     bool OpenUrl(const std::string& url) const;
     void SetBrowser(Browser browser) { _browser = std::move(browser); }
 
+    /// Whether the device has a network to reach anything through. A desktop is taken to have one, unless a check
+    /// is set.
+    bool HasNetwork() const { return !_networkCheck || _networkCheck(); }
+    void SetNetworkCheck(std::function<bool()> check) { _networkCheck = std::move(check); }
+
 private:
     std::filesystem::path _dataDirectory;
     Browser _browser;
+    std::function<bool()> _networkCheck;
     std::string _deviceId;
 };
 

@@ -1,6 +1,7 @@
 #include "Engine/Layout/Layouts.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
+#include "Game/Common/Pets/PetAlbumInfoView.h"
 #include "Game/Common/Pets/PetFusionViewUi.h"
 #include "Game/Common/Pets/PetInfoView.h"
 #include "Game/Common/Pets/PetUpgradeView.h"
@@ -8,13 +9,17 @@
 #include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Common/Views/AchievementCategoryIconView.h"
 #include "Game/Common/Views/GachaponActionView.h"
+#include "Game/Common/Views/PetUiSpriteLibraryView.h"
+#include "Game/Common/Views/ZorvalaResourceIconView.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/InstanceAchievement.h"
+#include "Game/Data/InstancePetAlbum.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/PetInventory.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/Modules/Achievement/AchievementCategoryGroup.h"
 #include "Schema/Tables/DPet.h"
+#include "Schema/Tables/DPetAlbum.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -71,6 +76,56 @@ TEST_F(PetViewsTest, TheUpgradeCardOffersWhatThePetsStateAllows) {
         EXPECT_EQ(IsShown(card, "max"), each.Max);
         EXPECT_EQ(card->GetNode()->Find("picture")->GetComponent<Image>()->Material().GreyscaleBlend == 1, each.Grey);
     }
+}
+
+TEST_F(PetViewsTest, ALockedAlbumGreysItsFirstRewardAndLeavesItsRewardRowAsItIs) {
+    const auto view = World::Get<Layouts>()
+                          .InstantiateText(R"(
+        <PetAlbumInfoView desaturateOnLock="true" lock="#shut" resourcePoolView="#row" firstRewardIconView="#first">
+          <Node id="shut"/>
+          <ResourceRow id="row"/>
+          <ResourceIconView id="first"/>
+        </PetAlbumInfoView>)",
+                                           MainCanvas()->GetNode())
+                          ->GetComponent<PetAlbumInfoView>();
+    const DPetAlbum* locked = DPetAlbum::FindEntity([](const DPetAlbum* row) {
+        return row->IUnlockGachaponId() != 0 &&
+               !GachaponInventory::Instance().HasSufficientResource(row->IUnlockGachaponId(), 1);
+    });
+    ASSERT_NE(locked, nullptr);
+    view->SetUi(MakeRef<InstancePetAlbum>(locked));
+
+    const auto isGrey = [](const Ref<Node>& icon) {
+        return icon->Find("tile")->GetComponent<Image>()->Material().GreyscaleBlend == 1;
+    };
+    EXPECT_TRUE(IsShown(view, "shut"));
+    EXPECT_TRUE(isGrey(view->GetNode()->Find("first")));
+    const auto row = view->GetNode()->Find("row")->GetComponentsInChildren<ZorvalaResourceIconView>();
+    ASSERT_FALSE(row.empty());
+    for (const auto& icon : row) EXPECT_FALSE(isGrey(icon->GetNode()));
+}
+
+TEST_F(PetViewsTest, AStoppedSpriteLibraryHoldsItsFrameAndACategoryWithoutFramesStillPlacesThePet) {
+    const auto view = Show<PetUiSpriteLibraryView>("PetUiSpriteLibraryView");
+    const Ref<Image> picture = view->GetNode()->Find("picture")->GetComponent<Image>();
+    const auto frame = [&] { return picture->Sprite()->Address; };
+    view->SetSpriteAnimation(InstanceResourceFactory::CreatePet(101), "Idle").Forget();
+    const std::string first = frame();
+    game.Until("another frame", [&] { return frame() != first; }, 2);
+    const std::string held = frame();
+    view->SetPlayAnimation(false);
+    game.Seconds(0.5f);
+    EXPECT_EQ(frame(), held);
+
+    view->SetPlayAnimation(true);
+    const auto other = InstanceResourceFactory::CreatePet(102);
+    view->SetSpriteAnimation(other, "NoSuchAnimation").Forget();
+    const std::string shown = frame();
+    game.Seconds(0.5f);
+    EXPECT_EQ(frame(), shown) << "no frames are left to play";
+    const float scale = other->DPet()->FScale();
+    EXPECT_FLOAT_EQ(picture->GetNode()->Scale().X, scale);
+    EXPECT_FLOAT_EQ(picture->GetNode()->AnchoredPosition().Y, -other->DPet()->FCenterPoint() * 100 * scale);
 }
 
 TEST_F(PetViewsTest, TwoQuickTapsBuyOneLevelAndADisabledCardNone) {

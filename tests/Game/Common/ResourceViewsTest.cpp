@@ -1,4 +1,5 @@
 #include "Engine/Layout/Layouts.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Views/PetBaseStarView.h"
 #include "Game/Common/Views/SimpleTimerView.h"
@@ -36,25 +37,34 @@ TEST_F(ResourceViewsTest, AnIconShowsTheCapOfItemsAloneAndStarsOfPetsAndCatchers
         const auto& stars = icon->BaseStarView()->GetNode()->Find("single")->Children();
         return static_cast<int>(std::ranges::count_if(stars, [](const Ref<Node>& star) { return star->IsActive(); }));
     };
+    const auto ball = [&] {
+        game.Frames(1);
+        return icon->GetNode()->Find("tile")->GetComponent<Image>()->Sprite()->Address;
+    };
     const auto token = static_cast<int>(ItemType::GachaponToken);
     const auto gold = static_cast<int>(ItemType::Gold);
     const std::string tokenCap = "40/" + std::to_string(ItemInventory::Instance().GetResourceLimitCap(token));
+    const auto pet = InstanceResourceFactory::CreatePet(101);
+    // The layout's balls by rarity; items have none, and take the first.
+    const std::string petBall = "tile_" + std::to_string(static_cast<int>(pet->Rarity()));
     const struct {
         ResourceType Type;
         int TypeId;
         int64_t Quantity;
         std::string Text;
         int Stars;  // -1: the star view is hidden
-    } cases[] = {{ResourceType::Item, token, 40, tokenCap, -1},
-                 {ResourceType::Item, gold, 40, "40/0", -1},
-                 {ResourceType::Pet, 101, 1, "1", InstanceResourceFactory::CreatePet(101)->BaseStar()},
-                 {ResourceType::PetCatcher, 3, 5, "5", 3},
-                 {ResourceType::Avatar, 1, 1, "", -1}};
+        std::string Ball;
+    } cases[] = {{ResourceType::Item, token, 40, tokenCap, -1, "tile_2"},
+                 {ResourceType::Item, gold, 40, "40/0", -1, "tile_2"},
+                 {ResourceType::Pet, 101, 1, "1", pet->BaseStar(), petBall},
+                 {ResourceType::PetCatcher, 3, 5, "5", 3, "tile_3"},
+                 {ResourceType::Avatar, 1, 1, "", -1, "tile_2"}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Text);
         icon->SetUi(InstanceResourceFactory::Create(each.Type, each.TypeId, each.Quantity), true);
         EXPECT_EQ(TextOf(icon, "quantity"), each.Text);
         EXPECT_EQ(singleStarsShown(), each.Stars);
+        EXPECT_EQ(ball(), each.Ball);
     }
 }
 
@@ -76,9 +86,15 @@ TEST_F(ResourceViewsTest, ARestartedCountdownEndsOnceAndNeverGoesBelowZero) {
 
     timer->StartTimer(2);
     timer->StartTimer(0);
-    game.Seconds(3);
+    EXPECT_EQ(TextOf(timer, "label"), "00s");
+    game.Seconds(0.9f);
+    EXPECT_EQ(ends, 0);
+    // Its one tick ends it a second in; the label stays at zero rather than reading "-01s".
+    game.Seconds(0.2f);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(TextOf(timer, "label"), "00s");
+    game.Seconds(2);
+    EXPECT_EQ(ends, 1);
 }
 
 }  // namespace

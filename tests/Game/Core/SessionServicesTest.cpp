@@ -2,16 +2,22 @@
 
 #include "Backend/Server.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Scene/Scenes.h"
 #include "Game/Core/DLCManager.h"
 #include "Game/Core/GameSessionHeartbeat.h"
+#include "Game/Core/InternetConnectionChecker.h"
 #include "Game/Core/LocalisationManager.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/WebViewManager.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Modules/Account/AccountManager.h"
+#include "Game/Modules/MainMenu/TransitionView.h"
 #include "Game/Server/APIManager.h"
 #include "Platform/Http/InProcessHttp.h"
+#include "Platform/System/System.h"
 #include "Platform/Window/Display.h"
+#include "Schema/Database/Database.h"
+#include "Schema/Tables/DTips.h"
 #include "Schema/Wire/Endpoints.h"
 #include "Support/GameTest.h"
 
@@ -73,6 +79,58 @@ TEST_F(Services, TheScreenIsBlockedForAsLongAsTheProbeFails) {
     game.Network().Faults = nullptr;
     game.Seconds(2.5f);
     EXPECT_FALSE(MainCanvas()->RobotLoaderView->IsShown());
+}
+
+TEST_F(Services, AnErrorStatusOrNoNetworkIsALostConnectionWhileARedirectIsNot) {
+    const auto status = std::make_shared<int>(200);
+    int probes = 0;
+    game.Network().Faults = [status, &probes](const HttpRequest& request) {
+        if (!request.Url.ends_with(Endpoints::Probe.Prefix)) return HttpFault{};
+        ++probes;
+        return HttpFault{.Garble = [status](HttpResponse& response) { response.Status = *status; }};
+    };
+    const auto blocked = [] { return MainCanvas()->RobotLoaderView->IsShown(); };
+    for (const auto& [answer, lost] : {std::pair{302, false}, {404, true}, {200, false}, {500, true}}) {
+        *status = answer;
+        game.Seconds(8);
+        EXPECT_EQ(blocked(), lost) << answer;
+    }
+
+    // Without a network nothing is sent, and the device is asked again every two seconds.
+    *status = 200;
+    bool online = false;
+    World::Get<System>().SetNetworkCheck([&online] { return online; });
+    game.Seconds(2.5f);
+    const int sent = probes;
+    game.Seconds(4);
+    EXPECT_TRUE(blocked());
+    EXPECT_EQ(probes, sent);
+    online = true;
+    game.Seconds(2.5f);
+    EXPECT_FALSE(blocked());
+    World::Get<System>().SetNetworkCheck(nullptr);
+    game.Network().Faults = nullptr;
+}
+
+TEST_F(Services, ACheckerDestroyedWhileItsProbeIsOnItsWayReportsNothing) {
+    auto sent = std::make_shared<bool>(false);
+    game.Network().Faults = [sent](const HttpRequest& request) {
+        const bool probe = request.Url.ends_with(Endpoints::Probe.Prefix);
+        *sent = *sent || probe;
+        return HttpFault{.DropResponse = probe};
+    };
+    game.Until("a probe", [sent] { return *sent; });
+    World::Get<Scenes>().FindFirst<InternetConnectionChecker>()->GetNode()->Destroy();
+    game.Seconds(10);
+    EXPECT_FALSE(MainCanvas()->RobotLoaderView->IsShown());
+    EXPECT_THAT(game.Log().OtherLines(), testing::Not(testing::Contains(testing::HasSubstr("Internet lost"))));
+}
+
+TEST_F(Services, ATipPickedFromTheTableAlwaysHasItsHeader) {
+    for (const DTips* row : DTips::All()) Database::SetValue(row, "SDescription", std::string());
+    const auto cover = MainCanvas()->SceneTransitionView;
+    cover->SetTip();
+    EXPECT_TRUE(cover->GetNode()->Find("tipHeader")->IsActive());
 }
 
 TEST_F(Services, TheWebViewShowsAPageUntilItIsClosed) {

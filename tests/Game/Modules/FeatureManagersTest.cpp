@@ -278,13 +278,18 @@ TEST_F(FeatureManagersTest, TheAiClientEscapesItsPromptAndKeepsItsKeyOutOfTheLog
     EXPECT_THAT(_log.OtherLines(), testing::Each(testing::Not(testing::HasSubstr("KEY"))));
 }
 
-TEST_F(FeatureManagersTest, TheAttributionReportsStayOffAPlayersConsole) {
+TEST_F(FeatureManagersTest, TheAttributionServicesLinesArePrintedWithoutTheDebugLog) {
     MainApp::AppConfig()->EnableDebugLog = false;
     TakeSnapshot(R"("DisplayName":"Ann")");
     _log.ForgetOtherLines();
     AnalyticsManager::Instance().LogLoggedIn();
     AnalyticsManager::Instance().LogAds(AdInfo{.AdNetwork = "sandbox", .Revenue = 0.5, .AdId = "ad"});
-    EXPECT_THAT(_log.OtherLines(), IsEmpty());
+    AnalyticsManager::Instance().LogLevelAchieved(3);
+    EXPECT_THAT(_log.OtherLines(),
+                ElementsAre("Log Logged In [Analytics]",
+                            "Log Ads: [adUnitId: , adNetwork: sandbox, revenue: 0.5, instanceId: , instanceName: , "
+                            "adFormat: , placementName: , adId: ad]",
+                            "Ad revenue from sandbox: USD 0.5"));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "Engine/Layout/Layouts.h"
+#include "Engine/Ui/Text.h"
 #include "Game/Core/CameraManager.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/InstanceBundle.h"
 #include "Game/Modules/IAP/BundleManager.h"
+#include "Game/Modules/IAP/PageShopIapItem.h"
 #include "Game/Modules/IAP/StoreIAPManager.h"
 #include "Game/Modules/IAP/VipManager.h"
 #include "Game/Modules/IAP/ZorvalaAdsManager.h"
@@ -13,6 +15,8 @@
 #include "Platform/Store/SandboxStore.h"
 #include "Platform/System/System.h"
 #include "Platform/Window/Display.h"
+#include "Schema/Database/Database.h"
+#include "Schema/Tables/DBundle.h"
 #include "Schema/Tables/DVipLevel.h"
 #include "Support/ApiTest.h"
 #include "Support/ScratchDirectory.h"
@@ -148,6 +152,23 @@ TEST_F(PurchasesTest, OnlyAnAdWatchedToItsRewardCounts) {
     Frames(2);
     EXPECT_EQ(RequestsTo("/settings/key/rewarded_views/value/1"), 1);
     EXPECT_EQ(_requests.size(), 1u);
+}
+
+TEST_F(PurchasesTest, AnAdTypeWithoutItsPlacementRowEndsTheRequestBeforeAnyAd) {
+    EXPECT_THROW(Await(ZorvalaAdsManager::Instance().PlayMiniGameAds(AdsType::None)), std::out_of_range);
+    EXPECT_EQ(_sheetsShown, 0);
+    EXPECT_TRUE(Await(ZorvalaAdsManager::Instance().PlayMiniGameAds(AdsType::MiniGameSteal)));
+}
+
+TEST_F(PurchasesTest, OnlyAPositiveLimitSellsAnOfferOut) {
+    const auto item = Instantiate<PageShopIapItem>("Widget/ShopOfferRow", MainCanvas()->GetNode());
+    const auto label = [&] { return item->GetNode()->Find("buy")->GetComponentInChildren<Text>()->Value(); };
+    for (const auto& [limit, soldOut] : {std::pair{1, true}, {-1, false}, {0, false}}) {
+        Database::SetValue(DBundle::GetEntityByKeyBundlePK(120, 1), "IPurchaseLimit", limit);
+        TakeSnapshot(R"("Bundles":{"120:1":{"Total":1}})");
+        item->Init(Bundle(0));
+        EXPECT_EQ(label() == "Sold Out", soldOut) << limit;
+    }
 }
 
 TEST_F(PurchasesTest, AnAdBundleSucceedsOnlyWithItsGrant) {

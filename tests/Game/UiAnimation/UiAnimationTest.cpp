@@ -51,6 +51,16 @@ TEST_F(UiAnimationTest, StartsOutAndComesInToTheLaidOutValue) {
     EXPECT_EQ(_root->AnchoredPosition().Y, 40);
 }
 
+TEST_F(UiAnimationTest, ANegativeDelayFailsTheTransitAndItNeverEnds) {
+    for (const char* delay : {"inStartDelay", "inEndDelay"}) {
+        _trace.clear();
+        const auto scale = Build(std::string(R"(<AnimationUiScale id="a" )") + delay + R"(="-0.1"/>)");
+        EXPECT_THROW(Await(scale->TransitInAsync()), std::out_of_range) << delay;
+        EXPECT_THAT(_trace, ElementsAre("a in")) << delay;
+        _root->Destroy();
+    }
+}
+
 TEST_F(UiAnimationTest, ALaterTransitTakesOverAndBothEnd) {
     const auto scale = Build(R"(<AnimationUiScale id="a" out="0.2"/>)");
     scale->TransitInAsync().Forget();
@@ -136,6 +146,14 @@ TEST_F(UiAnimationTest, AShakerWithNothingToShakeStillEnds) {
     Await(shaker->TransitOutAsync());
     EXPECT_GT(Time::Now(), 0.5);
     EXPECT_THAT(_trace, ElementsAre("a in", "a in.", "a out", "a out."));
+}
+
+TEST_F(UiAnimationTest, AShakersDurationIsItsShakeAloneAndNotTheOneAGroupReads) {
+    const auto shaker = Build<AnimationShaker>(R"(<AnimationShaker id="a" shakeOnIn="true" duration="0.2"/>)");
+    Await(shaker->TransitInAsync());
+    EXPECT_NEAR(Time::Now(), 0.2 + 2 / 60., 0.02);
+    EXPECT_EQ(shaker->TransitInDuration(), 0.5f);
+    EXPECT_EQ(shaker->TransitOutDuration(), 0.5f);
 }
 
 TEST_F(UiAnimationTest, AParticleAnimationRestartsOnTheWayInAndEndsStoppedOnTheWayOut) {

@@ -44,11 +44,7 @@ void PetAlbumInfoView::SetUi(const Ref<InstancePetAlbum>& petAlbum) {
 
     const ResourceList rewards = petAlbum->Rewards();
     const bool grey = (DesaturateOnLock && locked) || petAlbum->Claimed();
-    if (_resourcePoolView) {
-        _resourcePoolView->SetModels(rewards);
-        // The whole row takes the look of the first reward, so that a claimed album shows none of its rewards as due.
-        for (const Ref<ZorvalaResourceIconView>& icon : _resourcePoolView->SpawnedList()) icon->SetDesaturated(grey);
-    }
+    if (_resourcePoolView) _resourcePoolView->SetModels(rewards);
     ShowFirstReward(rewards.empty() ? nullptr : rewards.front(), grey);
 }
 

@@ -37,8 +37,8 @@ void PageResourceSelection::TransitInStarted() {
     _confirmButton->SetLabel(Data().ButtonLabel);
     _closeButton->SetActive(Data().ShowCloseButton);
 
-    _selectedResources = Data().SelectedResources;
-    std::erase_if(_selectedResources, [this](const auto& resource) { return !Contains(Data().Resources, resource); });
+    const ResourceList& preselected = Data().SelectedResources;
+    _selectedResources.insert(_selectedResources.end(), preselected.begin(), preselected.end());
     _currentModels.clear();
     for (const Ref<InstanceResource>& resource : Data().Resources) {
         _currentModels.push_back(MakeRef<ImageScrollListModel<Ref<InstanceResource>>>(

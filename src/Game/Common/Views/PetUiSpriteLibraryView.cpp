@@ -21,19 +21,21 @@ Task<> PetUiSpriteLibraryView::SetSpriteAnimation(Ref<InstancePet> pet, std::str
     UnloadSpriteAnimation();
     if (!_spriteAnimation || pet->PetFusion()) return {};
 
+    // An unknown or empty category leaves the list empty, and the image as it was.
     const DPet* row = pet->DPet();
     _library = World::Get<Assets>().LoadLibrary(row->GetSSpriteLibraryAssetAddress());
-    if (!_library || _library->Frames(animationName).empty()) return {};
-
-    const auto& frames = _library->Frames(animationName);
+    const std::vector<Ref<Sprite>> frames = _library ? _library->Frames(animationName) : std::vector<Ref<Sprite>>();
     _spriteAnimation->SetSprites(frames);
-    _spriteAnimation->Image->SetSprite(frames.front());
-    _spriteAnimation->Image->SetNativeSize();
-    SetPlayAnimation(_playAnimation);
+    const Ref<Node>& picture = _spriteAnimation->GetNode();
+    if (!frames.empty()) {
+        _spriteAnimation->Image->SetSprite(frames.front());
+        _spriteAnimation->Image->SetNativeSize();
+        picture->SetPivot(frames.front()->Pivot);
+    }
+    _spriteAnimation->Play(true);
+    if (!_playAnimation) _spriteAnimation->Stop(false);
 
     const float scale = _animationDefaultScale * row->FScale();
-    const Ref<Node>& picture = _spriteAnimation->GetNode();
-    picture->SetPivot(frames.front()->Pivot);
     picture->SetAnchoredPosition({0, -row->FCenterPoint() * kDesignUnitsPerUnit * scale});
     picture->SetScale(scale);
     return {};
@@ -42,8 +44,11 @@ Task<> PetUiSpriteLibraryView::SetSpriteAnimation(Ref<InstancePet> pet, std::str
 void PetUiSpriteLibraryView::SetPlayAnimation(bool play) {
     _playAnimation = play;
     if (!_spriteAnimation) return;
-    _spriteAnimation->Play(true);
-    if (!play) _spriteAnimation->Stop(false);
+    if (play) {
+        _spriteAnimation->Play(true);
+    } else {
+        _spriteAnimation->Stop(false);
+    }
 }
 
 void PetUiSpriteLibraryView::DeclareFields(Fields& fields) {

@@ -35,7 +35,6 @@ void ZorvalaResourceIconView::DeclareFields(Fields& fields) {
     fields.Optional("iconEffects", _iconEffects);
     fields.Optional("ball", _ball);
     fields.Optional("ballSprites", _ballSprites);
-    fields.Optional("itemRarities", _itemRarities);
     fields.Optional("starView", _starView);
 }
 
@@ -61,10 +60,7 @@ void ZorvalaResourceIconView::SetUi(Ref<InstanceResource> resource, bool include
 }
 
 void ZorvalaResourceIconView::ShowBall() {
-    const auto typeId = static_cast<size_t>(Resource->TypeId());
-    const bool isLent = Resource.As<InstanceItem>() && typeId < _itemRarities.size();
-    const int rarity = isLent ? _itemRarities[typeId] : static_cast<int>(Resource->Rarity());
-    _ball->SetSprite(_ballSprites.at(rarity)).Forget();
+    _ball->SetSprite(_ballSprites.at(static_cast<size_t>(Resource->Rarity()))).Forget();
 }
 
 void ZorvalaResourceIconView::ShowStars() {

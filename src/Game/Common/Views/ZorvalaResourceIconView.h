@@ -50,8 +50,6 @@ private:
     /// The ball or tile behind the picture, and its sprite for each rarity.
     Ref<VantorImage> _ball;
     std::vector<Ref<Sprite>> _ballSprites;
-    /// Items have no rarity, so a layout may lend them the looks of one, by ItemType.
-    std::vector<int> _itemRarities;
     Ref<PetBaseStarView> _starView;
 };
 

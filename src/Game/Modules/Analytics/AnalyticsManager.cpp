@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Base/Format.h"
+#include "Base/Log.h"
 #include "Engine/Core/World.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/MainAppLog.h"
@@ -15,6 +16,15 @@ namespace {
 
 constexpr const char* kRevenueCurrency = "USD";
 
+/// The impression as the ads service reports it.
+std::string Describe(const AdInfo& info) {
+    return Format(
+        "adUnitId: {0}, adNetwork: {1}, revenue: {2}, instanceId: {3}, instanceName: {4}, adFormat: {5}, "
+        "placementName: {6}, adId: {7}",
+        info.AdUnitId, info.AdNetwork, info.Revenue, info.InstanceId, info.InstanceName, info.AdFormat,
+        info.PlacementName, info.AdId);
+}
+
 int Counter(const std::string& key) {
     const auto player = AccountManager::Instance().Player();
     return player ? player->GetSettingOrDefault(key, 0) : 0;
@@ -23,7 +33,8 @@ int Counter(const std::string& key) {
 }  // namespace
 
 void AnalyticsManager::LogLoggedIn() {
-    MainAppLog::Log("Log Logged In [Analytics]");
+    // The service's own lines, which no setting turns off.
+    Log::Info("Log Logged In [Analytics]");
     World::Get<Analytics>().SetCustomUserId(AccountManager::Instance().Player()->SGameUser().Uid);
 }
 
@@ -59,7 +70,7 @@ void AnalyticsManager::LogIAPPurchaseRewarded(const std::string& eventName) {
 }
 
 void AnalyticsManager::LogAds(const std::optional<AdInfo>& adInfo) {
-    MainAppLog::Log(Format("Log Ads: [{0}]", adInfo ? adInfo->AdId : ""));
+    Log::Info(Format("Log Ads: [{0}]", adInfo ? Describe(*adInfo) : ""));
     if (!adInfo || !(adInfo->Revenue.value_or(0) > 0)) return;
 
     World::Get<Analytics>().SendAdRevenue({.AdPlatform = adInfo->AdNetwork,
@@ -70,7 +81,7 @@ void AnalyticsManager::LogAds(const std::optional<AdInfo>& adInfo) {
                                            .AdType = adInfo->AdFormat,
                                            .PlacementId = adInfo->PlacementName,
                                            .ImpressionId = adInfo->AdId});
-    MainAppLog::Log(Format("Ad revenue from {0}: {1} {2}", adInfo->AdNetwork, kRevenueCurrency, adInfo->Revenue));
+    Log::Info(Format("Ad revenue from {0}: {1} {2}", adInfo->AdNetwork, kRevenueCurrency, adInfo->Revenue));
 }
 
 void AnalyticsManager::IncreaseRewardedAdViewCount() {

@@ -5,6 +5,7 @@
 #include "Engine/Feedback/FloatingTextStep.h"
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Engine/Tween/Tween.h"
+#include "Game/Common/Pets/PetViewUi.h"
 #include "Game/Modules/Battle/BattleController.h"
 #include "Game/Modules/Battle/Pages/PageBattle.h"
 #include "Game/Modules/Battle/Scene/BattleCamera.h"
@@ -72,6 +73,7 @@ Task<> BattleController::RecordNormalAttack(Step step) {
 Task<> BattleController::RecordDoPlayerAttackAnimationAsync(Step step) {
     Log("RecordDoPlayerAttackAnimationAsync");
     _playerPetView->DoAttack();
+    _pageBattle->PlayerPetViewUi()->BattlePetView()->DoAttack();
     _attackSfx->Play();
     const Ref<Node> pet = _playerPetView->GetNode();
     MoveAndReturn(pet, Towards(pet, _opponentPetView->GetNode(), kPlayerLunge), 0.22f);
@@ -127,6 +129,7 @@ Task<> BattleController::LandBlowAsync(Step step, bool isPlayer) {
     burst->Play();
     _battleCamera->Shake();
     ViewOf(isPlayer)->DoGetHit();
+    if (isPlayer) _pageBattle->PlayerPetViewUi()->BattlePetView()->DoGetHit();
     Damage(isPlayer, step->DamageValue);
     return HealAfterBlowAsync(step, isPlayer);
 }

@@ -76,6 +76,7 @@ void BattleController::ClearStageForCatch() {
     _catchBall->Reset();
     _opponentPetView->SetCatch(true);
     _playerPetView->SetActive(false);
+    _pageBattle->ShowPetSprite(false);
 }
 
 Task<int> BattleController::WaitForThrow(Step step) {

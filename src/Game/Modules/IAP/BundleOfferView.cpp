@@ -54,7 +54,7 @@ void BundleOfferView::ShowPrice() {
 }
 
 bool BundleOfferView::IsSoldOut() const {
-    return _bundle->PurchaseLimit() != 0 && _bundle->PurchaseCount() >= _bundle->PurchaseLimit();
+    return _bundle->PurchaseLimit() > 0 && _bundle->PurchaseCount() >= _bundle->PurchaseLimit();
 }
 
 Task<bool> BundleOfferView::PurchaseAsync() {

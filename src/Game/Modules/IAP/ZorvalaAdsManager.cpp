@@ -7,6 +7,7 @@
 #include "Game/Data/InstanceMiniGame.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/InstanceRewardedAd.h"
+#include "Game/Data/RequireRow.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Analytics/AnalyticsManager.h"
@@ -36,8 +37,8 @@ Task<bool> ZorvalaAdsManager::PlayMiniGameAds(Ref<InstanceMiniGame> miniGame) {
 
 Task<bool> ZorvalaAdsManager::PlayMiniGameAds(AdsType adsType) {
     MainApp::Log(Format("PlayMiniGameAds ads type {0}", adsType));
-    const DAds* row = DAds::GetEntityByKeyAdsType(adsType);
-    return PlayAdsUnitInfo({row ? row->SRewardedAdPlacement() : ""});
+    const DAds* row = RequireRow(DAds::GetEntityByKeyAdsType(adsType), "Ads", static_cast<int>(adsType));
+    co_return co_await PlayAdsUnitInfo({row->SRewardedAdPlacement()});
 }
 
 bool ZorvalaAdsManager::CanPlayAds(MiniGameType miniGameType) const {

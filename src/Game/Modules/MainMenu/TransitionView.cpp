@@ -62,11 +62,11 @@ bool TransitionView::IsCovering() const {
 void TransitionView::SetTip() {
     if (!_tipLabel) return;
     Prefs& prefs = World::Get<PlainPrefs>();
-    if (Database::IsLoaded() && !DTips::All().empty()) {
-        prefs.SetString(kLastTipKey, World::Get<Random>().Pick(DTips::All())->SDescription());
-    }
+    // A table without rows has no tip to pick, and leaves the stored one.
+    const bool picks = Database::IsLoaded() && !DTips::All().empty();
+    if (picks) prefs.SetString(kLastTipKey, World::Get<Random>().Pick(DTips::All())->SDescription());
     const std::string tip = prefs.GetString(kLastTipKey);
-    if (_tipHeader) _tipHeader->SetActive(!tip.empty());
+    if (_tipHeader) _tipHeader->SetActive(picks || !tip.empty());
     _tipLabel->SetText(tip);
 }
 

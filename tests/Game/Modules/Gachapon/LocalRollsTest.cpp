@@ -51,13 +51,13 @@ TEST_F(LocalRollsTest, ARollPicksAPoolThenItsPullsThenAGroupAndAResourceForEach)
     EXPECT_FALSE(ServerGachaManager::IsMiniGame(level));
 }
 
-TEST_F(LocalRollsTest, StealGoldsFollowTheirShuffledMultipliers) {
+TEST_F(LocalRollsTest, StealGoldsKeepTheTableOrderWhileTheMultipliersAreShuffled) {
     const auto* row = GameOf(MiniGameType::Steal);
     Database::SetValue(row, "SMiniGameData", std::string("1|2|5"));
     ScriptedRandom::Install().Draws = {0, 0};
     const SMiniGame game = ServerGachaManager::GenerateSMiniGame(row->IMiniGameId(), 1);
     EXPECT_EQ(game.StealMultipliers, (std::vector{2, 5, 1}));
-    EXPECT_EQ(game.StealGolds, (std::vector{1000, 2500, 500}));
+    EXPECT_EQ(game.StealGolds, (std::vector{500, 1000, 2500}));
 }
 
 TEST_F(LocalRollsTest, ASpinHoldsOneItemAMultiplierAndNoneForAFailedDraw) {

@@ -4,11 +4,13 @@
 #include "Base/ScopeGuard.h"
 #include "Base/Text.h"
 #include "Dev/FullDisk.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Scene/Scenes.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Server/APIManager.h"
 #include "Platform/Http/InProcessHttp.h"
+#include "Platform/Prefs/Prefs.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -74,6 +76,19 @@ TEST_F(StartUp, OnlyARefusedSessionLeadsToTheSignInChoice) {
     game.Launch();
     Answer("/Auth/token/refresh", R"({"Reason":3,"Message":"Please sign in again."})");
     game.WaitForPage("PageAccountLogin");
+}
+
+TEST_F(StartUp, TheStoredSoundSettingsAreAppliedOnceTheTitleSceneIsRequested) {
+    game.Launch();
+    World::Get<SealedPrefs>().SetBool("SOUND_BGM_ON", false);
+    World::Get<SealedPrefs>().SetFloat("SOUND_SFX_VOLUME", 0.4f);
+    const Audio& audio = World::Get<Audio>();
+    game.Until("the splash", [&] { return game.IsOpen("PageSplash"); });
+    EXPECT_FALSE(audio.IsMuted(AudioChannel::Music));
+    game.Until("the title scene", [] { return World::Get<Scenes>().ActiveScene() == "StartScene"; });
+    EXPECT_TRUE(audio.IsMuted(AudioChannel::Music));
+    EXPECT_FALSE(audio.IsMuted(AudioChannel::Sfx));
+    EXPECT_FLOAT_EQ(audio.Volume(AudioChannel::Ui), 0.4f);
 }
 
 TEST_F(StartUp, ASignInThatTheDeviceCannotKeepIsNotUsed) {

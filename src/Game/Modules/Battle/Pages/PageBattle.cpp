@@ -5,6 +5,7 @@
 #include "Engine/Core/CosmeticRandom.h"
 #include "Engine/Ui/Clickable.h"
 #include "Engine/Ui/Text.h"
+#include "Game/Common/Pets/PetViewUi.h"
 #include "Game/Common/Views/HpBarView.h"
 #include "Game/Common/Views/PageResourceSelection.h"
 #include "Game/Common/Views/PetNameView.h"
@@ -69,8 +70,22 @@ float PageBattle::RandomThrowAngle() {
     return World::Get<CosmeticRandom>().Range(kLeastThrowAngle, kMostThrowAngle);
 }
 
+void PageBattle::SetOpponentPetUi(const Ref<BattlePet>& pet) {
+    _opponent.HpBar->SetUi(pet);
+    _opponentPetNameView->SetUi(pet);
+}
+
+void PageBattle::SetPlayerPetUi(const Ref<BattlePet>& pet) {
+    _player.HpBar->SetUi(pet);
+    _playerPetViewUi->SetPet(pet->InstancePet());
+}
+
 void PageBattle::SetPetUi(const Ref<BattlePet>& pet, bool isPlayer) {
-    (isPlayer ? _player : _opponent).SetUi(pet);
+    isPlayer ? SetPlayerPetUi(pet) : SetOpponentPetUi(pet);
+}
+
+void PageBattle::ShowPetSprite(bool show) {
+    _playerPetViewUi->SetActive(show);
 }
 
 void PageBattle::SetOpponentBattleIcon(const Ref<BattlePet>& pet) {
@@ -98,14 +113,12 @@ void PageBattle::HidePlayerHpBar() {
 }
 
 void PageBattle::SetTurnCount(int turnCount, int maxCount) {
-    RoundLeftRect->SetActive(true);
     _turnCount->SetText(Format("ROUND <color=#00ff00>{0}</color> / {1}", turnCount, maxCount));
     _turnCountWobble->WobbleAsync().Forget();
 }
 
 void PageBattle::SetTurnCountEmpty() {
     _turnCount->SetText("");
-    RoundLeftRect->SetActive(false);
 }
 
 void PageBattle::ShowSelectPetButton(Callback<> callback) {
@@ -310,6 +323,8 @@ void PageBattle::DeclareFields(Fields& fields) {
     fields.Required("catcherItemButton", _catcherItemButton);
     fields.Required("opponent", _opponent);
     fields.Required("player", _player);
+    fields.Required("opponentPetNameView", _opponentPetNameView);
+    fields.Required("playerPetViewUi", _playerPetViewUi);
     fields.Required("catchPityView", _catchPityView);
     fields.Required("elementalChart", _elementalChart);
     fields.Required("turnCount", _turnCount);
@@ -328,13 +343,7 @@ void PageBattle::DeclareFields(Fields& fields) {
 void PageBattle::Fighter::DeclareFields(Fields& fields) {
     fields.Required("animation", Animation);
     fields.Required("hpBar", HpBar);
-    fields.Required("nameView", NameView);
     fields.Required("icons", Icons);
-}
-
-void PageBattle::Fighter::SetUi(const Ref<BattlePet>& pet) const {
-    HpBar->SetUi(pet);
-    NameView->SetUi(pet);
 }
 
 }  // namespace Zorvala

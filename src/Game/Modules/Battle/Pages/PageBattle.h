@@ -15,6 +15,7 @@ class BattleTitleAnimationView;
 class CatchPityView;
 class HpBarView;
 class PetNameView;
+class PetViewUi;
 class Text;
 enum class BattlePhase;
 
@@ -32,10 +33,13 @@ public:
 
     const Ref<BattleTitleAnimationView>& TitleAnimationView() const { return _titleAnimationView; }
     const Ref<Zorvala::BattleRouletteView>& BattleRouletteView() const { return _battleRouletteView; }
+    /// The player's pet beside its health, which the battle animates with the pet on the stage.
+    const Ref<PetViewUi>& PlayerPetViewUi() const { return _playerPetViewUi; }
 
-    void SetOpponentPetUi(const Ref<BattlePet>& pet) { _opponent.SetUi(pet); }
-    void SetPlayerPetUi(const Ref<BattlePet>& pet) { _player.SetUi(pet); }
+    void SetOpponentPetUi(const Ref<BattlePet>& pet);
+    void SetPlayerPetUi(const Ref<BattlePet>& pet);
     void SetPetUi(const Ref<BattlePet>& pet, bool isPlayer);
+    void ShowPetSprite(bool show);
     void SetOpponentBattleIcon(const Ref<BattlePet>& pet);
     void SetPlayerBattleIcon(const Ref<BattlePet>& pet);
     void ShowOpponentHpBar();
@@ -79,14 +83,12 @@ public:
         AttackButtonRect, DefendButtonRect, CatchAreaRect, CatchButtonRect, ItemButtonRect, PityBarRect;
 
 private:
-    /// The panel of one pet.
+    /// The health and effects of one pet.
     struct Fighter {
         void DeclareFields(Fields& fields);
-        void SetUi(const Ref<BattlePet>& pet) const;
 
         Ref<BaseAnimation> Animation;
         Ref<HpBarView> HpBar;
-        Ref<PetNameView> NameView;
         Ref<BattlePetIconsView> Icons;
     };
 
@@ -107,6 +109,8 @@ private:
     Ref<ZorvalaButton> _selectPetButton, _startBattleButton, _reselectPetButton;
     Ref<ZorvalaButton> _attackButton, _defendButton, _catchButton, _catcherItemButton;
     Fighter _opponent, _player;
+    Ref<PetNameView> _opponentPetNameView;
+    Ref<PetViewUi> _playerPetViewUi;
     Ref<CatchPityView> _catchPityView;
     Ref<BaseAnimation> _elementalChart;
     Ref<Text> _turnCount;

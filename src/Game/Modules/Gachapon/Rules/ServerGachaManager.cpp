@@ -72,10 +72,11 @@ std::vector<SGachaItem> RollItems(int poolId, int count, BoxId boxId = BoxId::Gr
 void FillSteal(SMiniGame& game, const std::string& multipliers) {
     for (const auto& text : Split(multipliers, '|'))
         game.StealMultipliers.push_back(Required(ParseInt(text), multipliers));
-    ListExtensions::ShuffleList(game.StealMultipliers);
 
+    // The golds keep the order of the table; only the multipliers are dealt anew.
     const int baseGold = GachaponInventory::BaseGoldForMiniGameSteal();
     for (const int multiplier : game.StealMultipliers) game.StealGolds.push_back(multiplier * baseGold);
+    ListExtensions::ShuffleList(game.StealMultipliers);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Game/Modules/Battle/Pages/PageBattle.h"
 
+#include "Engine/Ui/Text.h"
+#include "Game/Common/Pets/PetViewUi.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Common/Views/PageResourceSelection.h"
 #include "Game/Common/Views/ZorvalaResourceIconGridListView.h"
@@ -11,6 +13,7 @@
 #include "Game/Data/SBattle.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Battle/BattleController.h"
+#include "Game/Modules/Battle/Rules/BattlePet.h"
 #include "Game/Modules/Battle/Rules/ServerCombatManager.h"
 #include "Support/GameTest.h"
 
@@ -60,6 +63,41 @@ protected:
         return answer ? std::optional(answer->BallRarity) : std::nullopt;
     }
 };
+
+TEST_F(PageBattleTest, ThePlayersSideShowsItsPetBesideItsHealthAndTheCatchEmptiesTheRound) {
+    MainApp::Instance().GoToBattle(MakeRef<SBattle>(1, InstanceMonster::FromPet(MakeRef<InstancePet>(kWildPet, 1, 1))));
+    game.Tap("selectPet");
+    game.Seconds(0.5f);
+    game.Tap("pet");
+    game.Seconds(0.5f);
+    const auto page = PageManager::Find<PageBattle>();
+    const auto texts = [&](const std::string& id) {
+        std::string all;
+        for (const auto& text : page->GetNode()->Find(id)->GetComponentsInChildren<Text>(true))
+            all += text->Value() + "|";
+        return all;
+    };
+
+    const auto mine = MakeRef<BattlePet>(MakeRef<InstancePet>(101, 5, 1), BattlePet::kPlayerIndex);
+    const auto theirs = MakeRef<BattlePet>(MakeRef<InstancePet>(1006, 5, 1), 1);
+    page->SetPetUi(mine, true);
+    page->SetPetUi(theirs, false);
+    EXPECT_EQ(page->PlayerPetViewUi()->Pet, mine->InstancePet());
+    EXPECT_EQ(texts("mine").find(mine->InstancePet()->Name()), std::string::npos) << "the player's pet goes unnamed";
+    EXPECT_NE(texts("theirs").find(theirs->InstancePet()->Name()), std::string::npos);
+
+    page->SetTurnCount(3, 10);
+    EXPECT_EQ(texts("round"), "ROUND <color=#00ff00>3</color> / 10|");
+
+    const auto battle = BattleController::Instance();
+    battle->SetFakeCatch(true, true, 1, kBallWithoutCatcher);
+    ServerCombatManager::AddPreCatchAction(battle->StartCustomBattle(), false);
+    battle->StartRecordPlayback();
+    game.Until("the catch controls", [&] { return Button("catch")->Button()->Interactable(); });
+    EXPECT_FALSE(page->PlayerPetViewUi()->IsActive());
+    EXPECT_EQ(texts("round"), "|");
+    EXPECT_TRUE(page->RoundLeftRect->IsActive()) << "the round's place stays, only its words go";
+}
 
 TEST_F(PageBattleTest, TheCatcherPickerThrowsOnlyTheCatcherThatIsChosen) {
     HoldCatchers({{1, 0}, {3, 2}});
