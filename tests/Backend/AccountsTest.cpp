@@ -346,6 +346,29 @@ TEST_F(AccountsTest, AValidatedTokenKeepsItsDevicesWrongPasswords) {
     EXPECT_EQ(tried, 5);
 }
 
+TEST_F(AccountsTest, SignUpsUnderWayAreBoundedPerAddressAndInAllTheOldestGoingFirst) {
+    const auto signsUp = [&](const std::string& stateToken) {
+        return ReasonOf("POST /Auth/guest/signup", "displayName=Robin&stateToken=" + stateToken) == ReasonCode::Ok;
+    };
+    peer = "198.51.100.1";
+    std::vector<std::string> mine;
+    for (int i = 0; i < 33; ++i) {
+        mine.push_back(StateToken("Guest"));
+        now = now.AddSeconds(1);
+    }
+    EXPECT_FALSE(signsUp(mine.front())) << "an address keeps its latest 32";
+    EXPECT_TRUE(signsUp(mine[1]));
+
+    std::vector<std::string> others;
+    for (int host = 0; host < 64; ++host) {
+        peer = "203.0.113." + std::to_string(host);
+        for (int i = 0; i < 32; ++i) others.push_back(StateToken("Guest"));
+    }
+    EXPECT_FALSE(signsUp(mine.back())) << "2048 in all, the oldest going first";
+    EXPECT_TRUE(signsUp(others.front()));
+    EXPECT_TRUE(signsUp(others.back()));
+}
+
 TEST_F(AccountsTest, AnUnknownAddressTakesAsLongAsAKnownOne) {
     ServerOptions options = Options();
     options.PasswordIterations = 100'000;

@@ -17,8 +17,12 @@ HttpRequest AccountRequest(const std::string& path, std::string form, std::strin
 }
 
 TEST_F(BackendTest, ExpiredSignUpsAreSweptAFewAtATime) {
+    // Each from an address of its own, which may have only a few under way.
+    size_t sent = 0;
     const auto requestToken = [&] {
-        EXPECT_EQ(server.Handle(AccountRequest("/Auth/token/request", "deviceUid=d&type=Guest")).Status, 200);
+        const std::string peer = "10.0." + std::to_string(sent / 256) + "." + std::to_string(sent % 256);
+        ++sent;
+        EXPECT_EQ(server.Handle(AccountRequest("/Auth/token/request", "deviceUid=d&type=Guest", peer)).Status, 200);
     };
     const auto pending = [&] {
         size_t count = 0;

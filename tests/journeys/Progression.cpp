@@ -1,3 +1,4 @@
+#include "Backend/Staging.h"
 #include "Dev/Holdings.h"
 #include "Dev/Scripts.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
@@ -25,6 +26,12 @@ void ClaimCalendars(Driver& game) {
     game.Tap("menu");
     game.Tap("daily");
     game.WaitForPage("PageDailyLogins");
+    // A claimed calendar's button looks spent until the next calendar is shown.
+    const Ref<ZorvalaButton> collect = game.FindButton("collect")->GetComponent<ZorvalaButton>();
+    game.Tap(collect->GetNode());
+    game.Until("the button to look spent", [&] { return collect->IsDisabled(); }, 5);
+    game.Shot("daily-claimed");
+    game.Until("the next calendar", [&] { return !game.IsOpen("PageDailyLogins") || !collect->IsDisabled(); });
     game.Until("the calendars to end", [&] {
         if (const Ref<Node> button = game.FindButton("collect")) button->GetComponent<ZorvalaButton>()->ClickAsync();
         return !game.IsOpen("PageDailyLogins");
@@ -87,6 +94,33 @@ ZORVALA_JOURNEY(Progression, "progression") {
     game.Expect(ClaimedTasks() == 0, "fresh tasks on the next day");
     game.Expect(CalendarManager::Instance().GetCalendars().front()->CurrentDay() != day, "the calendar's next day");
     ClaimCalendars(game);
+}
+
+// The claim credits the quest's gold before its page flies it into the counters.
+ZORVALA_JOURNEY(StarQuestGold, "star-quest-gold") {
+    const UserLoginResponse account = game.Server().CreateGuest("Learner");
+    game.Server().Edit(*account.UserUid, [](Backend::Play& play) {
+        Backend::Staging::SkipTutorial(play);
+        Backend::Staging::ReachStars(play, 6);
+        Backend::Staging::ClaimStarQuests(play);
+        // A second starter is the seventh star, which finishes the quest that pays gold.
+        Backend::Staging::ForceDrop(play, "2:101:1");
+    });
+    game.EnterLobby(account);
+    const int64_t before = ServerCount(game, ItemType::Gold);
+
+    game.Tap("roll");
+    game.WaitForPage("PageStarQuestAnimation");
+    game.Expect(ServerCount(game, ItemType::Gold) > before, "the quest to pay gold");
+    // The reward has landed well within these four seconds.
+    for (int frame = 0; frame < 240; ++frame) {
+        ExpectShownGoldWithin(game, before);
+        game.Frames(1);
+    }
+    game.Tap("continue");
+    game.WaitUntilGone("PageStarQuestAnimation");
+    ExpectHudInStep(game);
+    ExpectShownGoldWithin(game, ServerCount(game, ItemType::Gold));
 }
 
 }  // namespace Zorvala

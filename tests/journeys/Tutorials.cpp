@@ -4,6 +4,7 @@
 #include "Dev/Reach.h"
 #include "Dev/Scripts.h"
 #include "Game/Common/Hud/TopMenuView.h"
+#include "Game/Common/Rewards/CollectResourceView.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceAchievement.h"
@@ -80,6 +81,12 @@ void PlayFirstRolls(Driver& game) {
     HearRobot(game, "to save the Drovalins!");
     FollowPointer(game, "roll");
     FollowPointer(game, "collect");
+    // The pet's stars fly to this page's own HUD; the lobby's star button beneath it stays there.
+    const Ref<Node> lifted = MainCanvas()->CollectResourceView->GetNode()->Find("lifted");
+    for (int frame = 0; frame < 120; ++frame) {
+        game.Expect(lifted->Children().empty(), "the lobby's star button to stay beneath the page");
+        game.Frames(1);
+    }
     FollowPointer(game, "gold");
     HearRobot(game, "our Drovalins!");
     ExpectCounters(game, 1000, 0);
@@ -158,11 +165,13 @@ void HoldForAutoRoll(Driver& game) {
     game.Seconds(1);
     game.Expect(game.IsOpen("PageMaskedPointer"), "a short press not to count");
     game.Hold("pointed", 1.1f);
-    // The same stars finish a quest, which is shown first.
+    // The same stars finish a quest, which is shown first and, like every star quest, switches auto roll off. The
+    // taught roll follows once the roll that earned the tutorial has ended.
     game.WaitForPage("PageStarQuestAnimation");
+    game.Expect(ServerCount(game, ItemType::GachaponToken) == tokens, "no roll beside the one still being shown");
     game.Tap("continue");
-    game.Until("the first automatic roll", [&] { return ServerCount(game, ItemType::GachaponToken) < tokens; });
-    game.Expect(GachaponController::Instance()->IsAutoRoll(), "auto roll to be on");
+    game.Until("the taught roll", [&] { return ServerCount(game, ItemType::GachaponToken) < tokens; });
+    game.Expect(!GachaponController::Instance()->IsAutoRoll(), "auto roll to stay as the star quest left it");
 }
 
 }  // namespace

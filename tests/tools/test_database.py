@@ -42,15 +42,16 @@ SPOILED_CELLS = [
 
 
 class DatabaseTest(unittest.TestCase):
-    def spoiled(self, table, start, column, text):
-        """A copy of the rows with that cell replaced, and the cell's line."""
+    def spoiled(self, table, start, column, text, **more):
+        """A copy of the rows with that cell (and the `more` cells of its row) replaced, and the cell's line."""
         folder = Path(self.enterContext(tempfile.TemporaryDirectory())) / "database"
         path = shutil.copytree(ROWS, folder) / f"{table}.txt"
         lines = path.read_text().splitlines()
         header = next(line for line in lines if line and not line.startswith("#")).split()
         number = next(number for number, line in enumerate(lines) if re.match(start + " ", line))
         cells = re.split(r" {2,}", lines[number])
-        cells[header.index(column)] = text
+        for name, value in {column: text, **more}.items():
+            cells[header.index(name)] = value
         lines[number] = "  ".join(cells)
         path.write_text("\n".join(lines))
         return folder, number + 1
@@ -62,6 +63,15 @@ class DatabaseTest(unittest.TestCase):
                 place = f"{table}.txt:{line}: table {table}, column {column}: "
                 with self.assertRaisesRegex(DatabaseError, f"{place}.*{reason}"):
                     read_checked(folder)
+
+    def test_a_machine_level_that_moves_no_share_is_named(self):
+        folder, line = self.spoiled("GachaponGrowth", "3 +4", "PetGachaPool", "3001:21:1:1",
+                                    ItemGachaPool="3003:67:1:1", MiniGamePool="3:12:1:1")
+        for column, share in (("PetGachaPool", "21.00%"), ("MiniGamePool", "12.00%")):
+            with self.subTest(column=column), self.assertRaisesRegex(
+                    DatabaseError, f"GachaponGrowth.txt:{line}: table GachaponGrowth, column {column}: level 4 gives "
+                                   f"the {share} of level 3"):
+                read_checked(folder)
 
     def test_a_row_that_the_code_names_cannot_go(self):
         folder, _ = self.spoiled("Bundle", "Gold Rush", "IBundleGroup", "303")

@@ -29,6 +29,8 @@ NEVER_EMPTY = {
     "ShopItems": ["RRewards"],
 }
 
+ROLL_POOLS = ("PetGachaPool", "ItemGachaPool", "MiniGamePool")
+
 # Columns that rise from row to row, among the rows that share the third column.
 RISING = [
     ("Gachapon", "IGachaponId", None),
@@ -98,6 +100,22 @@ def machines(db):
             yield row.fault("IGrowthId", f"an album of {len(pets)} pets takes {len(pets) + 1} machine levels")
         if not row["BHidden"]:
             yield from _undropped_album_pets(db, row)
+            yield from _idle_levels(db, row)
+
+
+def _shares(level):
+    """The pet and the mini-game share of a roll at the level, as the machine's level card shows them."""
+    weights = {column: float(level[column].split(":")[1]) if level[column] else 0 for column in ROLL_POOLS}
+    total = sum(weights.values())
+    return {column: round(weights[column] / total, 4) for column in ("PetGachaPool", "MiniGamePool")}
+
+
+def _idle_levels(db, machine):
+    """The level card shows both shares at this level and the next: each level must move them."""
+    for before, level in pairwise(db.where("GachaponGrowth", "IGrowthId", machine["IGrowthId"])):
+        was, now = _shares(before), _shares(level)
+        for column in (column for column in now if now[column] == was[column]):
+            yield level.fault(column, f"level {level['ILevel']} gives the {now[column]:.2%} of level {before['ILevel']}")
 
 
 def _undropped_album_pets(db, machine):

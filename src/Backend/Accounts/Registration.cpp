@@ -13,6 +13,29 @@ constexpr int kStateTokenMinutes = 60;
 /// How many sign-ups each new one looks at for having expired. More than one, so that they are removed faster than
 /// they come; few, so that a crowd of them costs the others nothing.
 constexpr size_t kSignUpsSwept = 16;
+/// How many sign-ups may be under way from one address, and from all together. Beyond those the oldest goes, so that
+/// a sender of state tokens fills neither the memory nor the disk, and the latest sign-ups go on.
+constexpr size_t kSignUpsPerAddress = 32;
+constexpr size_t kSignUpsInAll = 2048;
+
+/// Leaves room for one more sign-up from the request's address.
+void MakeRoom(Call& call) {
+    const std::string& peer = call.Request.Peer;
+    const std::pair<const std::string, SignUp>* oldest = nullptr;
+    const std::pair<const std::string, SignUp>* oldestOfPeer = nullptr;
+    size_t ofPeer = 0;
+    for (const auto& entry : call.Data.SignUps.Entries()) {
+        if (!oldest || entry.second.ExpiresAt < oldest->second.ExpiresAt) oldest = &entry;
+        if (entry.second.Peer != peer) continue;
+        ++ofPeer;
+        if (!oldestOfPeer || entry.second.ExpiresAt < oldestOfPeer->second.ExpiresAt) oldestOfPeer = &entry;
+    }
+    if (ofPeer >= kSignUpsPerAddress) {
+        call.Data.SignUps.Remove(oldestOfPeer->first);
+    } else if (call.Data.SignUps.Entries().size() >= kSignUpsInAll) {
+        call.Data.SignUps.Remove(oldest->first);
+    }
+}
 
 }  // namespace
 
@@ -23,9 +46,12 @@ std::string RequestStateToken(Call& call) {
     Require(!deviceUid.empty(), "The device has no id.");
 
     call.Data.SignUps.SweepSome(kSignUpsSwept, [&](const SignUp& each) { return each.ExpiresAt <= call.Now; });
+    MakeRoom(call);
     const std::string token = Crypto::RandomToken();
-    call.Data.SignUps.Edit(Sessions::KeyOf(token)) = {*type, Crypto::Sha256Hex(deviceUid),
-                                                      call.Now.AddMinutes(kStateTokenMinutes)};
+    call.Data.SignUps.Edit(Sessions::KeyOf(token)) = {.Type = *type,
+                                                      .DeviceHash = Crypto::Sha256Hex(deviceUid),
+                                                      .ExpiresAt = call.Now.AddMinutes(kStateTokenMinutes),
+                                                      .Peer = call.Request.Peer};
     return token;
 }
 

@@ -24,6 +24,9 @@ constexpr float kShieldChance = 0.35f;
 /// An attack that meets no shield pays this much more, and a full tap bar this much.
 constexpr int kVictoryPercent = 20;
 constexpr int kTapPercent = 50;
+/// The result page shows the bar's fill times this as the tap bonus. The new player's first attack, which the client
+/// scores itself, shows the fill as it is; so do these, or a fuller bar later would show a smaller bonus.
+constexpr float kTapMultiplier = 1;
 
 MiniGameType TypeOf(int miniGameId) {
     return DMiniGame::GetEntityByKeyMiniGameId(miniGameId)->IMiniGameType();
@@ -149,7 +152,7 @@ SAttackResponse ScoreAttack(const SMiniGame& game, int tapProgress) {
             .StarBonusGold = boosted - base,
             .ShieldMultiplier = game.HasShield ? 0 : (100 + kVictoryPercent) / 100.f,
             .ShieldBonusGold = victoryGold,
-            .TapMultiplier = kTapPercent / 100.f,
+            .TapMultiplier = kTapMultiplier,
             .TapGold = tapGold,
             .TotalGold = boosted + victoryGold + tapGold};
 }

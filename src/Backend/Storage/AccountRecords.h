@@ -62,7 +62,9 @@ struct SignUp {
     DateTime ExpiresAt;
     std::optional<MailedSecret> Code;
     bool WebConfirmed = false;
-    ZORVALA_JSON(Type, DeviceHash, ExpiresAt, Code, WebConfirmed);
+    /// The address that asked for it.
+    std::string Peer;
+    ZORVALA_JSON(Type, DeviceHash, ExpiresAt, Code, WebConfirmed, Peer);
 };
 
 /// A refresh token of a session, known by its hash.

@@ -27,6 +27,8 @@ public:
     }
     /// In the order of their keys.
     auto All() const { return std::views::values(_records); }
+    /// Keys and records, in the order of the keys.
+    const std::map<std::string, T>& Entries() const { return _records; }
 
     /// Makes the record when there is none.
     T& Edit(const std::string& key) {

@@ -1,5 +1,8 @@
 #include "Platform/System/System.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include "Base/Crypto.h"
 #include "Base/Files.h"
 #include "Base/Log.h"
@@ -10,7 +13,24 @@ namespace {
 
 constexpr size_t kDeviceIdBytes = 16;
 
+System::DayNames DayNamesOf(locale_t culture) {
+    System::DayNames names;
+    for (size_t day = 0; day < names.size(); ++day)
+        names[day] = nl_langinfo_l(static_cast<nl_item>(ABDAY_1 + day), culture);
+    return names;
+}
+
 }  // namespace
+
+const System::DayNames& System::AbbreviatedDayNames() {
+    if (_abbreviatedDayNames) return *_abbreviatedDayNames;
+    // A locale that the environment names but the machine lacks falls back to the plain one.
+    locale_t culture = newlocale(LC_TIME_MASK, "", nullptr);
+    if (!culture) culture = newlocale(LC_TIME_MASK, "C", nullptr);
+    _abbreviatedDayNames = DayNamesOf(culture);
+    freelocale(culture);
+    return *_abbreviatedDayNames;
+}
 
 System::System(std::filesystem::path dataDirectory, Browser browser)
     : _dataDirectory(std::move(dataDirectory)), _browser(std::move(browser)) {}

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Zorvala {
@@ -26,6 +28,12 @@ public:
     std::string AppVersion() const;
     std::string PlatformName() const { return "Linux"; }
 
+    /// The short names of the days of the week, Sunday first, as the user's culture writes them. On the desktop that is
+    /// the time locale of the environment (LC_ALL, LC_TIME or LANG).
+    using DayNames = std::array<std::string, 7>;
+    const DayNames& AbbreviatedDayNames();
+    void SetAbbreviatedDayNames(DayNames names) { _abbreviatedDayNames = std::move(names); }
+
     /// Shows an http or https address in the browser; anything else is refused.
     bool OpenUrl(const std::string& url) const;
     void SetBrowser(Browser browser) { _browser = std::move(browser); }
@@ -40,6 +48,7 @@ private:
     Browser _browser;
     std::function<bool()> _networkCheck;
     std::string _deviceId;
+    std::optional<DayNames> _abbreviatedDayNames;
 };
 
 }  // namespace Zorvala

@@ -138,6 +138,24 @@ TEST_F(RollsTest, AnAttackPaysOnceAndAnAdDoublesItOnce) {
     EXPECT_EQ(me.Count(ItemType::Gold), 7000 + 2 * score.TotalGold);
 }
 
+TEST_F(RollsTest, AFullerTapBarNeverShowsOrPaysLess) {
+    const std::string complete = "PUT /minigame/attack/complete";
+    float lastBonus = -1;
+    int lastGold = -1;
+    for (const int progress : {0, 40, 72, 88, 100}) {
+        const std::string uid = RollFor(MiniGameType::Attack).Uid;
+        const auto score = me.Get<SAttackResponse>(complete, ToJson(SAttackResult{{uid}, progress}));
+        // The result page shows the multiplier times the fill; the first attack of a new player shows the fill alone.
+        const float bonus = score.TapMultiplier * static_cast<float>(progress) / 100;
+        EXPECT_FLOAT_EQ(bonus, static_cast<float>(progress) / 100) << progress;
+        EXPECT_GT(bonus, lastBonus) << progress;
+        EXPECT_GE(score.TapGold, lastGold) << progress;
+        lastBonus = bonus;
+        lastGold = score.TapGold;
+    }
+    EXPECT_GT(lastGold, 0);
+}
+
 TEST_F(RollsTest, AStealPaysWhatItsReelShowsAndTheAdsRunOut) {
     for (int game = 1; game <= 4; ++game) {
         const int64_t before = me.Count(ItemType::Gold);

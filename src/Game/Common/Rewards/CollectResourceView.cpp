@@ -117,6 +117,10 @@ bool CollectResourceView::IsCurrency(const Ref<InstanceResource>& resource) {
            IsItem(resource, ItemType::GachaponShield);
 }
 
+int CollectResourceView::ShownGold() const {
+    return _goldLabel->DisplayCount();
+}
+
 void CollectResourceView::SetStar(int amount) {
     _starLabel->SetCount(amount);
 }

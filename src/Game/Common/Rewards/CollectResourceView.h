@@ -31,6 +31,9 @@ public:
     /// Rewards or stars are in flight; conversions do not count.
     bool HasBurst() const { return _burstCount > 0; }
 
+    /// The gold that the layer's counter reads now.
+    int ShownGold() const;
+
     void SetStar(int amount);
     void SetGold(int amount);
     void SetGem(int amount);

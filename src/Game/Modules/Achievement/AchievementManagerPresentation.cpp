@@ -1,5 +1,7 @@
 #include "Base/Format.h"
 #include "Game/Common/Hud/TopMenuPause.h"
+#include "Game/Common/Rewards/CollectResourceView.h"
+#include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceAchievement.h"
 #include "Game/Data/InstancePlayer.h"
@@ -58,9 +60,10 @@ Task<> AchievementManager::ShowCompletedStarQuest() {
 
         const PageHandle page = PageManager::Instance().OpenPage<PageStarQuestAnimation>(
             {.StartStarCount = _cachedStarTotal, .StarQuest = quest}, PageLayer::Overlay);
-        co_await PageManager::WaitUntilPageTransitedIn(page);
-        pause.Release();
+        // The claim has credited the rewards already, and the page flies them into the counters: the HUD stays
+        // still until they have landed, or its new total would be counted up a second time.
         co_await PageManager::WaitUntilPageIsRemoved(page);
+        co_await MainCanvas()->CollectResourceView->ResumeAfterFlightsAsync(std::move(pause));
         _cachedStarTotal = quest->TotalProgress();
     }
 }

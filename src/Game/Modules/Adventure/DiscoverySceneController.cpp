@@ -116,6 +116,8 @@ Task<> DiscoverySceneController::SpawnAsync() {
     if (_freeSpots.empty() || battles.empty()) co_return;
 
     const int spot = World::Get<Random>().Pick(_freeSpots);
+    // A new spawn stops the blinking of the one before where it stands.
+    const CancelToken token = _spawnToken.ResetToken().Or(Lifetime());
     std::erase(_freeSpots, spot);
     _occupiedSpots[spot] =
         Time::Real() + TimeSpan::FromMilliseconds(Between(_deSpawnRateTimerMin, _deSpawnRateTimerMax)).TotalSeconds();
@@ -127,12 +129,11 @@ Task<> DiscoverySceneController::SpawnAsync() {
     view->SetPet(MakeRef<BattlePet>(pet, 0));
     if (const auto page = PageManager::Find<PageDiscovery>()) page->SpawnPet(spot, pet);
 
-    // Every pet blinks to its own end, so that the next spawn cannot leave it hidden.
     for (int blink = 0; blink < kBlinks; ++blink) {
         view->SetActive(false);
-        co_await Delay(kBlinkMilliseconds, Lifetime());
-        view->SetActive(_occupiedSpots.contains(spot));
-        co_await Delay(kBlinkMilliseconds, Lifetime());
+        co_await Delay(kBlinkMilliseconds, token);
+        view->SetActive(true);
+        co_await Delay(kBlinkMilliseconds, token);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Base/OrderedMap.h"
 #include "Engine/Core/Task.h"
 #include "Game/Modules/Battle/Scene/BaseSceneController.h"
+#include "Game/Runtime/Util/SimpleToken.h"
 #include "Schema/Enums.h"
 
 namespace Zorvala {
@@ -45,6 +46,7 @@ private:
 
     std::vector<int> _freeSpots;
     OrderedMap<int, double> _occupiedSpots;
+    SimpleToken _spawnToken;
 };
 
 }  // namespace Zorvala

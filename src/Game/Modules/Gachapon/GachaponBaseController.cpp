@@ -100,12 +100,12 @@ void GachaponBaseController::Release() {
 }
 
 void GachaponBaseController::ReleaseAndSummon() {
-    _doSummon = _doRelease;
-    _doRelease ? Release() : DoSummon(_currentRollMultiplier).Forget();
+    _doSummon = true;
+    DoSummon(_currentRollMultiplier).Forget();
+    Release();
 }
 
 Task<> GachaponBaseController::DoSummon(int multiplier) {
-    if (_isRolling) co_return;
     ScopeGuard rolling = RaiseFlag(_isRolling);
     const TopMenuPause pause = TopMenuPause::Take();
     try {

@@ -33,8 +33,8 @@ public:
     /// The roll button's press. With `holdOnly` the machine squeezes and shakes but never rolls by itself.
     void Hold(bool holdOnly);
     void Release();
+    /// Starts a roll, then ends the hold if one is in progress.
     void ReleaseAndSummon();
-    /// Does nothing while a roll is running.
     Task<> DoSummon(int multiplier);
 
     // The squeeze and the bounce, without any roll.

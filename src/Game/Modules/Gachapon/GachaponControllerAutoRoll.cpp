@@ -31,7 +31,8 @@ void GachaponController::UpdateAutoRollUi(bool forceCloseAutoRollBlocker) {
 }
 
 void GachaponController::CheckAutoRoll() {
-    if (IsBusy() || !_gachapon) return;
+    // A check during the squeeze before an automatic roll belongs to that roll: a second squeeze would pay a second.
+    if (IsRolling() || _autoSqueeze.IsActive() || !_gachapon) return;
     UpdateAutoRollUi(false);
     if (!_autoRoll) return;
 

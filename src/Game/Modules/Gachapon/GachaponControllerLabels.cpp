@@ -112,7 +112,7 @@ void GachaponController::CheckPetLevelUpNotification() {
 
     _stageChangeNotification->SetActive(false);
     const Ref<InstanceGachapon> highest = GachaponInventory::Instance().HighestUnlockGachapon();
-    if (!highest || Shows(highest)) return;
+    if (!highest || highest->GachaponId() == _gachapon->GachaponId()) return;
     // Away from the highest machine, the badge weighs its upgrades together with those of the machine on screen.
     std::ranges::copy(UpgradeCostsOf(highest), std::back_inserter(costs));
     _stageChangeNotification->SetActive(!costs.empty() && gold >= std::ranges::min(costs));

@@ -139,7 +139,7 @@ void GachaponEnvironment::SetPetPokeable() {
 
 void GachaponEnvironment::SetPetOpenDetail() {
     for (const auto& slot : _petViews) {
-        slot->Button()->OnClick(slot, [slot = slot.Get()] { PagePetDetailLite::Open(slot->Pet, true); });
+        slot->Button()->OnPress(slot, [slot = slot.Get()] { PagePetDetailLite::Open(slot->Pet, true); });
     }
 }
 

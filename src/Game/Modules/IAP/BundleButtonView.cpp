@@ -19,10 +19,7 @@ void BundleButtonView::SetData(const Ref<InstanceBundle>& bundle) {
     _icon->SetAddressableImage(bundle->BundleIcon()).Forget();
     if (_nameLabel) _nameLabel->SetText(bundle->BundleName());
 
-    const std::optional<DateTime> end = bundle->EndTs();
-    _timeLeftView->SetActive(end.has_value());
-    if (!end) return;
-    _timeLeftView->StartTimerUntil(*end);
+    if (const std::optional<DateTime> end = bundle->EndTs()) _timeLeftView->StartTimerUntil(*end);
 }
 
 }  // namespace Zorvala

@@ -9,6 +9,7 @@
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Modules/FeatureUnlock/PageStageUnlock.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
+#include "Game/Modules/GoogleAiStudio/GoogleAiStudio.h"
 #include "Game/Modules/MachineList/PageGachaponSelection.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Game/Modules/SeasonEvent/PageEventMilestone.h"
@@ -16,6 +17,7 @@
 #include "Game/Modules/Shop/PageShopExchange.h"
 #include "Game/Modules/Shop/ShopExchangeManager.h"
 #include "Game/UiAnimation/AnimationController.h"
+#include "Game/UiAnimation/AnimationGroup.h"
 #include "Game/UiAnimation/AnimationUiWobbleScale.h"
 #include "Game/UiAnimation/BaseAnimation.h"
 
@@ -62,12 +64,12 @@ void PageLobby::DeclareFields(Fields& fields) {
     fields.Required("hudAnimation", _hudAnimation);
     fields.Required("machineButtonAnimation", _machineButtonAnimation);
     fields.Required("eventMilestonePanel", _eventMilestonePanelCg);
-    fields.Required("machineName", _machineName);
     fields.Required("eventMilestoneView", _eventMilestoneView);
     fields.Required("eventTicketWobble", _eventTicketWobble);
 }
 
 void PageLobby::OnCreate() {
+    MainApp::GetManager<GoogleAiStudio>();
     StageButtonRect = _gachaponListingButton->GetNode();
     EventPanelRect = _eventMilestonePanelCg->GetNode();
     ExchangeShopRect = _shopExchangeButtonHolder;
@@ -82,7 +84,10 @@ void PageLobby::OnCreate() {
 }
 
 void PageLobby::TransitInStarted() {
-    if (!GachaponInventory::IsFreeRoll()) ShowTopHud();
+    // The top bar comes in with the page; with free rolls it stays away.
+    const auto group = _pageTransition.Animation().As<AnimationGroup>();
+    if (group && !GachaponInventory::IsFreeRoll())
+        group->Animations().insert(group->Animations().begin(), _hudAnimation);
     UpdateUnlockState();
     ZorvalaPage::TransitInStarted();
 
@@ -115,7 +120,6 @@ void PageLobby::UpdateUnlockState() {
 
     const Ref<InstanceEvent> event = ZorvalaEventManager::Instance().MilestoneEvent();
     const bool showsEvent = event && IsFeatureOpen(FeatureUnlockType::Event);
-    _machineName->SetAlpha(showsEvent ? 0 : 1);
     _eventMilestonePanelCg->SetAlpha(showsEvent ? 1 : 0);
     _eventMilestonePanelCg->SetInteractable(showsEvent);
     _eventMilestonePanelCg->SetBlocksRaycasts(showsEvent);

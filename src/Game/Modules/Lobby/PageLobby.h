@@ -61,7 +61,7 @@ private:
     Ref<Node> _shopExchangeButtonHolder, _shopExchangeNotification;
     Ref<BaseAnimation> _gachaponAnimation, _hudAnimation, _machineButtonAnimation;
     Ref<PageEventMilestone> _eventMilestoneView;
-    Ref<CanvasGroup> _eventMilestonePanelCg, _machineName;
+    Ref<CanvasGroup> _eventMilestonePanelCg;
     Ref<AnimationUiWobbleScale> _eventTicketWobble;
     Ref<AnimationController> _gachaponAnimationController;
     Ref<InstanceGachapon> _toSetGachapon;

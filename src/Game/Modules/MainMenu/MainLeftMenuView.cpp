@@ -1,9 +1,11 @@
 #include "Game/Modules/MainMenu/MainLeftMenuView.h"
 
+#include "Engine/Ui/CanvasGroup.h"
 #include "Game/Common/Hud/SwitchParentHelper.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Common/Views/SimpleTimerView.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceEvent.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
@@ -18,6 +20,7 @@
 #include "Game/Modules/SeasonEvent/EventButtonView.h"
 #include "Game/Modules/SeasonEvent/ZorvalaEventManager.h"
 #include "Game/Modules/StarMilestone/PageStarMilestoneV2.h"
+#include "Game/Modules/Tutorial/Pages/PageRollTutorialV2.h"
 #include "Game/UiAnimation/AnimationUiWobbleScale.h"
 
 namespace Zorvala {
@@ -75,6 +78,7 @@ void MainLeftMenuView::OnPlayerDataRetrieved() {
     UpdateUnlockState();
     UpdateButtonLocks();
     _starPanelButtonSwitcher->Reset();
+    _unliftedStarPanel = 0;
     _bossButtonSwitcher->Reset();
 }
 
@@ -103,12 +107,30 @@ void MainLeftMenuView::UpdateButtonLocks() {
     _lotteryButtonHolder->SetActive(IsFeatureOpen(Lottery));
 }
 
+bool MainLeftMenuView::IsInSight() const {
+    // The first run's own lobby covers this one, menus and all, and shows the stars in its own HUD.
+    if (PageManager::Find<PageRollTutorialV2>()) return false;
+    for (const Node* node = GetNode().Get(); node; node = node->Parent()) {
+        if (const auto group = node->GetComponent<CanvasGroup>(); group && group->Alpha() <= 0) return false;
+    }
+    return GetNode()->IsActiveInHierarchy();
+}
+
 void MainLeftMenuView::SwitchStarPanelToTop() {
-    _starPanelButtonSwitcher->SwitchToTop();
+    if (IsInSight()) {
+        _starPanelButtonSwitcher->SwitchToTop();
+    } else {
+        ++_unliftedStarPanel;
+    }
 }
 
 void MainLeftMenuView::SwitchStarPanelToOriginal() {
-    _starPanelButtonSwitcher->SwitchToOriginal();
+    // Requests end in any order; what counts is that the panel goes home when the last one has ended.
+    if (_unliftedStarPanel > 0) {
+        --_unliftedStarPanel;
+    } else {
+        _starPanelButtonSwitcher->SwitchToOriginal();
+    }
 }
 
 void MainLeftMenuView::WobbleBossButton() {

@@ -25,6 +25,8 @@ public:
     /// Shows the buttons whose features are open.
     void UpdateButtonLocks();
 
+    /// Lifts the star panel above the reward pages while stars fly to it. A menu out of sight keeps it there: lifted
+    /// alone, the panel would flash up where the menu is not.
     void SwitchStarPanelToTop();
     void SwitchStarPanelToOriginal();
     void WobbleBossButton();
@@ -37,6 +39,7 @@ public:
 private:
     void OnCreate() override;
     void OnPlayerDataRetrieved();
+    bool IsInSight() const;
     void OnResourceAdded(const Ref<InstanceResource>& resource, int64_t quantity);
     void CheckBossButton();
     void UpdateLotteryUi();
@@ -56,6 +59,8 @@ private:
     Ref<EventButtonView> _eventLeaderBoardButton, _eventCollectibleButton;
     Ref<Zorvala::StageFeatureUnlockButton> _stageFeatureUnlockButton;
     Ref<Zorvala::StarFeatureUnlockButton> _starFeatureUnlockButton;
+    /// The requests to lift the star panel that came while the menu was out of sight.
+    int _unliftedStarPanel = 0;
 };
 
 }  // namespace Zorvala

@@ -1,23 +1,21 @@
 #include "Game/Modules/Raid/RaidListView.h"
 
-#include <array>
-
 #include "Base/Text.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
 #include "Game/Data/InstanceMonster.h"
 #include "Game/Data/InstanceRaid.h"
+#include "Platform/System/System.h"
 #include "Schema/Tables/DRaid.h"
 
 namespace Zorvala {
 
 namespace {
 
-constexpr std::array kDayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-
 std::string OpenDays(const InstanceRaid& raid) {
+    const System::DayNames& dayNames = World::Get<System>().AbbreviatedDayNames();
     std::vector<std::string> names;
-    for (const int day : raid.DRaid()->SDays()) names.emplace_back(kDayNames.at(day));
+    for (const int day : raid.DRaid()->SDays()) names.push_back(dayNames.at(day));
     const std::string days = Join(names, ", ");
     return "Opened on: \n" + (raid.IsOpen() ? days : "<color=red>" + days + "</color>") + ".";
 }

@@ -1,6 +1,7 @@
 #include "Game/Modules/StarMilestone/PageStarQuest.h"
 
 #include "Game/Common/Hud/TopMenuPause.h"
+#include "Game/Common/Rewards/CollectResourceView.h"
 #include "Game/Common/Rewards/PageCollectResourceParam.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
@@ -41,13 +42,15 @@ Task<> PageStarQuest::AutoClaimStarQuest() {
     while (manager.HasUnclaimedStarQuestCompletion()) {
         StopAutoRoll();
         ScopeGuard blocker = BlockInput();
-        const TopMenuPause pause = TopMenuPause::Take();
+        TopMenuPause pause = TopMenuPause::Take();
         const auto claim = co_await manager.ApiClaimAchievement(manager.GetLatestUnlockStarQuest());
         blocker.Release();
         if (!claim.IsSuccess()) break;
 
         co_await PageManager::Instance().ShowCollectResourcesAsync(
             {.Resources = claim.Data, .TitleType = CollectResourceTitleType::CollectionMilestone});
+        // The page is gone before its rewards have landed in the counters.
+        co_await MainCanvas()->CollectResourceView->ResumeAfterFlightsAsync(std::move(pause));
     }
 }
 

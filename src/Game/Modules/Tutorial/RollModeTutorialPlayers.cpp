@@ -11,12 +11,11 @@ namespace Zorvala {
 
 namespace {
 
-/// The roll that earned the tutorial is still showing what followed it, and that waits for the tutorial to end and may
-/// switch auto roll off again. A roll started now would run alongside it, so the taught one waits for its end.
+/// The roll that earned the tutorial is still showing what followed it, and that waits for the tutorial to end. The
+/// taught roll starts once that roll has ended, unless its end has started the next automatic roll already.
 Task<> RollOnceFinishedAsync(Ref<GachaponController> machine) {
     co_await WaitWhile([machine] { return machine->IsFinishingRoll(); }, machine->Lifetime());
-    if (machine->IsAutoRoll()) co_return;  // Its end has started the next roll already.
-    machine->SetAutoRoll(true, false);
+    if (machine->IsBusy()) co_return;
     machine->ReleaseAndSummon();
 }
 

@@ -6,7 +6,6 @@
 #include "Game/Data/InstanceGachapon.h"
 #include "Game/Modules/Gachapon/GachaponEnvironment.h"
 #include "Game/Modules/Gachapon/GachaponEnvironmentLoader.h"
-#include "Game/Modules/MachineList/MachineSceneView.h"
 #include "Game/Modules/MainMenu/TransitionView.h"
 #include "Schema/Tables/DGachapon.h"
 
@@ -18,8 +17,6 @@ void PageGachaponUnlockAnim::DeclareFields(Fields& fields) {
     ZorvalaPage::DeclareFields(fields);
     fields.Required("currentLevel", _currentLevel);
     fields.Required("newLevel", _newLevel);
-    fields.Required("currentScene", _currentScene);
-    fields.Required("newScene", _newScene);
     fields.Required("leftLine", _leftLine);
     fields.Required("rightLine", _rightLine);
     fields.Required("newStaticImage", _newStaticImage);
@@ -35,6 +32,8 @@ Task<> PageGachaponUnlockAnim::TransitInAsync() {
     const auto previous = MakeRef<InstanceGachapon>(machine->DGachapon()->IUnlockGachaponIdRequirement(), 1);
     if (previous->DGachapon()) co_await ShowPreviousAsync(previous);
     co_await ShowNewAsync(machine);
+    if (previous->DGachapon())
+        co_await _currentTitleImage->SetAddressableImage(previous->DGachapon()->GetSTitleAssetAddress());
     co_await MainCanvas()->SceneTransitionView->TransitOutAsync();
     for (const Ref<ParticleEmitter>& vfx : _vfx) vfx->Play();
     RevealAsync().Forget();
@@ -44,15 +43,12 @@ Task<> PageGachaponUnlockAnim::ShowPreviousAsync(Ref<InstanceGachapon> machine) 
     const bool isEven = machine->GachaponId() % 2 == 0;
     _leftLine->SetActive(isEven);
     _rightLine->SetActive(!isEven);
-    _currentScene->SetUi(machine);
     co_await _currentLevel->LoadGachaponMachine(machine);
     if (const auto environment = _currentLevel->LoadedEnvironment()) environment->PlayEmote();
-    co_await _currentTitleImage->SetAddressableImage(machine->DGachapon()->GetSTitleAssetAddress());
 }
 
 Task<> PageGachaponUnlockAnim::ShowNewAsync(Ref<InstanceGachapon> machine) {
     const DGachapon* row = machine->DGachapon();
-    _newScene->SetUi(machine);
     co_await _newLevel->LoadGachaponMachine(machine);
     if (const auto environment = _newLevel->LoadedEnvironment()) environment->SetPetHidden(_petInitialOffset);
     co_await _newStaticImage->SetAddressableImage(row->GetSStaticImageAssetAddress());

@@ -6,7 +6,6 @@ namespace Zorvala {
 
 class GachaponEnvironmentLoader;
 class InstanceGachapon;
-class MachineSceneView;
 class ParticleEmitter;
 class VantorImage;
 
@@ -23,7 +22,6 @@ private:
     Task<> RevealAsync();
 
     Ref<GachaponEnvironmentLoader> _currentLevel, _newLevel;
-    Ref<MachineSceneView> _currentScene, _newScene;
     Ref<Node> _leftLine, _rightLine;
     Ref<VantorImage> _newStaticImage, _newTitleImage1, _newTitleImage2, _currentTitleImage;
     Vec3 _petInitialOffset;

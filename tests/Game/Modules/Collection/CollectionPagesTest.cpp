@@ -1,14 +1,19 @@
 #include "Backend/Staging.h"
 #include "Dev/Holdings.h"
+#include "Dev/Reach.h"
+#include "Game/Common/Pets/PetViewUi.h"
 #include "Game/Common/Views/PageResourceSelection.h"
 #include "Game/Common/Views/ZorvalaResourceIconGridListView.h"
 #include "Game/Core/PageOpening.h"
+#include "Game/Data/InstancePetAlbum.h"
 #include "Game/Data/Manager/PetInventory.h"
 #include "Game/Modules/Adventure/StageManager.h"
 #include "Game/Modules/Collection/PageBossAppearAnimation.h"
+#include "Game/Modules/Collection/PagePetAlbum.h"
 #include "Game/Modules/Collection/PagePetCollection.h"
 #include "Game/Modules/Collection/PagePetSpotted.h"
 #include "Game/Modules/Fusion/PagePetFusion.h"
+#include "Game/Modules/PetGrowth/PagePetDetailLite.h"
 #include "Schema/Enums.h"
 #include "Support/GameTest.h"
 
@@ -23,6 +28,23 @@ TEST_F(CollectionPages, ACategoryHoldsAndCountsOnlyThePetsOfTheElement) {
     for (const auto& cell : fire.Items) EXPECT_EQ(cell.Data->Data->Element(), Element::Fire);
     EXPECT_EQ(fire.Category.second, std::to_string(fire.Count()));
     EXPECT_EQ(PagePetCollection::GetCategoryModels("Owned", pets, Element::None).Count(), std::ssize(pets));
+}
+
+TEST_F(CollectionPages, PressingAPetOfTheAlbumOpensItsDetailBeforeTheFingerLifts) {
+    PageOpening::OpenSimpleZorvalaPage<PagePetAlbum>(MakeRef<InstancePetAlbum>(1), PageLayer::Overlay);
+    const Ref<Node> album = game.WaitForPage<PagePetAlbum>()->GetNode();
+    game.Settle();
+    const Ref<PetViewUi> slot = album->GetComponentInChildren<PetViewUi>();
+    ASSERT_TRUE(slot && slot->Pet);
+    const std::optional<Vec2> point = TouchPoint(slot->Button()->GetNode());
+    ASSERT_TRUE(point);
+
+    game.Send({.Type = InputEvent::Kind::PointerDown, .Position = *point});
+    const auto detail = game.WaitForPage<PagePetDetailLite>();
+    game.Send({.Type = InputEvent::Kind::PointerUp, .Position = *point});
+    game.Settle();
+    EXPECT_EQ(detail->Data().Data.first, slot->Pet);
+    EXPECT_EQ(game.PageStack().back(), "PagePetDetailLite") << "one page for one press";
 }
 
 TEST_F(CollectionPages, ABossLeavesByItself) {

@@ -1,4 +1,7 @@
+#include "Backend/Staging.h"
+#include "Dev/Holdings.h"
 #include "Engine/Particles/ParticleEmitter.h"
+#include "Game/Core/PageManager.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
@@ -29,6 +32,27 @@ TEST_F(AutoRollTest, TheSwitchLeavesTheChargeToTheNextRollWhileSettingTheModeSta
     game.Seconds(3);
     EXPECT_FALSE(machine->IsAutoRoll());
     EXPECT_FALSE(charge->IsPlaying()) << "switched off, the charge stops";
+}
+
+// The lobby's start checks auto roll once as it shows the machine and once more when it has come in.
+TEST_F(AutoRollTest, ASecondCheckDuringTheSqueezeStartsNoSecondRoll) {
+    Stage(game, [](Backend::Play& play) {
+        Backend::Staging::SetItem(play, ItemType::GachaponToken, 10);
+        Backend::Staging::ForceDrop(play, "1:1:100");
+        Backend::Staging::ForceDrop(play, "1:1:100");
+    });
+    const Ref<GachaponController> machine = GachaponController::Instance();
+    machine->SetAutoRoll(true, false);
+    machine->CheckAutoRoll();
+    machine->CheckAutoRoll();
+    game.Until("the roll", [&] { return machine->IsRolling(); });
+    machine->SetAutoRoll(false, true);
+    game.Until("the roll to end", [&] {
+        if (game.FindButton("collect")) game.Tap("collect");
+        return !machine->IsBusy() && PageManager::Instance().IsIdle();
+    });
+    game.Seconds(1);
+    EXPECT_EQ(ServerCount(game, ItemType::GachaponToken), 10 - machine->CurrentRollMultiplier());
 }
 
 }  // namespace

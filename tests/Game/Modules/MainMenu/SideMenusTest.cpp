@@ -1,4 +1,5 @@
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Data/InstanceBundle.h"
 #include "Game/Modules/IAP/BundleButtonView.h"
 #include "Game/Modules/IAP/BundleManager.h"
 #include "Game/Modules/Lottery/LotteryManager.h"
@@ -33,6 +34,18 @@ TEST_F(SideMenusTest, EachRebuildOfTheBundleButtonsReplacesTheLastOne) {
     BundleManager::Instance().BundlesUpdated();
     BundleManager::Instance().BundlesUpdated();
     EXPECT_EQ(shownButtons(), groups);
+}
+
+TEST_F(SideMenusTest, ABundleWithoutAnEndLeavesTheButtonsTimerAsItWas) {
+    const auto groups = BundleManager::Instance().GetPopupBundles();
+    ASSERT_FALSE(groups.empty());
+    const auto& [group, bundles] = *groups.begin();
+    const auto button = MainCanvas()->MainRightMenuView->GetNode()->GetComponentInChildren<BundleButtonView>();
+    ASSERT_TRUE(button);
+    const Ref<Node> timer = button->GetNode()->Find("bundleTime");
+    timer->SetActive(true);
+    button->SetData(MakeRef<InstanceBundle>(group, bundles.front()->BundleId(), SBundle{}));
+    EXPECT_TRUE(timer->IsActive());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Game/Modules/Raid/RaidListView.h"
 #include "Game/Modules/Raid/RaidManager.h"
 #include "Game/Server/DateTimeManager.h"
+#include "Platform/System/System.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -31,6 +32,19 @@ TEST_F(RaidPagesTest, TheListNamesTodayAndEachRaidsDaysMarkedRedOnTheDaysItIsClo
     EXPECT_EQ(TextOf(list->GetItemViewIfVisible(0)->GetNode(), "days"), "Opened on: \nMon, Thu, Sat.");
     EXPECT_EQ(TextOf(list->GetItemViewIfVisible(1)->GetNode(), "days"),
               "Opened on: \n<color=red>Tue, Fri, Sun</color>.");
+}
+
+TEST_F(RaidPagesTest, TheDaysAreNamedAsTheDevicesCultureNamesThem) {
+    World::Get<System>().SetAbbreviatedDayNames({"dom", "lun", "mar", "mié", "jue", "vie", "sáb"});
+    DateTimeManager::Instance().SetServerTimestamp(DateTime(2025, 3, 4));
+    PageManager::Instance().OpenPage<PageRaidSelection>(PageLayer::Dialogue);
+    const Ref<Node> page = game.WaitForPage<PageRaidSelection>()->GetNode();
+    game.Settle();
+
+    const auto list = page->Find("list")->GetComponent<RaidListView>();
+    EXPECT_EQ(TextOf(list->GetItemViewIfVisible(0)->GetNode(), "days"),
+              "Opened on: \n<color=red>lun, jue, sáb</color>.");
+    EXPECT_EQ(TextOf(page, "day"), "Current day: Tuesday") << "the day of the page stays English";
 }
 
 TEST_F(RaidPagesTest, AnEntryChecksTheDayAndTheTokenSpendsNothingAndRemembersTheLevel) {

@@ -1,6 +1,5 @@
 #include "Game/Modules/Community/Editors/ProfileEditors.h"
 
-#include "Engine/Tween/Tween.h"
 #include "Game/Common/Ui/ElementToggleGroup.h"
 #include "Game/Common/Views/PetGridListView.h"
 #include "Game/Core/MainUiCanvas.h"
@@ -16,8 +15,6 @@ namespace Zorvala {
 namespace {
 
 constexpr size_t kMostChoices = 3;
-/// How much the hint swells, and for how long, when a tap would choose one too many.
-constexpr float kRefusedPunch = 0.15f, kRefusedPunchSeconds = 0.35f;
 constexpr int kFirstCreatureAvatar = 100, kLastCreatureAvatar = 100000;
 
 std::vector<CosmeticModel> ModelsOf(ResourceType type, const OrderedSet<int>& owned, const std::vector<int>& chosen) {
@@ -66,19 +63,11 @@ ZORVALA_COMPONENT(PageShowcaseSelection);
 void ProfileEditor::DeclareFields(Fields& fields) {
     ZorvalaPage::DeclareFields(fields);
     fields.Required("closeButton", _closeButton);
-    fields.Optional("hint", _hint);
 }
 
 void ProfileEditor::Choose(std::vector<int>& chosen, ImageScrollListModel<>& model, int id) {
     const ChoiceChange change = ToggleChoice(chosen, id);
     model.IsSelected = change == ChoiceChange::Added;
-    if (change == ChoiceChange::Refused) PointToLimit();
-}
-
-void ProfileEditor::PointToLimit() {
-    if (!_hint) return;
-    Tween::KillAll(_hint, true);
-    Tween::PunchScale(_hint, {kRefusedPunch, kRefusedPunch, 0}, kRefusedPunchSeconds);
 }
 
 void ProfileEditor::TransitInStarted() {

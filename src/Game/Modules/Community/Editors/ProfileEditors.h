@@ -28,14 +28,11 @@ public:
 protected:
     virtual void Begin(const InstanceProfile& profile) = 0;
     virtual Task<> SaveAsync(Ref<InstanceProfile> profile) = 0;
-    /// Adds or takes out the id of a tapped cell; a tap past the limit makes the hint swell instead.
+    /// Adds or takes out the id of a tapped cell; a tap past the limit changes nothing.
     void Choose(std::vector<int>& chosen, ImageScrollListModel<void>& model, int id);
 
 private:
-    void PointToLimit();
-
     Ref<VantorButton> _closeButton;
-    Ref<Node> _hint;
     Ref<InstanceProfile> _profile;
 };
 

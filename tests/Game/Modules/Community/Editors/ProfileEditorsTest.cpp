@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/Core/PageOpening.h"
+#include "Game/Modules/Community/Editors/CosmeticGrids.h"
+#include "Support/GameTest.h"
+
 namespace Zorvala {
 namespace {
 
@@ -22,6 +26,38 @@ TEST(ProfileEditorsTest, AChoiceOfThreeTellsARefusedTapFromATakenOutOne) {
         EXPECT_EQ(ToggleChoice(c.chosen, c.tapped), c.change) << c.tapped;
         EXPECT_EQ(c.chosen, c.after) << c.tapped;
     }
+}
+
+using ProfileEditorPages = GameTest;
+
+TEST_F(ProfileEditorPages, AFourthEmblemIsRefusedWithoutASign) {
+    PageOpening::OpenPage<PageEmblemSelection>(PageLayer::Overlay);
+    const Ref<Node> page = game.WaitForPage<PageEmblemSelection>()->GetNode();
+    game.Settle();
+    const auto cells = page->Find("list")->GetComponentsInChildren<CosmeticGridListItemView>();
+    const auto ticked = [](const Ref<CosmeticGridListItemView>& cell) {
+        return cell->GetNode()->Find("tick")->IsActive();
+    };
+    const auto chosen = [&] { return std::ranges::count_if(cells, ticked); };
+    for (const auto& cell : cells) {
+        if (chosen() < 3 && !ticked(cell)) game.Tap(cell->GetNode()->Find("choose"));
+    }
+    ASSERT_EQ(chosen(), 3);
+    const auto fourth = std::ranges::find_if(cells, [&](const auto& cell) { return !ticked(cell); });
+    ASSERT_NE(fourth, cells.end());
+
+    const Ref<Node> hint = page->Find("hint");
+    bool moved = false;
+    game.AroundFrame = [&](const std::function<void()>& frame) {
+        frame();
+        moved |= hint->Scale() != Vec3{1, 1, 1};
+    };
+    game.Tap((*fourth)->GetNode()->Find("choose"));
+    game.Seconds(0.5f);
+    game.AroundFrame = nullptr;
+    EXPECT_EQ(chosen(), 3);
+    EXPECT_FALSE(ticked(*fourth));
+    EXPECT_FALSE(moved) << "a refused choice shows nothing";
 }
 
 }  // namespace
