@@ -17,6 +17,8 @@ zorvala_tests(engine-tests FOLDERS Engine Platform LIKE Engine USES Platform)
 zorvala_tests(backend-tests FOLDERS Backend LIKE Backend USES Backend)
 add_dependencies(backend-tests zorvala-backend)
 zorvala_tests(game-tests FOLDERS Game docs LIKE Game USES Dev)
+# The game program's own back end, as the game starts it.
+target_sources(game-tests PRIVATE src/Apps/LocalBackend.cpp)
 
 add_test(NAME content-tools COMMAND ${ZORVALA_PYTHON} -B -m unittest discover -s ${CMAKE_SOURCE_DIR}/tests/tools)
 

@@ -6,12 +6,12 @@
 #include <regex>
 
 #include "Apps/CommandLine.h"
-#include "Backend/Http/Listener.h"
-#include "Backend/Server.h"
+#include "Apps/LocalBackend.h"
 #include "Base/Log.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Time.h"
 #include "Game/Core/Boot.h"
+#include "Game/Server/BuiltInServer.h"
 #include "Platform/Http/CurlHttp.h"
 #include "Platform/System/Desktop.h"
 #include "Platform/System/System.h"
@@ -34,32 +34,21 @@ struct Options {
     bool Debug = false;
 };
 
-/// The back end that runs inside the game's process, on a free loopback port.
-struct LocalBackend {
-    explicit LocalBackend(const Options& options)
-        : Server({.DataDir = options.DataDir / "backend",
-                  .AssetsDir = Display::ShippedAssets(),
-                  .ClientId = options.ClientId,
-                  .AllowGrants = options.Debug}),
-          Listener(Server, "127.0.0.1", 0) {}
-
-    Backend::Server Server;
-    Backend::Listener Listener;
-};
-
 std::string Setting(const char* variable, const std::string& fallback) {
     const char* value = std::getenv(variable);
     return value ? value : fallback;
 }
 
+/// Without a gateway, the built-in back end's address fills it in once it runs, and the generative service's with it.
 AppConfig MakeConfig(const Options& options, std::string gateway) {
     while (gateway.ends_with('/')) gateway.pop_back();
+    const std::string aiService = gateway.empty() ? "" : gateway + std::string(Endpoints::GenerativeService.Prefix);
     return {.GatewayURL = gateway,
             .ClientId = options.ClientId,
             .EnableDebugConsole = options.Debug,
             .EnableDebugLog = options.Debug,
             .RewardedAdUnitId = Setting("ZORVALA_AD_UNIT", "sandbox-rewarded"),
-            .AiServiceUrl = Setting("ZORVALA_AI_URL", gateway + std::string(Endpoints::GenerativeService.Prefix)),
+            .AiServiceUrl = Setting("ZORVALA_AI_URL", aiService),
             .GoogleApiKey = Setting("ZORVALA_AI_KEY", "stand-in")};
 }
 
@@ -74,19 +63,28 @@ void Play(const Options& options) {
     Log::SetSink(
         [debug = options.Debug](LogLevel level, std::string_view message) { PrintToTerminal(level, message, debug); });
     std::filesystem::create_directories(options.DataDir);
-    // The back end starts while the window opens, which takes longer; the first frame waits for both.
-    std::unique_ptr<LocalBackend> backend;
-    std::future<std::unique_ptr<LocalBackend>> starting;
-    if (options.Gateway.empty())
-        starting = std::async(std::launch::async, [&options] { return std::make_unique<LocalBackend>(options); });
+    // Outlives the world, whose built-in server holds it; the title page waits for it and tells why it cannot start.
+    LocalBackend backend({.DataDir = options.DataDir / "backend",
+                          .AssetsDir = Display::ShippedAssets(),
+                          .ClientId = options.ClientId,
+                          .AllowGrants = options.Debug});
 
     const World world;
     World::Provide<Clock>(std::make_unique<SystemClock>());
     World::Provide<System>(std::make_unique<System>(options.DataDir, Desktop::OpenInBrowser));
     World::Provide<Http>(MakeRef<CurlHttp>());
+    // The back end starts while the window opens, which takes longer; the first frame waits for both.
+    auto server = std::make_unique<BuiltInServer>([&backend] { return backend.Start(); });
+    std::future<void> starting;
+    if (options.Gateway.empty()) starting = std::async(std::launch::async, [&server] { server->Start(); });
     Display::Install({});
-    if (starting.valid()) backend = starting.get();
-    BootGame(MakeConfig(options, backend ? backend->Listener.Url() : options.Gateway));
+    std::string gateway = options.Gateway;
+    if (starting.valid()) {
+        starting.get();
+        gateway = server->Url();
+        World::Provide<BuiltInServer>(std::move(server));
+    }
+    BootGame(MakeConfig(options, gateway));
     RunFramesUntilQuit();
 }
 

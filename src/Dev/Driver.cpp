@@ -102,6 +102,9 @@ void Driver::Boot(bool downloadContent) {
     }));
     Display::Install(_options.Window);
     if (_options.Draws) World::Get<Assets>().SetDecodesAhead(true);
+    if (BuiltInServerStarter) {
+        World::Provide<BuiltInServer>(std::make_unique<BuiltInServer>(BuiltInServerStarter)).Start();
+    }
 
     const std::string gateway = kGateway;
     BootGame({.GatewayURL = gateway,

@@ -13,6 +13,7 @@
 #include "Engine/Core/Task.h"
 #include "Engine/Input/InputEvent.h"
 #include "Game/Runtime/PageManager/IPage.h"
+#include "Game/Server/BuiltInServer.h"
 #include "Platform/Window/Window.h"
 #include "Schema/Wire/Account.h"
 
@@ -78,6 +79,8 @@ public:
     InProcessHttp& Network();
     /// Whether the next start turns the debug panel on.
     bool DebugConsole = false;
+    /// When set, the next starts have a server that comes with the game, started so, as the game program's own.
+    BuiltInServer::Starter BuiltInServerStarter;
 
     // Time.
 

@@ -242,7 +242,7 @@ TEST_F(DurabilityTest, ALogThatCannotBeAppliedWholeIsNamed) {
         const std::string error = restart(each.Log, markerAfter);
         EXPECT_TRUE(Contains(error, "The data file " + file.string() + " holds ")) << each.Name << ": " << error;
         EXPECT_TRUE(Contains(error, "log " + log.string())) << each.Name << ": " << error;
-        EXPECT_EQ(Files::Read(log).value_or(""), each.Log.value_or("")) << each.Name << ": the log is left as it was";
+        EXPECT_EQ(Files::Read(log), each.Log) << each.Name << ": the log is left as it was";
     }
 
     flipped = whole;
@@ -467,6 +467,13 @@ TEST_F(DurabilityTest, AFileFromBeforeMarkersNamedTheirFileStartsAndTakesAName) 
     EXPECT_TRUE(Contains(StartError(), "names no data file")) << StartError();
     std::filesystem::remove(marker);
     EXPECT_TRUE(Contains(StartError(), marker.string() + " is missing")) << StartError();
+
+    // What a first start leaves that could not write its marker on a full disk.
+    ASSERT_EQ(sqlite3_open(dataFile.c_str(), &connection), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(connection, "ALTER TABLE progress DROP COLUMN identity", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(connection);
+    EXPECT_EQ(StartError(), "");
 }
 
 // The attack's measure: the real program, killed once its writes are answered, and its log damaged.

@@ -2,6 +2,7 @@
 #include "Dev/Holdings.h"
 #include "Dev/Scripts.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Render/PictureCodec.h"
 #include "Game/Common/Rewards/PageCollectPet.h"
 #include "Game/Common/Views/PageResourceSelection.h"
@@ -63,8 +64,12 @@ ZORVALA_JOURNEY(Collection, "collection") {
 
     game.Tap("collection");
     const auto codex = game.WaitForPage<PagePetCodex>();
+    const auto cheers = [] { return std::ranges::count(World::Get<Audio>().History(), "sfx_cheer"); };
+    const auto cheered = cheers();
     game.Tap(codex->GetAlbumGridListItemView(2)->Button->GetNode());
     game.Until("the claim", [&] { return album->Claimed(); });
+    game.Seconds(0.5f);
+    game.Expect(cheers() <= cheered, "the claim to fly its reward without a cheer");
     game.Expect(ServerCount(game, ItemType::Gem) == gems + 20, "the album's gems");
     game.Tap("pet");
     Close(game, "PagePetDetailLite");
@@ -109,6 +114,8 @@ ZORVALA_JOURNEY(Growth, "growth") {
     game.Tap("evolve");
     game.Tap("confirmEvolve");
     Acknowledge(game, "Pet successfully evolved");
+    game.Expect(std::ranges::count(World::Get<Audio>().History(), "sfx_evolve") == 0,
+                "no sound of the evolution's own");
     const auto detail = game.WaitForPage<PagePetDetail>();
     game.Expect(detail->ShownPet()->PetId() == nextForm && Held(ResourceType::Pet, 6) == 0,
                 "the next form in the old one's place");

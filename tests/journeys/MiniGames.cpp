@@ -57,8 +57,12 @@ void AttackAndDouble(Driver& game) {
     game.WaitForPage("PageMiniGameCoinResult");
     const int64_t won = ServerCount(game, ItemType::Gold) - before;
     game.Expect(won > 0 && game.Sees(Format("{0:N0}", won)) && game.Sees("Tap Bonus"), "the gold that was paid");
+    const auto coins = [] { return std::ranges::count(World::Get<Audio>().History(), "sfx_coins"); };
+    const auto jingled = coins();
     game.Tap("ads");
     game.WaitForText(Format("{0:N0}", 2 * won));
+    game.Seconds(1);
+    game.Expect(coins() <= jingled, "the total to count up alone");
     game.Expect(ServerCount(game, ItemType::Gold) == before + 2 * won && !game.Sees("Double"), "the gold doubled once");
     PressUntilOver(game, "home");
 }
@@ -103,7 +107,7 @@ ZORVALA_JOURNEY(MiniGames, "mini-games") {
     game.Expect(std::ranges::count(World::Get<Audio>().History(), "sfx_wheel_tick") > 5, "the pin to tick");
     game.WaitForPage("PageCollectPet");
     game.Shot("wheel-prize");
-    game.Expect(!game.Sees("SPIN"), "the wheel's button to give way to the prize");
+    game.Expect(!game.FindButton("SPIN"), "no spin while the prize is shown");
     PressUntilOver(game, "SPIN");
 
     const Ref<Node> cards = RollInto(game, Match, "PageMiniGameMatchThree")->Find("cards");

@@ -3,8 +3,10 @@
 #include "Champion.h"
 #include "Dev/Holdings.h"
 #include "Dev/Scripts.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Wait.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Ui/Text.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceDungeon.h"
 #include "Game/Data/InstanceMonsterTrial.h"
@@ -17,6 +19,7 @@
 #include "Game/Modules/Adventure/DiscoverySceneController.h"
 #include "Game/Modules/Adventure/PageDiscovery.h"
 #include "Game/Modules/Adventure/StageManager.h"
+#include "Game/Modules/Battle/Pages/PageBattleSuccess.h"
 #include "Game/Modules/Dungeon/DungeonManager.h"
 #include "Game/Modules/Raid/PageRaidSelection.h"
 #include "Game/Modules/Raid/RaidListView.h"
@@ -188,7 +191,16 @@ ZORVALA_JOURNEY(CatchRetry, "catch-retry") {
     Stage(game, [](Backend::Play& play) { Backend::Staging::ForceCatch(play, true); });
     game.Tap("retry");
     game.Tap("catch");
-    game.WaitForPage("PageBattleSuccess");
+    const auto caught = game.WaitForPage<PageBattleSuccess>();
+    const std::string name = caught->Data().Data.Pet->Name();
+    game.Expect(
+        std::ranges::none_of(caught->GetNode()->GetComponentsInChildren<Text>(),
+                             [&](const Ref<Text>& label) { return label->Value().find(name) != std::string::npos; }),
+        "the caught pet shown in its ball, without its name");
+    game.Expect(std::ranges::none_of(
+                    World::Get<Audio>().History(),
+                    [](const std::string& sound) { return sound == "sfx_ball_bounce" || sound == "sfx_catch_fail"; }),
+                "the ball to fall and burst without sounds of its own");
     game.Tap("Home");
     game.WaitForPage("PageLobby");
 }

@@ -2,6 +2,7 @@
 #include "Dev/Holdings.h"
 #include "Dev/Scripts.h"
 #include "Engine/Ui/ScrollView.h"
+#include "Engine/Ui/Text.h"
 #include "Game/Core/PageManager.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/IAP/PagePopupBundle.h"
@@ -198,8 +199,11 @@ ZORVALA_JOURNEY(ExchangeAndVip, "exchange-and-vip") {
     game.Tap("close");
 
     game.Tap("vip");
-    game.WaitForPage("PageVipLevel");
+    const Ref<Node> levels = game.WaitForPage("PageVipLevel")->PageObject()->Find("levels");
     game.Shot("vip");
+    game.Expect(std::ranges::none_of(levels->GetComponentsInChildren<Text>(true),
+                                     [](const Ref<Text>& label) { return !label->Value().empty(); }),
+                "the levels shown by their badges alone");
     game.Tap("claim");
     game.Until("the claim", [] {
         const VipManager& vip = VipManager::Instance();

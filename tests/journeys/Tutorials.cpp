@@ -3,6 +3,7 @@
 #include "Dev/Holdings.h"
 #include "Dev/Reach.h"
 #include "Dev/Scripts.h"
+#include "Engine/Ui/Text.h"
 #include "Game/Common/Hud/TopMenuView.h"
 #include "Game/Common/Rewards/CollectResourceView.h"
 #include "Game/Core/MainUiCanvas.h"
@@ -12,6 +13,8 @@
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/Modules/Achievement/AchievementManager.h"
 #include "Game/Modules/Battle/BattleController.h"
+#include "Game/Modules/FeatureUnlock/FeatureName.h"
+#include "Game/Modules/FeatureUnlock/PageFeatureUnlock.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Game/Modules/Tutorial/BossBattleTutorialPlayer.h"
@@ -300,7 +303,8 @@ ZORVALA_JOURNEY(TasksTutorialAfterARoll, "tasks-tutorial-after-a-roll") {
 ZORVALA_JOURNEY(StageTutorials, "stage-tutorials") {
     EnterLobbyAt(game, 6, 1);
     TutorialManager::Instance().TriggerTutorialViaGachaponLevelUp(nullptr);
-    game.WaitForText("Pet Frenzy");
+    const auto frenzy = game.WaitForPage<PageFeatureUnlock>();
+    game.Expect(frenzy->Data().Data == FeatureUnlockType::MiniGamePetFrenzy, "the pet frenzy announced");
     DismissAnnouncement(game);
 
     Stage(game, [](Backend::Play& play) { Backend::Staging::ReachMachine(play, 7); });
@@ -322,9 +326,15 @@ ZORVALA_JOURNEY(AnnouncementDuringStep, "announcement-during-step") {
 
     // A feature comes free in the middle of the step: its page goes first, with nothing of the pointer over it.
     TutorialManager::ShowFeatureUnlockAnimation(FeatureUnlockType::FreeRoll).Forget();
-    game.WaitForPage("PageFeatureUnlock");
+    const Ref<Node> announcement = game.WaitForPage("PageFeatureUnlock")->PageObject();
     game.Settle();
     game.Shot("announcement");
+    game.Expect(std::ranges::none_of(announcement->GetComponentsInChildren<Text>(),
+                                     [](const Ref<Text>& label) {
+                                         return label->Value().find(FeatureName(FeatureUnlockType::FreeRoll)) !=
+                                                std::string::npos;
+                                     }),
+                "the feature's picture without its name");
     game.Expect(!game.FindButton("pointed"), "the pointer to step aside");
     game.TapAt(*pointed);
     game.WaitUntilGone("PageFeatureUnlock");

@@ -38,11 +38,23 @@ DataFile::DataFile(std::filesystem::path path, bool acceptAsItIs)
         }
     }
     if (!_path.empty()) RequireKeptData();
+    const std::filesystem::path log = WriteAheadLog::Of(_path);
+    const bool hadLog = _path.empty() || std::filesystem::exists(log);
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(_path.empty() ? ":memory:" : _path.c_str(), &connection);
     _connection.reset(connection);
-    Check(status);
-    Verify();
+    try {
+        Check(status);
+        Verify();
+    } catch (const DataFileError& error) {
+        // Reading the file made an empty log beside it; a file refused is left as it was found. The connection still
+        // holds the file, so no other program uses that log yet.
+        std::error_code ignored;
+        if (!hadLog && error.Why() != DataFileError::Cause::InUse && IsMissingOrEmpty(log)) {
+            std::filesystem::remove(log, ignored);
+        }
+        throw;
+    }
     Prepare();
     if (_path.empty()) return;
     // The marker names the file before the file takes the name, so that a start cut short in between finds a marker
@@ -105,7 +117,7 @@ void DataFile::CheckMarker() {
     const std::optional<Marker::Count> count = _marker.Read();
     std::string refusal;
     std::string_view remedy;
-    if (const std::optional<std::string> problem = MarkerProblem(count, !own.empty() || HasProgress(), own)) {
+    if (const std::optional<std::string> problem = MarkerProblem(count, own)) {
         refusal = fmt::format("cannot be checked: its marker {} {}, so it cannot tell whether saved writes were lost",
                               _marker.Path().string(), *problem);
         remedy = "Put its own marker back";
@@ -128,9 +140,11 @@ void DataFile::CheckMarker() {
     _identity = own;
 }
 
-// A file that counts its commits has had a marker beside it.
-std::optional<std::string> DataFile::MarkerProblem(const std::optional<Marker::Count>& count, bool hasHadOne,
+// A file takes its identity only once a marker names it, so one without has had no marker of its own: a start that
+// ended on a full disk before the marker was written leaves such a file.
+std::optional<std::string> DataFile::MarkerProblem(const std::optional<Marker::Count>& count,
                                                    const std::string& own) const {
+    const bool hasHadOne = !own.empty();
     if (!_marker.Exists()) return hasHadOne ? std::optional<std::string>("is missing") : std::nullopt;
     if (!count) {
         if (!hasHadOne && !_marker.IsCounting()) return std::nullopt;

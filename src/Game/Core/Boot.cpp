@@ -3,6 +3,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Scene/Scenes.h"
 #include "Game/Common/SandboxSheet.h"
+#include "Game/MainApp.h"
 #include "Platform/Ads/SandboxAds.h"
 #include "Platform/Http/Http.h"
 #include "Platform/Store/SandboxStore.h"
@@ -28,8 +29,12 @@ void BootGame(const AppConfig& config, bool downloadContent) {
     if (downloadContent) {
         World::Get<Assets>().Store().EnableDownloads(
             World::Get<System>().DataPath("downloads"),
-            [folder = config.GatewayURL + std::string(Endpoints::AssetFiles.Prefix)](std::string path) {
-                return FetchAsset(folder + path);
+            // The server that comes with the game may find its address only after the boot.
+            [](std::string path) {
+                const std::optional<AppConfig>& installed = MainApp::AppConfig();
+                const std::string& gateway =
+                    installed ? installed->GatewayURL : World::Get<AppSetting>().AppConfig.GatewayURL;
+                return FetchAsset(gateway + std::string(Endpoints::AssetFiles.Prefix) + path);
             });
     }
     World::Get<Scenes>().Load("BootScene");

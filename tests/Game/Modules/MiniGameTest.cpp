@@ -12,11 +12,13 @@
 #include "Game/Modules/MiniGame/MiniGamePages.h"
 #include "Game/Modules/MiniGame/MiniGameShortcuts.h"
 #include "Game/Modules/MiniGame/PageMiniGame.h"
+#include "Game/Modules/MiniGame/PageMiniGameDiscovery.h"
 #include "Game/Modules/MiniGame/PageMiniGameIntro.h"
 #include "Game/Modules/MiniGame/PetFrenzy/PageMiniGamePetFrenzy.h"
 #include "Game/Modules/MiniGame/PetFrenzy/PetFrenzyIconView.h"
 #include "Game/Runtime/Util/BlockerView.h"
 #include "Support/GameTest.h"
+#include "Support/ScriptedRandom.h"
 
 namespace Zorvala {
 namespace {
@@ -72,6 +74,20 @@ TEST_F(MiniGameTest, AnAttackThatTheServerRefusesSaysSoAndCloses) {
     game.TakeErrors();
 }
 
+TEST_F(MiniGameTest, TheMadeUpGamesCarryRewardRecordsOnlyForTheWheelAndTheCards) {
+    for (const auto& [made, withRecords] :
+         {std::pair{FakeSpin(), true}, {FakeMatch(), true}, {FakePetFrenzy(), false}}) {
+        SCOPED_TRACE(made->SMiniGame().MiniGameId);
+        for (const SGachaItem& item : made->SMiniGame().Resources)
+            EXPECT_EQ(item.RewardDisplay.has_value(), withRecords);
+    }
+
+    TestMiniGameDiscoveryPage();
+    const auto discovery = game.WaitForPage<PageMiniGameDiscovery>();
+    EXPECT_FALSE(discovery->Data().Data->FakeMiniGame());
+    EXPECT_EQ(discovery->Data().Data->SMiniGame().Monsters, std::vector{1001});
+}
+
 TEST_F(MiniGameTest, AStealShowsItsBaseAndTheRunningTotalOfItsPulls) {
     Open(FakeSteal());
     game.WaitForText("5 gold");
@@ -90,14 +106,56 @@ TEST_F(MiniGameTest, AStealOfNothingButBombsEnds) {
     ExpectItCloses(Open(steal, true));
 }
 
-TEST_F(MiniGameTest, APrizeThatIsNoPetAndNotInThePoolIsStillShown) {
-    for (const auto& miniGame : {FakeSpin(), FakeMatch()}) {
-        miniGame->SMiniGame().Resources = {{.Resource = "1:1:777"}};
-        const PageHandle page = Open(miniGame, true);
-        game.WaitForPage("PageCollectResource");
-        EXPECT_TRUE(game.Sees("777"));
-        ExpectItCloses(page);
-    }
+TEST_F(MiniGameTest, AWheelSpinsOnlyForPrizesThatStandOnItsSlices) {
+    const auto spin = FakeSpin();
+    // The prize that stands on no slice comes first: the one spin still shows the prize that it landed on.
+    spin->SMiniGame().Resources = {{.Resource = "1:1:777"}, spin->SMiniGame().Resources.front()};
+    const PageHandle page = Open(spin, true);
+    game.WaitForPage("PageMiniGameSpinWheel");
+    EXPECT_TRUE(game.Sees("1/1"));
+
+    std::vector<int> shownPets;
+    bool strayShown = false;
+    Ref<PageCollectPet> shown;
+    game.Until("the game to close", [&] {
+        if (const auto prize = PageManager::Find<PageCollectPet>(); prize && prize != shown) {
+            shown = prize;
+            shownPets.push_back(prize->Data().Pet->PetId());
+        }
+        strayShown |= game.IsOpen("PageCollectResource") || game.Sees("777");
+        return page->IsPageRemoved();
+    });
+    EXPECT_EQ(shownPets, std::vector{104});
+    EXPECT_FALSE(strayShown);
+}
+
+TEST_F(MiniGameTest, ACardPrizeThatNoGroupHoldsIsStillShown) {
+    const auto match = FakeMatch();
+    match->SMiniGame().Resources = {{.Resource = "1:1:777"}};
+    const PageHandle page = Open(match, true);
+    game.WaitForPage("PageCollectResource");
+    EXPECT_TRUE(game.Sees("777"));
+    ExpectItCloses(page);
+}
+
+TEST_F(MiniGameTest, NoCardIsDrawnOrTurnedWhileOneIsTurning) {
+    Open(FakeMatch());
+    Ref<PageMiniGameMatchThree> match;
+    game.Until("the board", [&] { return (match = PageManager::Find<PageMiniGameMatchThree>()) != nullptr; });
+    const auto cards = match->GetNode()->GetComponentsInChildren<FlipResourceIconView>(true);
+    game.Until("a card to turn", [&] {
+        cards.front()->Button->ClickAsync();
+        return cards.front()->Clicked;
+    });
+
+    // The script has no draw to give, so a card drawn during the turn would throw.
+    ScriptedRandom::Install();
+    EXPECT_NO_THROW(match->RandomClick());
+    cards.back()->Button->ClickAsync();
+    const auto random = std::make_shared<ListRandom>();
+    World::Provide<ListRandom>(random);
+    World::Provide<Random>(random);
+    EXPECT_EQ(std::ranges::count_if(cards, [](const auto& card) { return card->Clicked; }), 1);
 }
 
 TEST_F(MiniGameTest, AMatchTakesTapsAsItComesInAndShowsItsPrizeOnTheThirdMatchingCard) {

@@ -179,6 +179,12 @@ TEST_F(PurchasesTest, AnAdBundleSucceedsOnlyWithItsGrant) {
     EXPECT_TRUE(buy());
     EXPECT_FALSE(buy()) << "it is sold out";
     EXPECT_EQ(std::pair(RequestsTo(kAdGrant), _sheetsShown), std::pair(2, 2));
+
+    // Only a positive limit sells out, as on the shop's button.
+    Database::SetValue(DBundle::GetEntityByKeyBundlePK(202, 1), "IPurchaseLimit", -1);
+    _answers = {kOk, kOk};
+    EXPECT_TRUE(buy());
+    EXPECT_EQ(_sheetsShown, 3);
 }
 
 TEST_F(PurchasesTest, BadAndExpiredBundlesAreLeftOut) {

@@ -42,7 +42,6 @@ void PetViewUi::DeclareFields(Fields& fields) {
     fields.Optional("floorVerticalOffsetMultiplier", _floorVerticalOffsetMultiplier);
     fields.Optional("floorMarker", _floorMarker);
     fields.Optional("floorMarker2", _floorMarker2);
-    fields.Optional("shadow", _shadow);
     fields.Optional("levelUpVfx", _levelUpVfx);
     fields.Optional("levelUpSfx", _levelUpSfx);
     if (!fields.Optional("albumPositionTransform", AlbumPositionTransform)) AlbumPositionTransform = GetNode();
@@ -87,7 +86,6 @@ void PetViewUi::UnsetPet() {
     Pet = nullptr;
     _battlePetView->ClearSpriteLibrary();
     ShowKind(false);
-    if (_shadow) _shadow->SetActive(false);
 }
 
 bool PetViewUi::Loaded() const {
@@ -98,7 +96,6 @@ void PetViewUi::ShowKind(bool isFusionPet) {
     _isFusionPet = isFusionPet;
     _petFusionView->SetActive(isFusionPet);
     if (isFusionPet) PetFusionViewUi::SetSprite(_petImage, nullptr, false);
-    if (_shadow) _shadow->SetActive(true);
     Mirror();
 }
 

@@ -77,7 +77,6 @@ private:
     float _scalePositionOffsetY = 0;
     float _floorVerticalOffsetMultiplier = 0;
     Ref<Node> _floorMarker, _floorMarker2;
-    Ref<Node> _shadow;
     Ref<ParticleEmitter> _levelUpVfx;
     Ref<FeedbackPlayer> _levelUpSfx;
 

@@ -1,6 +1,5 @@
 #include "Game/Modules/Collection/PagePetAlbum.h"
 
-#include "Engine/Audio/Audio.h"
 #include "Engine/Layout/Layouts.h"
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Game/Common/Hud/TopMenuPause.h"
@@ -72,7 +71,6 @@ Task<> PagePetAlbum::ClaimAlbumClicked() {
     if (answer.IsOk()) {
         _petAlbumInfoView->ClaimResourceAnimation().Forget();
         _completeVfx->Play();
-        World::Get<Audio>().Play("sfx_cheer");
         AutoClaimManager::Instance().DispatchPetAlbumCompletionClaim();
     }
     _petAlbumInfoView->SetUi(Data().Data);

@@ -1,8 +1,6 @@
 #include "Game/Modules/FeatureUnlock/PageFeatureUnlock.h"
 
-#include "Engine/Ui/Text.h"
 #include "Game/Common/Ui/VantorImage.h"
-#include "Game/Modules/FeatureUnlock/FeatureName.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 
 namespace Zorvala {
@@ -14,11 +12,9 @@ ZORVALA_COMPONENT(PageFeatureUnlockDailyDungeon);
 void PageFeatureUnlock::DeclareFields(Fields& fields) {
     ZorvalaPage::DeclareFields(fields);
     fields.Required("featureIcon", _featureIcon);
-    fields.Required("featureName", _featureName);
 }
 
 Task<> PageFeatureUnlock::TransitInAsync() {
-    _featureName->SetText(FeatureName(Data().Data));
     co_await _featureIcon->SetAddressableImage(FeatureUnlockManager::FeatureUnlockIcon(Data().Data));
     co_await ZorvalaPage::TransitInAsync();
     _base->OnClick(this, &PageFeatureUnlock::ClosePage);

@@ -15,7 +15,6 @@ public:
 
 private:
     Ref<VantorImage> _featureIcon;
-    Ref<Text> _featureName;
 };
 
 /// An announcement whose whole content is its layout.

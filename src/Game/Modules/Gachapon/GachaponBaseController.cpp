@@ -100,8 +100,9 @@ void GachaponBaseController::Release() {
 }
 
 void GachaponBaseController::ReleaseAndSummon() {
-    _doSummon = true;
     DoSummon(_currentRollMultiplier).Forget();
+    // A hold in progress ends without a roll of its own: the one started here is the gesture's.
+    _doSummon = false;
     Release();
 }
 

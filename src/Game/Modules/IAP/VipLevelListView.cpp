@@ -1,6 +1,5 @@
 #include "Game/Modules/IAP/VipLevelListView.h"
 
-#include "Engine/Ui/Text.h"
 #include "Game/Common/Ui/VantorImage.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
 #include "Schema/Tables/DVipLevel.h"
@@ -14,7 +13,6 @@ void VipLevelListItemView::DeclareFields(Fields& fields) {
     VantorScrollListItemView::DeclareFields(fields);
     fields.Required("icon", _icon);
     fields.Required("whiteIcon", _whiteIcon);
-    fields.Required("nameLabel", _nameLabel);
     fields.Required("activeObject", _activeObject);
     fields.Required("lockObject", _lockObject);
     fields.Required("alert", _alert);
@@ -26,7 +24,6 @@ void VipLevelListItemView::UpdateViews(int index, const Ref<VipLevelListItemMode
 
     _icon->SetAddressableImage(model->VipLevel->GetSIconAssetAddress()).Forget();
     _whiteIcon->SetAddressableImage(model->VipLevel->GetSIconWhiteAssetAddress()).Forget();
-    _nameLabel->SetText(model->VipLevel->name());
     Button.As<ZorvalaButton>()->SetSelected(model->IsSelected);
     _icon->SetActive(!model->IsLocked || model->IsSelected);
     _activeObject->SetActive(model->IsActive);

@@ -5,7 +5,6 @@
 namespace Zorvala {
 
 class DVipLevel;
-class Text;
 class VantorImage;
 
 /// One level in the VIP page's list.
@@ -25,7 +24,6 @@ public:
 
 private:
     Ref<VantorImage> _icon, _whiteIcon;
-    Ref<Text> _nameLabel;
     Ref<Node> _activeObject, _lockObject, _alert;
 };
 

@@ -54,7 +54,7 @@ AdsType ZorvalaAdsManager::GetMiniGameAdsType(MiniGameType miniGameType) {
 }
 
 Task<bool> ZorvalaAdsManager::BuyAdsBundle(Ref<InstanceBundle> bundle) {
-    const bool soldOut = bundle->PurchaseLimit() != 0 && bundle->PurchaseCount() >= bundle->PurchaseLimit();
+    const bool soldOut = bundle->PurchaseLimit() > 0 && bundle->PurchaseCount() >= bundle->PurchaseLimit();
     if (!bundle->IsAds() || soldOut) co_return false;
 
     if (!co_await Show(MakeRef<InstanceRewardedAd>(), bundle->AdPlacementName())) {

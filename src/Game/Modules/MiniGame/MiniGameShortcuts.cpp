@@ -25,11 +25,13 @@ SProfileBase Opponent() {
     return profile;
 }
 
-std::vector<SGachaItem> Pets(std::initializer_list<int> petIds) {
+/// One of each pet, boxed by its species. The wheel and the cards name each prize in a reward record as well.
+std::vector<SGachaItem> Pets(std::initializer_list<int> petIds, bool withRewards) {
     std::vector<SGachaItem> items;
     for (const int petId : petIds) {
         const std::string text = Format("2:{0}:1", petId);
-        items.push_back({.Resource = text, .RewardDisplay = SRewardDisplay{text}, .BoxId = petId});
+        SGachaItem& item = items.emplace_back(SGachaItem{.Resource = text, .BoxId = petId});
+        if (withRewards) item.RewardDisplay = SRewardDisplay{text};
     }
     return items;
 }
@@ -58,15 +60,15 @@ Ref<InstanceMiniGame> FakeSteal() {
 }
 
 Ref<InstanceMiniGame> FakeSpin() {
-    return Fake({.MiniGameId = 4001, .Resources = Pets({104, 105, 106})});
+    return Fake({.MiniGameId = 4001, .Resources = Pets({104, 105, 106}, true)});
 }
 
 Ref<InstanceMiniGame> FakeMatch() {
-    return Fake({.MiniGameId = 5001, .Resources = Pets({106})});
+    return Fake({.MiniGameId = 5001, .Resources = Pets({106}, true)});
 }
 
 Ref<InstanceMiniGame> FakePetFrenzy() {
-    return Fake({.MiniGameId = 6001, .Resources = Pets({101, 102, 103, 104, 105})});
+    return Fake({.MiniGameId = 6001, .Resources = Pets({101, 102, 103, 104, 105}, false)});
 }
 
 void PlayMiniGameAttack(bool hasShield) {
@@ -96,7 +98,8 @@ void TestMiniGameCollectCoin() {
 }
 
 void TestMiniGameDiscoveryPage(int monsterId) {
-    PageOpening::OpenPage<PageMiniGameDiscovery>({.Data = Fake({.Monsters = {monsterId}})}, PageLayer::Overlay);
+    PageOpening::OpenPage<PageMiniGameDiscovery>(
+        {.Data = MakeRef<InstanceMiniGame>(SMiniGame{.Monsters = {monsterId}})}, PageLayer::Overlay);
 }
 
 }  // namespace MiniGameShortcuts

@@ -28,7 +28,6 @@ void PageMiniGameCoinResult::DeclareFields(Fields& fields) {
     fields.Required("homeButton", _homeButton);
     fields.Required("totalLabel", _totalLabel);
     fields.Required("doubleLabel", _doubleLabel);
-    fields.Required("doubledFeedback", _doubledFeedback);
     fields.Optional("autoCloseDelay", _autoCloseDelay);
     fields.Optional("doubleNumberDuration", _doubleNumberDuration);
 }
@@ -93,7 +92,6 @@ Task<bool> PageMiniGameCoinResult::ClaimDoubleAsync() {
     if (rewards.empty()) co_return true;
 
     _totalLabel->AddCount(static_cast<int>(rewards.front()->Resource()->Quantity()), _doubleNumberDuration);
-    _doubledFeedback->Play();
     co_await Delay(kAdmireDoubledMs);
     co_return true;
 }

@@ -39,7 +39,6 @@ private:
     Ref<ZorvalaButton> _skipButton, _adsButton, _homeButton;
     Ref<NumberTickerView> _totalLabel;
     Ref<Text> _doubleLabel;
-    Ref<FeedbackPlayer> _doubledFeedback;
     int _autoCloseDelay = 2000;
     float _doubleNumberDuration = 1;
     bool _canDouble = false;

@@ -1,6 +1,5 @@
 #include "Game/Modules/PetGrowth/PagePetEvolve.h"
 
-#include "Engine/Audio/Audio.h"
 #include "Engine/Layout/Layouts.h"
 #include "Game/Common/Pets/PetInfoView.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
@@ -49,7 +48,6 @@ Task<> PagePetEvolve::EvolveClicked() {
     const auto answer = co_await PetInventory::Instance().ApiEvolvePet(_pet);
     if (!answer.IsSuccess()) co_return;
 
-    World::Get<Audio>().Play("sfx_evolve");
     if (!PageModel()->HasEnded()) ClosePage();
     MainAppDialogues::ShowGenericDialogue("Success", "Pet successfully evolved", "Okay");
 }

@@ -20,9 +20,11 @@
 #include "Game/Modules/MainMenu/PageAppSettingMenu.h"
 #include "Game/Modules/MainMenu/TransitionView.h"
 #include "Game/Modules/Progression/CalendarManager.h"
+#include "Game/Server/BuiltInServer.h"
 #include "Platform/Prefs/Prefs.h"
 #include "Platform/System/System.h"
 #include "Schema/Database/Database.h"
+#include "Schema/Wire/Endpoints.h"
 
 namespace Zorvala {
 namespace {
@@ -51,6 +53,39 @@ int Megabytes(int64_t bytes) {
 std::string Percentage(float fraction) {
     const int tenths = RoundToInt(fraction * 1000);
     return tenths % 10 == 0 ? std::to_string(tenths / 10) : Format("{0}.{1}", tenths / 10, tenths % 10);
+}
+
+/// What keeps the server that comes with the game from starting, in words a player can act on.
+PageHandle ShowServerTrouble(const ServerTrouble& trouble) {
+    std::string title = "Error";
+    std::string message;
+    switch (trouble.Cause) {
+        case ServerTrouble::Kind::NoRoom:
+            title = "Storage Full";
+            message = Format(
+                "Your device's storage is full, so the game cannot start. Please free some space and retry.\n\nThe "
+                "game keeps its progress in:\n{0}",
+                trouble.Folder);
+            break;
+        case ServerTrouble::Kind::InUse:
+            title = "Already Running";
+            message = Format(
+                "The game is already running, or another program is using its progress, so it cannot start again. "
+                "Please close it and retry.\n\nThe game keeps its progress in:\n{0}",
+                trouble.Folder);
+            break;
+        case ServerTrouble::Kind::Refused:
+            title = "Progress Damaged";
+            message = Format(
+                "The game's saved progress is damaged or incomplete, so the game does not start on it. Nothing has "
+                "been changed.\n\nTo start afresh, move this aside (you can put it back later) and retry:\n{0}",
+                trouble.Aside.empty() ? trouble.Folder : trouble.Aside);
+            break;
+        case ServerTrouble::Kind::Failed:
+            message = Format("The game cannot start: {0}\n\nPlease retry.", trouble.Detail);
+            break;
+    }
+    return MainApp::Instance().ShowGenericDialogue(std::move(title), std::move(message), "Retry");
 }
 
 }  // namespace
@@ -123,6 +158,7 @@ bool PageStart::MeetsMinVersion(const std::string& currentVersion, const std::st
 }
 
 Task<> PageStart::StartServerFlowAsync() {
+    co_await StartBuiltInServerAsync();
     MainApp::Log("ValidateClient");
     const ReasonCode validation = co_await _login->ValidateClient();
     co_await MainCanvas()->UiTransitionView->TransitOutAsync();
@@ -144,6 +180,25 @@ Task<> PageStart::StartServerFlowAsync() {
     co_await DownloadData();
     co_await StartDatabaseAsync();
     co_await DownloadDlc();
+}
+
+// Before the first request, which the server that comes with the game answers once it runs.
+Task<> PageStart::StartBuiltInServerAsync() {
+    BuiltInServer* server = World::Find<BuiltInServer>();
+    if (!server) co_return;
+    if (!server->Trouble()) server->Start();
+    for (bool isCovered = true; server->Url().empty(); server->Start()) {
+        MainApp::LogWarning("PageStart", "The built-in server cannot start: " + server->Trouble()->Detail);
+        if (std::exchange(isCovered, false)) co_await MainCanvas()->UiTransitionView->TransitOutAsync();
+        // Without a server, the connection probe fails, and its loading robot would keep the player from the
+        // dialogue.
+        const ScopeGuard aside = MainCanvas()->RobotLoaderView->StepAside();
+        co_await PageManager::WaitUntilPageIsRemoved(ShowServerTrouble(*server->Trouble()), Lifetime());
+    }
+    AppConfig& config = *MainApp::AppConfig();
+    config.GatewayURL = server->Url();
+    if (config.AiServiceUrl.empty())
+        config.AiServiceUrl = server->Url() + std::string(Endpoints::GenerativeService.Prefix);
 }
 
 void PageStart::ShowInvalidVersionMessage() {

@@ -36,6 +36,9 @@ private:
 
     void StartServerFlow() { RunStage(&PageStart::StartServerFlowAsync).Forget(); }
     Task<> StartServerFlowAsync();
+    /// Ends once the server that comes with the game runs, when the host gave one; meanwhile the player is told what
+    /// keeps it from starting, and may retry.
+    Task<> StartBuiltInServerAsync();
     void ShowInvalidVersionMessage();
     Task<> DownloadData();
     /// Between two tries of a download: the player is told when the device cannot keep what arrives.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Apps/LocalBackend.h"
 #include "Base/Files.h"
 #include "Base/ScopeGuard.h"
 #include "Base/Text.h"
@@ -11,6 +12,7 @@
 #include "Game/Server/APIManager.h"
 #include "Platform/Http/InProcessHttp.h"
 #include "Platform/Prefs/Prefs.h"
+#include "Platform/Window/Display.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -110,6 +112,62 @@ TEST_F(StartUp, ASignInThatTheDeviceCannotKeepIsNotUsed) {
     game.Stop();
     game.Launch();
     EXPECT_EQ(WaitUntilSignedIn(), guest);
+}
+
+// The game program's own back end, which the driver's stands in for once it runs.
+TEST_F(StartUp, ABuiltInServerThatCannotStartSaysWhyAndStartsOnRetry) {
+    const fs::path folder = File("backend");
+    const fs::path marker = folder / (std::string(Backend::Server::kDataFileName) + ".marker");
+    const Backend::ServerOptions options{.DataDir = folder,
+                                         .AssetsDir = Display::ShippedAssets(),
+                                         .ClientId = "zorvala-dev",
+                                         .PasswordIterations = 1000};
+    std::optional<LocalBackend> backend;
+    std::optional<Backend::Server> another;
+    const auto newBackend = [&] { backend.emplace(options); };
+    newBackend();
+    game.BuiltInServerStarter = [&backend] { return backend->Start(); };
+    const std::string guest = NewGuest();
+    const ScopeGuard freeDisk([] { FullDisk::Free(); });
+    const std::string kept = Files::Read(marker).value();
+    const auto filesHeld = [&] {
+        std::map<std::string, std::string> held;
+        for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+            held[file.path().filename()] = Files::Read(file.path()).value_or("");
+        }
+        return held;
+    };
+
+    const struct {
+        const char* Name;
+        std::function<void()> Spoil, Mend;
+        std::string Says, Names;
+    } cases[] = {
+        {"a full device", [&] { FullDisk::Fill(game.DataDirectory()); }, [] { FullDisk::Free(); },
+         "Your device's storage is full, so the game cannot start", folder.string()},
+        {"a data file whose marker is lost", [&] { fs::remove(marker); }, [&] { Files::WriteAtomically(marker, kept); },
+         "saved progress is damaged", folder.string()},
+        {"a data file in use", [&] { another.emplace(options); }, [&] { another.reset(); }, "already running",
+         folder.string()},
+    };
+    for (const auto& each : cases) {
+        game.Stop();
+        newBackend();
+        each.Spoil();
+        const auto held = filesHeld();
+        game.Launch();
+        game.WaitForText(each.Says);
+        EXPECT_TRUE(game.Sees(each.Names)) << each.Name;
+        EXPECT_FALSE(game.IsOpen("PageAccountLogin")) << each.Name;
+        EXPECT_EQ(filesHeld(), held) << each.Name << ": nothing on disk is changed";
+        game.Tap("Retry");
+        game.Until("the dialogue to close", [&] { return !game.IsOpen("PageGenericDialogue"); });
+        game.WaitForText(each.Says);
+        EXPECT_EQ(filesHeld(), held) << each.Name << ": nothing on disk is changed";
+        each.Mend();
+        game.Tap("Retry");
+        EXPECT_EQ(WaitUntilSignedIn(), guest) << each.Name;
+    }
 }
 
 TEST_F(StartUp, ADamagedSealedStoreIsReadFromItsCopy) {

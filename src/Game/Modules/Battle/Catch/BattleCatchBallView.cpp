@@ -58,7 +58,6 @@ void BattleCatchBallView::StartFlight(float angle) {
 
 Task<> BattleCatchBallView::DropAsync() {
     Tween::KillAll(GetNode());
-    if (_dropSfx) _dropSfx->Play();
     return Tween::LocalMove(GetNode(), _groundTransformData.Position, _dropDuration, _dropEase).Wait();
 }
 
@@ -91,7 +90,6 @@ void BattleCatchBallView::PlayBeamVfx() {
 void BattleCatchBallView::PlayFailVfx() {
     Hide();
     Play(_failedVfx);
-    if (_failSfx) _failSfx->Play();
 }
 
 void BattleCatchBallView::DeclareFields(Fields& fields) {
@@ -120,8 +118,6 @@ void BattleCatchBallView::DeclareFields(Fields& fields) {
     fields.Optional("catch2Vfx", _catch2Vfx);
     fields.Optional("beamVfx", _beamVfx);
     fields.Required("shakeSfx", _shakeSfx);
-    fields.Optional("dropSfx", _dropSfx);
-    fields.Optional("failSfx", _failSfx);
 }
 
 void BattleCatchBallView::SetVisible(bool visible) {

@@ -58,7 +58,7 @@ private:
     int _shakeVibrato = 3;
 
     Ref<ParticleEmitter> _trail, _failedVfx, _catchVfx, _catch2Vfx, _beamVfx;
-    Ref<FeedbackPlayer> _shakeSfx, _dropSfx, _failSfx;
+    Ref<FeedbackPlayer> _shakeSfx;
 };
 
 }  // namespace Zorvala

@@ -2,7 +2,6 @@
 
 #include "Engine/Feedback/FeedbackPlayer.h"
 #include "Engine/Ui/Image.h"
-#include "Engine/Ui/Text.h"
 #include "Game/Common/Rewards/CollectResourceAnimation.h"
 #include "Game/Data/InstanceDungeon.h"
 #include "Game/Data/InstancePet.h"
@@ -26,7 +25,6 @@ void PageBattleSuccess::DeclareFields(Fields& fields) {
     fields.Required("homeButton", _homeButton);
     fields.Required("retryButton", _retryButton);
     fields.Required("petImage", _petImage);
-    fields.Required("petName", _petName);
     fields.Required("ballImage", _ballImage);
     fields.Required("ballAnimation", _ballAnimation);
     fields.Required("animation", _animation);
@@ -56,7 +54,6 @@ void PageBattleSuccess::TransitInStarted() {
 
 void PageBattleSuccess::ShowCatch(const PageBattleSuccessParam& result) {
     _petImage->SetSprite(result.Pet->IconAddress340());
-    _petName->SetText(result.Pet->Name());
 
     const RouletteOption& ball = *result.RouletteOption;
     if (ball.OptionItem) _ballImage->SetSprite(ball.OptionItem->LargeIcon);

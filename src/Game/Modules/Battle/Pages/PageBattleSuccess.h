@@ -13,7 +13,6 @@ class FeedbackPlayer;
 class Image;
 class InstanceDungeon;
 class InstancePet;
-class Text;
 struct RouletteOption;
 
 struct PageBattleSuccessParam {
@@ -47,7 +46,6 @@ private:
     Ref<ZorvalaButton> _homeButton;
     Ref<ZorvalaButton> _retryButton;
     Ref<Image> _petImage;
-    Ref<Text> _petName;
     Ref<Image> _ballImage;
     /// On the node that holds all of the catch.
     Ref<BaseAnimation> _ballAnimation;

@@ -110,7 +110,6 @@ void BattlePetView::DoEmote() {
 
 void BattlePetView::DoGetHit() {
     _animator->SetTrigger("GetHit");
-    TweenLook(&Material::OverlayBlend, 0.9f, 0, 0.25f, Ease::InQuad);
     Shake();
 }
 

@@ -86,6 +86,7 @@ Ref<InstanceResource> PageMiniGameMatchThree::GetNextResource() {
 }
 
 void PageMiniGameMatchThree::RandomClick() {
+    if (_lockClick) return;
     std::vector<Ref<FlipResourceIconView>> faceDown = _flipResourceIconViews;
     std::erase_if(faceDown, [](const auto& card) { return card->Clicked; });
     if (!faceDown.empty()) OnCardClicked(ListExtensions::RandomElement(faceDown)).Forget();

@@ -30,7 +30,6 @@ void PageMiniGameSpinWheel::DeclareFields(Fields& fields) {
     fields.Required("spinWheelView", _spinWheelView);
     fields.Required("pinPhysicController", _pinPhysicController);
     fields.Required("spinButton", _spinButton);
-    fields.Required("controls", _controls);
     fields.Required("spinCountLabel", _spinCountLabel);
     fields.Required("spinEndVfx", _spinEndVfx);
     fields.Required("lights", _lights);
@@ -65,7 +64,7 @@ void PageMiniGameSpinWheel::FillWheel() {
         for (const std::string& text : group->DGachaGroup()->RResources()) AddSlice(text);
     }
     for (const SGachaItem& item : Record().Resources) {
-        if (const WheelPrize slice = FindOrAddSlice(item.Resource)) _grantedResources.push_back({item, slice});
+        if (const WheelPrize slice = FindSlice(item.Resource)) _grantedResources.push_back({item, slice});
     }
     AddFillers();
 
@@ -77,16 +76,15 @@ void PageMiniGameSpinWheel::FillWheel() {
     _pinPhysicController->Simulate = true;
 }
 
-WheelPrize PageMiniGameSpinWheel::AddSlice(const std::string& resourceText) {
-    const Ref<InstanceResource> resource = InstanceResourceFactory::ParseResource(resourceText);
-    if (!resource) return nullptr;
-    return _allResources.emplace_back(MakeRef<MiniGameSpinWheelItemModel>(resource, resourceText));
+void PageMiniGameSpinWheel::AddSlice(const std::string& resourceText) {
+    if (const Ref<InstanceResource> resource = InstanceResourceFactory::ParseResource(resourceText))
+        _allResources.push_back(MakeRef<MiniGameSpinWheelItemModel>(resource, resourceText));
 }
 
-/// A prize that the pool lacks gets a slice of its own, so that it is shown like any other.
-WheelPrize PageMiniGameSpinWheel::FindOrAddSlice(const std::string& resourceText) {
+/// None when no slice of the pool holds the text: such a prize gets no spin.
+WheelPrize PageMiniGameSpinWheel::FindSlice(const std::string& resourceText) const {
     const auto found = std::ranges::find(_allResources, resourceText, &MiniGameSpinWheelItemModel::RawResource);
-    return found != _allResources.end() ? *found : AddSlice(resourceText);
+    return found != _allResources.end() ? *found : nullptr;
 }
 
 void PageMiniGameSpinWheel::AddFillers() {
@@ -120,11 +118,9 @@ Task<> PageMiniGameSpinWheel::OnSpinClickedAsync() {
     co_await Delay(RoundToInt(_spinDuration * 1000) - kBlinkLeadMs, Lifetime());
     co_await BlinkAsync();
     _sfxShowReward->Play();
-    _controls->SetActive(false);
     co_await RevealAsync(grant.Item, std::nullopt, InstancePlayer::Current()->TotalPetStar() - StarsStillHidden());
 
     if (SpinsLeft() == 0) co_return ClosePage();
-    _controls->SetActive(true);
     _spinButton->Button()->SetInteractable(true);
     AutoPlayAfter(kNextAutoSpinMs, {this, &PageMiniGameSpinWheel::OnSpinClickedAsync});
 }

@@ -26,8 +26,8 @@ private:
     };
 
     void FillWheel();
-    WheelPrize AddSlice(const std::string& resourceText);
-    WheelPrize FindOrAddSlice(const std::string& resourceText);
+    void AddSlice(const std::string& resourceText);
+    WheelPrize FindSlice(const std::string& resourceText) const;
     void AddFillers();
     int SpinsLeft() const { return static_cast<int>(_grantedResources.size()) - _currentIndex; }
     int StarsStillHidden() const;
@@ -38,8 +38,6 @@ private:
     Ref<MiniGameSpinWheelView> _spinWheelView;
     Ref<PinPhysicController> _pinPhysicController;
     Ref<ZorvalaButton> _spinButton;
-    /// The button and the count of spins, which give way to each prize as it is shown.
-    Ref<Node> _controls;
     Ref<Text> _spinCountLabel;
     Ref<ParticleEmitter> _spinEndVfx;
     Ref<Node> _lights;

@@ -62,6 +62,14 @@ TEST_F(BattlePetViewTest, TheDefeatedLookLastsUntilTheNextFighter) {
     EXPECT_FLOAT_EQ(Look().PixelateSize, Material::kUnpixelated);
 }
 
+TEST_F(BattlePetViewTest, AHitShakesTheFighterAndLeavesItsLookAlone) {
+    _view->DoGetHit();
+    for (int frame = 0; frame < 10; ++frame) {
+        game.Seconds(0.02f);
+        EXPECT_FLOAT_EQ(Look().OverlayBlend, 0) << frame;
+    }
+}
+
 TEST_F(BattlePetViewTest, StatusEffectsComeAndGoByTheirType) {
     _view->ShowStatusVfx(StatusEffectType::Frozen);
     _view->ShowStatusVfx(StatusEffectType::Poison);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace Zorvala {
+
+/// What keeps the server that comes with the game from starting.
+struct ServerTrouble {
+    enum class Kind {
+        /// The device has no room for the server's data.
+        NoRoom,
+        /// Another copy of the game, or another program, holds the data.
+        InUse,
+        /// The data is damaged, or saved progress may be lost with it, so the server will not start on it.
+        Refused,
+        Failed,
+    };
+
+    Kind Cause = Kind::Failed;
+    /// Where the server keeps its data.
+    std::string Folder;
+    /// What to move aside, for refused data, so that the server starts afresh or with what is left.
+    std::string Aside;
+    /// The server's own words.
+    std::string Detail;
+};
+
+/// The server that comes with the game and runs in its process where no other is named. The host provides it; the
+/// title page waits for it before the first request, and when it cannot start, tells the player why and starts it
+/// again on Retry. Nothing on disk is changed to make it start.
+class BuiltInServer {
+public:
+    /// Starts the server and gives the address where it listens.
+    using Starter = std::function<std::variant<std::string, ServerTrouble>()>;
+
+    explicit BuiltInServer(Starter starter) : _starter(std::move(starter)) {}
+
+    /// Starts it, unless it runs. That takes a moment, so a host may make the first start on a thread of its own,
+    /// beside the window's, before the game runs.
+    void Start();
+    /// Where it listens; empty while it does not run.
+    const std::string& Url() const { return _url; }
+    /// What kept the last start from succeeding.
+    const std::optional<ServerTrouble>& Trouble() const { return _trouble; }
+
+private:
+    Starter _starter;
+    std::string _url;
+    std::optional<ServerTrouble> _trouble;
+};
+
+}  // namespace Zorvala
