@@ -59,10 +59,10 @@ Task<> BattleController::RecordDoPreCatchRoulette(Step step) {
     const int stepsBefore = _battleRecord->StepCount();
     co_await DecideCatch(step->IsCatchRetry, catcherTypeId);
     _playback.Token().ThrowIfCancelled();
-    if (_battleRecord->StepCount() == stepsBefore) co_return ShowCatchError(step->IsCatchRetry);
-
     _battleRecord->NewPityChance = CatchPity();
     MainAppLog::Log(Format("Pity Chance {0} >> {1}", _battleRecord->OldPityChance, _battleRecord->NewPityChance));
+    if (_battleRecord->StepCount() == stepsBefore) co_return ShowCatchError(step->IsCatchRetry);
+
     DoNextRecordStep();
 }
 

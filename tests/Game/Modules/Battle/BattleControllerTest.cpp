@@ -1,6 +1,8 @@
 #include "Base/Text.h"
+#include "Engine/Animation/SpriteAnimator.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/Scenes.h"
+#include "Game/Common/Pets/PetViewUi.h"
 #include "Game/Data/InstanceMonsterTrial.h"
 #include "Game/Data/InstanceTrialMission.h"
 #include "Game/Data/SBattle.h"
@@ -9,6 +11,7 @@
 #include "Game/Modules/Battle/Pages/PageBattle.h"
 #include "Game/Modules/Battle/Roulette/BattleRouletteView.h"
 #include "Game/Modules/Battle/Rules/ServerCombatManager.h"
+#include "Game/Modules/Battle/Scene/BattlePetView.h"
 #include "Platform/Http/InProcessHttp.h"
 #include "Schema/Tables/DTrialMission.h"
 #include "Support/GameTest.h"
@@ -191,6 +194,33 @@ TEST_F(BattleControllerTest, APetDodgesTowardsTheArenasMiddleAndStaysInSight) {
     }
 }
 
+TEST_F(BattleControllerTest, ThePlayersPetOnThePageStrikesAndFlinchesWithTheOneOnTheStage) {
+    const auto battle = ChoosePet(Against(106));
+    const auto record = battle->StartCustomBattle();
+    for (const bool isPlayer : {true, false}) {
+        const auto blow = MakeRef<BattleAction>(ActionType::DoNormalAttack);
+        blow->IsPlayer = isPlayer;
+        blow->DamageValue = 10;
+        record->AddStep(blow);
+    }
+    record->AddStep(MakeRef<BattleAction>(ActionType::PlayerDead));
+
+    const auto animator =
+        battle->PageBattle()->PlayerPetViewUi()->BattlePetView()->GetNode()->GetComponentInChildren<SpriteAnimator>();
+    ASSERT_TRUE(animator);
+    std::vector<std::string> states;
+    battle->StartRecordPlayback();
+    game.Until("the defeat", [&] {
+        if (states.empty() || states.back() != animator->CurrentState()) states.push_back(animator->CurrentState());
+        const auto stack = game.PageStack();
+        return std::ranges::find(stack, "PageBattleDefeated") != stack.end();
+    });
+    const auto seen = [&](const std::string& state) { return std::ranges::find(states, state) != states.end(); };
+    EXPECT_TRUE(seen("Attack")) << Join(states, ", ");
+    EXPECT_TRUE(seen("GetHit")) << Join(states, ", ");
+    EXPECT_LT(std::ranges::find(states, "Attack"), std::ranges::find(states, "GetHit")) << Join(states, ", ");
+}
+
 TEST_F(BattleControllerTest, AutoSwitchedOnWhileAWheelWaitsSpinsOnlyTheWheelsAfterIt) {
     const auto battle = ChoosePet(Against(106));
     battle->SetAuto(false);
@@ -252,10 +282,14 @@ TEST_F(BattleControllerTest, AFailedThrowCanBeMadeAgainWithABallThatIsNotOnTheWh
     battle->StartRecordPlayback();
 
     DropRequests(true);
+    game.ForgetLog();
     game.Tap("catch");
     game.WaitForText("could not be thrown");
     DropRequests(false);
     game.TakeErrors();
+    EXPECT_TRUE(std::ranges::any_of(game.Log().OtherLines(), [](const std::string& line) {
+        return line.find("Pity Chance") != std::string::npos;
+    })) << "the chance is read again after an unanswered throw too";
 
     battle->SetFakeCatch(true, false, 1, static_cast<int>(Rarity::Mystic3));
     game.Tap("Throw Again");

@@ -72,5 +72,39 @@ TEST_F(AutoRollTest, ASummonThatEndsAHoldRollsOnce) {
     EXPECT_EQ(ServerCount(game, ItemType::GachaponToken), 10 - machine->CurrentRollMultiplier());
 }
 
+// The roll that earned a star quest is still being shown: only a running roll holds the next automatic one back.
+TEST_F(AutoRollTest, WhatFollowsARollDoesNotHoldTheNextAutomaticRollBack) {
+    game.Stop();
+    const UserLoginResponse account = game.Server().CreateGuest("Learner");
+    game.Server().Edit(*account.UserUid, [](Backend::Play& play) {
+        Backend::Staging::SkipTutorial(play);
+        Backend::Staging::ReachStars(play, 26);
+        Backend::Staging::ClaimStarQuests(play);
+        Backend::Staging::SetItem(play, ItemType::GachaponToken, 10);
+        Backend::Staging::ForceDrop(play, "2:206:1");  // Five stars: a quest, and no milestone.
+        Backend::Staging::ForceDrop(play, "1:1:100");
+    });
+    game.EnterLobby(account);
+    const Ref<GachaponController> machine = GachaponController::Instance();
+    game.Tap("roll");
+    game.Until("the star quest", [&] {
+        if (game.FindButton("collect")) game.Tap("collect");
+        return game.IsOpen("PageStarQuestAnimation");
+    });
+    ASSERT_TRUE(machine->IsFinishingRoll());
+    machine->SetAutoRoll(true, false);
+    machine->CheckAutoRoll();
+    game.Until("the next roll", [&] { return machine->IsRolling(); }, 3);
+    machine->SetAutoRoll(false, true);
+    game.Until("both rolls to end", [&] {
+        for (const char* button : {"collect", "continue"}) {
+            if (const Ref<Node> found = game.FindButton(button)) game.Tap(found);
+        }
+        game.Frames(5);
+        return !machine->IsBusy() && PageManager::Instance().IsIdle();
+    });
+    EXPECT_EQ(ServerCount(game, ItemType::GachaponToken), 10 - 2 * machine->CurrentRollMultiplier());
+}
+
 }  // namespace
 }  // namespace Zorvala
