@@ -331,6 +331,50 @@ TEST_F(AccountsTest, AValidatedCopyOfAGuestsAccessTokenCannotTakeTheAccount) {
     EXPECT_TRUE(me.Accepted("GET"));
 }
 
+// A device signed in since the address moved that moves it again must not make itself one signed in before the move.
+TEST_F(AccountsTest, AnAddressMovedAgainBySomeoneWhoTookItStillGoesBackToTheOwner) {
+    Client ann(server, SignUp());
+    const std::string leaked = *ann.Login.AccessToken;
+    now = now.AddMinutes(1);
+    MoveAddress(leaked, "eve@example.com");
+    const std::string mailed = MailedPassword("eve@example.com");
+    const Login eve = Post("POST /Auth/email/login", "email=eve@example.com&pass=" + mailed);
+    ASSERT_TRUE(eve.IsOk());
+    EXPECT_EQ(ChangePassword(*eve.Value->AccessToken, mailed, "eve"), ReasonCode::Ok);
+    now = now.AddMinutes(1);
+    MoveAddress(*eve.Value->AccessToken, "eve@example.org");
+
+    now = now.AddMinutes(1);
+    ann.Login = Refresh(*ann.Login.RefreshToken).Value.value();
+    MoveAddress(*ann.Login.AccessToken, "ann@example.com");
+    EXPECT_EQ(LogIn("eve"), ReasonCode::BadAuth);
+    EXPECT_FALSE(Refreshes(*eve.Value->RefreshToken));
+    EXPECT_EQ(LogIn("old"), ReasonCode::Ok);
+    EXPECT_TRUE(ann.Accepted("GET"));
+}
+
+// Copies of copies stand for the device whose token was shown first, and end with that token.
+TEST_F(AccountsTest, ValidatedCopiesOfValidatedTokensEndWithTheFirstToken) {
+    Client ann(server, SignUp());
+    now = now.AddMinutes(1);
+    const Login first = Post("POST /Auth/token/validate", "accessToken=" + *ann.Login.AccessToken);
+    ASSERT_TRUE(first.IsOk());
+    const Login second = Post("POST /Auth/token/validate", "accessToken=" + *first.Value->AccessToken);
+    ASSERT_TRUE(second.IsOk());
+    const Login third = Refresh(*second.Value->RefreshToken);
+    ASSERT_TRUE(third.IsOk());
+    // The copy signs out the others, but not the device it stands for.
+    EXPECT_EQ(ChangePassword(*third.Value->AccessToken, Crypto::Md5Hex("old"), "eve"), ReasonCode::Ok);
+    EXPECT_TRUE(ann.Accepted("GET"));
+
+    ann.Login = Refresh(*ann.Login.RefreshToken).Value.value();
+    EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, Crypto::Md5Hex("eve"), "new"), ReasonCode::Ok);
+    EXPECT_FALSE(Refreshes(*third.Value->RefreshToken));
+    EXPECT_NE(ReasonOf("GET /Auth/email", "", *third.Value->AccessToken), ReasonCode::Ok);
+    EXPECT_NE(Post("POST /Auth/token/validate", "accessToken=" + *third.Value->AccessToken).Reason, ReasonCode::Ok);
+    EXPECT_TRUE(ann.Accepted("GET"));
+}
+
 TEST_F(AccountsTest, AValidatedTokenKeepsItsDevicesWrongPasswords) {
     constexpr const char* kWait = "Too many wrong passwords. Please wait a little before trying again.";
     const Client ann(server, SignUp());

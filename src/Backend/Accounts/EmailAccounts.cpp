@@ -291,8 +291,16 @@ void ConfirmChange(SignedInCall& call) {
     const std::string oldAddress = std::exchange(call.Own.Email, FreeAddress(call));
     call.Own.NewEmail.reset();
     call.Own.NewPassword.reset();
-    call.Own.AddressChangedAt = call.Now;
-    call.Own.PasswordHashBeforeMove = call.Own.PasswordHash;
+    // A device signed in since the last move, moving it again, would otherwise count as signed in before the move:
+    // whoever moved the address could sign in where it went and move it once more, and keep the account with the
+    // password they set. So the devices signed in before the last move keep their standing as long as one is left.
+    const std::optional<DateTime>& moved = call.Own.AddressChangedAt;
+    const bool keepsStanding = moved && !SignedInBeforeMove(call, call.Own, call.SessionKey) &&
+                               Sessions::AnySignedInBefore(call, call.Own.Uid, *moved);
+    if (!keepsStanding) {
+        call.Own.AddressChangedAt = call.Now;
+        call.Own.PasswordHashBeforeMove = call.Own.PasswordHash;
+    }
     call.Letters.push_back(
         {oldAddress, "Your Zorvala account has a new address. If you did not ask for it, change it back in the game",
          call.Own.Email});

@@ -223,6 +223,12 @@ const Session& Authenticate(Call& call) {
     return SessionOf(call, Bearer(call));
 }
 
+bool AnySignedInBefore(const Call& call, const std::string& userUid, DateTime time) {
+    return std::ranges::any_of(call.Data.Sessions.All(), [&](const Session& each) {
+        return each.UserUid == userUid && each.SignedInAt < time && !HasEnded(call, each);
+    });
+}
+
 void RequireClientId(const Call& call) {
     Require(Crypto::SecretsEqual(Bearer(call), call.Options.ClientId), "This client is not known to the server.",
             ReasonCode::InvalidXApiKey);

@@ -18,6 +18,8 @@ const Session& Authenticate(Call& call);
 /// the token's session.
 const std::string& StandsFor(const Session& session);
 void RequireClientId(const Call& call);
+/// Whether a device of the player that was signed in before `time` is still signed in.
+bool AnySignedInBefore(const Call& call, const std::string& userUid, DateTime time);
 
 /// Lets the other access tokens of the request's session run out now, so that the device has to refresh its sign-in
 /// and one that was copied off it stops working.
