@@ -68,7 +68,8 @@ TEST_F(AutoRollTest, ASummonThatEndsAHoldRollsOnce) {
     game.Seconds(0.3f);
     const auto releasedBefore = releases();
     machine->ReleaseAndSummon();
-    EXPECT_EQ(releases(), releasedBefore) << "the hold ends in its roll, without the bounce of a hold that rolls nothing";
+    EXPECT_EQ(releases(), releasedBefore)
+        << "the hold ends in its roll, without the bounce of a hold that rolls nothing";
     game.Until("the roll to end", [&] {
         if (game.FindButton("collect")) game.Tap("collect");
         return !machine->IsBusy() && PageManager::Instance().IsIdle();
