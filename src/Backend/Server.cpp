@@ -84,7 +84,7 @@ HttpResponse Server::Handle(const HttpRequest& request) {
 
 void Server::Transact(const HttpRequest& request, const std::function<void(Call&)>& work) {
     SlowWork slowWork;
-    while (!TryTransact(request, work, slowWork)) _slowWorkGate.Run([&] { slowWork.DoPending(); });
+    while (!TryTransact(request, work, slowWork)) _slowWorkGate.Run(request.Peer, [&] { slowWork.DoPending(); });
 }
 
 bool Server::TryTransact(const HttpRequest& request, const std::function<void(Call&)>& work, SlowWork& slowWork) {

@@ -23,21 +23,31 @@ size_t SlowWorkGate::Waiting() {
     return kWaitingForEach * AtOnce();
 }
 
-void SlowWorkGate::Run(const std::function<void()>& work) {
+size_t SlowWorkGate::PerAddress() {
+    return std::max<size_t>(1, (AtOnce() + Waiting()) / 4);
+}
+
+void SlowWorkGate::Run(const std::string& peer, const std::function<void()>& work) {
     {
         std::unique_lock lock(_mutex);
-        if (_running >= AtOnce()) {
-            Require(_queued < Waiting(), "The server is busy signing players in. Please try again in a moment.");
+        const bool mustWait = _running >= AtOnce();
+        const auto held = _held.find(peer);
+        const bool holdsItsShare = held != _held.end() && held->second >= PerAddress();
+        Require(!mustWait || (_queued < Waiting() && !holdsItsShare),
+                "The server is busy signing players in. Please try again in a moment.");
+        ++_held[peer];
+        if (mustWait) {
             ++_queued;
             _turn.wait(lock, [this] { return _running < AtOnce(); });
             --_queued;
         }
         ++_running;
     }
-    const auto leave = [this] {
+    const auto leave = [this, &peer] {
         {
             const std::scoped_lock lock(_mutex);
             --_running;
+            if (--_held[peer] == 0) _held.erase(peer);
         }
         _turn.notify_one();
     };

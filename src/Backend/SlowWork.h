@@ -34,22 +34,27 @@ private:
 };
 
 /// Lets a few pieces of slow work run at once, and a few more wait for their turn, so that a storm of sign-ins cannot
-/// take the processors from everyone else's requests. Work beyond those is refused at once.
+/// take the processors from everyone else's requests. Work beyond those is refused at once, and so is work from an
+/// address that holds its share of the places already, so that a storm from one address leaves room for the others.
 class SlowWorkGate {
 public:
     /// How many run at once: a quarter of the processors, and at least one.
     static size_t AtOnce();
     /// How many may wait for their turn besides.
     static size_t Waiting();
+    /// How many of those places, running and waiting, one address may hold once none is free to run: a quarter.
+    static size_t PerAddress();
 
-    /// Runs `work` once its turn has come, on this thread.
-    void Run(const std::function<void()>& work);
+    /// Runs `work` for the address `peer` once its turn has come, on this thread.
+    void Run(const std::string& peer, const std::function<void()>& work);
 
 private:
     std::mutex _mutex;
     std::condition_variable _turn;
     size_t _running = 0;
     size_t _queued = 0;
+    /// The places that each address holds.
+    std::map<std::string, size_t> _held;
 };
 
 }  // namespace Zorvala::Backend

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <latch>
 #include <thread>
 
 #include "Backend/BackendTest.h"
+#include "Backend/Refusal.h"
+#include "Backend/SlowWork.h"
 #include "Base/Crypto.h"
 #include "Base/Text.h"
 
@@ -83,6 +86,45 @@ TEST_F(BackendTest, ASignInStormWaitsItsTurnOrIsTurnedAwayWhileOthersPlay) {
     EXPECT_GT(signedIn, SlowWorkGate::AtOnce());
     EXPECT_GT(turnedAway, 0);
     EXPECT_EQ(signedIn + turnedAway, storm);
+}
+
+TEST(SlowWorkGateTest, AStormFromOneAddressLeavesOthersTheirTurn) {
+    SlowWorkGate gate;
+    std::latch release(1);
+    std::atomic<size_t> refused = 0;
+    // As many as the gate can run and keep waiting, all from one address.
+    const size_t storm = SlowWorkGate::AtOnce() + SlowWorkGate::Waiting();
+    std::vector<std::jthread> stormers;
+    for (size_t i = 0; i < storm; ++i) {
+        stormers.emplace_back([&] {
+            try {
+                gate.Run("10.0.0.1", [&] { release.wait(); });
+            } catch (const Refusal&) {
+                ++refused;
+            }
+        });
+    }
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (refused < storm - SlowWorkGate::PerAddress() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(refused, storm - SlowWorkGate::PerAddress());
+
+    std::atomic<bool> ran = false;
+    std::atomic<bool> turnedAway = false;
+    std::jthread other([&] {
+        try {
+            gate.Run("10.0.0.2", [&] { ran = true; });
+        } catch (const Refusal&) {
+            turnedAway = true;
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(turnedAway) << "another address waits for its turn";
+    release.count_down();
+    stormers.clear();
+    other.join();
+    EXPECT_TRUE(ran);
 }
 
 }  // namespace

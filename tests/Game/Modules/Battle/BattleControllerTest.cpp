@@ -1,6 +1,8 @@
 #include "Base/Text.h"
+#include "Engine/Animation/SpriteAnimator.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/Scenes.h"
+#include "Game/Common/Pets/PetViewUi.h"
 #include "Game/Data/InstanceMonsterTrial.h"
 #include "Game/Data/InstanceTrialMission.h"
 #include "Game/Data/SBattle.h"
@@ -9,6 +11,7 @@
 #include "Game/Modules/Battle/Pages/PageBattle.h"
 #include "Game/Modules/Battle/Roulette/BattleRouletteView.h"
 #include "Game/Modules/Battle/Rules/ServerCombatManager.h"
+#include "Game/Modules/Battle/Scene/BattlePetView.h"
 #include "Platform/Http/InProcessHttp.h"
 #include "Schema/Tables/DTrialMission.h"
 #include "Support/GameTest.h"
@@ -189,6 +192,33 @@ TEST_F(BattleControllerTest, APetDodgesTowardsTheArenasMiddleAndStaysInSight) {
         EXPECT_LT(nearest[i], std::abs(homes[i]) - 0.5f) << "pet " << i;
         EXPECT_FLOAT_EQ(farthest[i], std::abs(homes[i])) << "pet " << i;
     }
+}
+
+TEST_F(BattleControllerTest, ThePlayersPetOnThePageStrikesAndFlinchesWithTheOneOnTheStage) {
+    const auto battle = ChoosePet(Against(106));
+    const auto record = battle->StartCustomBattle();
+    for (const bool isPlayer : {true, false}) {
+        const auto blow = MakeRef<BattleAction>(ActionType::DoNormalAttack);
+        blow->IsPlayer = isPlayer;
+        blow->DamageValue = 10;
+        record->AddStep(blow);
+    }
+    record->AddStep(MakeRef<BattleAction>(ActionType::PlayerDead));
+
+    const auto animator =
+        battle->PageBattle()->PlayerPetViewUi()->BattlePetView()->GetNode()->GetComponentInChildren<SpriteAnimator>();
+    ASSERT_TRUE(animator);
+    std::vector<std::string> states;
+    battle->StartRecordPlayback();
+    game.Until("the defeat", [&] {
+        if (states.empty() || states.back() != animator->CurrentState()) states.push_back(animator->CurrentState());
+        const auto stack = game.PageStack();
+        return std::ranges::find(stack, "PageBattleDefeated") != stack.end();
+    });
+    const auto seen = [&](const std::string& state) { return std::ranges::find(states, state) != states.end(); };
+    EXPECT_TRUE(seen("Attack")) << Join(states, ", ");
+    EXPECT_TRUE(seen("GetHit")) << Join(states, ", ");
+    EXPECT_LT(std::ranges::find(states, "Attack"), std::ranges::find(states, "GetHit")) << Join(states, ", ");
 }
 
 TEST_F(BattleControllerTest, AutoSwitchedOnWhileAWheelWaitsSpinsOnlyTheWheelsAfterIt) {
