@@ -422,6 +422,8 @@ TEST_F(DurabilityTest, AFileThatHasHadAMarkerStartsOnlyWithItsOwn) {
                         restarted.Edit(guest, [](Play&) {});
                         ++kept;
                     } catch (const Refusal&) {
+                        // A guest that the file no longer holds.
+                        continue;
                     }
                 }
             } catch (const std::runtime_error& refused) {
