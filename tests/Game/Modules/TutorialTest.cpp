@@ -11,6 +11,7 @@
 #include "Engine/Ui/Graphic.h"
 #include "Game/Common/Rewards/PageCollectPet.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Battle/Rules/ServerCombatManager.h"
@@ -137,6 +138,25 @@ TEST(FirstRunTest, TheWordsOnTheFirstPetStandWhereTheyShouldAndCoverNothingOfIt)
                 const Rect covered = spoken.Intersection(DrawnRect(page->GetNode()->Find(shown)));
                 EXPECT_TRUE(covered.Empty()) << shown << " under the words by " << covered.Height();
             }
+        }
+        game.Stop();
+    }
+}
+
+TEST(FirstRunTest, OutsideItAReceivedPetsStarsAndPowerStandJustUnderItsName) {
+    for (const int height : {960, 1200}) {
+        SCOPED_TRACE(height);
+        Driver game({.Window = {.Width = 540, .Height = height, .Offscreen = true}});
+        game.EnterLobby();
+        PageOpening::OpenPage<PageCollectPet>({.Pet = InstanceResourceFactory::CreatePet(1), .IsNew = true},
+                                              PageLayer::Overlay);
+        {
+            const auto page = game.WaitForPage<PageCollectPet>();
+            game.Settle();
+            const Rect name = DrawnRect(page->GetNode()->Find("name"));
+            const Rect stars = DrawnRect(page->GetNode()->Find("stars"));
+            EXPECT_GT(name.Min.Y, stars.Max.Y);
+            EXPECT_LT(name.Min.Y - stars.Max.Y, name.Height() / 2) << "the stars stand apart from the name";
         }
         game.Stop();
     }
