@@ -117,6 +117,9 @@ ZORVALA_JOURNEY(StarQuestGold, "star-quest-gold") {
         ExpectShownGoldWithin(game, before);
         game.Frames(1);
     }
+    // Behind the page, which stays until it is closed, the HUD has taken the new total.
+    game.Expect(game.IsOpen("PageStarQuestAnimation"), "the quest's page to wait for the player");
+    ExpectHudInStep(game);
     game.Tap("continue");
     game.WaitUntilGone("PageStarQuestAnimation");
     ExpectHudInStep(game);

@@ -39,8 +39,9 @@ void ExpectGain(Driver& game, ItemType item, int64_t gain, const std::function<v
     game.Expect(ServerCount(game, item) == before + gain, "a change of " + std::to_string(gain), place);
 }
 
-/// The offers pass behind the awning, so that the straight edge where they are cut off stays hidden, and at the top of
-/// the list the first header stands whole below the awning's lowest point.
+/// The offers pass behind the awning, so that the straight edge where they are cut off stays hidden. Wherever the list
+/// has come to rest, here where the page scrolled itself to the last offer bought, no header is cut by the awning's
+/// lowest point; at the top of the list the first header stands whole below it.
 void ExpectTheAwningToHideTheOffersEdge(Driver& game) {
     const Ref<Node> page = game.WaitForPage("PageShopIap").As<Component>()->GetNode();
     const Rect awning = page->Find("awning")->WorldRect();
@@ -50,6 +51,22 @@ void ExpectTheAwningToHideTheOffersEdge(Driver& game) {
                                                                 std::to_string(static_cast<int>(edge - awning.Min.Y)) +
                                                                 " above its lowest point");
     const Ref<ScrollView> scroll = offers->GetComponent<ScrollView>();
+    game.Expect(scroll->Offset() > 0, "the page to have scrolled itself down to the offer bought");
+    const auto cutHeaders = [&] {
+        int cut = 0;
+        const auto walk = [&](const auto& self, const Ref<Node>& parent) -> void {
+            for (const Ref<Node>& child : parent->Children()) {
+                if (!child->IsActive()) continue;
+                const Rect rect = child->WorldRect();
+                const bool isHeader = child->Name() == "section" || child->Name() == "gemsTitle";
+                if (isHeader && rect.Max.Y > awning.Min.Y && rect.Min.Y < edge) ++cut;
+                self(self, child);
+            }
+        };
+        walk(walk, scroll->Content());
+        return cut;
+    };
+    game.Expect(cutHeaders() == 0, "no header left half under the awning where the page came to rest");
     scroll->SetOffset(0);
     game.Settle();
     game.Shot("top");

@@ -191,6 +191,10 @@ ZORVALA_JOURNEY(FirstRun, "first-run") {
     game.Settle();
     game.Shot("lobby");
     game.Expect(!InitialTutorialPlayer::Instance(), "the tutorial to have ended");
+    for (const char* tab : {"tasks", "social", "collection", "trials"}) {
+        const Ref<Node> lock = MainCanvas()->MainMenuView->GetNode()->Find(tab)->Find("lock");
+        game.Expect(lock && lock->IsActiveInHierarchy(), std::string("a lock on the locked tab ") + tab);
+    }
     game.Stop();
 
     game.Launch();

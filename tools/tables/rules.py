@@ -40,6 +40,10 @@ RISING = [
     ("EventLeaderboard", "IPositionRequirement", "IEventLeaderboardId"),
 ]
 
+# The game's own texts spell as American English does; these British forms are the ones that once crept into ours.
+AMERICAN_SPELLINGS = {"colour": "color", "defence": "defense", "neighbour": "neighbor", "centre": "center",
+                      "favourite": "favorite", "honour": "honor", "armour": "armor", "grey": "gray"}
+
 CONFIG_FORMS = {"RollMultiplier": r"\d+(\|\d+)*", "LikeReward": r"\d+:\d+:\d+", "CatchPityRatio": r"\d+(\.\d+)?",
                 "CatchPityCap": r"\d+(\.\d+)?"}
 
@@ -247,5 +251,16 @@ def vip_bonuses(db):
             yield row.fault("SData", "needs the number of an item")
 
 
+def spellings(db):
+    """Every text of the rows is spelt one way, as the texts that the game is given are."""
+    british = re.compile(r"\b(" + "|".join(AMERICAN_SPELLINGS) + ")", re.IGNORECASE)
+    for table in db.schema.tables:
+        for row in db[table]:
+            for column, value in row.values.items():
+                if isinstance(value, str) and (found := british.search(value)):
+                    american = AMERICAN_SPELLINGS[found[1].lower()]
+                    yield row.fault(column, f"'{found[1]}' is spelt '{american}' in the game's texts")
+
+
 CHECKS = (empty_cells, rising_columns, configuration, machines, pools, pets, fusion, mini_games, wheels, skills,
-          generators, star_quests, battle_modes, vip_bonuses)
+          generators, star_quests, battle_modes, vip_bonuses, spellings)

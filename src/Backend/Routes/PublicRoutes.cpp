@@ -13,7 +13,7 @@ constexpr const char* kPrivacy =
     "<p>Zorvala keeps your progress, your display name and, if you give one, your e-mail address in the data folder of "
     "this server. Passwords and tokens are stored only as hashes. The network address from which a wrong password was "
     "sent is kept for a day.</p>"
-    "<p>A picture that you offer for a fusion is read for its colours and then forgotten.</p>"
+    "<p>A picture that you offer for a fusion is read for its colors and then forgotten.</p>"
     "<p>This server passes nothing on to anyone. To erase everything that it knows, delete its data folder.</p>";
 
 constexpr const char* kSupport =

@@ -1,5 +1,6 @@
 #include "Engine/Ui/ScrollView.h"
 
+#include "Base/ScopeGuard.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Ui/Clip.h"
 #include "Engine/Ui/LayoutGroup.h"
@@ -8,6 +9,10 @@ namespace Zorvala {
 namespace {
 
 constexpr float kWheelStep = 140;
+/// How long the content takes to settle with a cut node whole.
+constexpr float kKeepWholeSeconds = 0.15f;
+/// Closer than this to the covered band counts as clear of it.
+constexpr float kKeepWholeTolerance = 0.5f;
 
 float SmoothStep(float t) {
     return t * t * (3 - 2 * t);
@@ -33,6 +38,8 @@ void ScrollView::SetNormalizedPosition(float position) {
 }
 
 Task<> ScrollView::GlideTo(float offset, float seconds) {
+    ++_glides;
+    const ScopeGuard ended([this] { --_glides; });
     SetOffset(Offset());
     const int takeover = _takeovers;
     const float from = Offset();
@@ -53,6 +60,8 @@ void ScrollView::DeclareFields(Fields& fields) {
     fields.Optional("fade", _fade);
     fields.Optional("most", _most);
     fields.Optional("least", _least);
+    fields.Optional("covered", _covered);
+    fields.Optional("keepWhole", _keepWhole);
 }
 
 bool ScrollView::AcceptsDrag(Vec2 direction) const {
@@ -118,10 +127,44 @@ void ScrollView::OnChildrenChanged() {
 
 void ScrollView::LateUpdate() {
     _motion.Step(Time::Delta());
-    if (Offset() != _shownOffset) Sync();
+    if (Offset() != _shownOffset) {
+        Sync();
+        _restChecked = false;
+    } else if (!_restChecked && _glides == 0 && !_motion.IsHeld() && Velocity() == 0) {
+        _restChecked = true;
+        KeepWholeAtRest();
+    }
+}
+
+void ScrollView::KeepWholeAtRest() {
+    if (_keepWhole.empty() || _horizontal || !_content) return;
+    std::vector<Ref<Node>> kept;
+    const auto collect = [&](const auto& self, const Ref<Node>& parent) -> void {
+        for (const Ref<Node>& child : parent->Children()) {
+            if (!child->IsActive()) continue;
+            if (std::ranges::find(_keepWhole, child->Name()) != _keepWhole.end()) kept.push_back(child);
+            self(self, child);
+        }
+    };
+    collect(collect, _content);
+
+    const float top = GetNode()->LocalRect().Max.Y;
+    float move = 0;
+    for (const Ref<Node>& node : kept) {
+        const Rect rect = node->WorldRect();
+        // Its edges as distances down from the top of the view.
+        const float start = top - GetNode()->InverseTransformPoint({rect.Min.X, rect.Max.Y, 0}).Y;
+        const float end = top - GetNode()->InverseTransformPoint({rect.Min.X, rect.Min.Y, 0}).Y;
+        if (start >= _covered - kKeepWholeTolerance || end <= kKeepWholeTolerance) continue;
+        // Back until it stands whole below the band.
+        move = start - _covered;
+        break;
+    }
+    if (move != 0) GlideTo(Offset() + move, kKeepWholeSeconds).Forget();
 }
 
 void ScrollView::JumpTo(float offset) {
+    _restChecked = false;
     _motion.JumpTo(offset);
     Sync();
 }

@@ -64,6 +64,8 @@ private:
     void FadeEdges();
     void FollowContent();
     float FingerPosition(Vec2 worldPoint) const;
+    /// Once the content has come to rest, moves it so that no node named in `_keepWhole` is cut by the covered band.
+    void KeepWholeAtRest();
 
     bool _horizontal = false;
     bool _draggable = true;
@@ -79,6 +81,14 @@ private:
     float _finger = 0;
     /// Counts everything that takes the content over; a glide stops when it changes.
     int _takeovers = 0;
+    /// How far in from the top something is drawn over the view, such as an awning whose lower edge the content
+    /// passes behind. Vertical views only.
+    float _covered = 0;
+    /// The names of nodes in the content, such as section headers, that never come to rest half under the covered
+    /// band: content that stops with one of them cut settles back until it stands whole below the band.
+    std::vector<std::string> _keepWhole;
+    bool _restChecked = true;
+    int _glides = 0;
 };
 
 }  // namespace Zorvala

@@ -57,6 +57,10 @@ Task<> PageTransition::PlayOut(const Ref<Node>& page) const {
     return _animation ? _animation->TransitOutAsync() : PlayStock(page, _stock, false);
 }
 
+void PageTransition::Conceal(const Ref<Node>& page) const {
+    if (!_animation && _stock != StockTransition::None) page->GetOrAddComponent<CanvasGroup>()->SetAlpha(0);
+}
+
 void ReadField(const FieldValue& value, PageTransition& field) {
     if (value.Text().starts_with('#')) {
         ReadField(value, field._animation);

@@ -14,6 +14,9 @@ class PageTransition {
 public:
     Task<> PlayIn(const Ref<Node>& page) const;
     Task<> PlayOut(const Ref<Node>& page) const;
+    /// Puts a stock transition's page where its way in starts, for a page that gets ready before it plays in; an
+    /// animation starts from its own out state.
+    void Conceal(const Ref<Node>& page) const;
     /// None for a stock transition.
     const Ref<BaseAnimation>& Animation() const { return _animation; }
 

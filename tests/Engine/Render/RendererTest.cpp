@@ -103,6 +103,28 @@ TEST_F(RendererTest, ShowsARunTimePictureUprightAndHitsOnlyItsOpaquePart) {
     EXPECT_FALSE(image->Contains({190, 190}));
 }
 
+// A backdrop covers the whole screen behind everything while its node is active, and going away it takes down only
+// its own picture, not one that a scene loaded since has put up.
+TEST_F(RendererTest, ABackdropCoversTheScreenBehindTheCanvasesWhileItIsActive) {
+    Renderer& renderer = World::Get<Renderer>();
+    const Ref<Node> backdrop = Build(R"(<Node><With.Backdrop sprite="white"/></Node>)");
+    Show(R"(<Image color="#0000FF" size="40"/>)");
+    Shoot();
+    ExpectColor({0, 0}, kBlue);
+    ExpectColor({0, 400}, kWhite);
+
+    backdrop->SetActive(false);
+    EXPECT_FALSE(renderer.Backdrop());
+    Shoot();
+    ExpectColor({0, 400}, kBlack);
+
+    backdrop->SetActive(true);
+    const Ref<Sprite> other = Sprite::FromPicture(Picture(4, 4));
+    renderer.SetBackdrop(other);
+    backdrop->Destroy();
+    EXPECT_EQ(renderer.Backdrop(), other);
+}
+
 TEST_F(RendererTest, SortsTheWorldByDistanceAndDrawsCanvasesOverIt) {
     const Ref<Node> world = Build(R"(
         <Node>

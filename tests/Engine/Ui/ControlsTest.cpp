@@ -80,6 +80,31 @@ TEST_F(ControlsTest, AGlideEndsAtItsTargetOrWhenItIsCutShort) {
     EXPECT_TRUE(orphaned.IsDone());
 }
 
+// Something drawn over the top 60 of the view: a header never rests half under it, however the content got there.
+TEST_F(ControlsTest, ContentComesToRestWithAKeptHeaderWholeBelowTheCoveredBand) {
+    Open(R"(<ScrollView id="view" size="600" covered="60" keepWhole="head">
+              <Node id="long" size="600 3000"><Node id="head" anchor="top-fill" height="72" pos="0 -400"/></Node>
+            </ScrollView>)");
+    const auto view = Get<ScrollView>("view");
+    // The header stands 400 down the content, so at an offset of 340 its top meets the band's lower edge.
+    const struct {
+        float Offset, Rest;
+    } cases[] = {{370, 340}, {460, 340}, {341, 340}, {300, 300}, {340, 340}, {480, 480}, {1000, 1000}};
+    for (const auto& each : cases) {
+        view->SetOffset(each.Offset);
+        Seconds(0.5f);
+        EXPECT_FLOAT_EQ(view->Offset(), each.Rest) << each.Offset;
+    }
+
+    view->SetOffset(0);
+    Drag({0, -200}, {0, 170});
+    Frames(30);
+    EXPECT_FLOAT_EQ(view->Offset(), 370) << "held content is left where the finger has it";
+    Release({0, 170});
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(view->Offset(), 340);
+}
+
 TEST_F(ControlsTest, ASliderFollowsTheFingerAndReportsOnlyChanges) {
     Open(R"(<Slider id="slider" width="480" max="10"/>)");
     const auto slider = Get<Slider>("slider");

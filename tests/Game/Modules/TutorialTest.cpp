@@ -5,9 +5,13 @@
 #include "Engine/Animation/ClipDecoder.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Audio/AudioDevice.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Graphic.h"
 #include "Game/Common/Rewards/PageCollectPet.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Battle/Rules/ServerCombatManager.h"
@@ -19,6 +23,7 @@
 #include "Game/Modules/Tutorial/DailyDungeonTutorialPlayer.h"
 #include "Game/Modules/Tutorial/Pages/PageCompactRobotDialogue.h"
 #include "Game/Modules/Tutorial/Pages/PageMaskedPointer.h"
+#include "Game/Modules/Tutorial/Pages/PageRollTutorialV2.h"
 #include "Game/Modules/Tutorial/RollModeTutorialPlayers.h"
 #include "Platform/Window/Display.h"
 #include "Support/GameTest.h"
@@ -138,6 +143,25 @@ TEST(FirstRunTest, TheWordsOnTheFirstPetStandWhereTheyShouldAndCoverNothingOfIt)
     }
 }
 
+TEST(FirstRunTest, OutsideItAReceivedPetsStarsAndPowerStandJustUnderItsName) {
+    for (const int height : {960, 1200}) {
+        SCOPED_TRACE(height);
+        Driver game({.Window = {.Width = 540, .Height = height, .Offscreen = true}});
+        game.EnterLobby();
+        PageOpening::OpenPage<PageCollectPet>({.Pet = InstanceResourceFactory::CreatePet(1), .IsNew = true},
+                                              PageLayer::Overlay);
+        {
+            const auto page = game.WaitForPage<PageCollectPet>();
+            game.Settle();
+            const Rect name = DrawnRect(page->GetNode()->Find("name"));
+            const Rect stars = DrawnRect(page->GetNode()->Find("stars"));
+            EXPECT_GT(name.Min.Y, stars.Max.Y);
+            EXPECT_LT(name.Min.Y - stars.Max.Y, name.Height() / 2) << "the stars stand apart from the name";
+        }
+        game.Stop();
+    }
+}
+
 TEST(FirstRunTest, TheHandOnTheRollButtonLeavesTheTokenCounterInSight) {
     for (const int height : {960, 1200}) {
         SCOPED_TRACE(height);
@@ -170,6 +194,44 @@ TEST(IntroClipTest, EndsOnTheLitMeadow) {
         }
     }
     EXPECT_GT(light / (last->Width * last->Height), 100);
+}
+
+// Between the intro and the first rolls, neither the bare clear colour of the interface nor the rolls' page before it
+// fades in shows for a frame.
+TEST(IntroClipTest, GivesWayToTheFirstRollsWithoutABlankOrAFlash) {
+    Driver game;
+    game.Launch();
+    game.Tap("Play as Guest");
+    game.Tap("START");
+    {
+        const PageHandle intro = game.WaitForPage("PageIntroVideo")->PageModel();
+        game.Until("the intro to end", [&] { return intro->HasStartedTransitOut(); });
+    }
+
+    float shown = 0;
+    for (int frame = 0;; ++frame) {
+        ASSERT_LT(frame, 300) << "the first rolls never came in";
+        const Picture shot = World::Get<Renderer>().TakeShot();
+        int white = 0;
+        for (int y = 0; y < shot.Height; ++y) {
+            for (int x = 0; x < shot.Width; ++x) {
+                const std::uint8_t* pixel = shot.At(x, y);
+                white += std::min({pixel[0], pixel[1], pixel[2]}) >= 250;
+            }
+        }
+        EXPECT_LT(white, shot.Width * shot.Height / 2) << "frame " << frame;
+
+        const Ref<PageRollTutorialV2> rolls = World::Get<Scenes>().FindFirst<PageRollTutorialV2>();
+        if (rolls) {
+            const Ref<CanvasGroup> group = rolls->GetNode()->GetComponent<CanvasGroup>();
+            const float now = rolls->GetNode()->Scale().X * (group ? group->Alpha() : 1);
+            EXPECT_GE(now, shown) << "frame " << frame;
+            shown = now;
+            if (rolls->PageModel()->HasTransitedIn()) break;
+        }
+        game.Frames(1);
+    }
+    game.Stop();
 }
 
 TEST_F(TutorialTest, ABossThatFallsInTheFirstTurnDoesNotStrike) {

@@ -4,6 +4,7 @@
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/InstanceResourceFactory.h"
+#include "Game/Modules/Tutorial/InitialTutorialPlayer.h"
 #include "Game/UiAnimation/BaseAnimation.h"
 
 namespace Zorvala {
@@ -14,6 +15,8 @@ void PageCollectPet::DeclareFields(Fields& fields) {
     ReceivedPetPage::DeclareFields(fields);
     fields.Required("avatarRewardIconView", _avatarRewardIconView);
     fields.Required("avatarRewardAnimation", _avatarRewardAnimation);
+    fields.Optional("petFoot", _petFoot);
+    fields.Optional("wordsBand", _wordsBand);
 }
 
 void PageCollectPet::TransitInStarted() {
@@ -21,7 +24,12 @@ void PageCollectPet::TransitInStarted() {
         _avatarRewardIconView->SetUi(InstanceResourceFactory::Create(ResourceType::Avatar, Data().Pet->AvatarId(), 1),
                                      false);
     }
+    if (!InitialTutorialPlayer::Instance()) CloseWordsBand();
     ReceivedPetPage::TransitInStarted();
+}
+
+void PageCollectPet::CloseWordsBand() {
+    if (_petFoot) _petFoot->SetAnchoredPosition(_petFoot->AnchoredPosition() + Vec2{0, _wordsBand});
 }
 
 Task<> PageCollectPet::TransitInAsync() {

@@ -17,9 +17,13 @@ public:
 
 private:
     Task<> FlyAvatarAsync();
+    /// Only the first run speaks over this page, between the pet's name and its stars; elsewhere they close up.
+    void CloseWordsBand();
 
     Ref<ZorvalaResourceIconView> _avatarRewardIconView;
     Ref<BaseAnimation> _avatarRewardAnimation;
+    Ref<Node> _petFoot;
+    float _wordsBand = 0;
 };
 
 }  // namespace Zorvala

@@ -60,10 +60,13 @@ Task<> AchievementManager::ShowCompletedStarQuest() {
 
         const PageHandle page = PageManager::Instance().OpenPage<PageStarQuestAnimation>(
             {.StartStarCount = _cachedStarTotal, .StarQuest = quest}, PageLayer::Overlay);
-        // The claim has credited the rewards already, and the page flies them into the counters: the HUD stays
-        // still until they have landed, or its new total would be counted up a second time.
-        co_await PageManager::WaitUntilPageIsRemoved(page);
+        const Ref<PageStarQuestAnimation> shown =
+            co_await PageManager::WaitUntilPageTransitedIn<PageStarQuestAnimation>(page);
+        // The claim has credited the rewards already, and the page flies them into the counters: the HUD takes the
+        // new total behind the page once they have landed, or the counters would add them a second time.
+        co_await WaitUntil([&] { return page->HasEnded() || !shown || shown->HasLaunchedReward(); });
         co_await MainCanvas()->CollectResourceView->ResumeAfterFlightsAsync(std::move(pause));
+        co_await PageManager::WaitUntilPageIsRemoved(page);
         _cachedStarTotal = quest->TotalProgress();
     }
 }

@@ -56,6 +56,10 @@ void MainMenuView::DeclareFields(Fields& fields) {
     fields.Required("collectionButton", _collectionButton);
     fields.Required("trialsButton", _trialsButton);
     fields.Required("settingButton", _settingButton);
+    fields.Optional("taskLock", _taskLock);
+    fields.Optional("socialLock", _socialLock);
+    fields.Optional("collectionLock", _collectionLock);
+    fields.Optional("trialsLock", _trialsLock);
     fields.Required("profileNotification", _profileNotification);
     fields.Required("redeemTooltip", RedeemTooltip);
     fields.Required("stageTooltip", StageTooltip);
@@ -229,7 +233,15 @@ Task<> MainMenuView::HideBottomMenuAsync() {
 }
 
 void MainMenuView::UpdateUnlockState() {
-    _multiplierButton->SetActive(IsFeatureOpen(FeatureUnlockType::RollMultiplier));
+    using enum FeatureUnlockType;
+    _multiplierButton->SetActive(IsFeatureOpen(RollMultiplier));
+    // The menu exists before the tables and the player do.
+    if (!InstancePlayer::Current()) return;
+    const std::pair<const Ref<Node>&, FeatureUnlockType> locks[] = {
+        {_taskLock, Task}, {_socialLock, Social}, {_collectionLock, Collection}, {_trialsLock, DailyDungeonGold}};
+    for (const auto& [lock, feature] : locks) {
+        if (lock) lock->SetActive(!IsFeatureOpen(feature));
+    }
 }
 
 void MainMenuView::CheckNotification() {

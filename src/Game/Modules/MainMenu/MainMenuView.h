@@ -84,6 +84,8 @@ private:
     void SettingClicked();
 
     Ref<ZorvalaButton> _taskButton, _socialButton, _collectionButton, _trialsButton, _settingButton;
+    /// The locks shown on the tasks, social, collection and trials buttons while their features are locked.
+    Ref<Node> _taskLock, _socialLock, _collectionLock, _trialsLock;
     Ref<Node> _profileNotification;
     Ref<BaseAnimation> _topMenuTransition, _bottomMenuTransition, _leftMenuTransition, _rightMenuTransition;
 

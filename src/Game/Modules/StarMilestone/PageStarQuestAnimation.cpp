@@ -33,11 +33,15 @@ void PageStarQuestAnimation::TransitInEnded() {
 Task<> PageStarQuestAnimation::ShowRewardAsync() {
     const ResourceList rewards = Data().StarQuest->Rewards();
     _rewardIcon->SetActive(!rewards.empty());
-    if (rewards.empty()) co_return;
+    if (rewards.empty()) {
+        _hasLaunchedReward = true;
+        co_return;
+    }
 
     _rewardIcon->SetUi(rewards.front());
     co_await Delay(RoundToInt(BurstDelay * 1000), Lifetime());
     MainCanvas()->CollectResourceView->Burst(_rewardIcon);
+    _hasLaunchedReward = true;
 }
 
 }  // namespace Zorvala

@@ -20,6 +20,9 @@ public:
     void TransitInStarted() override;
     void TransitInEnded() override;
 
+    /// The reward has been sent off to the counters, or there is none to send.
+    bool HasLaunchedReward() const { return _hasLaunchedReward; }
+
     /// In seconds.
     float BurstDelay = 0;
 
@@ -29,6 +32,7 @@ private:
     Ref<ZorvalaButton> _closeButton;
     Ref<ZorvalaResourceIconView> _rewardIcon;
     Ref<StarGoalCounter> _counter;
+    bool _hasLaunchedReward = false;
 };
 
 }  // namespace Zorvala

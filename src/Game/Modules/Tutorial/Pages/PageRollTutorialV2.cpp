@@ -44,6 +44,8 @@ void PageRollTutorialV2::DeclareFields(Fields& fields) {
 }
 
 Task<> PageRollTutorialV2::TransitInAsync() {
+    // Loading the machine takes frames, in which the page is not to be seen before it fades in.
+    _pageTransition.Conceal(GetNode());
     SetInitialUi();
     co_await GachaponController->SetGachapon(GachaponInventory::Instance().CurrentActive(), true, true);
     GachaponController->DisableEmoteCheck(true);
