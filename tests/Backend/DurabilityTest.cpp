@@ -422,6 +422,8 @@ TEST_F(DurabilityTest, AFileThatHasHadAMarkerStartsOnlyWithItsOwn) {
                         restarted.Edit(guest, [](Play&) {});
                         ++kept;
                     } catch (const Refusal&) {
+                        // A guest that the file no longer holds.
+                        continue;
                     }
                 }
             } catch (const std::runtime_error& refused) {
@@ -468,11 +470,23 @@ TEST_F(DurabilityTest, AFileFromBeforeMarkersNamedTheirFileStartsAndTakesAName) 
     std::filesystem::remove(marker);
     EXPECT_TRUE(Contains(StartError(), marker.string() + " is missing")) << StartError();
 
-    // What a first start leaves that could not write its marker on a full disk.
+    // Such a file has had a marker all the same, and a log cut with it deleted or emptied would lose saved writes.
     ASSERT_EQ(sqlite3_open(dataFile.c_str(), &connection), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(connection, "ALTER TABLE progress DROP COLUMN identity", nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(connection);
+    EXPECT_TRUE(Contains(StartError(), marker.string() + " is missing")) << StartError();
+    Files::WriteAtomically(marker, "");
+    EXPECT_TRUE(Contains(StartError(), marker.string() + " is empty")) << StartError();
+    EXPECT_TRUE(Contains(StartError(), "--accept-data-file")) << StartError();
+
+    // What a first start leaves that could not write its marker, as on a full disk.
+    std::filesystem::remove(dataFile);
+    std::filesystem::remove(dataFile.string() + "-wal");
+    std::filesystem::remove(marker);
+    std::filesystem::create_directory(marker);
+    EXPECT_NE(StartError(), "");
+    std::filesystem::remove(marker);
     EXPECT_EQ(StartError(), "");
 }
 
@@ -533,6 +547,67 @@ TEST_F(DurabilityTest, DamageToTheLogAfterAKillKeepsEveryAnsweredWriteOrIsNamed)
         local.reset();
         fmt::print("log {}: {}\n", each.Name, outcome);
     }
+}
+
+// The attack's measure for the marker: the real program, killed once its rolls are answered, then its marker cut at
+// lengths from none to all but its last byte, alone and with the log losing its last frame, so that SQLite would read
+// the file without a word. Its two lines take the counts in turns, so one more roll puts the highest count in the
+// other.
+TEST_F(DurabilityTest, AMarkerCutAtAnyLengthAfterAKillKeepsEveryAnsweredWriteOrIsNamed) {
+    constexpr int kAnswered = 20;
+    const ScratchDirectory killed;
+    ServerOptions options = OnDisk();
+    options.DataDir = killed.Path;
+    std::optional<Server> local(options);
+    const Client player(*local, local->CreateGuest("Roller"));
+    player.Edit([](Play& play) { Staging::SetItem(play, ItemType::GachaponToken, 1000); });
+    const HttpRequest roll = player.Request("PUT /gacha/1/roll/1");
+    local.reset();
+
+    int refused = 0;
+    int kept = 0;
+    int answered = 0;
+    for (const int target : {kAnswered, kAnswered + 1}) {
+        {
+            const BackendProcess process(killed.Path);
+            while (answered < target) answered += Put(process.Url, roll) == ReasonCode::Ok;
+        }
+        const std::string marker = Files::Read(killed.Path / (std::string(Server::kDataFileName) + ".marker")).value();
+        const std::string log = Files::Read(killed.Path / (std::string(Server::kDataFileName) + "-wal")).value();
+        const size_t page = static_cast<unsigned char>(log[10]) << 8 | static_cast<unsigned char>(log[11]);
+        ASSERT_GT(log.size(), 32 + 24 + page) << "the writes are in the log alone";
+        std::vector<size_t> lengths;
+        for (size_t length = 0; length + 1 < marker.size(); length += 5) lengths.push_back(length);
+        lengths.push_back(marker.size() - 1);
+        for (const bool cutsLog : {false, true}) {
+            for (const size_t length : lengths) {
+                const ScratchDirectory folder;
+                for (const auto& each : std::filesystem::directory_iterator(killed.Path)) {
+                    std::filesystem::copy(each, folder.Path / each.path().filename());
+                }
+                const std::filesystem::path file = folder.Path / Server::kDataFileName;
+                std::filesystem::resize_file(file.string() + ".marker", length);
+                if (cutsLog) std::filesystem::resize_file(file.string() + "-wal", log.size() - 24 - page);
+                options.DataDir = folder.Path;
+                try {
+                    local.emplace(options);
+                } catch (const std::runtime_error& error) {
+                    ++refused;
+                    EXPECT_TRUE(Contains(error.what(), file.string()) && Contains(error.what(), "--accept-data-file"))
+                        << error.what();
+                    continue;
+                }
+                ++kept;
+                EXPECT_EQ(Quests::AllTimeCount(Client(*local, player.Login).State(), AchievementCategory::GachaponRoll),
+                          answered)
+                    << "the marker cut to " << length << " of " << marker.size()
+                    << (cutsLog ? ", the log's last frame cut" : "");
+                local.reset();
+            }
+        }
+    }
+    fmt::print("{} markers cut short, with and without the log's last frame: {} refused, {} started\n", refused + kept,
+               refused, kept);
 }
 
 TEST_F(DurabilityTest, AnAccountWhosePlayerIsMissingIsRefusedAndTheOthersAreServed) {

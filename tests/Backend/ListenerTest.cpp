@@ -116,7 +116,7 @@ public:
     }
 
 private:
-    static constexpr size_t kAddresses = 2 * Listener::kWorkers / Listener::kConnectionsPerAddress;
+    static constexpr size_t kAddresses = 2 * Listener::kWorkers / Listener::kFewConnections;
 
     void Trickle() {
         const Clock::time_point end = Clock::now() + std::chrono::seconds(10);
@@ -204,6 +204,25 @@ TEST_F(BackendTest, AnAddressHoldsNoMoreThanItsShareOfTheWorkers) {
         EXPECT_TRUE(Contains(answer.Envelope.Message, "busy")) << answer.Envelope.Message;
     }
     EXPECT_EQ(turnedAway, Listener::kWorkers - Listener::kConnectionsPerAddress);
+}
+
+TEST_F(BackendTest, SlowSendersSpreadOverAFewAddressesLeaveWorkersForOthers) {
+    const Listener listener(server, Listener::kLoopback, 0, std::chrono::seconds(30));
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (int host = 1; host <= 8; ++host) {
+        const std::string from = fmt::format("127.0.2.{}", host);
+        for (size_t i = 0; i < Listener::kConnectionsPerAddress; ++i) {
+            slow.push_back(std::make_unique<RawClient>(listener.Port(), from.c_str()));
+            slow.back()->Send("GET /Gateway/time HTTP/1.1\r\nX-Slow: ");
+        }
+    }
+    for (const char* other : {"127.0.0.3", "127.0.0.4", Listener::kLoopback}) {
+        RawClient client(listener.Port(), other);
+        client.Send("GET /Gateway/time HTTP/1.1\r\n\r\n");
+        const Clock::time_point start = Clock::now();
+        EXPECT_EQ(Parse(client.ReceiveAll()).Status, 200) << other;
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(2)) << other;
+    }
 }
 
 TEST_F(BackendTest, WhatIsNotHttpIsClosedAtOnce) {

@@ -25,19 +25,26 @@ public:
     /// False when the address holds its share already.
     bool TryEnter(const std::string& address) {
         const std::scoped_lock lock(_mutex);
-        size_t& held = _held[address];
-        if (held >= Listener::kConnectionsPerAddress) return false;
-        ++held;
+        const auto found = _held.find(address);
+        const size_t held = found == _held.end() ? 0 : found->second;
+        const bool isLastWorkers = _total >= Listener::kWorkers - Listener::kWorkersKeptForFew;
+        if (held >= Listener::kConnectionsPerAddress || (isLastWorkers && held >= Listener::kFewConnections)) {
+            return false;
+        }
+        ++_held[address];
+        ++_total;
         return true;
     }
     void Leave(const std::string& address) {
         const std::scoped_lock lock(_mutex);
+        --_total;
         if (--_held[address] == 0) _held.erase(address);
     }
 
 private:
     std::mutex _mutex;
     std::unordered_map<std::string, size_t> _held;
+    size_t _total = 0;
 };
 
 /// One connection counted against its address for as long as it holds a worker.

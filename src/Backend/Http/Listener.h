@@ -22,6 +22,10 @@ public:
     /// How many of them one address may hold. The local game needs a few at once for its downloads and calls; an
     /// address that holds its share is answered 503 at once, and others are served meanwhile.
     static constexpr size_t kConnectionsPerAddress = 16;
+    /// The last workers go only to addresses that hold fewer than `kFewConnections`, so that slow senders spread over a
+    /// few addresses leave room for everyone else.
+    static constexpr size_t kWorkersKeptForFew = 16;
+    static constexpr size_t kFewConnections = 2;
     /// How long a client has to send its whole request, from the moment a worker takes the connection.
     static constexpr std::chrono::milliseconds kTimeToArrive = std::chrono::seconds(5);
 

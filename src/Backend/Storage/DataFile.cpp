@@ -114,10 +114,13 @@ void DataFile::Verify() {
 // SQLite takes a log cut short, or one that is missing, as it finds it; the marker tells what it held.
 void DataFile::CheckMarker() {
     const std::string own = IdentityHeld();
+    // The first start commits once before it writes the first marker; a file from before markers named their file
+    // that holds more has had one.
+    const bool hasHadOne = !own.empty() || CommitsHeld() > 1;
     const std::optional<Marker::Count> count = _marker.Read();
     std::string refusal;
     std::string_view remedy;
-    if (const std::optional<std::string> problem = MarkerProblem(count, own)) {
+    if (const std::optional<std::string> problem = MarkerProblem(count, own, hasHadOne)) {
         refusal = fmt::format("cannot be checked: its marker {} {}, so it cannot tell whether saved writes were lost",
                               _marker.Path().string(), *problem);
         remedy = "Put its own marker back";
@@ -140,11 +143,10 @@ void DataFile::CheckMarker() {
     _identity = own;
 }
 
-// A file takes its identity only once a marker names it, so one without has had no marker of its own: a start that
-// ended on a full disk before the marker was written leaves such a file.
-std::optional<std::string> DataFile::MarkerProblem(const std::optional<Marker::Count>& count,
-                                                   const std::string& own) const {
-    const bool hasHadOne = !own.empty();
+// A file takes its identity only once a marker names it: a start that ended on a full disk before the marker was
+// written leaves a file without one.
+std::optional<std::string> DataFile::MarkerProblem(const std::optional<Marker::Count>& count, const std::string& own,
+                                                   bool hasHadOne) const {
     if (!_marker.Exists()) return hasHadOne ? std::optional<std::string>("is missing") : std::nullopt;
     if (!count) {
         if (!hasHadOne && !_marker.IsCounting()) return std::nullopt;

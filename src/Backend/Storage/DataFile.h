@@ -68,7 +68,8 @@ private:
     void Verify();
     /// Whether the marker beside a file that holds data lets it start, and by which identity the file goes on.
     void CheckMarker();
-    std::optional<std::string> MarkerProblem(const std::optional<Marker::Count>& count, const std::string& own) const;
+    std::optional<std::string> MarkerProblem(const std::optional<Marker::Count>& count, const std::string& own,
+                                             bool hasHadOne) const;
     void Prepare();
     uint64_t CommitsHeld();
     bool HasProgress() { return ValueOf("SELECT count(*) FROM sqlite_schema WHERE name = 'progress'") != "0"; }

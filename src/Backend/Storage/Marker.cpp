@@ -58,6 +58,18 @@ std::optional<Marker::Count> CountOf(std::string_view line) {
     return count;
 }
 
+/// Both lines are written in place, so a marker cut short or grown has lost a line, perhaps the one with the higher
+/// count; a write cut short leaves the lengths as they were.
+bool HasWholeLines(std::string_view text) {
+    const size_t lines = text.find('\n') + 1;
+    if (lines == 0 || text.size() == lines || (text.size() - lines) % kLines != 0) return false;
+    const size_t length = (text.size() - lines) / kLines;
+    for (int line = 1; line <= kLines; ++line) {
+        if (text[lines + (line * length) - 1] != '\n') return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Marker::~Marker() {
@@ -82,8 +94,10 @@ bool Marker::IsEmpty() const {
 }
 
 std::optional<Marker::Count> Marker::Read() const {
+    const std::string text = Files::Read(_path).value_or("");
+    if (!HasWholeLines(text)) return std::nullopt;
     std::optional<Count> highest;
-    for (const std::string& line : Split(Files::Read(_path).value_or(""), '\n')) {
+    for (const std::string& line : Split(text, '\n')) {
         const std::optional<Count> count = CountOf(line);
         if (count && (!highest || count->Commits > highest->Commits)) highest = count;
     }

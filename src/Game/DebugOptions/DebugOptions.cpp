@@ -11,6 +11,7 @@
 #include "Game/DebugOptions/DebugSwitches.h"
 #include "Game/DebugOptions/MachineCheats.h"
 #include "Game/MainApp.h"
+#include "Game/Modules/Battle/BattleController.h"
 #include "Game/Modules/Community/SocialManager.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Modules/FeatureUnlock/PageFeatureUnlock.h"
@@ -72,6 +73,12 @@ void ShowFeatureUnlockAnimation() {
     PageOpening::OpenSimpleZorvalaPage<PageFeatureUnlock>(FeatureUnlockType::DailyLogin, PageLayer::Overlay);
 }
 
+/// Nothing outside a battle.
+template <class Operation>
+void InBattle(Operation operation) {
+    if (const Ref<BattleController> battle = BattleController::Instance()) ((*battle).*operation)();
+}
+
 void LoadDatabase() {
     if (const auto bytes = World::Get<Assets>().LoadBytes(Database::kAssetAddress)) Database::Load(*bytes);
 }
@@ -129,6 +136,8 @@ void DebugOptions::Register(OptionsRegistry& registry) {
         Action("Open Battle Simulator", PageShortcuts::SimulateBattle),
         Action("Start Boss Battle", [this] { StartBossBattle(); }),
         Value("Battle Always Win", switches.BattleAlwaysWin),
+        QuietAction("Current Index", [] { InBattle(&BattleController::CurrentIndex); }),
+        QuietAction("Roll To Next", [] { InBattle(&BattleController::RollToNext); }),
     };
     categories["MiniGame"] = {
         Action("Test Wild Whack", [] { MiniGameShortcuts::PlayMiniGameAttack(false); }),

@@ -97,6 +97,7 @@ void BattleController::EnterBattleReady() {
 
 void BattleController::EnterCatchOnly() {
     _pageBattle->HideElementChart();
+    _pageBattle->HideAutoButton();
     _pageBattle->ShowMultiplier(GachaponInventory::Instance().RollMultiplier());
     _pageBattle->ShowMenu(false);
     _pageBattle->HideSelectPetButton();

@@ -60,6 +60,14 @@ public:
     /// Does nothing when no step follows, or once the battle has been left.
     void DoNextRecordStep();
 
+    /// The round text, out of the most turns that a battle lasts.
+    void SetTurnCount(int turn);
+    void HideTurnCount();
+
+    // For developers: the wheel's slice under the pointer, and a turn of one slice.
+    void CurrentIndex() const;
+    void RollToNext();
+
     void ShowOverUiLayer() { _overUiWorld->SetActive(true); }
     void HideOverUiLayer() { _overUiWorld->SetActive(false); }
 

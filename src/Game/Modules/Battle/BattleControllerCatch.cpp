@@ -68,7 +68,7 @@ Task<> BattleController::RecordDoPreCatchRoulette(Step step) {
 
 void BattleController::ClearStageForCatch() {
     _pageBattle->HideStartButton();
-    _pageBattle->SetTurnCountEmpty();
+    HideTurnCount();
     _pageBattle->HidePlayerHpBar();
     _pageBattle->HideOpponentHpBar();
     _pageBattle->HideElementChart();

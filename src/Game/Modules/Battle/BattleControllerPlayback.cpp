@@ -71,7 +71,7 @@ Task<> BattleController::ShowStep(Step step) {
             _pageBattle->HideStartButton();
             return titles.PlayBattleStartAnimationAsync();
         case ActionType::PhaseTurn:
-            _pageBattle->SetTurnCount(step->Turn, ServerCombatManager::MaxTurnCount);
+            SetTurnCount(step->Turn);
             return {};
         case ActionType::PhasePlayerAttack:
             return titles.PlayAttackAnimationAsync();
@@ -188,6 +188,29 @@ Task<> BattleController::SpinWheelTo(Ref<InstanceRouletteItem> result) {
         return PauseUntil([stopped] { return stopped.IsDone(); });
     }
     return {};
+}
+
+void BattleController::SetTurnCount(int turn) {
+    _pageBattle->SetTurnCount(turn, ServerCombatManager::MaxTurnCount);
+}
+
+void BattleController::HideTurnCount() {
+    _pageBattle->SetTurnCountEmpty();
+}
+
+void BattleController::CurrentIndex() const {
+    if (!_pageBattle) return;
+    Log(Format("CurrentIndex: {0}", _pageBattle->BattleRouletteView()->GetCurrentIndex()));
+}
+
+void BattleController::RollToNext() {
+    if (!_pageBattle) return;
+    BattleRouletteView& wheel = *_pageBattle->BattleRouletteView();
+    const int slices = static_cast<int>(wheel.Data().size());
+    if (slices == 0) return;
+
+    wheel.UseSpinSpeed = false;
+    wheel.SpinToIndex((wheel.GetCurrentIndex() + 1) % slices, {.Duration = SpinDuration, .AdditionalSpin = 0});
 }
 
 }  // namespace Zorvala

@@ -100,9 +100,9 @@ void GachaponBaseController::Release() {
 }
 
 void GachaponBaseController::ReleaseAndSummon() {
-    DoSummon(_currentRollMultiplier).Forget();
-    // A hold in progress ends without a roll of its own: the one started here is the gesture's.
-    _doSummon = false;
+    _doSummon = true;
+    // A hold in progress ends in the summon armed here, as a release of an armed hold would: one gesture, one roll.
+    if (!_doRelease) DoSummon(_currentRollMultiplier).Forget();
     Release();
 }
 

@@ -33,7 +33,7 @@ public:
     /// The roll button's press. With `holdOnly` the machine squeezes and shakes but never rolls by itself.
     void Hold(bool holdOnly);
     void Release();
-    /// Starts a roll, then ends the hold if one is in progress.
+    /// Starts a roll; a hold in progress ends in it.
     void ReleaseAndSummon();
     Task<> DoSummon(int multiplier);
 

@@ -1,7 +1,9 @@
+#include "Base/Format.h"
 #include "Base/Text.h"
 #include "Engine/Animation/SpriteAnimator.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Ui/Text.h"
 #include "Game/Common/Pets/PetViewUi.h"
 #include "Game/Data/InstanceMonsterTrial.h"
 #include "Game/Data/InstanceTrialMission.h"
@@ -266,6 +268,68 @@ TEST_F(BattleControllerTest, TheAimGoesOverTheOpponentOnlyOnceTheCatchControlsHa
     });
     ASSERT_GE(shown, 0) << "the aim moved before the controls were up";
     EXPECT_GE(frame - shown, 15) << "250 ms at 60 frames a second";
+}
+
+TEST_F(BattleControllerTest, TheDeveloperTurnsTheIdleWheelOneSliceOnAndReadsItsSlice) {
+    const auto battle = ChoosePet(Against(106));
+    const auto record = battle->StartCustomBattle();
+    const RouletteItemList items = InstanceRouletteItemGroup::CreateAttackRouletteItemGroup(Rarity::Normal)->Items();
+    const auto step = MakeRef<BattleAction>(ActionType::RouletteAttack);
+    step->RouletteItems = items;
+    step->AttackInstanceRouletteItem = items.front();
+    bool asked = false;
+    const Completion<> never;
+    step->CustomSpinAction = [&] {
+        asked = true;
+        return never.Wait();
+    };
+    record->AddStep(step);
+    battle->StartRecordPlayback();
+    game.Until("the wheel's order to spin", [&] { return asked; });
+    game.Seconds(1);
+
+    const auto wheel = battle->PageBattle()->BattleRouletteView();
+    ASSERT_TRUE(wheel->UseSpinSpeed) << "the wheel idles while it waits";
+    battle->SpinDuration = 0.5f;
+    for (const int start : {5, 31}) {
+        const float from = wheel->SetToIndex(start);
+        battle->RollToNext();
+        EXPECT_FALSE(wheel->UseSpinSpeed);
+        game.Seconds(0.25f);
+        EXPECT_LT(wheel->GetNode()->Rotation() - from, 11.25f - 0.01f) << start << ": still on its way";
+        game.Seconds(0.25f + 2.0f / 60);
+        const float stopped = wheel->GetNode()->Rotation();
+        EXPECT_NEAR(stopped - from, 11.25f, 0.01f) << start << ": one slice ahead, to its middle";
+        game.Seconds(1);
+        EXPECT_EQ(wheel->GetNode()->Rotation(), stopped) << start << ": the idle spin stays off";
+
+        game.ForgetLog();
+        battle->CurrentIndex();
+        const std::string expected = Format("CurrentIndex: {0}", (start + 1) % 32);
+        EXPECT_TRUE(std::ranges::any_of(game.Log().OtherLines(), [&](const std::string& line) {
+            return line.find(expected) != std::string::npos;
+        })) << Join(game.Log().OtherLines(), "\n");
+    }
+}
+
+TEST_F(BattleControllerTest, TheRoundTextCountsOutOfTheMostTurnsAndEmptiesForTheCatch) {
+    const auto battle = ChoosePet(Against(106));
+    const auto record = battle->StartCustomBattle();
+    const auto turn = MakeRef<BattleAction>(ActionType::PhaseTurn);
+    turn->Turn = 7;
+    std::string duringTurn;
+    const auto round = battle->PageBattle()->GetNode()->Find("round")->GetComponentInChildren<Text>(true);
+    turn->PostAction = [&] {
+        duringTurn = round->Value();
+        return Task<>();
+    };
+    record->AddStep(turn);
+    ServerCombatManager::AddPreCatchAction(record, false);
+    battle->StartRecordPlayback();
+    game.Until("the catch controls", [&] { return game.FindButton("catch") != nullptr; });
+
+    EXPECT_EQ(duringTurn, "ROUND <color=#00ff00>7</color> / 10");
+    EXPECT_EQ(round->Value(), "");
 }
 
 TEST_F(BattleControllerTest, TheAutoSwitchStaysOnTheScreenThroughACatchOnlyBattle) {

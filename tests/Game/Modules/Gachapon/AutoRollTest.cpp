@@ -1,5 +1,6 @@
 #include "Backend/Staging.h"
 #include "Dev/Holdings.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Game/Core/PageManager.h"
 #include "Game/MainApp.h"
@@ -62,8 +63,13 @@ TEST_F(AutoRollTest, ASummonThatEndsAHoldRollsOnce) {
         Backend::Staging::ForceDrop(play, "1:1:100");
     });
     const Ref<GachaponController> machine = GachaponController::Instance();
+    const auto releases = [] { return std::ranges::count(World::Get<Audio>().History(), "sfx_machine_release"); };
     machine->Hold(false);
+    game.Seconds(0.3f);
+    const auto releasedBefore = releases();
     machine->ReleaseAndSummon();
+    EXPECT_EQ(releases(), releasedBefore)
+        << "the hold ends in its roll, without the bounce of a hold that rolls nothing";
     game.Until("the roll to end", [&] {
         if (game.FindButton("collect")) game.Tap("collect");
         return !machine->IsBusy() && PageManager::Instance().IsIdle();

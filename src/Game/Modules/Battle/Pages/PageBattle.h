@@ -59,6 +59,10 @@ public:
     void SetAutoClick(Callback<> callback);
     void SetAuto(bool isAuto) { _autoOnVisual->SetActive(isAuto); }
     void ShowMultiplier(int multiplier);
+    // The auto switch and the pet choice stay as they are in every kind of battle; these leave them so.
+    void ShowAuto(bool /*show*/) {}
+    void HideSelectButton() {}
+    void HideAutoButton() {}
 
     Task<> ShowAttackUi(Callback<> callback);
     Task<> ShowDefendUi(Callback<> callback);
