@@ -73,6 +73,16 @@ protected:
                         "oldPass=" + oldDigest + "&newPass=" + Crypto::Md5Hex(newPassword), accessToken);
     }
 
+    /// The holder of the address that the account was moved to: a password mailed there, a sign-in with it, and
+    /// that password changed to "eve".
+    Login SignInWithAMailedPassword() {
+        const std::string mailed = MailedPassword("eve@example.com");
+        Login eve = Post("POST /Auth/email/login", "email=eve@example.com&pass=" + mailed);
+        EXPECT_TRUE(eve.IsOk());
+        if (eve.IsOk()) EXPECT_EQ(ChangePassword(*eve.Value->AccessToken, mailed, "eve"), ReasonCode::Ok);
+        return eve;
+    }
+
     /// Where the requests come from.
     std::string peer;
 };
@@ -208,10 +218,8 @@ TEST_F(AccountsTest, AnAccessTokenAloneCannotLockTheOwnerOut) {
     const Letter notice = server.Outbox().back();
     EXPECT_EQ(notice.To, "ann@example.com");
     EXPECT_TRUE(Contains(notice.Subject + notice.Secret, "eve@example.com"));
-    const std::string mailed = MailedPassword("eve@example.com");
-    const Login eve = Post("POST /Auth/email/login", "email=eve@example.com&pass=" + mailed);
+    const Login eve = SignInWithAMailedPassword();
     ASSERT_TRUE(eve.IsOk());
-    EXPECT_EQ(ChangePassword(*eve.Value->AccessToken, mailed, "eve"), ReasonCode::Ok);
 
     EXPECT_TRUE(ann.Accepted("GET"));
     ann.Login = Refresh(*ann.Login.RefreshToken).Value.value();
@@ -231,10 +239,8 @@ TEST_F(AccountsTest, MovingTheAddressBackFromAnOlderDeviceEndsWhatWasSetUpSince)
     const std::string leaked = *ann.Login.AccessToken;
     now = now.AddMinutes(1);
     MoveAddress(leaked, "eve@example.com");
-    const std::string mailed = MailedPassword("eve@example.com");
-    const Login eve = Post("POST /Auth/email/login", "email=eve@example.com&pass=" + mailed);
+    const Login eve = SignInWithAMailedPassword();
     ASSERT_TRUE(eve.IsOk());
-    EXPECT_EQ(ChangePassword(*eve.Value->AccessToken, mailed, "eve"), ReasonCode::Ok);
 
     now = now.AddMinutes(1);
     ann.Login = Refresh(*ann.Login.RefreshToken).Value.value();
@@ -337,10 +343,8 @@ TEST_F(AccountsTest, AnAddressMovedAgainBySomeoneWhoTookItStillGoesBackToTheOwne
     const std::string leaked = *ann.Login.AccessToken;
     now = now.AddMinutes(1);
     MoveAddress(leaked, "eve@example.com");
-    const std::string mailed = MailedPassword("eve@example.com");
-    const Login eve = Post("POST /Auth/email/login", "email=eve@example.com&pass=" + mailed);
+    const Login eve = SignInWithAMailedPassword();
     ASSERT_TRUE(eve.IsOk());
-    EXPECT_EQ(ChangePassword(*eve.Value->AccessToken, mailed, "eve"), ReasonCode::Ok);
     now = now.AddMinutes(1);
     MoveAddress(*eve.Value->AccessToken, "eve@example.org");
 
