@@ -124,14 +124,25 @@ TEST_F(PurchasesTest, APurchaseThatIsNotPaidGrantsNothing) {
     EXPECT_TRUE(_requests.empty());
 }
 
-TEST_F(PurchasesTest, ASilentServiceLetsGoAndALatePaymentIsStillGranted) {
-    StartStore();
+TEST_F(PurchasesTest, AnAdWatchedToItsRewardCountsHoweverLongItTook) {
     _choice.reset();
     const auto ad = ZorvalaAdsManager::Instance().PlayAds("");
+    for (int second = 0; second < 600; ++second) _world->Step(1);
+    EXPECT_FALSE(ad.IsDone());
+    EXPECT_TRUE(MainCanvas()->UiBlockerView->IsShown());
+
+    _sheet.Complete(SandboxOutcome::Succeed);
     Frames(5);
+    EXPECT_TRUE(ad.Result());
+    EXPECT_FALSE(MainCanvas()->UiBlockerView->IsShown());
+}
+
+TEST_F(PurchasesTest, ASilentStoreLetsGoAndALatePaymentIsStillGranted) {
+    StartStore();
+    _choice.reset();
     const auto purchase = Buy();
     for (int second = 0; second < 200; ++second) _world->Step(1);
-    EXPECT_FALSE(ad.Result() || purchase.Result().IsOk());
+    EXPECT_FALSE(purchase.Result().IsOk());
     EXPECT_FALSE(MainCanvas()->UiBlockerView->IsShown());
 
     _sheet.Complete(SandboxOutcome::Succeed);
