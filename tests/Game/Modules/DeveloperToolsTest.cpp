@@ -1,8 +1,10 @@
 #include "Base/Format.h"
+#include "Base/Text.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Core/PageShortcuts.h"
 #include "Game/DebugOptions/DebugOptions.h"
 #include "Game/DebugOptions/MachineCheats.h"
+#include "Game/Modules/GoogleAiStudio/PageAiTest.h"
 #include "Game/Modules/GoogleAiStudio/PictureFusion.h"
 #include "Game/Modules/MiniGame/MiniGameShortcuts.h"
 #include "Platform/Http/InProcessHttp.h"
@@ -101,6 +103,18 @@ TEST_F(DeveloperToolsTest, CompletingAMachineEndsWhenLevelUpsAreRefused) {
     EXPECT_GT(refusals, 0);
     EXPECT_LT(refusals, 12) << "one try for each pet, and one for the machine";
     game.WaitUntilGone("PageGenericDialogue");
+}
+
+TEST_F(DeveloperToolsTest, ThePictureButtonsOfTheFusionTestSayWhichSourceWasAskedFor) {
+    PageShortcuts::TestFusePet();
+    game.WaitForPage<PageAiTest>();
+    for (const auto& [button, line] : {std::pair{"Capture", "From Capture"}, {"Library", "From Library"}}) {
+        game.ForgetLog();
+        game.Tap(button);
+        EXPECT_TRUE(std::ranges::any_of(game.Log().OtherLines(), [&](const std::string& each) {
+            return each.ends_with(line);
+        })) << Join(game.Log().OtherLines(), "\n");
+    }
 }
 
 TEST_F(DeveloperToolsTest, FusionReadsFencedAnswersAndRefusesUnusableOnes) {
