@@ -97,7 +97,9 @@ TEST_F(DeveloperToolsTest, CompletingAMachineEndsWhenLevelUpsAreRefused) {
         ++refusals;
         return {.Garble = [](HttpResponse& response) { response.Body = R"({"Reason":2})"; }};
     };
-    game.Await(MachineCheats::CompleteCurrentMachineAsync());
+    const Task<> completion = MachineCheats::CompleteCurrentMachineAsync();
+    game.WaitForText("Retriving Pets");
+    game.Await(completion);
     game.Network().Faults = {};
 
     EXPECT_GT(refusals, 0);
