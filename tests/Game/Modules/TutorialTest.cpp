@@ -315,6 +315,19 @@ TEST_F(TutorialTest, AScriptRunsOnceAtATimeAndEndsWhenItsPagesAreCleared) {
     game.Settle();
 }
 
+TEST_F(TutorialTest, ASimplePointerTapLeavesAnOpenBubbleToItsScript) {
+    game.Await(TutorialManager::ShowCompactDialogue("Look down here"));
+    const Task<> tap = TutorialManager::ShowSimpleMaskedPointerTap(MainCanvas()->MainMenuView->TaskButtonRect);
+    game.Until("the pointer", [] { return !TutorialManager::MaskPointerClosed(); });
+    game.Seconds(3);
+    game.Tap("pointed");
+    game.Await(tap);
+    EXPECT_TRUE(TutorialManager::MaskPointerClosed());
+    EXPECT_FALSE(TutorialManager::CompactRobotClosed());
+    game.Await(TutorialManager::CloseCompactDialogue());
+    game.Settle();
+}
+
 TEST_F(TutorialTest, ADialogueWhoseVoiceIsMissingGoesOnWithoutIt) {
     const Task<> dialogue = TutorialManager::ShowFullScreenDialogueAsync("Can anybody hear me?", "no such voice");
     game.WaitForPage("PageFullscreenRobotDialogue");
