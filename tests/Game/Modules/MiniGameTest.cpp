@@ -90,14 +90,14 @@ TEST_F(MiniGameTest, TheMadeUpGamesCarryRewardRecordsOnlyForTheWheelAndTheCards)
 
 TEST_F(MiniGameTest, AStealShowsItsBaseAndTheRunningTotalOfItsPulls) {
     Open(FakeSteal());
-    game.WaitForText("5 gold");
-    EXPECT_TRUE(game.Sees("5/5"));
+    game.WaitForText("500 gold");
+    EXPECT_TRUE(game.Sees("4/4")) << "one stop for each pull the server made, however large the base";
     EXPECT_FALSE(game.Sees("x2000"));
     game.Tap("PULL");
     game.WaitForText("x2000");
     game.Tap("PULL");
     game.WaitForText("x7000");
-    EXPECT_TRUE(game.Sees("3/5"));
+    EXPECT_TRUE(game.Sees("2/4"));
 }
 
 TEST_F(MiniGameTest, AStealOfNothingButBombsEnds) {
