@@ -16,6 +16,8 @@
 #include "Game/Modules/MiniGame/PageMiniGameIntro.h"
 #include "Game/Modules/MiniGame/PetFrenzy/PageMiniGamePetFrenzy.h"
 #include "Game/Modules/MiniGame/PetFrenzy/PetFrenzyIconView.h"
+#include "Game/Modules/MiniGame/SpinWheel/PageMiniGameSpinWheel.h"
+#include "Game/Modules/MiniGame/SpinWheel/PinPhysicController.h"
 #include "Game/Runtime/Util/BlockerView.h"
 #include "Support/GameTest.h"
 #include "Support/ScriptedRandom.h"
@@ -127,6 +129,29 @@ TEST_F(MiniGameTest, AWheelSpinsOnlyForPrizesThatStandOnItsSlices) {
     });
     EXPECT_EQ(shownPets, std::vector{104});
     EXPECT_FALSE(strayShown);
+}
+
+TEST_F(MiniGameTest, TheWheelTakesNoSpinBeforeItIsFilledAndItsNailSlidesAcrossEachGap) {
+    Open(FakeSpin());
+    bool spinnableEarly = false;
+    game.Until("the wheel", [&] {
+        const auto wheel = PageManager::Find<PageMiniGameSpinWheel>();
+        if (wheel && !game.Sees("3/3"))
+            spinnableEarly |= wheel->GetNode()->Find("spin")->GetComponent<ZorvalaButton>()->Button()->Interactable();
+        return wheel && game.Sees("3/3");
+    });
+    EXPECT_FALSE(spinnableEarly);
+    const auto wheel = PageManager::Find<PageMiniGameSpinWheel>()->GetNode();
+    EXPECT_TRUE(wheel->Find("spin")->GetComponent<ZorvalaButton>()->Button()->Interactable());
+
+    // The layout's stroke is x 40, y 120: on a nail the nail stands at 40, and within a gap it moves towards -40.
+    const auto pin = wheel->Find("pinWorks")->GetComponent<PinPhysicController>();
+    pin->NumSlices = 18;
+    for (const auto& [angle, x] : {std::pair{0.f, 40.f}, {5.f, 20.f}, {15.f, -20.f}, {-5.f, -20.f}, {-365.f, -20.f}}) {
+        wheel->Find("prizes")->SetRotation(angle);
+        game.Frames(1);
+        EXPECT_NEAR(wheel->Find("knocker")->LocalPosition().X, x, 0.01f) << angle;
+    }
 }
 
 TEST_F(MiniGameTest, ACardPrizeThatNoGroupHoldsIsStillShown) {

@@ -46,11 +46,16 @@ void PageMiniGameSpinWheel::DeclareFields(Fields& fields) {
     fields.Optional("spinEasing", _spinEasing);
 }
 
+void PageMiniGameSpinWheel::OnCreate() {
+    _spinButton->Button()->SetInteractable(false);
+    _spinButton->OnClickAsync(this, &PageMiniGameSpinWheel::OnSpinClickedAsync);
+}
+
 void PageMiniGameSpinWheel::TransitInStarted() {
     PrizeMiniGame::TransitInStarted();
     FillWheel();
     ShowSpinCount();
-    _spinButton->OnClickAsync(this, &PageMiniGameSpinWheel::OnSpinClickedAsync);
+    _spinButton->Button()->SetInteractable(true);
     AutoPlayAfter(kFirstAutoSpinMs, {this, &PageMiniGameSpinWheel::OnSpinClickedAsync});
 }
 
