@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "Backend/Staging.h"
+#include "Engine/Particles/ParticleEmitter.h"
 #include "Game/Common/Rewards/PageCollectPet.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/Manager/PetInventory.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
+#include "Game/Modules/MiniGame/Attack/MiniGameAttackVfx.h"
+#include "Game/Modules/MiniGame/Attack/PageMiniGameAttack.h"
 #include "Game/Modules/MiniGame/MatchThree/FlipResourceIconView.h"
 #include "Game/Modules/MiniGame/MatchThree/PageMiniGameMatchThree.h"
 #include "Game/Modules/MiniGame/MiniGamePages.h"
@@ -88,6 +91,23 @@ TEST_F(MiniGameTest, TheMadeUpGamesCarryRewardRecordsOnlyForTheWheelAndTheCards)
     const auto discovery = game.WaitForPage<PageMiniGameDiscovery>();
     EXPECT_FALSE(discovery->Data().Data->FakeMiniGame());
     EXPECT_EQ(discovery->Data().Data->SMiniGame().Monsters, std::vector{1001});
+}
+
+TEST_F(MiniGameTest, AVolleyCurvesToARandomSideAndIsPulledBackThreeTimesAsHard) {
+    Open(FakeAttack(false));
+    const auto attack = game.WaitForPage<PageMiniGameAttack>();
+    const Ref<Node> volleys = attack->GetNode()->Find("volleys");
+    const auto shots = volleys->Find("shots")->GetComponentsInChildren<ParticleEmitter>();
+    ASSERT_EQ(shots.size(), 2u);
+
+    // For each projectile a side (the lower half of the draws goes left) and a share of the layout's 1200.
+    ScriptedRandom::Install().Draws = {0.2, 0.5, 0.7, 0.25};
+    volleys->GetComponent<MiniGameAttackVfx>()->DoAttackVfx();
+    const auto random = std::make_shared<ListRandom>();
+    World::Provide<ListRandom>(random);
+    World::Provide<Random>(random);
+    EXPECT_EQ(std::pair(shots[0]->Settings.Velocity.X, shots[0]->Settings.Force.X), std::pair(-600.f, 1800.f));
+    EXPECT_EQ(std::pair(shots[1]->Settings.Velocity.X, shots[1]->Settings.Force.X), std::pair(300.f, -900.f));
 }
 
 TEST_F(MiniGameTest, AStealShowsItsBaseAndTheRunningTotalOfItsPulls) {
