@@ -75,7 +75,7 @@ void PageMiniGameSpinWheel::FillWheel() {
 
     const int sliceCount = static_cast<int>(_allResources.size());
     _spinWheelView->NailSubDivider = _nailSubDivider;
-    _spinWheelView->SetPrizes(_allResources);
+    _spinWheelView->SetEvenlySpacedModels(_allResources);
     _spinWheelView->SetToIndex(World::Get<Random>().Range(0, sliceCount));
     _pinPhysicController->NumSlices = _nailSubDivider * sliceCount;
     _pinPhysicController->Simulate = true;
