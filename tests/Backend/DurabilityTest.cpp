@@ -664,16 +664,9 @@ TEST_F(DurabilityTest, AFirstRunKilledKeepsEveryAnsweredWriteOrIsNamed) {
             options.DataDir = folder.Path;
             try {
                 Server restarted(options);
-                int kept = 0;
                 for (const std::string& guest : guests) {
-                    try {
-                        restarted.Edit(guest, [](Play&) {});
-                        ++kept;
-                    } catch (const Refusal&) {
-                        // A guest that the file no longer holds.
-                    }
+                    EXPECT_NO_THROW(restarted.Edit(guest, [](Play&) {})) << cut << ": a guest is gone";
                 }
-                EXPECT_EQ(kept, kGuests) << cut;
             } catch (const std::runtime_error& error) {
                 ++refused;
                 EXPECT_TRUE(Contains(error.what(), file.string())) << cut << ": " << error.what();
