@@ -183,6 +183,16 @@ TEST_F(RewardsTest, ChestsAreOpenedByOneCallAfterTheOtherRewardsAndShownOneAfter
     WaitForTheHud();
 }
 
+// The caller decides whether the counters wait: with no pause of its own, the claim's snapshot shows at once.
+TEST_F(RewardsTest, TheChestClaimHoldsNoCountersOfItsOwn) {
+    game.Server().Edit(game.PlayerUid(), [](Backend::Play& play) { Backend::Staging::Give(play, "9:1001:1"); });
+    const Task<> shown = Present("9:1001:1", TopMenuPause());
+    game.Until("the chest's page", [] { return ChestOnScreen().has_value(); });
+    EXPECT_FALSE(Hud().IsPaused());
+    game.Tap("collect");
+    game.Await(shown);
+}
+
 TEST_F(RewardsTest, APetFromAChestIsNewOnlyWhenItsSpeciesWasNotHeldBeforeTheClaim) {
     // The epic pet chest holds the highest machine's one epic pet and some extras. The extras are left out of the
     // answer so that the pet gets a page of its own, while the snapshot still brings everything.
