@@ -72,6 +72,27 @@ TEST(RewardGridTest, CentresALastRowThatIsNotFull) {
     EXPECT_EQ(CollectResourceAnimation::GetGridLayoutPositions(5, 3, {100, 120}, {}), slots);
 }
 
+TEST_F(RewardsTest, AGridThatShrinksIntoItsRoomKeepsItsColumns) {
+    // Ten rewards on the page, whose grid is given a room and three columns: rows of 3, 3, 3 and 1.
+    Present("1:1:1|1:2:1|1:3:1|1:4:1|1:5:1|1:6:1|1:7:1|1:8:1|1:9:1|1:10:1").Forget();
+    game.WaitForPage("PageCollectResource");
+    game.Until("the icons to land", [] {
+        const auto page = PageManager::Find<PageCollectResource>();
+        return page && page->PageModel()->HasTransitedIn();
+    });
+    game.Seconds(0.5f);
+    std::map<float, int> rows;
+    for (const auto& icon :
+         PageManager::Find<PageCollectResource>()->GetNode()->GetComponentsInChildren<ZorvalaResourceIconView>()) {
+        if (icon->RewardDisplay) ++rows[std::round(icon->GetNode()->AnchoredPosition().Y)];
+    }
+    std::vector<int> perRow;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) perRow.push_back(row->second);
+    EXPECT_THAT(perRow, testing::ElementsAre(3, 3, 3, 1));
+    game.Tap("collect");
+    WaitForTheHud();
+}
+
 TEST_F(RewardsTest, TheHudMovesOnlyWhenTheLastPauseEndsAndSurvivesHugeAmounts) {
     SetGold(100);
     TopMenuPause first = TopMenuPause::Take(), second = TopMenuPause::Take();
