@@ -124,6 +124,7 @@ private:
     bool _isRolling = false;
     bool _doSummon = false;
     bool _doRelease = false;
+    bool _summonedByHold = false;
 };
 
 }  // namespace Zorvala
