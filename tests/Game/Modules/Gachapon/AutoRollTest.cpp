@@ -5,6 +5,7 @@
 #include "Game/Core/PageManager.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
+#include "Game/Modules/Gachapon/PageAutoRollBlocker.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Support/GameTest.h"
 
@@ -54,6 +55,14 @@ TEST_F(AutoRollTest, ASecondCheckDuringTheSqueezeStartsNoSecondRoll) {
     });
     game.Seconds(1);
     EXPECT_EQ(ServerCount(game, ItemType::GachaponToken), 10 - machine->CurrentRollMultiplier());
+}
+
+TEST_F(AutoRollTest, ABlockerOnThePageStackIsNotOpenedAgainWhoeverOpenedIt) {
+    PageManager::Instance().OpenPage<PageAutoRollBlocker>(PageLayer::Top);
+    game.WaitForPage<PageAutoRollBlocker>();
+    GachaponController::Instance()->ShowAutoRollBlocker().Forget();
+    game.Seconds(1);
+    EXPECT_EQ(PageManager::Instance().PageController()->GetPagesByType<PageAutoRollBlocker>().size(), 1u);
 }
 
 TEST_F(AutoRollTest, ASummonThatEndsAHoldRollsOnce) {
