@@ -65,6 +65,34 @@ TEST_F(AutoRollTest, ABlockerOnThePageStackIsNotOpenedAgainWhoeverOpenedIt) {
     EXPECT_EQ(PageManager::Instance().PageController()->GetPagesByType<PageAutoRollBlocker>().size(), 1u);
 }
 
+TEST_F(AutoRollTest, OnlyAPressHeldForTheWholeTimeSwitchesAutoRollOn) {
+    Stage(game, [](Backend::Play& play) {
+        Backend::Staging::SetItem(play, ItemType::GachaponToken, 10);
+        for (int i = 0; i < 3; ++i) Backend::Staging::ForceDrop(play, "1:1:100");
+    });
+    const Ref<GachaponController> machine = GachaponController::Instance();
+    const auto rollToEnd = [&] {
+        game.Until("the roll to end", [&] {
+            if (game.FindButton("collect")) game.Tap("collect");
+            return !machine->IsBusy() && PageManager::Instance().IsIdle();
+        });
+    };
+    machine->Hold(false);
+    game.Seconds(0.2f);
+    machine->Release();
+    rollToEnd();
+    game.Seconds(1);
+    machine->ReleaseAndSummon();
+    rollToEnd();
+    EXPECT_FALSE(machine->IsAutoRoll()) << "a tap's timer ran out after its roll had begun";
+
+    machine->Hold(false);
+    game.Seconds(1.1f);
+    game.Until("auto roll", [&] { return machine->IsAutoRoll(); });
+    machine->SetAutoRoll(false, true);
+    rollToEnd();
+}
+
 TEST_F(AutoRollTest, ASummonThatEndsAHoldRollsOnce) {
     Stage(game, [](Backend::Play& play) {
         Backend::Staging::SetItem(play, ItemType::GachaponToken, 10);
