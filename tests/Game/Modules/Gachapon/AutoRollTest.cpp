@@ -2,11 +2,13 @@
 #include "Dev/Holdings.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Particles/ParticleEmitter.h"
+#include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/Gachapon/PageAutoRollBlocker.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
+#include "Game/Runtime/Util/BlockerView.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -91,6 +93,21 @@ TEST_F(AutoRollTest, OnlyAPressHeldForTheWholeTimeSwitchesAutoRollOn) {
     game.Until("auto roll", [&] { return machine->IsAutoRoll(); });
     machine->SetAutoRoll(false, true);
     rollToEnd();
+}
+
+TEST_F(AutoRollTest, ATapWhileARewardComesInStopsAutoRoll) {
+    Stage(game, [](Backend::Play& play) {
+        Backend::Staging::SetItem(play, ItemType::GachaponToken, 30);
+        for (int i = 0; i < 4; ++i) Backend::Staging::ForceDrop(play, "1:1:100");
+    });
+    const Ref<GachaponController> machine = GachaponController::Instance();
+    machine->Hold(false);
+    game.Until("auto roll", [&] { return machine->IsAutoRoll(); });
+    game.Until("a reward coming in",
+               [&] { return MainCanvas()->UiBlockerView->IsShown() && game.IsOpen("PageCollectResourceQuick"); });
+    game.TapAt({540, 900});
+    EXPECT_FALSE(machine->IsAutoRoll());
+    game.Until("the roll to end", [&] { return !machine->IsBusy() && PageManager::Instance().IsIdle(); });
 }
 
 TEST_F(AutoRollTest, ASummonThatEndsAHoldRollsOnce) {
