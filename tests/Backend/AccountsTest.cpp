@@ -491,7 +491,7 @@ TEST_F(AccountsTest, ATokenPresentedAgainGetsTheSamePairUntilThatPairIsUsed) {
     const Login next = Refresh(*first.Value->RefreshToken);
     EXPECT_TRUE(Client(server, *next.Value).Accepted("GET"));
     EXPECT_FALSE(Refreshes(original)) << "two refreshes behind";
-    EXPECT_TRUE(Refreshes(*next.Value->RefreshToken));
+    EXPECT_FALSE(Refreshes(*next.Value->RefreshToken)) << "which ends the whole line";
 }
 
 TEST_F(AccountsTest, RefreshesAtOnceWithOneTokenAllGetOnePairThatWorks) {
@@ -521,10 +521,26 @@ TEST_F(AccountsTest, ACopyRefreshedElsewhereEndsAtTheOwnersNextRefresh) {
     ASSERT_TRUE(owner.IsOk()) << "the owner stays signed in";
     EXPECT_TRUE(Client(server, *owner.Value).Accepted("GET"));
     EXPECT_EQ(copy.Send("GET").Reason, ReasonCode::BadAuth);
-    EXPECT_FALSE(Refreshes(*copy.Login.RefreshToken));
-    EXPECT_FALSE(Refreshes(stored)) << "the copy itself";
     EXPECT_TRUE(Client(server, *owner.Value).Accepted("GET"));
-    EXPECT_TRUE(Refreshes(*owner.Value->RefreshToken));
+
+    // The copy's token now comes from further behind than is taken: the whole line ends, for both.
+    EXPECT_FALSE(Refreshes(*copy.Login.RefreshToken));
+    EXPECT_FALSE(Client(server, *owner.Value).Accepted("GET"));
+    EXPECT_FALSE(Refreshes(*owner.Value->RefreshToken));
+}
+
+// A copy of the device's latest refresh token, used before the device and refreshed on: the device's own token then
+// comes back from further behind than is taken, and the whole line ends, the copy's tokens too.
+TEST_F(AccountsTest, ARefreshTokenThatComesBackFromFurtherBehindEndsItsWholeLine) {
+    const std::string stored = *me.Login.RefreshToken;
+    Client copy(server, Refresh(stored).Value.value());
+    EXPECT_TRUE(copy.Accepted("GET"));
+    copy.Login = Refresh(*copy.Login.RefreshToken).Value.value();
+    EXPECT_TRUE(copy.Accepted("GET"));
+
+    EXPECT_EQ(Refresh(stored).Reason, ReasonCode::BadAuth);
+    EXPECT_NE(copy.Send("GET").Reason, ReasonCode::Ok);
+    EXPECT_FALSE(Refreshes(*copy.Login.RefreshToken));
 }
 
 TEST_F(AccountsTest, ASessionLapsesWhenItIsNotRefreshedForWeeks) {
