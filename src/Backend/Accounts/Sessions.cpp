@@ -247,15 +247,14 @@ void RequireClientId(const Call& call) {
             ReasonCode::InvalidXApiKey);
 }
 
-void EndOtherAccessTokens(Call& call) {
-    const std::string current = KeyOf(Bearer(call));
-    const AccessToken* token = call.Data.AccessTokens.Find(current);
-    const Session* session = token ? call.Data.Sessions.Find(token->SessionKey) : nullptr;
+void EndAccessTokens(Call& call) {
+    const AccessToken* token = call.Data.AccessTokens.Find(KeyOf(Bearer(call)));
+    const Session* shown = token ? call.Data.Sessions.Find(token->SessionKey) : nullptr;
+    const Session* session = shown ? call.Data.Sessions.Find(StandsFor(*shown)) : nullptr;
     if (!session) return;
     for (const std::string& key : session->AccessKeys) {
-        const AccessToken* other = call.Data.AccessTokens.Find(key);
-        if (key != current && other && call.Now < other->ExpiresAt)
-            call.Data.AccessTokens.Edit(key).ExpiresAt = call.Now;
+        const AccessToken* each = call.Data.AccessTokens.Find(key);
+        if (each && call.Now < each->ExpiresAt) call.Data.AccessTokens.Edit(key).ExpiresAt = call.Now;
     }
 }
 
