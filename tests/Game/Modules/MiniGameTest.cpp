@@ -2,6 +2,7 @@
 
 #include "Backend/Staging.h"
 #include "Engine/Particles/ParticleEmitter.h"
+#include "Engine/Ui/Image.h"
 #include "Game/Common/Rewards/PageCollectPet.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Core/MainUiCanvas.h"
@@ -91,6 +92,24 @@ TEST_F(MiniGameTest, TheMadeUpGamesCarryRewardRecordsOnlyForTheWheelAndTheCards)
     const auto discovery = game.WaitForPage<PageMiniGameDiscovery>();
     EXPECT_FALSE(discovery->Data().Data->FakeMiniGame());
     EXPECT_EQ(discovery->Data().Data->SMiniGame().Monsters, std::vector{1001});
+}
+
+TEST_F(MiniGameTest, TheAttacksTimeBarMovesAtEachTickAndIsFullAtTheEnd) {
+    Open(FakeAttack(false));
+    const auto attack = game.WaitForPage<PageMiniGameAttack>();
+    game.Tap("START");
+    const auto tap = attack->GetNode()->Find("fire")->GetComponent<ZorvalaButton>()->Button();
+    game.Until("the tapping", [&] { return tap->Interactable(); });
+    const auto fill = attack->GetNode()->Find("elapsed")->GetComponent<Image>();
+    const float atStart = fill->FillAmount();
+
+    game.Seconds(0.5f);
+    EXPECT_EQ(fill->FillAmount(), atStart) << "the bar waits for the first tick";
+    game.Seconds(1);
+    EXPECT_GT(fill->FillAmount(), atStart);
+    game.Until("the end", [&] { return !tap->Interactable(); });
+    game.Frames(1);
+    EXPECT_EQ(fill->FillAmount(), 1);
 }
 
 TEST_F(MiniGameTest, AVolleyCurvesToARandomSideAndIsPulledBackThreeTimesAsHard) {
