@@ -31,5 +31,18 @@ TEST_F(MachineEnvironmentTest, IdleIsLoggedAndTheRandomPicksShuffleWithTheListHe
     EXPECT_EQ(World::Get<ListRandom>().Range(0, 1000), expected.Range(0, 1000));
 }
 
+TEST_F(MachineEnvironmentTest, TheShotBallIsPickedWithTheListHelpers) {
+    const Ref<GachaponController> machine = GachaponController::Instance();
+    constexpr uint64_t kSeed = 11;
+    // The lobby's machine holds one ball of each kind per layer: three Normal balls.
+    constexpr int kNormalBalls = 3;
+    World::Get<ListRandom>().Seed(kSeed);
+    machine->DoSummonAnimationAsyncV2({}, -1, Rarity::Normal, -1, {}, false).Forget();
+    Random expected(kSeed);
+    expected.Range(0, kNormalBalls);
+    EXPECT_EQ(World::Get<ListRandom>().Range(0, 1000), expected.Range(0, 1000));
+    game.Seconds(2);
+}
+
 }  // namespace
 }  // namespace Zorvala
