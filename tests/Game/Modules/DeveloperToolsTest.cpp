@@ -1,9 +1,11 @@
 #include "Base/Format.h"
 #include "Base/Text.h"
+#include "Game/AppConfig/AppConfig.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Core/PageShortcuts.h"
 #include "Game/DebugOptions/DebugOptions.h"
 #include "Game/DebugOptions/MachineCheats.h"
+#include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Modules/GoogleAiStudio/PageAiTest.h"
 #include "Game/Modules/GoogleAiStudio/PictureFusion.h"
 #include "Game/Modules/MiniGame/MiniGameShortcuts.h"
@@ -60,6 +62,31 @@ TEST_F(DeveloperToolsTest, ShortcutsOpenTheirPagesWithoutErrors) {
         game.WaitUntilGone(page);
         game.Settle();
     }
+}
+
+TEST_F(DeveloperToolsTest, ThePanelsActionsAndSwitchesAreTheOptionsOwn) {
+    const std::vector<std::pair<std::string, void (*)()>> actions = {
+        {"PageLottery", DebugOptions::ShowLotteryPage},
+        {"PageFeatureUnlock", DebugOptions::ShowFeatureUnlockAnimation},
+        {"PageBattleSimulator", DebugOptions::OpenBattleSimulator},
+        {"PageMiniGameSteal", DebugOptions::TestMiniGameBankVault},
+    };
+    for (const auto& [page, run] : actions) {
+        SCOPED_TRACE(page);
+        run();
+        game.Until(page, [&] { return game.IsOpen(page); });
+        PageManager::Instance().CloseAllPagesUntilLobby();
+        game.WaitUntilGone(page);
+        game.Settle();
+    }
+
+    int dispatched = 0;
+    FeatureUnlockManager::Instance().FeatureUnlockedEvt.Add([&] { ++dispatched; });
+    for (const bool on : {true, false}) {
+        DebugOptions::SetUnlockAllFeatures(on);
+        EXPECT_EQ(AppConfig::UnlockAllFeatures(), on);
+    }
+    EXPECT_EQ(dispatched, 2);
 }
 
 TEST_F(DeveloperToolsTest, ABossBattleForAPetThatDoesNotExistSaysSoAndStaysInTheLobby) {

@@ -212,6 +212,7 @@ TEST_F(PurchasesTest, BadAndExpiredBundlesAreLeftOut) {
 }
 
 TEST_F(PurchasesTest, EachVipLevelGainedIsReportedInTurn) {
+    MainApp::AppConfig()->EnableDebugLog = false;
     const DVipLevel* second = DVipLevel::GetEntityByKeyVipLevel(2);
     TakeSnapshot(R"("ClaimedVipLevelRewards":[1],"Items":{"13":)" + std::to_string(second->IVipPointCount()) + "}");
     const VipManager& vip = VipManager::Instance();
@@ -222,6 +223,8 @@ TEST_F(PurchasesTest, EachVipLevelGainedIsReportedInTurn) {
     Seconds(1);
     EXPECT_THAT(_analytics->Lines, ElementsAre(HasSubstr("mn_vip01"), HasSubstr("mn_vip02")));
     EXPECT_EQ(RequestsTo("/settings/key/highest_vip_level/value/2"), 1);
+    EXPECT_THAT(_log.OtherLines(), testing::IsSupersetOf({"New Vip Level: 1", "New Vip Level: 2"}))
+        << "whatever the debug log says";
 }
 
 }  // namespace
