@@ -119,9 +119,10 @@ void SetCredentials(Call& call, const MailedSecret* pending, Account& account) {
 }
 
 /// Who a request of a signed-in device counts for: the device, or for a session made by showing one of its access
-/// tokens, all those sessions together, which may be someone else's.
+/// tokens, or an access token that the device has refreshed away since, all those copies together, which may be
+/// someone else's.
 std::string Asker(const SignedInCall& call) {
-    return call.TokenSession == call.SessionKey ? call.SessionKey : call.SessionKey + " copies";
+    return call.TokenSession == call.SessionKey && call.IsLatestToken ? call.SessionKey : call.SessionKey + " copies";
 }
 
 /// Signs out the account's other devices. Binding the address of a guest needs no password, so a stolen access token
