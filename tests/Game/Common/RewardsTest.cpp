@@ -23,6 +23,7 @@
 #include "Game/Modules/Gachapon/PageAutoRollBlocker.h"
 #include "Game/Modules/Lobby/PageLobby.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
+#include "Game/Modules/MiniGame/PetFrenzy/PageMiniGamePetFrenzy.h"
 #include "Platform/Http/InProcessHttp.h"
 #include "Schema/Tables/DEvent.h"
 #include "Support/GameTest.h"
@@ -114,6 +115,26 @@ TEST_F(RewardsTest, CombiningKeepsConvertedAndUnconvertedPartsApartAndLeavesItsI
     EXPECT_EQ(rewards[0]->Resource()->Quantity(), 1);
 }
 
+TEST_F(RewardsTest, AFrenzyMergesEachPetOnceWithItsConvertedAndUnconvertedParts) {
+    // New, then converted into 5 of A, then into 3 of B: converted parts add up whatever they became.
+    RewardDisplayList rewards = Rewards("2:101:1|2:101:1|2:101:1");
+    rewards[1]->SetConvertedResource(InstanceResourceFactory::CreateItem(ItemType::Gold, 5));
+    rewards[2]->SetConvertedResource(InstanceResourceFactory::CreateItem(ItemType::Gem, 3));
+    RewardDisplayList merged = PageMiniGamePetFrenzy::CombineRewardDisplays(rewards);
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_EQ(merged[0]->Resource()->ToServerString(), "2:101:3");
+    EXPECT_EQ(merged[0]->UnConvertedResource()->ToServerString(), "2:101:1");
+    EXPECT_EQ(merged[0]->ConvertedResource()->ToServerString(), "1:1:8");
+
+    // Converted into 1 of X, then new: the second display's pet is the part not converted.
+    rewards = Rewards("2:101:1|2:101:1");
+    rewards[0]->SetConvertedResource(InstanceResourceFactory::CreateItem(ItemType::Gem, 1));
+    merged = PageMiniGamePetFrenzy::CombineRewardDisplays(rewards);
+    EXPECT_EQ(merged[0]->Resource()->ToServerString(), "2:101:2");
+    EXPECT_EQ(merged[0]->ConvertedResource()->ToServerString(), "1:2:1");
+    EXPECT_EQ(merged[0]->UnConvertedResource(), rewards[1]->Resource());
+}
+
 TEST_F(RewardsTest, RewardsAreCountedUpOnTheLayerBeforeTheHudResumes) {
     SetGold(100);
     TopMenuPause pause = TopMenuPause::Take();
@@ -202,6 +223,16 @@ TEST_F(RewardsTest, ChestsAreOpenedByOneCallAfterTheOtherRewardsAndShownOneAfter
     EXPECT_THAT(chests, testing::ElementsAre(testing::HasSubstr("icon_chest_2"), testing::HasSubstr("icon_chest_1")));
     game.Network().Faults = {};
     WaitForTheHud();
+}
+
+// The caller decides whether the counters wait: with no pause of its own, the claim's snapshot shows at once.
+TEST_F(RewardsTest, TheChestClaimHoldsNoCountersOfItsOwn) {
+    game.Server().Edit(game.PlayerUid(), [](Backend::Play& play) { Backend::Staging::Give(play, "9:1001:1"); });
+    const Task<> shown = Present("9:1001:1", TopMenuPause());
+    game.Until("the chest's page", [] { return ChestOnScreen().has_value(); });
+    EXPECT_FALSE(Hud().IsPaused());
+    game.Tap("collect");
+    game.Await(shown);
 }
 
 TEST_F(RewardsTest, APetFromAChestIsNewOnlyWhenItsSpeciesWasNotHeldBeforeTheClaim) {

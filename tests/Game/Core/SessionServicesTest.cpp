@@ -3,6 +3,7 @@
 #include "Backend/Server.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Ui/Text.h"
 #include "Game/Core/DLCManager.h"
 #include "Game/Core/GameSessionHeartbeat.h"
 #include "Game/Core/InternetConnectionChecker.h"
@@ -20,6 +21,7 @@
 #include "Schema/Tables/DTips.h"
 #include "Schema/Wire/Endpoints.h"
 #include "Support/GameTest.h"
+#include "Support/ScriptedRandom.h"
 
 namespace Zorvala {
 namespace {
@@ -150,6 +152,16 @@ TEST_F(Services, ATipPickedFromTheTableAlwaysHasItsHeader) {
     const auto cover = MainCanvas()->SceneTransitionView;
     cover->SetTip();
     EXPECT_TRUE(cover->GetNode()->Find("tipHeader")->IsActive());
+}
+
+TEST_F(Services, TheTipIsDrawnByTheListHelpers) {
+    const auto lists = std::make_shared<ScriptedRandom>();
+    lists->Draws = {0.999};
+    World::Provide<ListRandom>(lists);
+    const auto cover = MainCanvas()->SceneTransitionView;
+    cover->SetTip();
+    EXPECT_TRUE(lists->Draws.empty());
+    EXPECT_EQ(cover->GetNode()->Find("tip")->GetComponent<Text>()->Value(), DTips::All().back()->SDescription());
 }
 
 TEST_F(Services, TheWebViewShowsAPageUntilItIsClosed) {
