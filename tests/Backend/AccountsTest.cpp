@@ -338,6 +338,42 @@ TEST_F(AccountsTest, AValidatedCopyOfAGuestsAccessTokenCannotTakeTheAccount) {
 }
 
 // A device signed in since the address moved that moves it again must not make itself one signed in before the move.
+// Whoever moved the address may know the password and hold a device of their own. The owner's way back is the letter
+// to the old address, whose password the game's e-mail sign-in takes, however often the address has moved on since.
+TEST_F(AccountsTest, TheLetterToTheOldAddressBringsTheAccountBack) {
+    const auto logIn = [&](const std::string& address, const std::string& password) {
+        return Post("POST /Auth/email/login", "email=" + address + "&pass=" + Crypto::Md5Hex(password));
+    };
+    const Client ann(server, SignUp());
+    MoveAddress(*ann.Login.AccessToken, "eve@example.com");
+    const Letter letter = server.Outbox().back();
+    EXPECT_EQ(letter.To, "ann@example.com");
+    EXPECT_TRUE(Contains(letter.Subject, "moved to eve@example.com") &&
+                Contains(letter.Subject, "sign in to the game with this address and the password below"))
+        << letter.Subject;
+    const Login eve = SignInWithAMailedPassword();
+    MoveAddress(*eve.Value->AccessToken, "mallory@example.com");
+    const std::string evesWayBack = server.Outbox().back().Secret;
+
+    EXPECT_EQ(logIn("ann@example.com", "old").Reason, ReasonCode::BadAuth);
+    EXPECT_EQ(logIn("ann@example.com", evesWayBack).Reason, ReasonCode::BadAuth);
+    const Login back = logIn("ann@example.com", letter.Secret);
+    ASSERT_TRUE(back.IsOk()) << back.Message;
+    EXPECT_EQ(Post<ReasonResponse<std::string>>("GET /Auth/email", "", *back.Value->AccessToken).Value,
+              "ann@example.com");
+    EXPECT_FALSE(Refreshes(*eve.Value->RefreshToken)) << "every other device is signed out";
+    EXPECT_EQ(ann.Send("GET").Reason, ReasonCode::BadAuth);
+    EXPECT_EQ(logIn("mallory@example.com", "eve").Reason, ReasonCode::BadAuth);
+    EXPECT_EQ(logIn("eve@example.com", evesWayBack).Reason, ReasonCode::BadAuth) << "the moves since are forgotten";
+    EXPECT_EQ(ChangePassword(*back.Value->AccessToken, Crypto::Md5Hex(letter.Secret), "new"), ReasonCode::Ok);
+    EXPECT_EQ(LogIn("new"), ReasonCode::Ok);
+
+    // Only for a week.
+    MoveAddress(*back.Value->AccessToken, "eve@example.com");
+    now = now.AddDays(7);
+    EXPECT_EQ(logIn("ann@example.com", server.Outbox().back().Secret).Reason, ReasonCode::BadAuth);
+}
+
 TEST_F(AccountsTest, AnAddressMovedAgainBySomeoneWhoTookItStillGoesBackToTheOwner) {
     Client ann(server, SignUp());
     const std::string leaked = *ann.Login.AccessToken;

@@ -18,6 +18,9 @@ constexpr int kCodeMinutes = 10;
 constexpr int kCodeTries = 5;
 constexpr int kNewPasswordMinutes = 60;
 constexpr size_t kNewPasswordsPerHour = 3;
+/// How long the letter to an address that the account moved from can bring it back.
+constexpr int kComeBackDays = 7;
+constexpr size_t kMovedFromKept = 16;
 /// Wrong passwords from one address that cost nothing; each further one doubles the wait before the next try.
 constexpr int kFreePasswordTries = 5;
 constexpr double kMaxPasswordWaitSeconds = 5 * 60;
@@ -69,6 +72,24 @@ std::string DigestField(const Call& call, std::string_view name) {
 
 const Account* AccountOf(const Call& call, const std::string& address) {
     return call.Data.Accounts.FindIf([&](const Account& each) { return each.Email == address; });
+}
+
+/// A password to mail; the fixed letters satisfy the password rules of the client's login form.
+std::string MailablePassword() {
+    return "Zv7!" + Crypto::RandomToken(6);
+}
+
+bool CanComeBack(const MailedSecret& movedFrom, DateTime now) {
+    return now < movedFrom.ExpiresAt;
+}
+
+/// The account that moved from `address` in the last week.
+const Account* MovedFrom(const Call& call, const std::string& address) {
+    return call.Data.Accounts.FindIf([&](const Account& each) {
+        return std::ranges::any_of(each.MovedFrom, [&](const MailedSecret& moved) {
+            return moved.Email == address && CanComeBack(moved, call.Now);
+        });
+    });
 }
 
 std::string FreeAddress(const Call& call) {
@@ -202,6 +223,34 @@ void RequirePassword(Call& call, Account& account, const std::string& digest, co
     throw CountedRefusal(message, ReasonCode::BadAuth);
 }
 
+// The password of the letter sent to an address that the account moved from brings it back there, as its only password:
+// every device is signed out, and the moves made since are forgotten, while those before can still bring it back to
+// where it was before them.
+UserLoginResponse ComeBack(Call& call, const Account& found, const std::string& address, const std::string& digest) {
+    Account& account = call.Data.Accounts.Edit(found.Uid);
+    Require(account.MovedFromTries.NextTry <= call.Now, kWait, ReasonCode::BadAuth);
+    const auto moved = std::ranges::find_if(account.MovedFrom, [&](const MailedSecret& each) {
+        return each.Email == address && CanComeBack(each, call.Now);
+    });
+    if (!Crypto::SecretsEqual(CodeHash(call, address, digest), moved->Hash)) {
+        // As long as the check of a password, as for an address without an account.
+        Stretched(call, digest);
+        CountWrong(account.MovedFromTries, kFreePasswordTries, call.Now);
+        throw CountedRefusal("Wrong email or password.", ReasonCode::BadAuth);
+    }
+    account.PasswordHash = Stretched(call, digest);
+    account.MovedFrom.erase(moved, account.MovedFrom.end());
+    account.MovedFromTries = {};
+    account.Email = address;
+    account.NewEmail.reset();
+    account.NewPassword.reset();
+    account.AddressChangedAt.reset();
+    account.PasswordHashBeforeMove.reset();
+    Sessions::CloseOthers(call, account.Uid, {});
+    Remember(account, call.Request.Peer);
+    return Sessions::Open(call, account.Uid);
+}
+
 }  // namespace
 
 EmailSignUpResponse StartSignUp(Call& call) {
@@ -223,9 +272,11 @@ UserLoginResponse Register(Call& call) {
 
 UserLoginResponse LogIn(Call& call) {
     constexpr const char* kWrong = "Wrong email or password.";
-    const Account* account = AccountOf(call, AddressField(call));
+    const std::string address = AddressField(call);
+    const Account* account = AccountOf(call, address);
     const std::string digest = DigestField(call, "pass");
     if (!account) {
+        if (const Account* moved = MovedFrom(call, address)) return ComeBack(call, *moved, address, digest);
         // A hash as long as the check of a password, so that the time of the answer does not tell which addresses
         // have accounts.
         Stretched(call, digest);
@@ -241,8 +292,7 @@ void ResetPassword(Call& call) {
     const std::string storedHash = found ? found->PasswordHash : std::string();
     const int iterations = call.Options.PasswordIterations;
     const NewPassword& mailed = call.Work.Result<NewPassword>("new password " + storedHash, [=] {
-        // The fixed letters satisfy the password rules of the client's login form.
-        const std::string password = "Zv7!" + Crypto::RandomToken(6);
+        const std::string password = MailablePassword();
         return NewPassword{password, Crypto::HashPasswordLike(Crypto::Md5Hex(password), storedHash, iterations)};
     });
     if (!found) return;
@@ -301,9 +351,19 @@ void ConfirmChange(SignedInCall& call) {
         call.Own.AddressChangedAt = call.Now;
         call.Own.PasswordHashBeforeMove = call.Own.PasswordHash;
     }
-    call.Letters.push_back(
-        {oldAddress, "Your Zorvala account has a new address. If you did not ask for it, change it back in the game",
-         call.Own.Email});
+    // Whoever moved it may know the password and hold a device, so the way back is the old address's letter.
+    std::erase_if(call.Own.MovedFrom, [&](const MailedSecret& each) { return !CanComeBack(each, call.Now); });
+    // The oldest stays, so that moving the address on and on does not wear out the owner's way back.
+    if (call.Own.MovedFrom.size() >= kMovedFromKept) call.Own.MovedFrom.erase(call.Own.MovedFrom.begin() + 1);
+    const std::string password = MailablePassword();
+    call.Own.MovedFrom.push_back(
+        {oldAddress, CodeHash(call, oldAddress, Crypto::Md5Hex(password)), call.Now.AddDays(kComeBackDays)});
+    call.Letters.push_back({oldAddress,
+                            fmt::format("Your Zorvala account has moved to {}. If you did not ask for it, sign in to "
+                                        "the game with this address and the password below within a week: the account "
+                                        "comes back to this address, and every device signed in to it is signed out",
+                                        call.Own.Email),
+                            password});
 }
 
 void Bind(SignedInCall& call) {
