@@ -245,6 +245,8 @@ TEST_F(AccountsTest, MovingTheAddressBackFromAnOlderDeviceEndsWhatWasSetUpSince)
     now = now.AddMinutes(1);
     ann.Login = Refresh(*ann.Login.RefreshToken).Value.value();
     MoveAddress(*ann.Login.AccessToken, "ann@example.com");
+    const Letter told = server.Outbox().back();
+    EXPECT_TRUE(told.To == "eve@example.com" && !Contains(told.Subject, "password")) << "no way back: " << told.Subject;
     // Otherwise the password set since lets its holder sign in and move the address away again before the owner
     // can change it.
     EXPECT_EQ(LogIn("eve"), ReasonCode::BadAuth);

@@ -251,6 +251,35 @@ UserLoginResponse ComeBack(Call& call, const Account& found, const std::string& 
     return Sessions::Open(call, account.Uid);
 }
 
+/// Tells the old address of a move and leaves it a way back for a week, since whoever moved the address may know the
+/// password and hold a device of their own. A take-back leaves none to the address that it takes the account from,
+/// and forgets the ways back of the moves that it undoes.
+void TellOldAddress(SignedInCall& call, const std::string& oldAddress, const std::optional<DateTime>& takesBackFrom) {
+    std::vector<MailedSecret>& movedFrom = call.Own.MovedFrom;
+    std::erase_if(movedFrom, [&](const MailedSecret& each) {
+        return !CanComeBack(each, call.Now) ||
+               (takesBackFrom && takesBackFrom->AddDays(kComeBackDays) < each.ExpiresAt);
+    });
+    if (takesBackFrom) {
+        call.Letters.push_back({oldAddress,
+                                "A device that was signed in before your Zorvala account moved to this address has "
+                                "taken it back, to the address below",
+                                call.Own.Email});
+        return;
+    }
+    // The oldest stays, so that moving the address on and on does not wear out the owner's way back.
+    if (movedFrom.size() >= kMovedFromKept) movedFrom.erase(movedFrom.begin() + 1);
+    const std::string password = MailablePassword();
+    movedFrom.push_back(
+        {oldAddress, CodeHash(call, oldAddress, Crypto::Md5Hex(password)), call.Now.AddDays(kComeBackDays)});
+    call.Letters.push_back({oldAddress,
+                            fmt::format("Your Zorvala account has moved to {}. If you did not ask for it, sign in to "
+                                        "the game with this address and the password below within a week: the account "
+                                        "comes back to this address, and every device signed in to it is signed out",
+                                        call.Own.Email),
+                            password});
+}
+
 }  // namespace
 
 EmailSignUpResponse StartSignUp(Call& call) {
@@ -337,6 +366,8 @@ void ConfirmChange(SignedInCall& call) {
     ConfirmCode(call, call.Own.NewEmail);
     if (call.Own.Type != AuthType::Email) return;
 
+    const std::optional<DateTime> takesBackFrom =
+        SignedInBeforeMove(call, call.Own, call.SessionKey) ? call.Own.AddressChangedAt : std::nullopt;
     TakeBack(call);
     const std::string oldAddress = std::exchange(call.Own.Email, FreeAddress(call));
     call.Own.NewEmail.reset();
@@ -351,19 +382,7 @@ void ConfirmChange(SignedInCall& call) {
         call.Own.AddressChangedAt = call.Now;
         call.Own.PasswordHashBeforeMove = call.Own.PasswordHash;
     }
-    // Whoever moved it may know the password and hold a device, so the way back is the old address's letter.
-    std::erase_if(call.Own.MovedFrom, [&](const MailedSecret& each) { return !CanComeBack(each, call.Now); });
-    // The oldest stays, so that moving the address on and on does not wear out the owner's way back.
-    if (call.Own.MovedFrom.size() >= kMovedFromKept) call.Own.MovedFrom.erase(call.Own.MovedFrom.begin() + 1);
-    const std::string password = MailablePassword();
-    call.Own.MovedFrom.push_back(
-        {oldAddress, CodeHash(call, oldAddress, Crypto::Md5Hex(password)), call.Now.AddDays(kComeBackDays)});
-    call.Letters.push_back({oldAddress,
-                            fmt::format("Your Zorvala account has moved to {}. If you did not ask for it, sign in to "
-                                        "the game with this address and the password below within a week: the account "
-                                        "comes back to this address, and every device signed in to it is signed out",
-                                        call.Own.Email),
-                            password});
+    TellOldAddress(call, oldAddress, takesBackFrom);
 }
 
 void Bind(SignedInCall& call) {
