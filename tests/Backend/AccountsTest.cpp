@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <set>
 
@@ -55,12 +56,29 @@ protected:
         return Post("POST /Auth/token/refresh", "refreshToken=" + refreshToken);
     }
     bool Refreshes(const std::string& refreshToken) { return Refresh(refreshToken).IsOk(); }
+    /// Refreshes the device's sign-in, as it does once its access token has ended.
+    void GoOn(Client& device) { device.Login = Refresh(*device.Login.RefreshToken).Value.value(); }
 
     /// Moves the account of the access token to `address`, as its holder can with the code mailed there.
     void MoveAddress(const std::string& accessToken, const std::string& address) {
         EXPECT_EQ(ReasonOf("PUT /Auth/email/change", "email=" + address, accessToken), ReasonCode::Ok);
         EXPECT_EQ(ReasonOf("PUT /Auth/email/validate/new", "email=" + address + "&code=" + Mailed(), accessToken),
                   ReasonCode::Ok);
+    }
+    /// Binds the address whose code the device has confirmed, with `password`: a guest's binding, or the move of an
+    /// account that has a password, which asks for that password.
+    ReasonCode Bind(const std::string& accessToken, const std::string& address, const std::string& password) {
+        return ReasonOf("PUT /Auth/email/bind", "email=" + address + "&username=Eve&pass=" + Crypto::Md5Hex(password),
+                        accessToken);
+    }
+    std::string AddressOf(const std::string& accessToken) {
+        return Post<ReasonResponse<std::string>>("GET /Auth/email", "", accessToken).Value.value_or("");
+    }
+    /// The latest code or password mailed to `address`.
+    std::string MailedTo(const std::string& address) {
+        const auto& outbox = server.Outbox();
+        const auto letter = std::ranges::find(outbox.rbegin(), outbox.rend(), address, &Letter::To);
+        return letter == outbox.rend() ? std::string() : letter->Secret;
     }
     /// The digest of a new password that is mailed to `address`.
     std::string MailedPassword(const std::string& address) {
@@ -71,16 +89,6 @@ protected:
                               const std::string& newPassword) {
         return ReasonOf("PUT /Auth/email/password/change",
                         "oldPass=" + oldDigest + "&newPass=" + Crypto::Md5Hex(newPassword), accessToken);
-    }
-
-    /// The holder of the address that the account was moved to: a password mailed there, a sign-in with it, and
-    /// that password changed to "eve".
-    Login SignInWithAMailedPassword() {
-        const std::string mailed = MailedPassword("eve@example.com");
-        Login eve = Post("POST /Auth/email/login", "email=eve@example.com&pass=" + mailed);
-        EXPECT_TRUE(eve.IsOk());
-        if (eve.IsOk()) EXPECT_EQ(ChangePassword(*eve.Value->AccessToken, mailed, "eve"), ReasonCode::Ok);
-        return eve;
     }
 
     /// Where the requests come from.
@@ -209,112 +217,143 @@ TEST_F(AccountsTest, GuessesWithOneAccessTokenFromManyAddressesAreSlowedForItsDe
     EXPECT_EQ(ChangePassword(leaked, Crypto::Md5Hex("old"), "new"), ReasonCode::Ok);
 }
 
-TEST_F(AccountsTest, AnAccessTokenAloneCannotLockTheOwnerOut) {
-    Client ann(server, SignUp());
+// The move of an account that has a password asks for that password, which binding's last step carries.
+TEST_F(AccountsTest, AnAccessTokenAloneCannotMoveTheAddressOfAnAccountWithAPassword) {
+    const Client ann(server, SignUp());
     const std::string leaked = *ann.Login.AccessToken;
+    const Login shown = Post("POST /Auth/token/validate", "accessToken=" + leaked);
+    ASSERT_TRUE(shown.IsOk());
     now = now.AddMinutes(1);
-    // Its holder moves the address to their own, has a password mailed there, signs in with it and changes it.
-    MoveAddress(leaked, "eve@example.com");
-    const Letter notice = server.Outbox().back();
-    EXPECT_EQ(notice.To, "ann@example.com");
-    EXPECT_TRUE(Contains(notice.Subject + notice.Secret, "eve@example.com"));
-    const Login eve = SignInWithAMailedPassword();
-    ASSERT_TRUE(eve.IsOk());
-
-    EXPECT_TRUE(ann.Accepted("GET"));
-    ann.Login = Refresh(*ann.Login.RefreshToken).Value.value();
-    // The owner's device takes the account back, and with it the password that it knew.
-    MoveAddress(*ann.Login.AccessToken, "ann@example.com");
-    EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, MailedPassword("ann@example.com"), "new"), ReasonCode::BadAuth)
-        << "a mailed password does not stand in for it on a device signed in before the address was set";
-    EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, Crypto::Md5Hex("old"), "new"), ReasonCode::Ok);
-    EXPECT_EQ(LogIn("new"), ReasonCode::Ok);
-    EXPECT_FALSE(Refreshes(*eve.Value->RefreshToken));
-    EXPECT_EQ(ReasonOf("GET /Auth/email", "", leaked), ReasonCode::TokenExpired);
-    EXPECT_TRUE(ann.Accepted("GET"));
-}
-
-TEST_F(AccountsTest, MovingTheAddressBackFromAnOlderDeviceEndsWhatWasSetUpSince) {
-    Client ann(server, SignUp());
-    const std::string leaked = *ann.Login.AccessToken;
-    now = now.AddMinutes(1);
-    MoveAddress(leaked, "eve@example.com");
-    const Login eve = SignInWithAMailedPassword();
-    ASSERT_TRUE(eve.IsOk());
-
-    now = now.AddMinutes(1);
-    ann.Login = Refresh(*ann.Login.RefreshToken).Value.value();
-    MoveAddress(*ann.Login.AccessToken, "ann@example.com");
-    const Letter told = server.Outbox().back();
-    EXPECT_TRUE(told.To == "eve@example.com" && !Contains(told.Subject, "password")) << "no way back: " << told.Subject;
-    // Otherwise the password set since lets its holder sign in and move the address away again before the owner
-    // can change it.
-    EXPECT_EQ(LogIn("eve"), ReasonCode::BadAuth);
-    EXPECT_FALSE(Refreshes(*eve.Value->RefreshToken));
-    EXPECT_EQ(ReasonOf("PUT /Auth/email/change", "email=eve@example.com", leaked), ReasonCode::TokenExpired);
+    for (const std::string& copy : {leaked, *shown.Value->AccessToken}) {
+        MoveAddress(copy, "eve@example.com");
+        EXPECT_EQ(AddressOf(copy), "ann@example.com") << "a confirmed code does not move it";
+        EXPECT_EQ(Bind(copy, "eve@example.com", "guess"), ReasonCode::BadAuth);
+        EXPECT_EQ(AddressOf(copy), "ann@example.com");
+    }
     EXPECT_EQ(LogIn("old"), ReasonCode::Ok);
 
-    // A password that the owner's device changes holds when it moves the address again.
-    EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, Crypto::Md5Hex("old"), "new"), ReasonCode::Ok);
-    MoveAddress(*ann.Login.AccessToken, "ann@example.org");
+    MoveAddress(leaked, "ann@example.org");
+    EXPECT_EQ(Bind(leaked, "ann@example.org", "old"), ReasonCode::Ok);
+    EXPECT_EQ(AddressOf(leaked), "ann@example.org");
+    EXPECT_EQ(server.Outbox().back().To, "ann@example.com") << "the old address is told";
     EXPECT_EQ(
-        Post<ReasonResponse<>>("POST /Auth/email/login", "email=ann@example.org&pass=" + Crypto::Md5Hex("new")).Reason,
+        Post<ReasonResponse<>>("POST /Auth/email/login", "email=ann@example.org&pass=" + Crypto::Md5Hex("old")).Reason,
         ReasonCode::Ok);
-    EXPECT_TRUE(ann.Accepted("GET"));
+}
+
+// The owner's device changes its password, or takes its account back, with the very access token that was copied:
+// of what was handed out before, only its refresh token goes on working.
+TEST_F(AccountsTest, APasswordChangeOrATakeBackEndsCopiesOfTheTokenInUse) {
+    const auto remedy = [&](Client& device, const std::function<void(const std::string& copy)>& act) {
+        const std::string copy = *device.Login.AccessToken;
+        const Login shown = Post("POST /Auth/token/validate", "accessToken=" + copy);
+        ASSERT_TRUE(shown.IsOk());
+        const Login refreshed = Refresh(*shown.Value->RefreshToken);
+        ASSERT_TRUE(refreshed.IsOk());
+        act(*refreshed.Value->AccessToken);
+
+        EXPECT_NE(ReasonOf("GET /Auth/email", "", copy), ReasonCode::Ok);
+        EXPECT_NE(ReasonOf("GET /Auth/email", "", *shown.Value->AccessToken), ReasonCode::Ok);
+        EXPECT_NE(ReasonOf("GET /Auth/email", "", *refreshed.Value->AccessToken), ReasonCode::Ok);
+        EXPECT_FALSE(Refreshes(*shown.Value->RefreshToken));
+        EXPECT_FALSE(Refreshes(*refreshed.Value->RefreshToken));
+        const Login next = Refresh(*device.Login.RefreshToken);
+        ASSERT_TRUE(next.IsOk()) << "the device goes on";
+        device.Login = *next.Value;
+        EXPECT_TRUE(device.Accepted("GET"));
+    };
+    {
+        SCOPED_TRACE("a password change");
+        Client ann(server, SignUp());
+        remedy(ann, [&](const std::string&) {
+            EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, Crypto::Md5Hex("old"), "new"), ReasonCode::Ok);
+        });
+    }
+    {
+        SCOPED_TRACE("a guest's take-back");
+        now = now.AddMinutes(1);
+        remedy(me, [&](const std::string& copy) {
+            MoveAddress(copy, "eve@example.com");
+            EXPECT_EQ(Bind(copy, "eve@example.com", "eve"), ReasonCode::Ok);
+            MoveAddress(*me.Login.AccessToken, "owner@example.com");
+        });
+    }
+}
+
+// Whoever bound a guest's account with a copy of its access token asks for codes without end from a device signed in
+// with the password bound; the guest's device still takes the account back.
+TEST_F(AccountsTest, CodesAskedForWithoutEndCannotKeepAGuestFromTakingItsAccountBack) {
+    const std::string leaked = *me.Login.AccessToken;
+    now = now.AddMinutes(1);
+    MoveAddress(leaked, "eve@example.com");
+    EXPECT_EQ(Bind(leaked, "eve@example.com", "eve"), ReasonCode::Ok);
+    const Login eve = Post("POST /Auth/email/login", "email=eve@example.com&pass=" + Crypto::Md5Hex("eve"));
+    ASSERT_TRUE(eve.IsOk());
+
+    int asked = 0;
+    const auto askFromEve = [&] {
+        const std::string address = "email=eve" + std::to_string(++asked) + "@example.com";
+        now = now.AddSeconds(0.3);
+        return ReasonOf("PUT /Auth/email/change", address, *eve.Value->AccessToken) == ReasonCode::Ok;
+    };
+    const size_t lettersBefore = server.Outbox().size();
+    int answered = 0;
+    for (int i = 0; i < 50; ++i) answered += askFromEve() ? 1 : 0;
+    EXPECT_LE(answered, 10) << "an account is sent a few codes an hour";
+    EXPECT_EQ(server.Outbox().size(), lettersBefore + answered);
+
+    EXPECT_EQ(ReasonOf("PUT /Auth/email/change", "email=owner@example.com", *me.Login.AccessToken), ReasonCode::Ok);
+    askFromEve();
+    now = now.AddSeconds(3);
+    EXPECT_EQ(ReasonOf("PUT /Auth/email/validate/new", "email=owner@example.com&code=" + MailedTo("owner@example.com"),
+                       *me.Login.AccessToken),
+              ReasonCode::Ok);
+    EXPECT_FALSE(Refreshes(*eve.Value->RefreshToken));
+    EXPECT_EQ(
+        Post<ReasonResponse<>>("POST /Auth/email/login", "email=eve@example.com&pass=" + Crypto::Md5Hex("eve")).Reason,
+        ReasonCode::BadAuth);
+    if (!me.Accepted("GET")) me.Login = Refresh(*me.Login.RefreshToken).Value.value();
+    EXPECT_EQ(AddressOf(*me.Login.AccessToken), "owner@example.com");
 }
 
 TEST_F(AccountsTest, AnAccessTokenAloneCannotTakeAGuestAway) {
     const std::string token = *me.Login.AccessToken;
     now = now.AddMinutes(1);
     MoveAddress(token, "eve@example.com");
-    EXPECT_EQ(
-        ReasonOf("PUT /Auth/email/bind", "email=eve@example.com&username=Eve&pass=" + Crypto::Md5Hex("eve"), token),
-        ReasonCode::Ok);
-    const Login eve = Post("POST /Auth/email/login", "email=eve@example.com&pass=" + Crypto::Md5Hex("eve"));
+    EXPECT_EQ(Bind(token, "eve@example.com", "eve"), ReasonCode::Ok);
+    Login eve = Post("POST /Auth/email/login", "email=eve@example.com&pass=" + Crypto::Md5Hex("eve"));
     ASSERT_TRUE(eve.IsOk());
     EXPECT_EQ(ChangePassword(*eve.Value->AccessToken, Crypto::Md5Hex("eve"), "eve2"), ReasonCode::Ok);
+    eve = Refresh(*eve.Value->RefreshToken);
+    ASSERT_TRUE(eve.IsOk());
     EXPECT_EQ(ChangePassword(*eve.Value->AccessToken, Crypto::Md5Hex("eve2"), "eve3"), ReasonCode::Ok);
 
     EXPECT_TRUE(me.Accepted("GET"));
-    me.Login = Refresh(*me.Login.RefreshToken).Value.value();
+    GoOn(me);
 
     // The guest's device takes the account to its owner's address; the password bound by the token's holder ends.
     MoveAddress(*me.Login.AccessToken, "ann@example.com");
     EXPECT_EQ(LogIn("eve3"), ReasonCode::BadAuth);
     EXPECT_FALSE(Refreshes(*eve.Value->RefreshToken));
+    GoOn(me);
     EXPECT_EQ(ChangePassword(*me.Login.AccessToken, MailedPassword("ann@example.com"), "new"), ReasonCode::Ok);
     EXPECT_EQ(LogIn("new"), ReasonCode::Ok);
+
+    // A move asks for that password now, a copy of the device's token does not move the address without it.
+    GoOn(me);
+    const std::string copy = *me.Login.AccessToken;
+    MoveAddress(copy, "ann@example.org");
+    EXPECT_EQ(AddressOf(copy), "ann@example.com");
+    EXPECT_EQ(Bind(copy, "ann@example.org", "guess"), ReasonCode::BadAuth);
+    EXPECT_EQ(Bind(copy, "ann@example.org", "new"), ReasonCode::Ok);
+    EXPECT_EQ(
+        Post<ReasonResponse<>>("POST /Auth/email/login", "email=ann@example.org&pass=" + Crypto::Md5Hex("new")).Reason,
+        ReasonCode::Ok);
+    GoOn(me);
     EXPECT_TRUE(me.Accepted("GET"));
 }
 
 // A copied access token shown to the validation gets a session of its own, which must be no stronger than the token.
-TEST_F(AccountsTest, AValidatedCopyOfAnAccessTokenCannotTakeTheAccount) {
-    Client ann(server, SignUp());
-    now = now.AddMinutes(1);
-    const Login copy = Post("POST /Auth/token/validate", "accessToken=" + *ann.Login.AccessToken);
-    ASSERT_TRUE(copy.IsOk());
-    const std::string copied = *copy.Value->AccessToken;
-    now = now.AddMinutes(1);
-    MoveAddress(copied, "eve@example.com");
-    const std::string mailed = MailedPassword("eve@example.com");
-    EXPECT_EQ(ChangePassword(copied, mailed, "eve"), ReasonCode::BadAuth)
-        << "a password mailed to the new address does not stand in for the account's";
-    const Login eve = Post("POST /Auth/email/login", "email=eve@example.com&pass=" + mailed);
-    ASSERT_TRUE(eve.IsOk());
-    EXPECT_EQ(ChangePassword(*eve.Value->AccessToken, mailed, "eve"), ReasonCode::Ok);
-
-    EXPECT_TRUE(ann.Accepted("GET"));
-    ann.Login = Refresh(*ann.Login.RefreshToken).Value.value();
-    MoveAddress(*ann.Login.AccessToken, "ann@example.com");
-    EXPECT_EQ(LogIn("eve"), ReasonCode::BadAuth);
-    EXPECT_FALSE(Refreshes(*eve.Value->RefreshToken));
-    EXPECT_FALSE(Refreshes(*copy.Value->RefreshToken));
-    EXPECT_NE(ReasonOf("GET /Auth/email", "", copied), ReasonCode::Ok);
-    EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, Crypto::Md5Hex("old"), "new"), ReasonCode::Ok);
-    EXPECT_EQ(LogIn("new"), ReasonCode::Ok);
-    EXPECT_TRUE(ann.Accepted("GET"));
-}
-
 TEST_F(AccountsTest, AValidatedCopyOfAGuestsAccessTokenCannotTakeTheAccount) {
     now = now.AddMinutes(1);
     const Login copy = Post("POST /Auth/token/validate", "accessToken=" + *me.Login.AccessToken);
@@ -322,20 +361,20 @@ TEST_F(AccountsTest, AValidatedCopyOfAGuestsAccessTokenCannotTakeTheAccount) {
     const std::string copied = *copy.Value->AccessToken;
     now = now.AddMinutes(1);
     MoveAddress(copied, "eve@example.com");
-    EXPECT_EQ(
-        ReasonOf("PUT /Auth/email/bind", "email=eve@example.com&username=Eve&pass=" + Crypto::Md5Hex("eve"), copied),
-        ReasonCode::Ok);
-    EXPECT_EQ(ChangePassword(copied, MailedPassword("eve@example.com"), "eve2"), ReasonCode::BadAuth);
+    EXPECT_EQ(Bind(copied, "eve@example.com", "eve"), ReasonCode::Ok);
+    EXPECT_EQ(ChangePassword(copied, MailedPassword("eve@example.com"), "eve2"), ReasonCode::BadAuth)
+        << "a password mailed to the address bound does not stand in for the one bound";
     EXPECT_EQ(ChangePassword(copied, Crypto::Md5Hex("eve"), "eve2"), ReasonCode::Ok);
+    EXPECT_FALSE(Refreshes(*copy.Value->RefreshToken)) << "the change ends the device's tokens and their copies";
 
-    EXPECT_TRUE(me.Accepted("GET"));
-    me.Login = Refresh(*me.Login.RefreshToken).Value.value();
+    GoOn(me);
     MoveAddress(*me.Login.AccessToken, "ann@example.com");
     EXPECT_EQ(LogIn("eve2"), ReasonCode::BadAuth);
-    EXPECT_FALSE(Refreshes(*copy.Value->RefreshToken));
     EXPECT_NE(ReasonOf("GET /Auth/email", "", copied), ReasonCode::Ok);
+    GoOn(me);
     EXPECT_EQ(ChangePassword(*me.Login.AccessToken, MailedPassword("ann@example.com"), "new"), ReasonCode::Ok);
     EXPECT_EQ(LogIn("new"), ReasonCode::Ok);
+    GoOn(me);
     EXPECT_TRUE(me.Accepted("GET"));
 }
 
@@ -347,52 +386,66 @@ TEST_F(AccountsTest, TheLetterToTheOldAddressBringsTheAccountBack) {
         return Post("POST /Auth/email/login", "email=" + address + "&pass=" + Crypto::Md5Hex(password));
     };
     const Client ann(server, SignUp());
-    MoveAddress(*ann.Login.AccessToken, "eve@example.com");
+    const Login eve = logIn("ann@example.com", "old");
+    ASSERT_TRUE(eve.IsOk());
+    now = now.AddMinutes(1);
+    MoveAddress(*eve.Value->AccessToken, "eve@example.com");
+    ASSERT_EQ(Bind(*eve.Value->AccessToken, "eve@example.com", "old"), ReasonCode::Ok);
     const Letter letter = server.Outbox().back();
     EXPECT_EQ(letter.To, "ann@example.com");
     EXPECT_TRUE(Contains(letter.Subject, "moved to eve@example.com") &&
                 Contains(letter.Subject, "sign in to the game with this address and the password below"))
         << letter.Subject;
-    const Login eve = SignInWithAMailedPassword();
+    now = now.AddMinutes(1);
     MoveAddress(*eve.Value->AccessToken, "mallory@example.com");
-    const std::string evesWayBack = server.Outbox().back().Secret;
+    ASSERT_EQ(Bind(*eve.Value->AccessToken, "mallory@example.com", "old"), ReasonCode::Ok);
+    const std::string toEve = MailedTo("eve@example.com");
 
     EXPECT_EQ(logIn("ann@example.com", "old").Reason, ReasonCode::BadAuth);
-    EXPECT_EQ(logIn("ann@example.com", evesWayBack).Reason, ReasonCode::BadAuth);
+    EXPECT_EQ(logIn("ann@example.com", toEve).Reason, ReasonCode::BadAuth);
     const Login back = logIn("ann@example.com", letter.Secret);
     ASSERT_TRUE(back.IsOk()) << back.Message;
-    EXPECT_EQ(Post<ReasonResponse<std::string>>("GET /Auth/email", "", *back.Value->AccessToken).Value,
-              "ann@example.com");
+    EXPECT_EQ(AddressOf(*back.Value->AccessToken), "ann@example.com");
     EXPECT_FALSE(Refreshes(*eve.Value->RefreshToken)) << "every other device is signed out";
     EXPECT_EQ(ann.Send("GET").Reason, ReasonCode::BadAuth);
-    EXPECT_EQ(logIn("mallory@example.com", "eve").Reason, ReasonCode::BadAuth);
-    EXPECT_EQ(logIn("eve@example.com", evesWayBack).Reason, ReasonCode::BadAuth) << "the moves since are forgotten";
+    EXPECT_EQ(logIn("mallory@example.com", "old").Reason, ReasonCode::BadAuth);
+    EXPECT_EQ(logIn("eve@example.com", toEve).Reason, ReasonCode::BadAuth) << "the moves since are forgotten";
     EXPECT_EQ(ChangePassword(*back.Value->AccessToken, Crypto::Md5Hex(letter.Secret), "new"), ReasonCode::Ok);
     EXPECT_EQ(LogIn("new"), ReasonCode::Ok);
 
     // Only for a week.
-    MoveAddress(*back.Value->AccessToken, "eve@example.com");
+    const Login again = logIn("ann@example.com", "new");
+    MoveAddress(*again.Value->AccessToken, "eve@example.com");
+    ASSERT_EQ(Bind(*again.Value->AccessToken, "eve@example.com", "new"), ReasonCode::Ok);
     now = now.AddDays(7);
-    EXPECT_EQ(logIn("ann@example.com", server.Outbox().back().Secret).Reason, ReasonCode::BadAuth);
+    EXPECT_EQ(logIn("ann@example.com", MailedTo("ann@example.com")).Reason, ReasonCode::BadAuth);
 }
 
 TEST_F(AccountsTest, AnAddressMovedAgainBySomeoneWhoTookItStillGoesBackToTheOwner) {
-    Client ann(server, SignUp());
-    const std::string leaked = *ann.Login.AccessToken;
+    const std::string leaked = *me.Login.AccessToken;
     now = now.AddMinutes(1);
     MoveAddress(leaked, "eve@example.com");
-    const Login eve = SignInWithAMailedPassword();
+    EXPECT_EQ(Bind(leaked, "eve@example.com", "eve"), ReasonCode::Ok);
+    const Login eve = Post("POST /Auth/email/login", "email=eve@example.com&pass=" + Crypto::Md5Hex("eve"));
     ASSERT_TRUE(eve.IsOk());
     now = now.AddMinutes(1);
     MoveAddress(*eve.Value->AccessToken, "eve@example.org");
+    EXPECT_EQ(Bind(*eve.Value->AccessToken, "eve@example.org", "eve"), ReasonCode::Ok);
+    EXPECT_EQ(AddressOf(*eve.Value->AccessToken), "eve@example.org");
+
+    const std::string evesWayBack = MailedTo("eve@example.com");
 
     now = now.AddMinutes(1);
-    ann.Login = Refresh(*ann.Login.RefreshToken).Value.value();
-    MoveAddress(*ann.Login.AccessToken, "ann@example.com");
+    MoveAddress(*me.Login.AccessToken, "ann@example.com");
     EXPECT_EQ(LogIn("eve"), ReasonCode::BadAuth);
     EXPECT_FALSE(Refreshes(*eve.Value->RefreshToken));
-    EXPECT_EQ(LogIn("old"), ReasonCode::Ok);
-    EXPECT_TRUE(ann.Accepted("GET"));
+    GoOn(me);
+    EXPECT_EQ(AddressOf(*me.Login.AccessToken), "ann@example.com");
+    // Neither address that the take-back undoes has a way back.
+    const Letter told = server.Outbox().back();
+    EXPECT_TRUE(told.To == "eve@example.org" && !Contains(told.Subject, "password")) << "no way back: " << told.Subject;
+    EXPECT_EQ(Post("POST /Auth/email/login", "email=eve@example.com&pass=" + Crypto::Md5Hex(evesWayBack)).Reason,
+              ReasonCode::BadAuth);
 }
 
 // Copies of copies stand for the device whose token was shown first, and end with that token.
@@ -405,31 +458,33 @@ TEST_F(AccountsTest, ValidatedCopiesOfValidatedTokensEndWithTheFirstToken) {
     ASSERT_TRUE(second.IsOk());
     const Login third = Refresh(*second.Value->RefreshToken);
     ASSERT_TRUE(third.IsOk());
-    // The copy signs out the others, but not the device it stands for.
+    // A copy whose holder knows the password changes it, and ends with the device's tokens, as the others do; the
+    // device that they stand for goes on.
     EXPECT_EQ(ChangePassword(*third.Value->AccessToken, Crypto::Md5Hex("old"), "eve"), ReasonCode::Ok);
-    EXPECT_TRUE(ann.Accepted("GET"));
-
-    ann.Login = Refresh(*ann.Login.RefreshToken).Value.value();
-    EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, Crypto::Md5Hex("eve"), "new"), ReasonCode::Ok);
     EXPECT_FALSE(Refreshes(*third.Value->RefreshToken));
+    EXPECT_FALSE(Refreshes(*first.Value->RefreshToken));
     EXPECT_NE(ReasonOf("GET /Auth/email", "", *third.Value->AccessToken), ReasonCode::Ok);
     EXPECT_NE(Post("POST /Auth/token/validate", "accessToken=" + *third.Value->AccessToken).Reason, ReasonCode::Ok);
+    GoOn(ann);
     EXPECT_TRUE(ann.Accepted("GET"));
+    EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, Crypto::Md5Hex("eve"), "new"), ReasonCode::Ok);
 }
 
-TEST_F(AccountsTest, AValidatedTokenKeepsItsDevicesWrongPasswords) {
+TEST_F(AccountsTest, GuessesThroughCopiesOfATokenCountTogetherAndHoldUpNotItsDevice) {
     constexpr const char* kWait = "Too many wrong passwords. Please wait a little before trying again.";
     const Client ann(server, SignUp());
     std::string token = *ann.Login.AccessToken;
     int tried = 0;
     for (int round = 0; round < 40; ++round) {
+        token = *Post("POST /Auth/token/validate", "accessToken=" + token).Value->AccessToken;
         const auto answer =
             Post<ReasonResponse<>>("PUT /Auth/email/password/change",
                                    "oldPass=" + Crypto::Md5Hex("guess") + "&newPass=" + Crypto::Md5Hex("eve"), token);
         if (answer.Message != kWait) ++tried;
-        token = *Post("POST /Auth/token/validate", "accessToken=" + token).Value->AccessToken;
     }
-    EXPECT_EQ(tried, 5);
+    EXPECT_EQ(tried, 5) << "a new copy does not start the count again";
+    EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, Crypto::Md5Hex("old"), "new"), ReasonCode::Ok)
+        << "the device's own right password is not held up";
 }
 
 TEST_F(AccountsTest, SignUpsUnderWayAreBoundedPerAddressAndInAllTheOldestGoingFirst) {
@@ -529,7 +584,7 @@ TEST_F(AccountsTest, ATokenPresentedAgainGetsTheSamePairUntilThatPairIsUsed) {
     const Login next = Refresh(*first.Value->RefreshToken);
     EXPECT_TRUE(Client(server, *next.Value).Accepted("GET"));
     EXPECT_FALSE(Refreshes(original)) << "two refreshes behind";
-    EXPECT_TRUE(Refreshes(*next.Value->RefreshToken));
+    EXPECT_FALSE(Refreshes(*next.Value->RefreshToken)) << "which ends the whole line";
 }
 
 TEST_F(AccountsTest, RefreshesAtOnceWithOneTokenAllGetOnePairThatWorks) {
@@ -559,10 +614,26 @@ TEST_F(AccountsTest, ACopyRefreshedElsewhereEndsAtTheOwnersNextRefresh) {
     ASSERT_TRUE(owner.IsOk()) << "the owner stays signed in";
     EXPECT_TRUE(Client(server, *owner.Value).Accepted("GET"));
     EXPECT_EQ(copy.Send("GET").Reason, ReasonCode::BadAuth);
-    EXPECT_FALSE(Refreshes(*copy.Login.RefreshToken));
-    EXPECT_FALSE(Refreshes(stored)) << "the copy itself";
     EXPECT_TRUE(Client(server, *owner.Value).Accepted("GET"));
-    EXPECT_TRUE(Refreshes(*owner.Value->RefreshToken));
+
+    // The copy's token now comes from further behind than is taken: the whole line ends, for both.
+    EXPECT_FALSE(Refreshes(*copy.Login.RefreshToken));
+    EXPECT_FALSE(Client(server, *owner.Value).Accepted("GET"));
+    EXPECT_FALSE(Refreshes(*owner.Value->RefreshToken));
+}
+
+// A copy of the device's latest refresh token, used before the device and refreshed on: the device's own token then
+// comes back from further behind than is taken, and the whole line ends, the copy's tokens too.
+TEST_F(AccountsTest, ARefreshTokenThatComesBackFromFurtherBehindEndsItsWholeLine) {
+    const std::string stored = *me.Login.RefreshToken;
+    Client copy(server, Refresh(stored).Value.value());
+    EXPECT_TRUE(copy.Accepted("GET"));
+    copy.Login = Refresh(*copy.Login.RefreshToken).Value.value();
+    EXPECT_TRUE(copy.Accepted("GET"));
+
+    EXPECT_EQ(Refresh(stored).Reason, ReasonCode::BadAuth);
+    EXPECT_NE(copy.Send("GET").Reason, ReasonCode::Ok);
+    EXPECT_FALSE(Refreshes(*copy.Login.RefreshToken));
 }
 
 TEST_F(AccountsTest, ASessionLapsesWhenItIsNotRefreshedForWeeks) {

@@ -30,6 +30,9 @@ constexpr size_t kGuessersKept = 32;
 constexpr int kFreeStrangerTries = 20;
 constexpr size_t kKnownPeersKept = 8;
 constexpr const char* kWait = "Too many wrong passwords. Please wait a little before trying again.";
+/// Codes for new addresses: one device asks for a few an hour, and the account's devices together for a few more.
+constexpr int kCodesPerDevice = 5;
+constexpr int kCodesPerAccount = 10;
 
 /// A new password and the hash to keep of it.
 struct NewPassword {
@@ -98,16 +101,20 @@ std::string FreeAddress(const Call& call) {
     return address;
 }
 
-EmailSignUpResponse SendCode(Call& call, std::optional<MailedSecret>& pending) {
+template <class T>
+T* PointerTo(std::optional<T>& value) {
+    return value ? &*value : nullptr;
+}
+
+MailedSecret SendCode(Call& call) {
     const std::string address = FreeAddress(call);
     const std::string code = fmt::format("{:06}", std::stoull(Crypto::RandomToken(7), nullptr, 16) % 1'000'000);
 
-    pending = MailedSecret{address, CodeHash(call, address, code), call.Now.AddMinutes(kCodeMinutes)};
     call.Letters.push_back({address, "Your Zorvala validation code", code});
-    return {pending->ExpiresAt};
+    return {address, CodeHash(call, address, code), call.Now.AddMinutes(kCodeMinutes)};
 }
 
-void ConfirmCode(const Call& call, std::optional<MailedSecret>& pending) {
+void ConfirmCode(const Call& call, MailedSecret* pending) {
     const std::string address = AddressField(call);
     Require(pending && pending->Email == address, "No code was sent to that address.", ReasonCode::InvalidEmailCode);
     Require(call.Now < pending->ExpiresAt && pending->WrongTries < kCodeTries,
@@ -121,7 +128,7 @@ void ConfirmCode(const Call& call, std::optional<MailedSecret>& pending) {
 }
 
 /// Takes the confirmed address, the password and the user name of the request.
-void SetCredentials(Call& call, const std::optional<MailedSecret>& pending, Account& account) {
+void SetCredentials(Call& call, const MailedSecret* pending, Account& account) {
     const std::string address = FreeAddress(call);
     Require(pending && pending->Confirmed && pending->Email == address, "Please verify your email address first.",
             ReasonCode::VerifyEmail);
@@ -132,7 +139,13 @@ void SetCredentials(Call& call, const std::optional<MailedSecret>& pending, Acco
     account.Type = AuthType::Email;
 }
 
-/// Signs out the account's other devices. Moving or binding the address needs no password, so a stolen access token
+/// Who a request of a signed-in device counts for: the device, or for a session made by showing one of its access
+/// tokens, all those sessions together, which may be someone else's.
+std::string Asker(const SignedInCall& call) {
+    return call.TokenSession == call.SessionKey ? call.SessionKey : call.SessionKey + " copies";
+}
+
+/// Signs out the account's other devices. Binding the address of a guest needs no password, so a stolen access token
 /// is enough for it: a device that signed in since then cannot sign out those that were signed in before.
 void SignOutOthers(Call& call, const Account& account, const std::string& keptSession) {
     const Session* kept = keptSession.empty() ? nullptr : call.Data.Sessions.Find(keptSession);
@@ -149,12 +162,92 @@ bool SignedInBeforeMove(const Call& call, const Account& account, const std::str
 }
 
 /// A device signed in before the address last moved that moves it again takes the account back: the devices signed in
-/// since are signed out, and a password set since gives way to the one that the device knew.
+/// since are signed out, a password set since gives way to the one that the device knew, and what was handed out to
+/// the device before ends but its refresh token, which no copy of an access token carries.
 void TakeBack(SignedInCall& call) {
     if (!SignedInBeforeMove(call, call.Own, call.SessionKey)) return;
     Sessions::CloseOthers(call, call.Own.Uid, call.SessionKey, *call.Own.AddressChangedAt);
     if (call.Own.PasswordHashBeforeMove) call.Own.PasswordHash = *call.Own.PasswordHashBeforeMove;
-    Sessions::EndOtherAccessTokens(call);
+    Sessions::EndAccessTokens(call);
+}
+
+/// The password that a move of the address asks for: the account's, or for a device that may take the account back,
+/// the one that it knew. Empty when there was none (a guest's), or when the account has none.
+const std::string& PasswordToMove(const SignedInCall& call) {
+    const std::optional<std::string>& known = call.Own.PasswordHashBeforeMove;
+    return SignedInBeforeMove(call, call.Own, call.SessionKey) && known ? *known : call.Own.PasswordHash;
+}
+
+MailedSecret* CodeOf(SignedInCall& call) {
+    const auto found = std::ranges::find(call.Own.NewEmails, Asker(call), &MailedSecret::Device);
+    return found == call.Own.NewEmails.end() ? nullptr : &*found;
+}
+
+void ForgetCode(SignedInCall& call) {
+    std::erase_if(call.Own.NewEmails, [&](const MailedSecret& each) { return each.Device == Asker(call); });
+}
+
+/// A device asks for a few codes an hour, and all the devices together for a few more, but a device that may take
+/// the account back is not held up by the others: asking for codes without end, nobody keeps it from doing so.
+void CountCode(SignedInCall& call) {
+    std::vector<CodeLetter>& letters = call.Own.CodeLetters;
+    std::erase_if(letters, [&](const CodeLetter& each) { return each.SentAt.AddHours(1) <= call.Now; });
+    const bool mayTakeBack = SignedInBeforeMove(call, call.Own, call.SessionKey);
+    const auto own = std::ranges::count(letters, Asker(call), &CodeLetter::Device);
+    const auto others = std::ranges::count(letters, false, &CodeLetter::MayTakeBack);
+    Require(own < kCodesPerDevice && (mayTakeBack || others < kCodesPerAccount),
+            "Too many codes were sent. Please wait a little before asking for another.");
+    letters.push_back({Asker(call), call.Now, mayTakeBack});
+}
+
+/// Tells the old address of a move and leaves it a way back for a week, since whoever moved the address may know the
+/// password and hold a device of their own. A take-back leaves none to the address that it takes the account from,
+/// and forgets the ways back of the moves that it undoes.
+void TellOldAddress(SignedInCall& call, const std::string& oldAddress, const std::optional<DateTime>& takesBackFrom) {
+    std::vector<MailedSecret>& movedFrom = call.Own.MovedFrom;
+    std::erase_if(movedFrom, [&](const MailedSecret& each) {
+        return !CanComeBack(each, call.Now) ||
+               (takesBackFrom && takesBackFrom->AddDays(kComeBackDays) < each.ExpiresAt);
+    });
+    if (takesBackFrom) {
+        call.Letters.push_back({oldAddress,
+                                "A device that was signed in before your Zorvala account moved to this address has "
+                                "taken it back, to the address below",
+                                call.Own.Email});
+        return;
+    }
+    // The oldest stays, so that moving the address on and on does not wear out the owner's way back.
+    if (movedFrom.size() >= kMovedFromKept) movedFrom.erase(movedFrom.begin() + 1);
+    const std::string password = MailablePassword();
+    movedFrom.push_back(
+        {oldAddress, CodeHash(call, oldAddress, Crypto::Md5Hex(password)), call.Now.AddDays(kComeBackDays)});
+    call.Letters.push_back({oldAddress,
+                            fmt::format("Your Zorvala account has moved to {}. If you did not ask for it, sign in to "
+                                        "the game with this address and the password below within a week: the account "
+                                        "comes back to this address, and every device signed in to it is signed out",
+                                        call.Own.Email),
+                            password});
+}
+
+/// Moves the account to the address of the device's confirmed code, and tells the old address.
+void Move(SignedInCall& call) {
+    const std::optional<DateTime> takesBackFrom =
+        SignedInBeforeMove(call, call.Own, call.SessionKey) ? call.Own.AddressChangedAt : std::nullopt;
+    TakeBack(call);
+    const std::string oldAddress = std::exchange(call.Own.Email, FreeAddress(call));
+    ForgetCode(call);
+    call.Own.NewPassword.reset();
+    // A device signed in since the last move, moving it again, would otherwise count as signed in before the move:
+    // whoever moved the address could sign in where it went and move it once more, and keep the account with the
+    // password they set. So the devices signed in before the last move keep their standing as long as one is left.
+    const std::optional<DateTime>& moved = call.Own.AddressChangedAt;
+    const bool keepsStanding = moved && !SignedInBeforeMove(call, call.Own, call.SessionKey) &&
+                               Sessions::AnySignedInBefore(call, call.Own.Uid, *moved);
+    if (!keepsStanding) {
+        call.Own.AddressChangedAt = call.Now;
+        call.Own.PasswordHashBeforeMove = call.Own.PasswordHash;
+    }
+    TellOldAddress(call, oldAddress, takesBackFrom);
 }
 
 /// A reset takes effect when its password is first used, and then signs the other devices out. Its hash has the salt
@@ -190,11 +283,13 @@ void Remember(Account& account, const std::string& peer) {
 /// addresses that never gave the right one. A signed-in device and the addresses where the owner signed in before are
 /// not held up by the others. A signed-in device is slowed down by its own wrong passwords wherever they come from,
 /// so that an access token copied off it does not guess faster from many addresses. A password mailed by a reset
-/// serves only where `takesMailed`.
+/// serves only where `takesMailed`; the password checked is the account's unless `expected` names another.
 void RequirePassword(Call& call, Account& account, const std::string& digest, const char* message,
-                     const std::string& keptSession = {}, bool takesMailed = true) {
+                     const SignedInCall* device = nullptr, bool takesMailed = true,
+                     const std::string* expected = nullptr) {
     const std::string& peer = call.Request.Peer;
-    const std::string& sender = keptSession.empty() ? peer : keptSession;
+    const std::string keptSession = device ? device->SessionKey : std::string();
+    const std::string sender = device ? Asker(*device) : peer;
     std::vector<Guesser>& guessers = account.Guessers;
     std::erase_if(guessers, [&](const Guesser& each) { return IsForgotten(each, call.Now); });
     if (IsForgotten(account.Strangers, call.Now)) account.Strangers = {};
@@ -205,10 +300,10 @@ void RequirePassword(Call& call, Account& account, const std::string& digest, co
     Require(!isStranger || account.Strangers.NextTry <= call.Now, kWait, ReasonCode::BadAuth);
 
     // An account without a password, such as a bound guest's that was taken back, can still take a mailed one.
-    const std::string& like =
-        account.PasswordHash.empty() && account.NewPassword ? account.NewPassword->Hash : account.PasswordHash;
+    const std::string& password = expected ? *expected : account.PasswordHash;
+    const std::string& like = password.empty() && account.NewPassword ? account.NewPassword->Hash : password;
     const std::string& stretched = StretchedLike(call, digest, like);
-    if (Crypto::SecretsEqual(stretched, account.PasswordHash) ||
+    if (Crypto::SecretsEqual(stretched, password) ||
         (takesMailed && RedeemNewPassword(call, account, stretched, keptSession))) {
         if (guesser != guessers.end()) guessers.erase(guesser);
         Remember(account, peer);
@@ -242,7 +337,7 @@ UserLoginResponse ComeBack(Call& call, const Account& found, const std::string& 
     account.MovedFrom.erase(moved, account.MovedFrom.end());
     account.MovedFromTries = {};
     account.Email = address;
-    account.NewEmail.reset();
+    account.NewEmails.clear();
     account.NewPassword.reset();
     account.AddressChangedAt.reset();
     account.PasswordHashBeforeMove.reset();
@@ -251,49 +346,22 @@ UserLoginResponse ComeBack(Call& call, const Account& found, const std::string& 
     return Sessions::Open(call, account.Uid);
 }
 
-/// Tells the old address of a move and leaves it a way back for a week, since whoever moved the address may know the
-/// password and hold a device of their own. A take-back leaves none to the address that it takes the account from,
-/// and forgets the ways back of the moves that it undoes.
-void TellOldAddress(SignedInCall& call, const std::string& oldAddress, const std::optional<DateTime>& takesBackFrom) {
-    std::vector<MailedSecret>& movedFrom = call.Own.MovedFrom;
-    std::erase_if(movedFrom, [&](const MailedSecret& each) {
-        return !CanComeBack(each, call.Now) ||
-               (takesBackFrom && takesBackFrom->AddDays(kComeBackDays) < each.ExpiresAt);
-    });
-    if (takesBackFrom) {
-        call.Letters.push_back({oldAddress,
-                                "A device that was signed in before your Zorvala account moved to this address has "
-                                "taken it back, to the address below",
-                                call.Own.Email});
-        return;
-    }
-    // The oldest stays, so that moving the address on and on does not wear out the owner's way back.
-    if (movedFrom.size() >= kMovedFromKept) movedFrom.erase(movedFrom.begin() + 1);
-    const std::string password = MailablePassword();
-    movedFrom.push_back(
-        {oldAddress, CodeHash(call, oldAddress, Crypto::Md5Hex(password)), call.Now.AddDays(kComeBackDays)});
-    call.Letters.push_back({oldAddress,
-                            fmt::format("Your Zorvala account has moved to {}. If you did not ask for it, sign in to "
-                                        "the game with this address and the password below within a week: the account "
-                                        "comes back to this address, and every device signed in to it is signed out",
-                                        call.Own.Email),
-                            password});
-}
-
 }  // namespace
 
 EmailSignUpResponse StartSignUp(Call& call) {
-    return SendCode(call, Registration::Pending(call, call.Field("stateToken"), AuthType::Email).Code);
+    std::optional<MailedSecret>& pending = Registration::Pending(call, call.Field("stateToken"), AuthType::Email).Code;
+    pending = SendCode(call);
+    return {pending->ExpiresAt};
 }
 
 void ConfirmSignUp(Call& call) {
-    ConfirmCode(call, Registration::Pending(call, call.Field("stateToken"), AuthType::Email).Code);
+    ConfirmCode(call, PointerTo(Registration::Pending(call, call.Field("stateToken"), AuthType::Email).Code));
 }
 
 UserLoginResponse Register(Call& call) {
     const std::string stateToken = call.Field("stateToken");
     Account account;
-    SetCredentials(call, Registration::Pending(call, stateToken, AuthType::Email).Code, account);
+    SetCredentials(call, PointerTo(Registration::Pending(call, stateToken, AuthType::Email).Code), account);
     Registration::Finish(call, stateToken);
     Remember(account, call.Request.Peer);
     return Registration::Create(call, account, call.Field("displayName"));
@@ -337,59 +405,59 @@ void ResetPassword(Call& call) {
 // A device signed in before the address last moved may be a copied access token that moved it. A password mailed to
 // that address proves only the address, so it does not stand in for the account's password there (unless the account
 // has none); and a password changed there holds after a take-back only when it was changed from the one that such
-// devices knew.
+// devices knew, or was the first (the devices that a take-back leaves signed in are the owner's).
 void ChangePassword(SignedInCall& call) {
     Require(call.Own.Type == AuthType::Email, "This account has no password.");
     const std::string newDigest = DigestField(call, "newPass");
     const bool signedInBeforeMove = SignedInBeforeMove(call, call.Own, call.SessionKey);
-    const bool knownBeforeMove = signedInBeforeMove && !call.Own.PasswordHash.empty() &&
-                                 call.Own.PasswordHash == call.Own.PasswordHashBeforeMove;
-    RequirePassword(call, call.Own, DigestField(call, "oldPass"), "The current password is wrong.", call.SessionKey,
+    const bool knownBeforeMove = signedInBeforeMove && call.Own.PasswordHash == call.Own.PasswordHashBeforeMove;
+    RequirePassword(call, call.Own, DigestField(call, "oldPass"), "The current password is wrong.", &call,
                     !signedInBeforeMove || call.Own.PasswordHash.empty());
 
     call.Own.PasswordHash = Stretched(call, newDigest);
     if (knownBeforeMove) call.Own.PasswordHashBeforeMove = call.Own.PasswordHash;
     call.Own.NewPassword.reset();
     SignOutOthers(call, call.Own, call.SessionKey);
-    Sessions::EndOtherAccessTokens(call);
+    // The device goes on with its refresh token; a copy of the access token that it holds now stops working.
+    Sessions::EndAccessTokens(call);
 }
 
 std::string Address(SignedInCall& call) {
     return call.Own.Email;
 }
 
+// Each device has a code of its own, so that codes that others ask for do not take its place.
 EmailSignUpResponse StartChange(SignedInCall& call) {
-    return SendCode(call, call.Own.NewEmail);
+    MailedSecret code = SendCode(call);
+    CountCode(call);
+    ForgetCode(call);
+    std::erase_if(call.Own.NewEmails, [&](const MailedSecret& each) { return each.ExpiresAt <= call.Now; });
+    code.Device = Asker(call);
+    call.Own.NewEmails.push_back(code);
+    return {code.ExpiresAt};
 }
 
+// An access token is enough to confirm a code, so a move that would take an account from the password's holder waits
+// for that password, which binding's last step carries.
 void ConfirmChange(SignedInCall& call) {
-    ConfirmCode(call, call.Own.NewEmail);
-    if (call.Own.Type != AuthType::Email) return;
-
-    const std::optional<DateTime> takesBackFrom =
-        SignedInBeforeMove(call, call.Own, call.SessionKey) ? call.Own.AddressChangedAt : std::nullopt;
-    TakeBack(call);
-    const std::string oldAddress = std::exchange(call.Own.Email, FreeAddress(call));
-    call.Own.NewEmail.reset();
-    call.Own.NewPassword.reset();
-    // A device signed in since the last move, moving it again, would otherwise count as signed in before the move:
-    // whoever moved the address could sign in where it went and move it once more, and keep the account with the
-    // password they set. So the devices signed in before the last move keep their standing as long as one is left.
-    const std::optional<DateTime>& moved = call.Own.AddressChangedAt;
-    const bool keepsStanding = moved && !SignedInBeforeMove(call, call.Own, call.SessionKey) &&
-                               Sessions::AnySignedInBefore(call, call.Own.Uid, *moved);
-    if (!keepsStanding) {
-        call.Own.AddressChangedAt = call.Now;
-        call.Own.PasswordHashBeforeMove = call.Own.PasswordHash;
-    }
-    TellOldAddress(call, oldAddress, takesBackFrom);
+    ConfirmCode(call, CodeOf(call));
+    if (call.Own.Type == AuthType::Email && PasswordToMove(call).empty()) Move(call);
 }
 
 void Bind(SignedInCall& call) {
-    Require(call.Own.Type != AuthType::Email, "This account has an email address already.");
+    if (call.Own.Type == AuthType::Email) {
+        // The user name stays: only the address moves.
+        const MailedSecret* code = CodeOf(call);
+        Require(code && code->Confirmed && code->Email == FreeAddress(call), "Please verify your email address first.",
+                ReasonCode::VerifyEmail);
+        const std::string expected = PasswordToMove(call);
+        RequirePassword(call, call.Own, DigestField(call, "pass"), "The password is wrong.", &call, false, &expected);
+        Move(call);
+        return;
+    }
     const std::string passwordBefore = call.Own.PasswordHash;
-    SetCredentials(call, call.Own.NewEmail, call.Own);
-    call.Own.NewEmail.reset();
+    SetCredentials(call, CodeOf(call), call.Own);
+    ForgetCode(call);
     call.Own.AddressChangedAt = call.Now;
     call.Own.PasswordHashBeforeMove = passwordBefore;
 }

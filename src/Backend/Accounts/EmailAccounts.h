@@ -9,6 +9,8 @@ struct SignedInCall : Call {
     Account& Own;
     /// The session whose sign-in the device's carries.
     std::string SessionKey;
+    /// The session of the access token shown: that one, or one made by showing an access token of it.
+    std::string TokenSession;
 };
 
 /// Sign-up, sign-in and binding by e-mail. Passwords arrive as digests, which are salted and hashed again.
@@ -25,8 +27,10 @@ void ChangePassword(SignedInCall& call);
 
 std::string Address(SignedInCall& call);
 EmailSignUpResponse StartChange(SignedInCall& call);
-/// An e-mail account moves to the new address at once; any other has to `Bind` it.
+/// An account without a password to ask for moves to the new address at once; any other has to `Bind` it.
 void ConfirmChange(SignedInCall& call);
+/// Binds an address, a password and a user name to an account without an address, or moves an e-mail account to the
+/// address with its password.
 void Bind(SignedInCall& call);
 
 }  // namespace EmailAccounts

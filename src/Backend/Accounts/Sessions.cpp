@@ -83,6 +83,20 @@ bool WasReplaced(const Session& session, const std::string& hash) {
                                [&](const RefreshKey& each) { return each.Parent == hash && each.Used; });
 }
 
+/// A holder of a key further behind than the one before the latest has come back, or of that one a second time: the
+/// key was copied, and one of its holders is not the device. Nothing tells which, so the whole line ends, for both.
+/// Only someone who has held a refresh token of the session knows its key.
+bool ComesFromFurtherBehind(const Session& session, const std::string& hash) {
+    if (session.RefreshKeys.empty()) return false;
+    const RefreshKey* key = KeyIn(session.RefreshKeys, hash);
+    return !key || (key->CameBack && WasReplaced(session, hash));
+}
+
+void Forget(Call& call, const Session& session) {
+    for (const std::string& key : session.AccessKeys) call.Data.AccessTokens.Remove(key);
+    call.Data.Sessions.Remove(session.Key);
+}
+
 /// A holder of the key before the latest has come back, so the key was copied, or the device was restored from a
 /// copy. Both hold the same secret, and the one who comes back is taken to be the device: what was handed out after
 /// the key stops working, so that a copy refreshed elsewhere ends with the device's next refresh. A key comes back
@@ -158,10 +172,7 @@ void ForgetEnded(Call& call) {
     for (const Session& each : call.Data.Sessions.All()) {
         if (HasEnded(call, each)) ended.push_back(each);
     }
-    for (const Session& each : ended) {
-        for (const std::string& key : each.AccessKeys) call.Data.AccessTokens.Remove(key);
-        call.Data.Sessions.Remove(each.Key);
-    }
+    for (const Session& each : ended) Forget(call, each);
 }
 
 Session& Start(Call& call, const std::string& userUid, std::optional<DateTime> endsAt = std::nullopt) {
@@ -182,21 +193,23 @@ UserLoginResponse Open(Call& call, const std::string& userUid) {
     return Issue(call, Start(call, userUid), Crypto::RandomToken(), Crypto::RandomToken(), {});
 }
 
-// Each refresh hands out a new refresh token, so that one copied off a device stops working once the device has
-// moved on twice.
+// Each refresh hands out a new refresh token, so that one copied off a device and used stops working at the device's
+// next refresh.
 UserLoginResponse Refresh(Call& call) {
+    constexpr const char* kSignInAgain = "Please sign in again.";
     const RefreshPlace place = PlaceOf(call.Field("refreshToken"));
     const Session* found = call.Data.Sessions.Find(place.SessionKey);
-    Require(found && Holds(*found, place.Hash, call.Now) && !HasEnded(call, *found), "Please sign in again.",
-            ReasonCode::BadAuth);
+    Require(found && !HasEnded(call, *found), kSignInAgain, ReasonCode::BadAuth);
+    if (ComesFromFurtherBehind(*found, place.Hash)) {
+        Forget(call, Session(*found));
+        throw CountedRefusal(kSignInAgain, ReasonCode::BadAuth);
+    }
+    Require(Holds(*found, place.Hash, call.Now), kSignInAgain, ReasonCode::BadAuth);
 
     Session& session = call.Data.Sessions.Edit(place.SessionKey);
     if (session.RefreshKeys.empty()) session.RefreshKeys.push_back({session.Key, {}, DateTime::MaxValue()});
     MarkUsed(session, place.Hash);
-    if (WasReplaced(session, place.Hash)) {
-        Require(!KeyIn(session.RefreshKeys, place.Hash)->CameBack, "Please sign in again.", ReasonCode::BadAuth);
-        TakeBack(call, session, place.Hash);
-    }
+    if (WasReplaced(session, place.Hash)) TakeBack(call, session, place.Hash);
     return Successor(call, session, place);
 }
 
@@ -234,15 +247,14 @@ void RequireClientId(const Call& call) {
             ReasonCode::InvalidXApiKey);
 }
 
-void EndOtherAccessTokens(Call& call) {
-    const std::string current = KeyOf(Bearer(call));
-    const AccessToken* token = call.Data.AccessTokens.Find(current);
-    const Session* session = token ? call.Data.Sessions.Find(token->SessionKey) : nullptr;
+void EndAccessTokens(Call& call) {
+    const AccessToken* token = call.Data.AccessTokens.Find(KeyOf(Bearer(call)));
+    const Session* shown = token ? call.Data.Sessions.Find(token->SessionKey) : nullptr;
+    const Session* session = shown ? call.Data.Sessions.Find(StandsFor(*shown)) : nullptr;
     if (!session) return;
     for (const std::string& key : session->AccessKeys) {
-        const AccessToken* other = call.Data.AccessTokens.Find(key);
-        if (key != current && other && call.Now < other->ExpiresAt)
-            call.Data.AccessTokens.Edit(key).ExpiresAt = call.Now;
+        const AccessToken* each = call.Data.AccessTokens.Find(key);
+        if (each && call.Now < each->ExpiresAt) call.Data.AccessTokens.Edit(key).ExpiresAt = call.Now;
     }
 }
 

@@ -21,9 +21,10 @@ void RequireClientId(const Call& call);
 /// Whether a device of the player that was signed in before `time` is still signed in.
 bool AnySignedInBefore(const Call& call, const std::string& userUid, DateTime time);
 
-/// Lets the other access tokens of the request's session run out now, so that the device has to refresh its sign-in
-/// and one that was copied off it stops working.
-void EndOtherAccessTokens(Call& call);
+/// Lets every access token of the device that the request's session stands for run out now, the one that the request
+/// carries too, so that the device goes on with its refresh token alone: one copied off it stops working, and so do
+/// the sessions made by showing one, that of the request among them.
+void EndAccessTokens(Call& call);
 /// Signs the player out on every device but that of the session `keptKey` (with the sessions that stand for it) and
 /// those signed in before `keepSignedInBefore`.
 void CloseOthers(Call& call, const std::string& userUid, const std::string& keptKey,

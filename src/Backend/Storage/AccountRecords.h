@@ -11,12 +11,26 @@ struct MailedSecret {
     DateTime ExpiresAt;
     int WrongTries = 0;
     bool Confirmed = false;
-    ZORVALA_JSON(Email, Hash, ExpiresAt, WrongTries, Confirmed);
+    /// For a code sent to a new address of an account: who asked for it (see `CodeLetter`).
+    std::string Device;
+    ZORVALA_JSON(Email, Hash, ExpiresAt, WrongTries, Confirmed, Device);
+};
+
+/// A code sent to a new address of an account, which an account is sent a few of an hour.
+struct CodeLetter {
+    /// The session of the device that asked, or that key followed by " copies" for the sessions made by showing its
+    /// access tokens, which are counted together.
+    std::string Device;
+    DateTime SentAt;
+    /// Whether the device was signed in before the address last moved, and so could take the account back: the
+    /// letters of the others do not hold it up.
+    bool MayTakeBack = false;
+    ZORVALA_JSON(Device, SentAt, MayTakeBack);
 };
 
 /// Where wrong passwords for an account came from, so that whoever guesses there is slowed down and nobody else.
 struct Guesser {
-    /// The address, or for a signed-in device the key of its session.
+    /// The address, or for a signed-in device the key of its session (the `Device` of a `CodeLetter`).
     std::string Peer;
     int WrongTries = 0;
     /// No password from there is tried before this.
@@ -41,12 +55,14 @@ struct Account {
     std::vector<DateTime> ResetLetters;
     /// Who the web sign-in says this is.
     std::string WebIdentity;
-    /// The code sent to an address that is to be bound.
-    std::optional<MailedSecret> NewEmail;
+    /// The codes sent to addresses that are to be bound or moved to, the latest of each device that asked.
+    std::vector<MailedSecret> NewEmails;
+    /// The codes sent to new addresses within the last hour.
+    std::vector<CodeLetter> CodeLetters;
     /// The password sent by a reset. The old one holds until this one is used.
     std::optional<MailedSecret> NewPassword;
-    /// When a signed-in device last moved or bound the address, which needs no password. Devices that signed in since
-    /// cannot sign out those that were signed in before.
+    /// When a signed-in device last moved or bound the address (a guest's binding, and a device's taking the account
+    /// back, need no password). Devices that signed in since cannot sign out those that were signed in before.
     std::optional<DateTime> AddressChangedAt;
     /// The password that the devices signed in before the address last moved or was bound know (none for a guest's).
     /// One of them that moves the address again brings it back.
@@ -57,7 +73,8 @@ struct Account {
     /// Wrong passwords given with those addresses, wherever they come from.
     Guesser MovedFromTries;
     ZORVALA_JSON(Uid, Type, Username, Email, PasswordHash, Guessers, Strangers, KnownPeers, ResetLetters, WebIdentity,
-                 NewEmail, NewPassword, AddressChangedAt, PasswordHashBeforeMove, MovedFrom, MovedFromTries);
+                 NewEmails, CodeLetters, NewPassword, AddressChangedAt, PasswordHashBeforeMove, MovedFrom,
+                 MovedFromTries);
 };
 
 /// A sign-up or web sign-in under way. Stored under the hash of its state token.

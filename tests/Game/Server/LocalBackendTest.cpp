@@ -80,14 +80,17 @@ TEST_F(LocalBackendTest, GuestsAndBinding) {
         Ok(Api().GetSelfAsync());
     }
     EXPECT_EQ(Wait(Api().RefreshAccessTokenAsync(replaced)).Reason, ReasonCode::BadAuth) << "two refreshes behind";
-    Ok(Api().RefreshAccessTokenAsync(Api().RefreshToken()));  // the latest, which the client kept
+    EXPECT_EQ(Wait(Api().RefreshAccessTokenAsync(Api().RefreshToken())).Reason, ReasonCode::BadAuth)
+        << "which ends the whole line, the latest too";
+    Ok(Api().RequestStateTokenAsync(AuthType::Guest));
+    const std::string binder = *Ok(Api().SignupGuestAsync("Binder")).UserUid;
 
     Ok(Api().ChangeEmail("a+b@example.com"));
     Ok(Api().ValidateNewEmailCode("a+b@example.com", Mailed()));
     Ok(Api().BindEmail("a+b@example.com", "First!123", "Binder"));
     EXPECT_EQ(Ok(Api().GetEmail()), "a+b@example.com");
     Ok(Api().ChangeEmailPass("First!123", "Second!123"));
-    EXPECT_EQ(Ok(Api().LoginEmail("a+b@example.com", "Second!123")).UserUid, uid);
+    EXPECT_EQ(Ok(Api().LoginEmail("a+b@example.com", "Second!123")).UserUid, binder);
     EXPECT_EQ(Wait(Api().RefreshAccessTokenAsync(std::string(300, 'x'))).Reason, ReasonCode::BadAuth) << "as multipart";
 }
 

@@ -1,0 +1,39 @@
+#include "Game/Modules/Community/PageCommunity.h"
+
+#include "Engine/Core/World.h"
+#include "Platform/Http/InProcessHttp.h"
+#include "Support/GameTest.h"
+
+namespace Zorvala {
+namespace {
+
+using CommunityTabsTest = GameTest;
+
+TEST_F(CommunityTabsTest, ThePodiumStandsUnderTheGlobalRankingAndUnderAFriendsRankingWithRows) {
+    game.Network().Faults = [](const HttpRequest& request) -> HttpFault {
+        if (request.Url.ends_with("/star/ranking/global")) return {.DelaySeconds = 1};
+        if (!request.Url.ends_with("/star/ranking/friend")) return {};
+        return {.Garble = [](HttpResponse& response) { response.Body = R"({"Reason":1,"Value":[]})"; }};
+    };
+    game.Tap("social");
+    const Ref<Node> page = game.WaitForPage<PageCommunity>()->GetNode();
+    const Ref<Node> podium = page->Find("podium");
+    const Ref<Node> noRanking = page->Find("noRanking");
+
+    game.Tap("Leaderboard");
+    game.Frames(10);
+    EXPECT_TRUE(podium->IsActive()) << "while the global ranking is on its way";
+    game.Settle();
+    EXPECT_TRUE(podium->IsActive() && !noRanking->IsActive());
+
+    game.Tap("amongFriends");
+    game.Settle();
+    EXPECT_TRUE(!podium->IsActive() && noRanking->IsActive()) << "an empty friends ranking";
+
+    game.Tap("global");
+    game.Settle();
+    EXPECT_TRUE(podium->IsActive() && !noRanking->IsActive());
+}
+
+}  // namespace
+}  // namespace Zorvala
