@@ -312,7 +312,8 @@ TEST_F(AccountsTest, CodesAskedForWithoutEndCannotKeepAGuestFromTakingItsAccount
     EXPECT_EQ(
         Post<ReasonResponse<>>("POST /Auth/email/login", "email=eve@example.com&pass=" + Crypto::Md5Hex("eve")).Reason,
         ReasonCode::BadAuth);
-    if (!me.Accepted("GET")) me.Login = Refresh(*me.Login.RefreshToken).Value.value();
+    EXPECT_FALSE(me.Accepted("GET")) << "the take-back ends the device's access tokens";
+    GoOn(me);
     EXPECT_EQ(AddressOf(*me.Login.AccessToken), "owner@example.com");
 }
 
