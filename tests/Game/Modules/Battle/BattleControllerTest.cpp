@@ -270,6 +270,13 @@ TEST_F(BattleControllerTest, TheOpponentChosenWithTheTuningToolIsTheOneFought) {
     EXPECT_EQ(battle->StartCustomBattle()->BattlePetOpponent->InstancePet()->TypeId(), lowest);
 }
 
+TEST_F(BattleControllerTest, AChosenPetStepsOntoTheStageWithoutAnEmote) {
+    const auto battle = ChoosePet(Against(106));
+    const auto animator = battle->GetNode()->Parent()->Find("player")->GetComponentInChildren<SpriteAnimator>();
+    battle->OnPetSelected(MakeRef<InstancePet>(103, 1, 1));
+    EXPECT_NE(animator->CurrentState(), "Emote");
+}
+
 TEST_F(BattleControllerTest, ThePlayersPetOnThePageStrikesAndFlinchesWithTheOneOnTheStage) {
     const auto battle = ChoosePet(Against(106));
     const auto record = battle->StartCustomBattle();
