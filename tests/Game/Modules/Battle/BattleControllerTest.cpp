@@ -1,8 +1,10 @@
 #include "Base/Format.h"
 #include "Base/Text.h"
 #include "Engine/Animation/SpriteAnimator.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/ProgressBar.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Pets/PetViewUi.h"
@@ -441,6 +443,50 @@ TEST_F(BattleControllerTest, AFailedThrowCanBeMadeAgainWithABallThatIsNotOnTheWh
     game.Tap("catch");
     game.WaitForPage("PageBattleCatchRetry");
     EXPECT_FALSE(game.FindButton("retry")) << "only the discovery mini game offers a retry";
+    game.Tap("home");
+    WaitForLobby();
+}
+
+TEST_F(BattleControllerTest, AnEscapeRocksTheBallOnEveryAxisAndBringsThePetBackAtItsFullSize) {
+    const auto battle = ChoosePet(Against(106));
+    ServerCombatManager::AddPreCatchAction(battle->StartCustomBattle(), false);
+    battle->SetFakeCatch(true, false, 1, 1);
+    battle->StartRecordPlayback();
+    game.Until("the catch controls", [&] { return game.FindButton("catch") != nullptr; });
+
+    const Node& scene = *battle->GetNode()->Parent();
+    const Ref<Node> ball = scene.Find("ball");
+    const Ref<Node> opponent = scene.Find("opponent");
+    const Ref<Image> shadow = opponent->GetComponent<BattlePetView>()->ShadowProjector();
+    const Vec3 angles = ball->EulerAngles();
+    const auto& sounds = World::Get<Audio>().History();
+    const auto isShaking = [&] { return !sounds.empty() && sounds.back() == "sfx_ball_shake"; };
+    const auto axes = [](Vec3 v) { return std::array{v.X, v.Y, v.Z}; };
+    std::optional<Vec3> landed;
+    std::array<float, 3> moved{}, rocked{};
+    float lifted = 0;
+    game.Tap("catch");
+    game.Until("the retry page", [&] {
+        if (!landed && isShaking()) {
+            landed = ball->LocalPosition();
+            lifted = shadow->Alpha();
+        }
+        for (size_t axis = 0; axis < 3 && landed; ++axis) {
+            const float away = axes(ball->LocalPosition() - *landed)[axis];
+            const float turned = axes(ball->EulerAngles() - angles)[axis];
+            moved[axis] = std::max(moved[axis], std::abs(away));
+            rocked[axis] = std::max(rocked[axis], std::abs(turned));
+        }
+        return game.IsOpen("PageBattleCatchRetry");
+    });
+    ASSERT_TRUE(landed) << "the ball shakes";
+    for (size_t axis = 0; axis < 3; ++axis) {
+        EXPECT_GT(moved[axis], 0.01f) << axis;
+        EXPECT_GT(rocked[axis], 1) << axis;
+    }
+    EXPECT_NEAR(lifted, 0.2f, 0.01f) << "the shadow of the lifted pet";
+    EXPECT_NEAR(shadow->Alpha(), 0.6f, 0.01f);
+    EXPECT_EQ(opponent->Scale(), Vec3::All(4));
     game.Tap("home");
     WaitForLobby();
 }
