@@ -245,6 +245,31 @@ TEST_F(BattleControllerTest, AHealedBlowMovesTheHitPointBarOnceAfterTheHeal) {
     }
 }
 
+TEST_F(BattleControllerTest, FloatingTextsComeWithoutSoundsOfTheirOwn) {
+    const auto battle = ChoosePet(Against(106));
+    const auto record = battle->StartCustomBattle();
+    for (const ActionType type : {ActionType::DoDamage, ActionType::DoHeal, ActionType::DoApplyStatBuff}) {
+        const auto effect = MakeRef<BattleAction>(type);
+        effect->TargetPetIndex = record->BattlePetOpponent->PetIndex();
+        effect->DamageValue = effect->HealValue = effect->BuffCount = 10;
+        record->AddStep(effect);
+    }
+    const auto evaded = MakeRef<BattleAction>(ActionType::DoNormalAttack);
+    evaded->IsPlayer = true;
+    evaded->HealValue = 10;
+    record->AddStep(evaded);
+    record->AddStep(MakeRef<BattleAction>(ActionType::PlayerDead));
+
+    const auto& sounds = World::Get<Audio>().History();
+    const size_t before = sounds.size();
+    battle->StartRecordPlayback();
+    game.WaitForPage("PageBattleDefeated");
+    ASSERT_LT(sounds.size(), 256) << "the history has room for every sound of the fight";
+    const std::vector<std::string> played(sounds.begin() + static_cast<std::ptrdiff_t>(before), sounds.end());
+    for (const char* sound : {"sfx_hit", "sfx_heal", "sfx_buff", "sfx_evade"})
+        EXPECT_EQ(std::ranges::count(played, sound), 0) << sound << " in " << Join(played, ", ");
+}
+
 TEST_F(BattleControllerTest, TheEndOfAFightLeavesBothPetsInThePosesTheFightLeftThemIn) {
     const auto battle = ChoosePet(Against(106));
     const auto record = battle->StartCustomBattle();
