@@ -237,7 +237,8 @@ TEST_F(BattleControllerTest, AHealedBlowMovesTheHitPointBarOnceAfterTheHeal) {
             const auto stack = game.PageStack();
             return std::ranges::find(stack, "PageBattleDefeated") != stack.end();
         });
-        const float after = static_cast<float>(most - most / 2 + most / 4) / static_cast<float>(most);
+        const int left = most - blow->DamageValue + blow->HealValue;
+        const float after = static_cast<float>(left) / static_cast<float>(most);
         EXPECT_NEAR(progress->Value(), after, 0.01f) << isPlayer;
         EXPECT_NEAR(lowest, after, 0.01f) << isPlayer << ": the bar never shows the blow before its heal";
         game.Tap("home");

@@ -7,6 +7,7 @@
 #include "Game/Common/Views/ZorvalaResourceIconGridListView.h"
 #include "Game/Core/PageOpening.h"
 #include "Game/Data/InstancePetAlbum.h"
+#include "Game/Data/InstancePetRecipe.h"
 #include "Game/Data/Manager/PetInventory.h"
 #include "Game/Modules/Adventure/StageManager.h"
 #include "Game/Modules/Collection/PageBossAppearAnimation.h"
@@ -16,6 +17,7 @@
 #include "Game/Modules/Fusion/PagePetFusion.h"
 #include "Game/Modules/PetGrowth/PagePetDetailLite.h"
 #include "Game/Modules/PetGrowth/PagePetEvolve.h"
+#include "Game/Modules/PetGrowth/PagePetRecipeFuse.h"
 #include "Schema/Enums.h"
 #include "Schema/Tables/DPet.h"
 #include "Support/GameTest.h"
@@ -50,19 +52,30 @@ TEST_F(CollectionPages, PressingAPetOfTheAlbumOpensItsDetailBeforeTheFingerLifts
     EXPECT_EQ(game.PageStack().back(), "PagePetDetailLite") << "one page for one press";
 }
 
-TEST_F(CollectionPages, TheEvolutionPreviewIsGreyWhileThePlayerHasNotGotThatPet) {
+TEST_F(CollectionPages, APetThePlayerHasNotGotIsShownGreyOnTheEvolutionAndRecipePages) {
+    const auto notHeld = [](int petId) { return petId > 0 && !PetInventory::Instance().GetResourceByTypeId(petId); };
     const auto pets = PetInventory::Instance().GetAll();
-    const auto evolving = std::ranges::find_if(pets, [](const Ref<InstancePet>& pet) {
-        const int next = pet->DPet()->IEvolvePetId();
-        return next > 0 && !PetInventory::Instance().GetResourceByTypeId(next);
-    });
+    const auto evolving =
+        std::ranges::find_if(pets, [&](const auto& pet) { return notHeld(pet->DPet()->IEvolvePetId()); });
     ASSERT_NE(evolving, pets.end());
-    PageOpening::OpenSimpleZorvalaPage<PagePetEvolve>(*evolving, PageLayer::Overlay);
-    const Ref<Node> page = game.WaitForPage<PagePetEvolve>()->GetNode();
-    game.Settle();
-    const auto pictures = page->Find("new")->GetComponentsInChildren<Image>();
-    EXPECT_TRUE(std::ranges::any_of(pictures,
-                                    [](const Ref<Image>& picture) { return picture->Material().GreyscaleBlend > 0; }));
+    const auto recipes = InstancePetRecipe::GetAll();
+    const auto recipe = std::ranges::find_if(recipes, [&](const auto& each) { return notHeld(each->PetId()); });
+    ASSERT_NE(recipe, recipes.end());
+
+    const std::pair<const char*, std::function<void()>> pages[] = {
+        {"PagePetEvolve", [&] { PageOpening::OpenSimpleZorvalaPage<PagePetEvolve>(*evolving, PageLayer::Overlay); }},
+        {"PagePetRecipeFuse",
+         [&] { PageOpening::OpenSimpleZorvalaPage<PagePetRecipeFuse>(*recipe, PageLayer::Overlay); }},
+    };
+    for (const auto& [name, open] : pages) {
+        open();
+        const Ref<Node> page = game.WaitForPage(name)->PageObject();
+        game.Settle();
+        const auto pictures = page->Find("new")->GetComponentsInChildren<Image>();
+        EXPECT_TRUE(std::ranges::any_of(pictures, [](const Ref<Image>& picture) {
+            return picture->Material().GreyscaleBlend > 0;
+        })) << name;
+    }
 }
 
 TEST_F(CollectionPages, ABossLeavesByItself) {
