@@ -236,6 +236,10 @@ const Session& Authenticate(Call& call) {
     return SessionOf(call, Bearer(call));
 }
 
+bool CarriesLatestToken(const Call& call, const Session& session) {
+    return !session.AccessKeys.empty() && session.AccessKeys.back() == KeyOf(Bearer(call));
+}
+
 bool AnySignedInBefore(const Call& call, const std::string& userUid, DateTime time) {
     return std::ranges::any_of(call.Data.Sessions.All(), [&](const Session& each) {
         return each.UserUid == userUid && each.SignedInAt < time && !HasEnded(call, each);
