@@ -583,11 +583,28 @@ TEST_F(AccountsTest, RefreshesAtOnceWithOneTokenAllGetOnePairThatWorks) {
     EXPECT_TRUE(Refreshes(pair.substr(0, pair.find(' '))));
 }
 
+// The game refreshes for each request that met an expired token, each with the refresh token that it holds then, so a
+// refresh may arrive after another one's new pair has been used: the device is not taken for a copy of itself.
+TEST_F(AccountsTest, RefreshesOfOneDeviceThatCrossItsFirstRequestsKeepItSignedIn) {
+    const std::string stored = *me.Login.RefreshToken;
+    const Client device(server, Refresh(stored).Value.value());
+    for (int late = 0; late < 3; ++late) {
+        EXPECT_TRUE(device.Accepted("GET"));
+        now = now.AddSeconds(2);
+        const Login again = Refresh(stored);
+        ASSERT_TRUE(again.IsOk());
+        EXPECT_EQ(again.Value->RefreshToken, device.Login.RefreshToken);
+    }
+    EXPECT_TRUE(device.Accepted("GET"));
+    EXPECT_TRUE(Refreshes(*device.Login.RefreshToken));
+}
+
 TEST_F(AccountsTest, ACopyRefreshedElsewhereEndsAtTheOwnersNextRefresh) {
     const std::string stored = *me.Login.RefreshToken;
     const Client copy(server, Refresh(stored).Value.value());
     EXPECT_TRUE(copy.Accepted("GET"));
 
+    now = now.AddMinutes(1);
     const Login owner = Refresh(stored);
     ASSERT_TRUE(owner.IsOk()) << "the owner stays signed in";
     EXPECT_TRUE(Client(server, *owner.Value).Accepted("GET"));

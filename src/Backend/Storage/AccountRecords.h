@@ -94,7 +94,9 @@ struct RefreshKey {
     /// Whether a holder of this key came back after its successor had been used elsewhere. It then got another
     /// successor, and cannot come back again.
     bool CameBack = false;
-    ZORVALA_JSON(Hash, Parent, LapsesAt, Used, CameBack);
+    /// When this key was first handed out.
+    std::optional<DateTime> HandedOutAt;
+    ZORVALA_JSON(Hash, Parent, LapsesAt, Used, CameBack, HandedOutAt);
 };
 
 /// One signed-in device. Stored under its key, with which its refresh tokens begin. A session from before refresh
