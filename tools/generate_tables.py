@@ -87,6 +87,8 @@ def lookups(table, key, position):
         yield f"static const D{table.name}* GetEntityByKey{key.name}({parameters}) {{ return First({arguments}); }}"
         if not key.unique:
             yield f"static List GetEntitiesByKey{key.name}({parameters}) {{ return Matching({arguments}); }}"
+            yield (f"static List& GetEntitiesByKey{key.name}({parameters}, List& result) "
+                   f"{{ return result = Matching({arguments}); }}")
 
 
 def header(table, position):

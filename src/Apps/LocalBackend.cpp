@@ -7,11 +7,11 @@
 
 namespace Zorvala {
 
-std::variant<std::string, ServerTrouble> LocalBackend::Start() {
+std::variant<ServerRunning, ServerTrouble> LocalBackend::Start() {
     try {
         if (!_server) _server = std::make_unique<Backend::Server>(_options);
         if (!_listener) _listener = std::make_unique<Backend::Listener>(*_server, Backend::Listener::kLoopback, 0);
-        return _listener->Url();
+        return ServerRunning{.Url = _listener->Url(), .Progress = _server->ProgressName()};
     } catch (const std::exception& error) {
         return TroubleOf(error, _options.DataDir);
     }
@@ -24,7 +24,6 @@ ServerTrouble LocalBackend::TroubleOf(const std::exception& error, const std::fi
         switch (refused->Why()) {
             case Cause::Refused:
                 trouble.Cause = ServerTrouble::Kind::Refused;
-                trouble.Aside = refused->Aside().string();
                 break;
             case Cause::InUse:
                 trouble.Cause = ServerTrouble::Kind::InUse;

@@ -17,8 +17,11 @@ class LocalBackend {
 public:
     explicit LocalBackend(Backend::ServerOptions options) : _options(std::move(options)) {}
 
-    /// The address where it listens, or what keeps it from starting. Called again after a failure, it tries anew.
-    std::variant<std::string, ServerTrouble> Start();
+    /// Where it listens, or what keeps it from starting. Called again after a failure, it tries anew.
+    std::variant<ServerRunning, ServerTrouble> Start();
+
+    /// The server once it runs, for a host that answers requests in the same process.
+    Backend::Server* Running() const { return _listener ? _server.get() : nullptr; }
 
     /// What `error` means to a player, whose back end keeps its data in `folder`.
     static ServerTrouble TroubleOf(const std::exception& error, const std::filesystem::path& folder);

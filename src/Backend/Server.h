@@ -24,6 +24,10 @@ public:
 
     HttpResponse Handle(const HttpRequest& request);
 
+    /// Names the progress that it keeps: a copy of its data folder has the same name, a folder started afresh another.
+    /// Empty in memory.
+    const std::string& ProgressName() const { return _store.Identity(); }
+
     // What follows is for tests and tools in the same process; no route leads to it. See also Staging.h.
 
     /// A new guest, signed in.

@@ -9,6 +9,8 @@
 namespace Zorvala {
 namespace {
 
+thread_local NumberCulture numberCulture;
+
 constexpr int kFloatDigits = 7;
 constexpr int kDoubleDigits = 15;
 constexpr int kDefaultDecimals = 2;
@@ -81,7 +83,7 @@ std::string WholePart(const Decimal& number, const NumberStyle& style) {
 
     std::string text;
     for (int i = first; i < number.Point; ++i) {
-        if (style.Grouped && i > first && (number.Point - i) % 3 == 0) text += ',';
+        if (style.Grouped && i > first && (number.Point - i) % 3 == 0) text += numberCulture.GroupSeparator;
         text += number.DigitAt(i);
     }
     return text;
@@ -91,7 +93,7 @@ std::string FractionPart(const Decimal& number, const NumberStyle& style) {
     std::string text;
     for (int i = 0; i < style.MaxDecimals; ++i) text += number.DigitAt(number.Point + i);
     while (std::ssize(text) > style.MinDecimals && text.ends_with('0')) text.pop_back();
-    return text.empty() ? text : "." + text;
+    return text.empty() ? text : numberCulture.DecimalSeparator + text;
 }
 
 NumberStyle PictureStyle(std::string_view pattern) {
@@ -137,7 +139,8 @@ std::string WriteDecimal(Decimal number, std::string_view pattern) {
 
     const bool zero = number.Digits.find_first_not_of('0') == std::string::npos;
     const std::string sign = number.Negative && !zero ? "-" : "";
-    return sign + style.Prefix + WholePart(number, style) + FractionPart(number, style) + style.Suffix;
+    return sign + style.Prefix + WholePart(number, style) + FractionPart(number, style) +
+           ReplaceAll(style.Suffix, "%", numberCulture.PercentSymbol);
 }
 
 std::string Pad(const std::string& text, int width, char filler) {
@@ -177,6 +180,14 @@ std::string FillPlaceholder(std::string_view placeholder, std::span<const Format
 }
 
 }  // namespace
+
+const NumberCulture& CurrentNumberCulture() {
+    return numberCulture;
+}
+
+void SetNumberCulture(NumberCulture culture) {
+    numberCulture = std::move(culture);
+}
 
 std::string FormatArg::ToString(std::string_view pattern) const {
     if (const auto* number = std::get_if<int64_t>(&_value)) return WriteInteger(*number, pattern);

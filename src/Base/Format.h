@@ -48,12 +48,25 @@ private:
     std::variant<std::string, int64_t, float, double, DateTime> _value;
 };
 
-/// Writes one value, whatever the locale. A number's pattern is one of
+/// How numbers are written for the person in front of the screen. The default is the invariant culture's.
+struct NumberCulture {
+    std::string GroupSeparator = ",";
+    std::string DecimalSeparator = ".";
+    std::string PercentSymbol = "%";
+
+    bool operator==(const NumberCulture&) const = default;
+};
+
+/// The culture that numbers are written in on the calling thread; a thread that sets none writes the invariant one.
+const NumberCulture& CurrentNumberCulture();
+void SetNumberCulture(NumberCulture culture);
+
+/// Writes one value in the calling thread's number culture. A number's pattern is one of
 ///   ""                       as short as it can be: 7 significant digits for a float, 15 for a double
 ///   "R"                      a float or double in the fewest digits that read back as the very same number
-///   "N0", "N2"               thousands separated by commas, and that many decimals
+///   "N0", "N2"               thousands separated by the culture's group separator, and that many decimals
 ///   "F1"                     that many decimals
-///   "P0"                     times 100, with a per cent sign
+///   "P0"                     times 100, with the culture's per cent sign
 ///   "D2", "X2"               a whole number, decimal or hexadecimal, padded with zeros
 ///   "00", "0.#", "#,0.00"    "0" is a digit always shown, "#" a digit shown if it counts
 /// Dropped decimals round as people expect on screen: a 5 goes away from zero. For dates see DateTime::ToString.

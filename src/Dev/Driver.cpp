@@ -98,7 +98,8 @@ void Driver::Boot(bool downloadContent) {
     World::Provide<System>(std::make_unique<System>(_dataDirectory));
     World::Provide<Http>(MakeRef<InProcessHttp>([this](const HttpRequest& request) {
         const ScopeGuard count([this, start = CpuMilliseconds()] { _serverMilliseconds += CpuMilliseconds() - start; });
-        return Serve(*_server, request);
+        Backend::Server* answering = AnsweringServer ? AnsweringServer() : nullptr;
+        return Serve(answering ? *answering : *_server, request);
     }));
     Display::Install(_options.Window);
     if (_options.Draws) World::Get<Assets>().SetDecodesAhead(true);

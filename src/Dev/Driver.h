@@ -81,6 +81,8 @@ public:
     bool DebugConsole = false;
     /// When set, the next starts have a server that comes with the game, started so, as the game program's own.
     BuiltInServer::Starter BuiltInServerStarter;
+    /// When set, the server that it gives, if any, answers the game's requests in place of the driver's own.
+    std::function<Backend::Server*()> AnsweringServer;
 
     // Time.
 

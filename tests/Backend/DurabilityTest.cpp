@@ -51,6 +51,17 @@ std::optional<ReasonCode> Put(const std::string& url, const HttpRequest& request
     return response ? std::optional(FromJson<ReasonResponse<>>(response->body).Reason) : std::nullopt;
 }
 
+/// A new guest of the real program, signed up as the game signs one up.
+std::string SignUpGuest(const std::string& url) {
+    httplib::Client client(url);
+    const httplib::Headers bearer{{"Authorization", fmt::format("bearer {}", kClientId)}};
+    const auto token = client.Post("/Auth/token/request", bearer, "deviceUid=d&type=Guest", "text/plain");
+    const std::string state = FromJson<ReasonResponse<std::string>>(token.value().body).Value.value();
+    const auto signUp =
+        client.Post("/Auth/guest/signup", bearer, "displayName=Guest&stateToken=" + state, "text/plain");
+    return FromJson<ReasonResponse<UserLoginResponse>>(signUp.value().body).Value.value().UserUid.value();
+}
+
 /// A marker of the form from before markers named their file, counting what `marker` counts.
 std::string OlderFormOf(const std::string& marker) {
     std::string older =
@@ -608,6 +619,61 @@ TEST_F(DurabilityTest, AMarkerCutAtAnyLengthAfterAKillKeepsEveryAnsweredWriteOrI
     }
     fmt::print("{} markers cut short, with and without the log's last frame: {} refused, {} started\n", refused + kept,
                refused, kept);
+}
+
+// A data file's first run, killed: until its log is taken into the file, the file alone would look like a first start
+// cut short before it wrote its marker. The log is cut after each of its commits, down to its header, or deleted.
+TEST_F(DurabilityTest, AFirstRunKilledKeepsEveryAnsweredWriteOrIsNamed) {
+    constexpr int kGuests = 3;
+    const ScratchDirectory killed;
+    std::vector<std::string> guests;
+    {
+        const BackendProcess process(killed.Path);
+        for (int i = 0; i < kGuests; ++i) guests.push_back(SignUpGuest(process.Url));
+    }
+    const std::string marker = Files::Read(killed.Path / (std::string(Server::kDataFileName) + ".marker")).value();
+    const std::string log = Files::Read(killed.Path / (std::string(Server::kDataFileName) + "-wal")).value();
+    const size_t frame = 24 + (static_cast<unsigned char>(log[10]) << 8 | static_cast<unsigned char>(log[11]));
+    std::vector<std::optional<size_t>> logLengths{std::nullopt, 32};
+    for (size_t end = 32 + frame; end <= log.size(); end += frame) {
+        // A commit's frame gives the size of the database after it.
+        if (log.compare(end - frame + 4, 4, std::string(4, '\0')) != 0) logLengths.emplace_back(end);
+    }
+    ASSERT_GT(logLengths.size(), 2U + kGuests) << "the guests are in the log";
+
+    int refused = 0;
+    for (const std::optional<std::string>& hisMarker :
+         {std::optional(marker), std::optional<std::string>(""), std::optional<std::string>()}) {
+        for (const std::optional<size_t>& logLength : logLengths) {
+            const ScratchDirectory folder;
+            for (const auto& each : std::filesystem::directory_iterator(killed.Path)) {
+                std::filesystem::copy(each, folder.Path / each.path().filename());
+            }
+            const std::filesystem::path file = folder.Path / Server::kDataFileName;
+            std::filesystem::remove(file.string() + ".marker");
+            if (hisMarker) Files::WriteAtomically(file.string() + ".marker", *hisMarker);
+            if (logLength) std::filesystem::resize_file(file.string() + "-wal", *logLength);
+            if (!logLength) std::filesystem::remove(file.string() + "-wal");
+            const std::string cut = fmt::format(
+                "the marker {}, the log {}",
+                !hisMarker           ? "deleted"
+                : hisMarker->empty() ? "emptied"
+                                     : "kept",
+                logLength ? fmt::format("cut to {} of {}", *logLength, log.size()) : std::string("deleted"));
+            ServerOptions options = OnDisk();
+            options.DataDir = folder.Path;
+            try {
+                Server restarted(options);
+                for (const std::string& guest : guests) {
+                    EXPECT_NO_THROW(restarted.Edit(guest, [](Play&) {})) << cut << ": a guest is gone";
+                }
+            } catch (const std::runtime_error& error) {
+                ++refused;
+                EXPECT_TRUE(Contains(error.what(), file.string())) << cut << ": " << error.what();
+            }
+        }
+    }
+    fmt::print("{} first runs cut after a kill: {} refused\n", 3 * logLengths.size(), refused);
 }
 
 TEST_F(DurabilityTest, AnAccountWhosePlayerIsMissingIsRefusedAndTheOthersAreServed) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace Zorvala {
 namespace {
 
@@ -41,6 +43,33 @@ TEST(Format, WritesNumbersByPattern) {
         {INT64_MIN, "N0", "-9,223,372,036,854,775,808"},
     };
     for (const auto& c : cases) EXPECT_EQ(ToString(c.Value, c.Pattern), c.Expected);
+}
+
+// A culture that writes 1.234,5 and 25 %; the calling thread writes in it while the test runs.
+class ACulture : public testing::Test {
+protected:
+    void SetUp() override { SetNumberCulture({.GroupSeparator = ".", .DecimalSeparator = ",", .PercentSymbol = " %"}); }
+    void TearDown() override { SetNumberCulture({}); }
+};
+
+TEST_F(ACulture, WritesItsSeparatorsAndPercentSign) {
+    const struct {
+        FormatArg Value;
+        const char* Pattern;
+        const char* Expected;
+    } cases[] = {
+        {99'999, "N0", "99.999"}, {-999.996, "N2", "-1.000,00"}, {0.25, "P0", "25 %"},
+        {0.215f, "P", "21,50 %"}, {12.5f, "R", "12,5"},          {1200, "#,0", "1.200"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ToString(c.Value, c.Pattern), c.Expected) << c.Pattern;
+    EXPECT_EQ(Format("Stole {0:N0} gold from you!", 1500), "Stole 1.500 gold from you!");
+}
+
+TEST_F(ACulture, IsTheCallingThreadsAlone) {
+    std::string elsewhere;
+    std::thread([&] { elsewhere = ToString(1234, "N0"); }).join();
+    EXPECT_EQ(elsewhere, "1,234");
+    EXPECT_EQ(ToString(1234, "N0"), "1.234");
 }
 
 TEST(Format, FillsPlaceholders) {

@@ -77,6 +77,17 @@ TEST_F(CurlHttpTest, AServerThatStallsTimesOut) {
     EXPECT_THROW(Exchange({.Url = _base}, "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf"), HttpError);
 }
 
+TEST_F(CurlHttpTest, ACancelledExchangeIsAbandoned) {
+    CancelSource cancel;
+    const Task<HttpResponse> task = _http.Send({.Url = _base, .Cancel = cancel.Token()});
+    Frames(3);
+    EXPECT_FALSE(task.IsDone());
+    cancel.Cancel();
+    Frames(1);
+    ASSERT_TRUE(task.IsDone());
+    EXPECT_THROW(task.Result(), Cancelled);
+}
+
 TEST_F(CurlHttpTest, OtherSchemesAndForgedHeadersAreNotSent) {
     EXPECT_THROW(Exchange({.Url = "file:///etc/passwd"}, ""), HttpError);
     EXPECT_THROW(Exchange({.Url = _base, .Headers = {{"A", "b\r\nC: d"}}}, ""), HttpError);

@@ -30,5 +30,12 @@ TEST(SystemTest, TheDaysAreNamedByTheEnvironmentsCultureOrThePlainOneWhereTheMac
     }
 }
 
+TEST(SystemTest, NumbersAreWrittenAsTheInvariantCultureDoesWhereTheEnvironmentNamesNone) {
+    for (const char* culture : {"C", "POSIX", "C.UTF-8", "zz_ZZ.UTF-8"}) {
+        const CultureOf set(culture);
+        EXPECT_EQ(System().NumberCulture(), NumberCulture()) << culture;
+    }
+}
+
 }  // namespace
 }  // namespace Zorvala

@@ -1,5 +1,8 @@
+#include "Base/Text.h"
 #include "Dev/Scripts.h"
 #include "Game/Core/PageOpening.h"
+#include "Game/Data/InstanceProfile.h"
+#include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Community/Editors/ProfileEditors.h"
 #include "Game/Modules/Community/PageAchievementCategoryGroup.h"
 #include "Game/Modules/Community/PageFriends.h"
@@ -38,10 +41,14 @@ ZORVALA_GALLERY(PageShowcaseSelection) {
     Open<PageShowcaseSelection>();
 }
 
+// As the player's own profile opens it, with the player's progress.
 ZORVALA_GALLERY(PageAchievementCategoryGroup) {
-    PageOpening::OpenSimpleZorvalaPage<PageAchievementCategoryGroup>(
-        MakeRef<AchievementCategoryGroup>(AchievementCategoryGroupKey{AchievementCategory::GachaponRoll}),
-        PageLayer::Overlay);
+    const auto group =
+        MakeRef<AchievementCategoryGroup>(AchievementCategoryGroupKey{AchievementCategory::GachaponRoll});
+    for (const auto& [idText, quest] : AccountManager::Instance().PlayerProfile()->Quests()) {
+        if (const auto id = ParseInt(idText)) group->SetUserQuest(*id, quest);
+    }
+    PageOpening::OpenSimpleZorvalaPage<PageAchievementCategoryGroup>(group, PageLayer::Overlay);
 }
 ZORVALA_GALLERY(PageProfile) {
     PageOpening::OpenSimpleZorvalaPage<PageProfile>({.Uid = game.PlayerUid(), .CheckAutoClaim = false},

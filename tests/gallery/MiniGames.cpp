@@ -22,12 +22,13 @@ ZORVALA_GALLERY(PageMiniGameFreeRoll) {
 }
 
 ZORVALA_GALLERY(PageMiniGameCoinResult) {
-    PageOpening::OpenPage<PageMiniGameCoinResult>({.TotalCoin = 48250,
+    // An attack of 5,000 base gold, as the back end pays it: the lines multiply to the total.
+    PageOpening::OpenPage<PageMiniGameCoinResult>({.TotalCoin = 46800,
                                                    .MiniGame = FakeAttack(false),
                                                    .MultiplierPairings = {{"Roll Boost", 5, "x"},
-                                                                          {"Star Boost", 1.5f, "x"},
+                                                                          {"Star Boost", 1.2f, "x"},
                                                                           {"Victory Bonus", 1.2f, "x"},
-                                                                          {"Tap Bonus", 0.5f, "x"}}},
+                                                                          {"Tap Bonus", 1.3f, "x"}}},
                                                   PageLayer::Overlay);
 }
 

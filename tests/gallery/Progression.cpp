@@ -1,6 +1,9 @@
+#include "Backend/Staging.h"
+#include "Dev/Holdings.h"
 #include "Dev/Scripts.h"
 #include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceEvent.h"
+#include "Game/Data/InstancePlayer.h"
 #include "Game/Data/InstanceStarMilestone.h"
 #include "Game/Data/InstanceStarMilestoneGroup.h"
 #include "Game/Modules/Achievement/PageAchievements.h"
@@ -16,6 +19,7 @@
 #include "Game/Modules/StarMilestone/PageStarMilestoneV2.h"
 #include "Game/Modules/StarMilestone/PageStarQuest.h"
 #include "Game/Modules/StarMilestone/PageStarQuestAnimation.h"
+#include "Schema/Tables/DStarMilestone.h"
 
 namespace Zorvala {
 
@@ -45,12 +49,18 @@ ZORVALA_GALLERY(PageStarMilestoneDetail) {
         MakeRef<InstanceStarMilestoneGroup>(StarMilestoneType::IncreaseGachaponTicketCap), PageLayer::Overlay);
 }
 
+// As a roll that takes the player across the next milestone shows it, the top bar at the new total.
 ZORVALA_GALLERY(PageStarMilestoneAnimation) {
-    const auto after = [](int stars) {
-        return MakeRef<InstanceStarMilestone>(AchievementManager::Instance().GetMilestoneByProgress(stars));
+    const AchievementManager& achievements = AchievementManager::Instance();
+    const int before = InstancePlayer::Current()->TotalPetStar();
+    const int reached = achievements.GetMilestoneByProgress(before)->IStarCount();
+    Stage(game, [&](Backend::Play& play) { Backend::Staging::ReachStars(play, reached); });
+    const auto after = [&](int stars) {
+        return MakeRef<InstanceStarMilestone>(achievements.GetMilestoneByProgress(stars));
     };
     PageOpening::OpenPage<PageStarMilestoneAnimation>(
-        {.StartStarCount = 172, .StarMilestone = after(172), .NextMilestone = after(176)}, PageLayer::Overlay);
+        {.StartStarCount = before, .StarMilestone = after(before), .NextMilestone = after(reached)},
+        PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageStarQuest) {

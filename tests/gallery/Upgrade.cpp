@@ -1,10 +1,12 @@
 #include "Dev/Scripts.h"
 #include "Game/Core/PageOpening.h"
+#include "Game/Data/InstanceGachapon.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/Modules/DropRates/PageGachaponDropList.h"
 #include "Game/Modules/MachineList/PageGachaponSelection.h"
 #include "Game/Modules/Upgrade/PageGachaponDetail.h"
 #include "Game/Modules/Upgrade/PageGachaponUnlockAnim.h"
+#include "Game/Modules/Upgrade/PageGachaponUpgradeAnimation.h"
 #include "Game/Modules/Upgrade/PagePetUpgrade.h"
 
 namespace Zorvala {
@@ -38,14 +40,10 @@ ZORVALA_GALLERY(PageGachaponUnlockAnim) {
     game.Seconds(3);
 }
 
+// The card of the machine as the detail page shows it at level 2, before its upgrade to level 3.
 ZORVALA_GALLERY(PageGachaponUpgradeAnimation) {
-    PageOpening::OpenPage<PageGachaponUpgradeAnimation>({.LifeCount = 2,
-                                                         .PetRateFrom = 0.24f,
-                                                         .PetRateTo = 0.26f,
-                                                         .GameRateFrom = 0.11f,
-                                                         .GameRateTo = 0.125f,
-                                                         .LevelFrom = 2,
-                                                         .LevelTo = 3},
+    const auto machine = MakeRef<InstanceGachapon>(ActiveMachine()->GachaponId(), 2);
+    PageOpening::OpenPage<PageGachaponUpgradeAnimation>(PageGachaponUpgradeAnimationParam::Of(*machine, 2),
                                                         PageLayer::Overlay);
 }
 

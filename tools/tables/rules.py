@@ -7,7 +7,6 @@ from .cells import entries_of
 from .integrity import ids_in, name_of, resources_in
 
 WHEEL_SLICES = 32
-MOST_STEAL_STOPS = 20
 RAID_LEVELS = 3
 SKILL_COLUMNS = [f"ISkill{slot}" for slot in range(1, 6)]
 GENERATED_TABLES = {1: ("Monster", "IMonsterId"), 2: ("ShopItems", "IShopItemId")}
@@ -170,8 +169,14 @@ def mini_games(db):
         form = {"Steal": r"\d+(\|\d+)*", "PetFrenzy": r"[1-9]\d*"}.get(kind)
         if form and not re.fullmatch(form, row["SMiniGameData"] or ""):
             yield row.fault("SMiniGameData", f"is not of the form {form}")
-        if kind == "Steal" and row["IMiniGameData"] > MOST_STEAL_STOPS:
-            yield row.fault("IMiniGameData", f"counts the reel's stops, at most {MOST_STEAL_STOPS}")
+        if kind == "Steal" and row["IMiniGameData"] != _steal_base_gold(db):
+            yield row.fault("IMiniGameData", "is the steal's base gold, MiniGameBaseGoldForSteal of GlobalConfig")
+
+
+def _steal_base_gold(db):
+    kind = db.enums["GlobalConfigType"]["MiniGameBaseGoldForSteal"]
+    rows = db.where("GlobalConfig", "IConfigType", kind)
+    return int(rows[0]["SValue"]) if rows else None
 
 
 def _prize_faults(db, kind, pool_id):

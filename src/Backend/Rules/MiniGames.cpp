@@ -21,12 +21,12 @@ namespace {
 
 constexpr size_t kGamesRemembered = 5;
 constexpr float kShieldChance = 0.35f;
-/// An attack that meets no shield pays this much more, and a full tap bar this much.
-constexpr int kVictoryPercent = 20;
-constexpr int kTapPercent = 50;
-/// The result page shows the bar's fill times this as the tap bonus. The new player's first attack, which the client
-/// scores itself, shows the fill as it is; so do these, or a fuller bar later would show a smaller bonus.
-constexpr float kTapMultiplier = 1;
+/// The result page shows every bonus as a factor with one decimal, so each factor is kept in tenths: what a player
+/// reads there, multiplied together, is what the game pays. An attack that meets no shield pays x1.2, and a full tap
+/// bar x1.5.
+constexpr int kNoBonus = 10;
+constexpr int kVictoryTenths = 12;
+constexpr int kFullTapTenths = 15;
 
 MiniGameType TypeOf(int miniGameId) {
     return DMiniGame::GetEntityByKeyMiniGameId(miniGameId)->IMiniGameType();
@@ -51,15 +51,25 @@ int WeightBonus(const Player& player, MiniGameType type) {
     return Standing::StarBonus(player, kByGameType[static_cast<int>(type)]);
 }
 
-/// 0 without a bonus, so that the client shows no line for it.
-float GoldBoost(const Player& player, StarMilestoneType ownBonus) {
+/// In tenths, rounded to the tenth shown; 0 without a bonus, so that the client shows no line for it.
+int GoldBoost(const Player& player, StarMilestoneType ownBonus) {
     const int percent = Standing::StarBonus(player, StarMilestoneType::MiniGameBaseGoldMultiplier) +
                         Standing::StarBonus(player, ownBonus);
-    return percent > 0 ? static_cast<float>(100 + percent) / 100 : 0;
+    return percent > 0 ? static_cast<int>(std::lround((100 + percent) / 10.0)) : 0;
 }
 
-int Boosted(int gold, float boost) {
-    return boost > 0 ? static_cast<int>(std::lround(static_cast<double>(gold) * boost)) : gold;
+float Factor(int tenths) {
+    return static_cast<float>(tenths) / kNoBonus;
+}
+
+/// The gold times each factor, a factor of 0 standing for none.
+int Boosted(int64_t gold, std::initializer_list<int> tenths) {
+    int64_t scale = 1;
+    for (const int each : tenths) {
+        gold *= each > 0 ? each : kNoBonus;
+        scale *= kNoBonus;
+    }
+    return static_cast<int>((gold + scale / 2) / scale);
 }
 
 void AddItems(Play& play, SMiniGame& game, int poolId, int count) {
@@ -84,8 +94,9 @@ void PlaySteal(Play& play, SMiniGame& game, const DMiniGame& row) {
     const int baseGold = Standing::Config(GlobalConfigType::MiniGameBaseGoldForSteal);
     for (const int stop : stops) game.StealGolds.push_back(stop * baseGold);
     game.Profile = Profiles::Card(Neighbours::Any(play));
-    game.StarBonusMultiplier = GoldBoost(play.Me, StarMilestoneType::MinigameStealGoldMultiplier);
-    game.TotalGold = Boosted(baseGold * game.StealMultiplier() * game.Multiplier, game.StarBonusMultiplier);
+    const int star = GoldBoost(play.Me, StarMilestoneType::MinigameStealGoldMultiplier);
+    game.StarBonusMultiplier = Factor(star);
+    game.TotalGold = Boosted(int64_t{baseGold} * game.StealMultiplier() * game.Multiplier, {star});
     Holdings::Add(play.Me, Holdings::Item(ItemType::Gold, game.TotalGold));
 }
 
@@ -96,7 +107,7 @@ void SetUp(Play& play, OpenMiniGame& open, const DMiniGame& row) {
         case MiniGameType::Attack:
             game.Profile = Profiles::Card(Neighbours::Any(play));
             game.HasShield = play.Dice.Chance(kShieldChance);
-            game.StarBonusMultiplier = GoldBoost(play.Me, StarMilestoneType::MinigameAttackGoldMultiplier);
+            game.StarBonusMultiplier = Factor(GoldBoost(play.Me, StarMilestoneType::MinigameAttackGoldMultiplier));
             return;
         case MiniGameType::Discovery:
             AddItems(play, game, data, 1);
@@ -143,18 +154,25 @@ SMiniGame& Settle(Player& player, const std::string& uid, MiniGameType type) {
 SAttackResponse ScoreAttack(const SMiniGame& game, int tapProgress) {
     const int factor = DMiniGame::GetEntityByKeyMiniGameId(game.MiniGameId)->IMiniGameData();
     const int base = Standing::Config(GlobalConfigType::MiniGameBaseGoldForAttack) * factor * game.Multiplier;
-    const int boosted = Boosted(base, game.StarBonusMultiplier);
-    const int victoryGold = game.HasShield ? 0 : boosted / 100 * kVictoryPercent;
-    const int tapGold = boosted / 100 * kTapPercent * tapProgress / 100;
+    const int star = static_cast<int>(std::lround(game.StarBonusMultiplier * kNoBonus));
+    const int victory = game.HasShield ? 0 : kVictoryTenths;
+    // From x1 for an empty bar up to x1.5 for a full one, to the tenth. The page shows the tap multiplier times its
+    // own fill, so the multiplier is that factor over the fill.
+    const int tap = tapProgress > 0
+                        ? static_cast<int>(std::lround(kNoBonus + (kFullTapTenths - kNoBonus) * tapProgress / 100.0))
+                        : 0;
+    const int boosted = Boosted(base, {star});
+    const int beaten = Boosted(base, {star, victory});
+    const int total = Boosted(base, {star, victory, tap});
     return {.Multiplier = game.Multiplier,
             .BaseGold = base,
             .StarBonusMultiplier = game.StarBonusMultiplier,
             .StarBonusGold = boosted - base,
-            .ShieldMultiplier = game.HasShield ? 0 : (100 + kVictoryPercent) / 100.f,
-            .ShieldBonusGold = victoryGold,
-            .TapMultiplier = kTapMultiplier,
-            .TapGold = tapGold,
-            .TotalGold = boosted + victoryGold + tapGold};
+            .ShieldMultiplier = Factor(victory),
+            .ShieldBonusGold = beaten - boosted,
+            .TapMultiplier = tap > 0 ? Factor(tap) * 100 / static_cast<float>(tapProgress) : 0,
+            .TapGold = total - beaten,
+            .TotalGold = total};
 }
 
 int DailyAds(MiniGameType type) {

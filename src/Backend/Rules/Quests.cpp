@@ -29,20 +29,19 @@ int LevelReached(const std::map<int, Holding>& holdings, int id) {
     return level;
 }
 
-int ProgressOf(const Player& player, const DAchievement& quest);
-
-int TasksFinished(const Player& player) {
+/// The daily chest counts the tasks claimed today, as the tasks page's header does.
+int TasksClaimed(const Player& player) {
     return static_cast<int>(std::ranges::count_if(DAchievement::All(), [&](const DAchievement* task) {
         return task->IAchievementType() == AchievementType::Daily &&
                task->IAchievementCategory() != AchievementCategory::DailyMilestone &&
-               ProgressOf(player, *task) >= task->IProgressionAmount();
+               player.Today.Quests.Claimed.contains(task->IAchievementId());
     }));
 }
 
 int ProgressOf(const Player& player, const DAchievement& quest) {
     switch (quest.IAchievementCategory()) {
         case AchievementCategory::DailyMilestone:
-            return TasksFinished(player);
+            return TasksClaimed(player);
         case AchievementCategory::GachaponLevelTo:
             return LevelReached(player.Machines, quest.IValue());
         case AchievementCategory::PetLevelTo:

@@ -62,6 +62,7 @@ DataFile::DataFile(std::filesystem::path path, bool acceptAsItIs)
     if (_identity.empty()) _identity = Crypto::RandomToken(kIdentityBytes);
     _marker.Open(_commits, _identity);
     if (IdentityHeld() != _identity) TakeIdentity();
+    TakeInLog();
 }
 
 DataFile::~DataFile() = default;
@@ -198,6 +199,13 @@ void DataFile::TakeIdentity() {
     }
     Run("UPDATE progress SET identity = ?", {_identity});
     Commit();
+}
+
+// SQLite moves the log into the file only now and then, and a first run killed before that leaves a file that holds
+// nothing of its own: with the log cut short and the marker lost, it would pass for a first start cut short before
+// its marker was written, and start afresh.
+void DataFile::TakeInLog() {
+    if (ValueOf("PRAGMA wal_checkpoint(TRUNCATE)") != "0") Fail("cannot take in its log", DataFileError::Cause::Failed);
 }
 
 void DataFile::ForEach(std::string_view kind, const std::function<void(const std::string&, const std::string&)>& read) {

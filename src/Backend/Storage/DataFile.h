@@ -48,6 +48,9 @@ public:
     explicit DataFile(std::filesystem::path path, bool acceptAsItIs = false);
     ~DataFile();
 
+    /// Names the file, and the copies made of it; empty in memory.
+    const std::string& Identity() const { return _identity; }
+
     void ForEach(std::string_view kind, const std::function<void(const std::string&, const std::string&)>& read);
 
     /// The writes between two commits reach the disk together or not at all.
@@ -77,6 +80,8 @@ private:
     /// Empty until the file takes one, with its first marker that names it.
     std::string IdentityHeld();
     void TakeIdentity();
+    /// Moves what its log holds into the file itself, so that the file names itself without its log.
+    void TakeInLog();
     void Begin();
     std::vector<Row> Run(const std::string& sql, std::initializer_list<std::string_view> parameters = {});
     std::string ValueOf(const std::string& sql) { return Run(sql).at(0).at(0); }

@@ -18,6 +18,8 @@ public:
     void Commit();
     /// Undoes every edit since the last commit.
     void Rollback();
+    /// The data file's identity; empty in memory.
+    const std::string& Identity() const { return _file.Identity(); }
 
     Collection<Account> Accounts{"account"};
     Collection<SignUp> SignUps{"sign-up"};

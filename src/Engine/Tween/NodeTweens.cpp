@@ -129,7 +129,11 @@ Tween Tween::PunchRotation(const Ref<Node>& node, Vec3 degrees, float seconds, i
     return Offset(node, &Node::EulerAngles, &Node::SetEulerAngles, seconds, Swings(degrees, swings));
 }
 
-Tween Tween::Shake(const Ref<Node>& node, Vec3 strength, float seconds, int vibrato, float randomness) {
+namespace {
+
+/// The points of a shake that fades out: each vibration turns about half a circle from the last, give or take
+/// `randomness` degrees, and goes out by less.
+std::vector<Vec3> ShakePoints(Vec3 strength, int vibrato, float randomness) {
     Random& random = World::Get<CosmeticRandom>();
     std::vector<Vec3> points(1);
     float degrees = random.Range(0.f, kFullTurn);
@@ -140,8 +144,19 @@ Tween Tween::Shake(const Ref<Node>& node, Vec3 strength, float seconds, int vibr
         points.push_back(direction * strength * (static_cast<float>(left) / vibrato));
     }
     points.emplace_back();
+    return points;
+}
+
+}  // namespace
+
+Tween Tween::Shake(const Ref<Node>& node, Vec3 strength, float seconds, int vibrato, float randomness) {
     return Offset(node, &Node::LocalPosition, &Node::SetLocalPosition, seconds,
-                  [points = std::move(points)](float t) { return AlongSpline(points, t); });
+                  [points = ShakePoints(strength, vibrato, randomness)](float t) { return AlongSpline(points, t); });
+}
+
+Tween Tween::ShakeRotation(const Ref<Node>& node, Vec3 degrees, float seconds, int vibrato, float randomness) {
+    return Offset(node, &Node::EulerAngles, &Node::SetEulerAngles, seconds,
+                  [points = ShakePoints(degrees, vibrato, randomness)](float t) { return AlongSpline(points, t); });
 }
 
 Tween Tween::Offset(const Ref<Node>& node, Vec3 (Node::*get)() const, void (Node::*set)(Vec3), float seconds,

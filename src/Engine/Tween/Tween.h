@@ -58,6 +58,9 @@ public:
     static Tween PunchRotation(const Ref<Node>& node, Vec3 degrees, float seconds, int swings = 3);
     /// Each vibration goes opposite to the last, give or take `randomness` degrees, and is weaker.
     static Tween Shake(const Ref<Node>& node, Vec3 strength, float seconds, int vibrato = 10, float randomness = 90);
+    /// The same as `Shake`, on the Euler angles, in degrees.
+    static Tween ShakeRotation(const Ref<Node>& node, Vec3 degrees, float seconds, int vibrato = 10,
+                               float randomness = 90);
 
     /// For a canvas group or a graphic.
     template <class T>

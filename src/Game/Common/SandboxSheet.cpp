@@ -9,8 +9,8 @@ namespace Zorvala {
 
 namespace {
 
-/// The sheet gives up shortly before the game stops waiting for it.
-constexpr float kPatienceSeconds = 170;
+/// The payment sheet gives up shortly before the store's wait for the payment does. An ad is waited for until it ends.
+constexpr float kPaymentPatienceSeconds = 170;
 
 }  // namespace
 
@@ -28,22 +28,27 @@ Task<SandboxOutcome> SandboxSheet::PresentPurchase(StoreProduct product) {
     const Ref<SandboxSheet> sheet = Open("Widget/SandboxStoreSheet");
     sheet->_subject->SetText(product.Title);
     sheet->_price->SetText(product.LocalizedPriceString);
-    return sheet->AwaitChoiceAsync();
+    return sheet->AwaitChoiceAsync(kPaymentPatienceSeconds);
 }
 
 Task<SandboxOutcome> SandboxSheet::PresentAd(std::string placementName) {
-    return Open("Widget/SandboxAdSheet")->AwaitChoiceAsync();
+    return Open("Widget/SandboxAdSheet")->AwaitChoiceAsync(std::nullopt);
 }
 
 Ref<SandboxSheet> SandboxSheet::Open(const std::string& widget) {
     return Instantiate<SandboxSheet>(widget, MainCanvas()->GetNode());
 }
 
-Task<SandboxOutcome> SandboxSheet::AwaitChoiceAsync() {
+Task<SandboxOutcome> SandboxSheet::AwaitChoiceAsync(std::optional<float> patienceSeconds) {
     _succeedButton->OnClick(this, [this] { _choice = SandboxOutcome::Succeed; });
     _cancelButton->OnClick(this, [this] { _choice = SandboxOutcome::Cancel; });
     _failButton->OnClick(this, [this] { _choice = SandboxOutcome::Fail; });
-    co_await WaitAtMost(kPatienceSeconds, [this] { return _choice.has_value(); });
+    const auto chosen = [this] { return _choice.has_value(); };
+    if (patienceSeconds) {
+        co_await WaitAtMost(*patienceSeconds, chosen);
+    } else {
+        co_await WaitUntil(chosen);
+    }
     GetNode()->Destroy();
     co_return _choice.value_or(SandboxOutcome::Cancel);
 }

@@ -21,7 +21,8 @@ public:
 
 private:
     static Ref<SandboxSheet> Open(const std::string& widget);
-    Task<SandboxOutcome> AwaitChoiceAsync();
+    /// Without patience the sheet waits for the player's choice as long as it takes.
+    Task<SandboxOutcome> AwaitChoiceAsync(std::optional<float> patienceSeconds);
 
     Ref<Text> _subject, _price;
     Ref<ZorvalaButton> _succeedButton, _cancelButton, _failButton;

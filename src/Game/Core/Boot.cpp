@@ -24,6 +24,7 @@ Task<std::optional<std::string>> FetchAsset(std::string url) {
 
 void BootGame(const AppConfig& config, bool downloadContent) {
     World::Get<AppSetting>().AppConfig = config;
+    SetNumberCulture(World::Get<System>().NumberCulture());
     World::Provide<Store>(MakeRef<SandboxStore>(&SandboxSheet::PresentPurchase));
     World::Provide<Ads>(MakeRef<SandboxAds>(&SandboxSheet::PresentAd));
     if (downloadContent) {

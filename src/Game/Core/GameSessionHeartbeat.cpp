@@ -40,12 +40,24 @@ double StoredTotal() {
 
 }  // namespace
 
+ZORVALA_COMPONENT(GameSessionHeartbeat);
+
+void GameSessionHeartbeat::DeclareFields(Fields& fields) {
+    fields.Optional("heartbeatIntervalSeconds", _heartbeatIntervalSeconds);
+}
+
 void GameSessionHeartbeat::OnCreate() {
+    if (!ClaimInstance()) return;
     World::Current().QuittingEvt.Add(this, &GameSessionHeartbeat::OnQuitting);
     if (Display* display = World::Find<Display>()) {
         display->PauseChanged.Add(this, &GameSessionHeartbeat::OnPauseChanged);
         display->FocusChanged.Add(this, &GameSessionHeartbeat::OnFocusChanged);
     }
+}
+
+void GameSessionHeartbeat::Start() {
+    // Only now that the layout has placed it.
+    if (IsInstance()) World::Get<Scenes>().KeepAcrossScenes(GetNode());
 }
 
 void GameSessionHeartbeat::LoggedIn(const std::string& userId, const std::string& profileId) {

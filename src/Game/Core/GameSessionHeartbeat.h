@@ -23,8 +23,11 @@ public:
     /// In whole seconds.
     double TotalSeconds() const;
 
+    void DeclareFields(Fields& fields) override;
+
 protected:
     void OnCreate() override;
+    void Start() override;
 
 private:
     enum class Kind { Logged, Saved, Final };

@@ -8,7 +8,11 @@ namespace Zorvala {
 
 namespace {
 
-/// The status of the answer, or none when there was none. A probe that is given up on leaves it to end by itself.
+struct LiveChecker {
+    Ref<InternetConnectionChecker> Checker;
+};
+
+/// The status of the answer, or none when there was none.
 Task<std::optional<int>> StatusOfAsync(HttpRequest request) {
     try {
         co_return (co_await World::Get<Http>().Send(std::move(request))).Status;
@@ -28,11 +32,26 @@ void InternetConnectionChecker::DeclareFields(Fields& fields) {
     fields.Optional("requestTimeoutSeconds", _requestTimeoutSeconds);
 }
 
+Ref<InternetConnectionChecker> InternetConnectionChecker::Instance() {
+    return World::Get<LiveChecker>().Checker;
+}
+
+void InternetConnectionChecker::OnCreate() {
+    Ref<InternetConnectionChecker>& live = World::Get<LiveChecker>().Checker;
+    if (live && !live->IsDestroyed()) return GetNode()->Destroy();
+    live = Ref<InternetConnectionChecker>(this);
+}
+
 void InternetConnectionChecker::Start() {
-    Scenes& scenes = World::Get<Scenes>();
-    if (scenes.FindFirst<InternetConnectionChecker>() != this) return GetNode()->Destroy();
-    scenes.KeepAcrossScenes(GetNode());
+    if (Instance().Get() != this || std::exchange(_started, true)) return;
+    // Only now that the layout has placed it.
+    World::Get<Scenes>().KeepAcrossScenes(GetNode());
     CheckConnectionLoopAsync(Lifetime()).Forget();
+}
+
+void InternetConnectionChecker::OnDestroy() {
+    Ref<InternetConnectionChecker>& live = World::Get<LiveChecker>().Checker;
+    if (live.Get() == this) live = nullptr;
 }
 
 Task<> InternetConnectionChecker::CheckConnectionLoopAsync(CancelToken token) {
@@ -56,12 +75,11 @@ Task<> InternetConnectionChecker::CheckInternetConnectionAsync(CancelToken token
     }
 
     constexpr int kFirstErrorStatus = 400;
-    const Task<std::optional<int>> probing = StatusOfAsync({
+    const std::optional<int> status = co_await StatusOfAsync({
         .Url = IsWebAddress(_testUrl) ? _testUrl : MainApp::AppConfig()->GatewayURL + _testUrl,
         .TimeoutSeconds = static_cast<float>(_requestTimeoutSeconds),
+        .Cancel = token,
     });
-    co_await WaitUntil([probing] { return probing.IsDone(); }, token);
-    const std::optional<int> status = co_await probing;
     HandleConnectionState(status && *status < kFirstErrorStatus);
 }
 

@@ -10,10 +10,15 @@ namespace Zorvala {
 /// with an error status counts as none.
 class InternetConnectionChecker : public Component {
 public:
+    /// The live checker: the first one made. Any later one destroys itself.
+    static Ref<InternetConnectionChecker> Instance();
+
     void DeclareFields(Fields& fields) override;
 
 protected:
+    void OnCreate() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     Task<> CheckConnectionLoopAsync(CancelToken token);
@@ -27,6 +32,7 @@ private:
     std::string _testUrl;
     int _requestTimeoutSeconds = 5;
     bool _isDisconnected = false;
+    bool _started = false;
 };
 
 }  // namespace Zorvala

@@ -1,5 +1,4 @@
 #include "Game/Common/Hud/TopMenuPause.h"
-#include "Game/Common/Rewards/CollectResourceView.h"
 #include "Game/Common/Rewards/CombineRewardDisplays.h"
 #include "Game/Common/Rewards/PageCollectPet.h"
 #include "Game/Common/Rewards/PageCollectPetQuick.h"
@@ -112,8 +111,6 @@ Task<> PageManager::ShowCollectResourcesAsync(PageCollectResourceParam param) {
     }
     if (chestIds.empty()) co_return;
 
-    // The claim's snapshot must not move the counters before the chests have been shown.
-    TopMenuPause chestPause = TopMenuPause::Take();
     NewPetCheck newPets = NewPetCheck::Take();
     const std::vector<SChest> chests = co_await ClaimChestsAsync(chestIds);
     for (const SChest& chest : chests) {
@@ -121,7 +118,6 @@ Task<> PageManager::ShowCollectResourcesAsync(PageCollectResourceParam param) {
         co_await WaitUntilPageTransitedInOut(page);
         if (page->HasTransitedOut()) pause.HandOver();
     }
-    if (!chests.empty()) MainCanvas()->CollectResourceView->ResumeAfterFlightsAsync(std::move(chestPause)).Forget();
 }
 
 }  // namespace Zorvala

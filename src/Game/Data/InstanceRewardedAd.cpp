@@ -1,15 +1,12 @@
 #include "Game/Data/InstanceRewardedAd.h"
 
 #include "Base/Format.h"
+#include "Engine/Core/Wait.h"
 #include "Engine/Core/World.h"
 #include "Game/MainAppLog.h"
-#include "Game/Util/BoundedWait.h"
 
 namespace Zorvala {
 namespace {
-
-constexpr float kLoadSeconds = 15;
-constexpr float kShowSeconds = 180;
 
 std::string Describe(const AdError& error) {
     return Format("{0} : Error Code {1} : Message {2}", error.AdUnitId, error.ErrorCode, error.ErrorMessage);
@@ -18,18 +15,27 @@ std::string Describe(const AdError& error) {
 }  // namespace
 
 Task<bool> InstanceRewardedAd::ShowRewardAsync(std::string rewardedAdUnitId, std::string placementName) {
+    Reset();
     Ads& ads = World::Get<Ads>();
-    const Ref<RewardedAd> ad = ads.CreateRewardedAd(rewardedAdUnitId);
-    Subscribe(*ad);
+    _rewardedAd = ads.CreateRewardedAd(rewardedAdUnitId);
+    Subscribe(*_rewardedAd);
 
-    ad->LoadAd();
-    const bool answered = co_await WaitAtMost(kLoadSeconds, [this] { return _adInfo || _isError; });
-    const bool capped = !placementName.empty() && ads.IsPlacementCapped(placementName);
-    if (!answered || _isError || capped || !ad->IsAdReady()) co_return false;
+    _rewardedAd->LoadAd();
+    co_await WaitUntil([this] { return _isLoaded; });
+    if (_adError || (!placementName.empty() && ads.IsPlacementCapped(placementName))) co_return false;
+    if (!_rewardedAd->IsAdReady()) co_return false;
 
-    ad->ShowAd(placementName);
-    co_await WaitAtMost(kShowSeconds, [this] { return _isAdClosed || _isError; });
+    _rewardedAd->ShowAd(placementName);
+    co_await WaitUntil([this] { return _isAdClosed || _isError; });
     co_return _isRewarded&& _isAdClosed && !_isError;
+}
+
+void InstanceRewardedAd::Reset() {
+    _rewardedAd = nullptr;
+    _adInfo.reset();
+    _adError.reset();
+    _reward.reset();
+    _isLoaded = _isRewarded = _isAdClosed = _isError = false;
 }
 
 void InstanceRewardedAd::Subscribe(RewardedAd& ad) {
@@ -46,11 +52,13 @@ void InstanceRewardedAd::Subscribe(RewardedAd& ad) {
 void InstanceRewardedAd::RewardedOnAdLoadedEvent(const Zorvala::AdInfo& info) {
     MainAppLog::Log("RewardedOnAdLoadedEvent: " + info.AdUnitId);
     _adInfo = info;
+    _isLoaded = true;
 }
 
 void InstanceRewardedAd::RewardedOnAdLoadFailedEvent(const AdError& error) {
     MainAppLog::Log("RewardedOnAdLoadFailedEvent: " + Describe(error));
-    _isError = true;
+    _adError = error;
+    _isLoaded = true;
 }
 
 void InstanceRewardedAd::RewardedOnAdDisplayedEvent(const Zorvala::AdInfo& info) {
@@ -60,6 +68,7 @@ void InstanceRewardedAd::RewardedOnAdDisplayedEvent(const Zorvala::AdInfo& info)
 void InstanceRewardedAd::RewardedOnAdDisplayFailedEvent(const Zorvala::AdInfo& info, const AdError& error) {
     MainAppLog::Log("RewardedOnAdDisplayFailedEvent 1: " + info.AdUnitId);
     MainAppLog::Log("RewardedOnAdDisplayFailedEvent 2: " + Describe(error));
+    _adError = error;
     _isError = true;
 }
 
@@ -75,6 +84,7 @@ void InstanceRewardedAd::RewardedOnAdClosedEvent(const Zorvala::AdInfo& info) {
 void InstanceRewardedAd::RewardedOnAdRewarded(const Zorvala::AdInfo& info, const AdReward& reward) {
     MainAppLog::Log(Format("RewardedOnAdRewarded: {0} Name : {1}  AdNetwork : {2} Revenue : {3}", info.AdUnitId,
                            reward.Name, info.AdNetwork, info.Revenue));
+    _reward = reward;
     _isRewarded = true;
 }
 

@@ -48,39 +48,10 @@ DebugOption Value(std::string name, T& field, Callback<> changed = {}) {
     return {std::move(name), DebugValue<T>{[&field] { return field; }, set}};
 }
 
-template <class Player>
-void StartTutorialWithBoss() {
-    MakeRef<Player>()->StartTutorialAsync(GachaponInventory::Instance().GetUpcomingBoss()).Forget();
-}
-
-void StartInitialTutorial() {
-    MakeRef<InitialTutorialPlayer>()->StartInitialTutorial().Forget();
-}
-
-void StartAutoRollTutorial() {
-    MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync(nullptr).Forget();
-}
-
-void StartRollMultiplierTutorial() {
-    MakeRef<RollMultiplierTutorialPlayer>()->StartTutorialAsync(nullptr).Forget();
-}
-
-void ShowLotteryPage() {
-    PageOpening::OpenPage<PageLottery>(PageLayer::Overlay);
-}
-
-void ShowFeatureUnlockAnimation() {
-    PageOpening::OpenSimpleZorvalaPage<PageFeatureUnlock>(FeatureUnlockType::DailyLogin, PageLayer::Overlay);
-}
-
 /// Nothing outside a battle.
 template <class Operation>
 void InBattle(Operation operation) {
     if (const Ref<BattleController> battle = BattleController::Instance()) ((*battle).*operation)();
-}
-
-void LoadDatabase() {
-    if (const auto bytes = World::Get<Assets>().LoadBytes(Database::kAssetAddress)) Database::Load(*bytes);
 }
 
 }  // namespace
@@ -90,7 +61,7 @@ void DebugOptions::OnStartup() {
 }
 
 void DebugOptions::Register(OptionsRegistry& registry) {
-    DebugSwitches& switches = World::Get<DebugSwitches>();
+    DebugSwitches& switches = Switches();
     auto& categories = registry.Categories;
 
     categories["Resource"] = {
@@ -107,9 +78,9 @@ void DebugOptions::Register(OptionsRegistry& registry) {
     categories["Gachapon Machine"] = {
         QuietAction("Unlock Gachapon Machine", [this] { UnlockGachaponMachine(); }),
         Action("Show Lottery Page", ShowLotteryPage),
-        Action("Kill Random Pet", MachineCheats::KillRandomPet),
-        Action("Give Current Machine Pets", [] { MachineCheats::GiveCurrentMachinePetsAsync().Forget(); }),
-        Action("Complete Current Machine", [] { MachineCheats::CompleteCurrentMachineAsync().Forget(); }),
+        Action("Kill Random Pet", KillRandomPet),
+        Action("Give Current Machine Pets", GiveCurrentMachinePets),
+        Action("Complete Current Machine", CompleteCurrentMachine),
         Value("ID", ID),
     };
     categories["Initial Tutorial"] = {
@@ -118,8 +89,8 @@ void DebugOptions::Register(OptionsRegistry& registry) {
         Value("Skip Tutorial Video", switches.SkipTutorialVideo),
     };
     categories["Modular Tutorial"] = {
-        Action("Start Boss Battle Tutorial", StartTutorialWithBoss<BossBattleTutorialPlayer>),
-        Action("Start Daily Dungeon Tutorial", StartTutorialWithBoss<DailyDungeonTutorialPlayer>),
+        Action("Start Boss Battle Tutorial", StartBossBattleTutorial),
+        Action("Start Daily Dungeon Tutorial", StartDailyDungeonTutorial),
         Action("Start Auto Roll Tutorial", StartAutoRollTutorial),
         Action("Start Roll Multiplier Tutorial", StartRollMultiplierTutorial),
     };
@@ -128,35 +99,127 @@ void DebugOptions::Register(OptionsRegistry& registry) {
         Value("Unlock All Features", switches.UnlockAllFeatures,
               [] { FeatureUnlockManager::Instance().DispatchUnlockedEvt(); }),
     };
-    categories["Star Milestone"] = {
-        Action("Show Star Milestone Animation", [] { PageShortcuts::TestStarMilestoneAnimation(); }),
-    };
-    categories["Ads"] = {Action("Show Ads", [] { ZorvalaAdsManager::Instance().PlayAds("").Forget(); })};
+    categories["Star Milestone"] = {Action("Show Star Milestone Animation", ShowStarMilestoneAnimation)};
+    categories["Ads"] = {Action("Show Ads", ShowAds)};
     categories["Battle"] = {
-        Action("Open Battle Simulator", PageShortcuts::SimulateBattle),
+        Action("Open Battle Simulator", OpenBattleSimulator),
         Action("Start Boss Battle", [this] { StartBossBattle(); }),
         Value("Battle Always Win", switches.BattleAlwaysWin),
         QuietAction("Current Index", [] { InBattle(&BattleController::CurrentIndex); }),
         QuietAction("Roll To Next", [] { InBattle(&BattleController::RollToNext); }),
     };
     categories["MiniGame"] = {
-        Action("Test Wild Whack", [] { MiniGameShortcuts::PlayMiniGameAttack(false); }),
-        Action("Test Bank Vault", MiniGameShortcuts::PlayMiniGameSteal),
-        Action("Test Bank Match", MiniGameShortcuts::PlayMiniGameMatch),
-        Action("Test Pet Frenzy", MiniGameShortcuts::PlayMiniGamePetFrenzy),
-        Action("Test Spin Wheel", MiniGameShortcuts::PlayMiniGameSpin),
-        Value("Auto Mini Game", switches.AutoMiniGame),
+        Action("Test Wild Whack", TestMiniGameWildWhack), Action("Test Bank Vault", TestMiniGameBankVault),
+        Action("Test Bank Match", TestMiniGameBankMatch), Action("Test Pet Frenzy", TestMiniGamePetFrenzy),
+        Action("Test Spin Wheel", TestMiniGameSpinWheel), Value("Auto Mini Game", switches.AutoMiniGame),
         Value("Skip Mini Game", switches.SkipMiniGame),
     };
-    categories["Timeline"] = {QuietAction("Reset Timeline Cache", SocialManager::ResetTimelineCache)};
+    categories["Timeline"] = {QuietAction("Reset Timeline Cache", ResetTimelineCache)};
     categories["IAP"] = {
-        Action("Show Out Of Gold Bundle", [] { MainApp::Instance().ShowOutOfGoldBundle(); }),
-        Action("Show Out Of Roll Bundle", [] { MainApp::Instance().ShowOutOfRollBundle(); }),
+        Action("Show Out Of Gold Bundle", ShowOutOfGoldBundle),
+        Action("Show Out Of Roll Bundle", ShowOutOfRollBundle),
     };
     categories["DLC"] = {
-        QuietAction("Clear DLC", [] { World::Get<Assets>().Store().ClearCache(); }),
+        QuietAction("Clear DLC", ClearDLC),
         QuietAction("Load Database", LoadDatabase),
     };
+}
+
+void DebugOptions::ShowLotteryPage() {
+    PageOpening::OpenPage<PageLottery>(PageLayer::Overlay);
+}
+
+void DebugOptions::KillRandomPet() {
+    MachineCheats::KillRandomPet();
+}
+
+void DebugOptions::GiveCurrentMachinePets() {
+    MachineCheats::GiveCurrentMachinePetsAsync().Forget();
+}
+
+void DebugOptions::CompleteCurrentMachine() {
+    MachineCheats::CompleteCurrentMachineAsync().Forget();
+}
+
+void DebugOptions::StartInitialTutorial() {
+    MakeRef<InitialTutorialPlayer>()->StartInitialTutorial().Forget();
+}
+
+void DebugOptions::StartBossBattleTutorial() {
+    MakeRef<BossBattleTutorialPlayer>()->StartTutorialAsync(GachaponInventory::Instance().GetUpcomingBoss()).Forget();
+}
+
+void DebugOptions::StartDailyDungeonTutorial() {
+    MakeRef<DailyDungeonTutorialPlayer>()->StartTutorialAsync(GachaponInventory::Instance().GetUpcomingBoss()).Forget();
+}
+
+void DebugOptions::StartAutoRollTutorial() {
+    MakeRef<AutoRollTutorialPlayer>()->StartTutorialAsync(nullptr).Forget();
+}
+
+void DebugOptions::StartRollMultiplierTutorial() {
+    MakeRef<RollMultiplierTutorialPlayer>()->StartTutorialAsync(nullptr).Forget();
+}
+
+void DebugOptions::ShowFeatureUnlockAnimation() {
+    PageOpening::OpenSimpleZorvalaPage<PageFeatureUnlock>(FeatureUnlockType::DailyLogin, PageLayer::Overlay);
+}
+
+void DebugOptions::SetUnlockAllFeatures(bool value) {
+    Switches().UnlockAllFeatures = value;
+    FeatureUnlockManager::Instance().DispatchUnlockedEvt();
+}
+
+void DebugOptions::ShowStarMilestoneAnimation() {
+    PageShortcuts::TestStarMilestoneAnimation();
+}
+
+void DebugOptions::ShowAds() {
+    ZorvalaAdsManager::Instance().PlayAds("").Forget();
+}
+
+void DebugOptions::OpenBattleSimulator() {
+    PageShortcuts::SimulateBattle();
+}
+
+void DebugOptions::TestMiniGameWildWhack() {
+    MiniGameShortcuts::PlayMiniGameAttack(false);
+}
+
+void DebugOptions::TestMiniGameBankVault() {
+    MiniGameShortcuts::PlayMiniGameSteal();
+}
+
+void DebugOptions::TestMiniGameBankMatch() {
+    MiniGameShortcuts::PlayMiniGameMatch();
+}
+
+void DebugOptions::TestMiniGamePetFrenzy() {
+    MiniGameShortcuts::PlayMiniGamePetFrenzy();
+}
+
+void DebugOptions::TestMiniGameSpinWheel() {
+    MiniGameShortcuts::PlayMiniGameSpin();
+}
+
+void DebugOptions::ResetTimelineCache() {
+    SocialManager::ResetTimelineCache();
+}
+
+void DebugOptions::ShowOutOfGoldBundle() {
+    MainApp::Instance().ShowOutOfGoldBundle();
+}
+
+void DebugOptions::ShowOutOfRollBundle() {
+    MainApp::Instance().ShowOutOfRollBundle();
+}
+
+void DebugOptions::ClearDLC() {
+    World::Get<Assets>().Store().ClearCache();
+}
+
+void DebugOptions::LoadDatabase() {
+    if (const auto bytes = World::Get<Assets>().LoadBytes(Database::kAssetAddress)) Database::Load(*bytes);
 }
 
 void DebugOptions::AddItem(ItemType item) const {

@@ -103,7 +103,7 @@ void KillRandomPet() {
 }
 
 Task<> GiveCurrentMachinePetsAsync() {
-    const ScopeGuard progress = ShowProgress("Retrieving Pets");
+    const ScopeGuard progress = ShowProgress("Retriving Pets");
     for (const auto& pet : AlbumPets()) {
         co_await APIManager::Instance().AddResourcesAsync(ResourceType::Pet, pet->PetId(), 1);
     }

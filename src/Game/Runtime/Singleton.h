@@ -24,6 +24,20 @@ public:
         return *instance;
     }
 
+protected:
+    /// For a component placed in a scene, when it is created: the first one made becomes the instance; a later one
+    /// destroys its own node and answers false.
+    bool ClaimInstance() {
+        Ref<T>& instance = World::Get<Slot>()._instance;
+        if (instance && !instance->IsDestroyed() && instance.Get() != this) {
+            this->GetNode()->Destroy();
+            return false;
+        }
+        instance = Ref<T>(static_cast<T*>(this));
+        return true;
+    }
+    bool IsInstance() const { return World::Get<Slot>()._instance.Get() == this; }
+
 private:
     static constexpr const char* kLabel = "Singleton";
 

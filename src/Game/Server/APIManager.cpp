@@ -17,6 +17,9 @@ namespace {
 constexpr float kTimeoutSeconds = 4;
 constexpr const char* kStateTokenKey = "StateToken";
 constexpr const char* kLoginDataKey = "LoginData";
+/// The progress whose player "LoginData" signs in; the sign-ins for other progress are kept under "LoginData" and its
+/// name.
+constexpr const char* kLoginProgressKey = "LoginDataProgress";
 
 void SetUncachedHeader(HttpRequest& request, std::string_view name, std::string value) {
     request.SetHeader("cache-control", "no-cache");
@@ -75,6 +78,25 @@ Task<> APIManager::AskForRoom() {
             "Retry");
     }
     co_await PageManager::WaitUntilPageIsRemoved(_roomQuestion);
+}
+
+Task<> APIManager::TakeUpSignInOf(std::string progress) {
+    Prefs& prefs = World::Get<SealedPrefs>();
+    const std::string held = prefs.GetString(kLoginProgressKey);
+    if (progress.empty() || held == progress) co_return;
+    // A sign-in stored before the progress was named is taken for this progress's.
+    std::vector<std::pair<std::string, std::string>> changes{{kLoginProgressKey, progress}};
+    if (!held.empty()) {
+        const auto keptFor = [](const std::string& name) { return std::string(kLoginDataKey) + " " + name; };
+        changes.emplace_back(keptFor(held), prefs.GetString(kLoginDataKey, "null"));
+        changes.emplace_back(kLoginDataKey, prefs.GetString(keptFor(progress), "null"));
+    }
+    // One save, so that no sign-in is lost between two.
+    if (!prefs.SetStrings(changes, Files::Durability::PowerLoss)) {
+        while (!prefs.Save(Files::Durability::PowerLoss)) co_await AskForRoom();
+    }
+    _userLoginResponse.reset();
+    LoadSignInState();
 }
 
 std::string APIManager::AccessToken() const {

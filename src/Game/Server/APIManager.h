@@ -105,6 +105,11 @@ public:
     std::string AccessToken() const;
     std::string RefreshToken() const;
     void Logout();
+    /// Holds the sign-in of the player whose progress the server that comes with the game keeps, once it runs, and
+    /// keeps the one held until then aside for the progress that it came from. A folder moved aside starts that server
+    /// afresh, and a new player's sign-in then takes the place of the one held; once the folder is back, so is its
+    /// player.
+    Task<> TakeUpSignInOf(std::string progress);
 
     /// A developer aid: logs whether a catch may be retried at that count.
     static void TestCatchRetry(int retryCount);

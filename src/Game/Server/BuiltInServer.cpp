@@ -3,10 +3,10 @@
 namespace Zorvala {
 
 void BuiltInServer::Start() {
-    if (!_url.empty()) return;
-    std::variant<std::string, ServerTrouble> outcome = _starter();
+    if (!_running.Url.empty()) return;
+    std::variant<ServerRunning, ServerTrouble> outcome = _starter();
     _trouble.reset();
-    if (auto* url = std::get_if<std::string>(&outcome)) _url = std::move(*url);
+    if (auto* running = std::get_if<ServerRunning>(&outcome)) _running = std::move(*running);
     if (auto* trouble = std::get_if<ServerTrouble>(&outcome)) _trouble = std::move(*trouble);
 }
 

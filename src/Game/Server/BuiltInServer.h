@@ -22,10 +22,15 @@ struct ServerTrouble {
     Kind Cause = Kind::Failed;
     /// Where the server keeps its data.
     std::string Folder;
-    /// What to move aside, for refused data, so that the server starts afresh or with what is left.
-    std::string Aside;
     /// The server's own words.
     std::string Detail;
+};
+
+/// Where the server that comes with the game listens, and which progress it keeps.
+struct ServerRunning {
+    std::string Url;
+    /// Stays with the progress: a copy of its folder has the same name, a folder started afresh another.
+    std::string Progress;
 };
 
 /// The server that comes with the game and runs in its process where no other is named. The host provides it; the
@@ -33,8 +38,8 @@ struct ServerTrouble {
 /// again on Retry. Nothing on disk is changed to make it start.
 class BuiltInServer {
 public:
-    /// Starts the server and gives the address where it listens.
-    using Starter = std::function<std::variant<std::string, ServerTrouble>()>;
+    /// Starts the server and tells where it listens.
+    using Starter = std::function<std::variant<ServerRunning, ServerTrouble>()>;
 
     explicit BuiltInServer(Starter starter) : _starter(std::move(starter)) {}
 
@@ -42,13 +47,15 @@ public:
     /// beside the window's, before the game runs.
     void Start();
     /// Where it listens; empty while it does not run.
-    const std::string& Url() const { return _url; }
+    const std::string& Url() const { return _running.Url; }
+    /// The name of the progress that it keeps, once it runs.
+    const std::string& Progress() const { return _running.Progress; }
     /// What kept the last start from succeeding.
     const std::optional<ServerTrouble>& Trouble() const { return _trouble; }
 
 private:
     Starter _starter;
-    std::string _url;
+    ServerRunning _running;
     std::optional<ServerTrouble> _trouble;
 };
 

@@ -34,7 +34,8 @@ std::string FormatNumber(int64_t num) {
     // Whole numbers keep the rounding exact where a double would not.
     const uint64_t tenth = unit / 10;
     const uint64_t tenths = (magnitude + tenth / 2) / tenth;
-    const std::string decimal = tenths % 10 == 0 ? "" : "." + std::to_string(tenths % 10);
+    const std::string decimal =
+        tenths % 10 == 0 ? "" : CurrentNumberCulture().DecimalSeparator + std::to_string(tenths % 10);
     return Format("{0}{1}{2}{3}", num < 0 ? "-" : "", tenths / 10, decimal, kThousandsSuffixes[groups]);
 }
 

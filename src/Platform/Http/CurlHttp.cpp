@@ -66,6 +66,10 @@ public:
                 [&] { _request.Progress(_reportedBytes, std::max<int64_t>(total, 0)); });
     }
 
+    bool IsCancelled() const { return _request.Cancel.IsCancelled(); }
+
+    void Abandon() const { _completion.Cancel(); }
+
     void Finish(CURLcode result) {
         if (result != CURLE_OK) return _completion.Fail(std::make_exception_ptr(HttpError(curl_easy_strerror(result))));
         long status = 0;
@@ -157,6 +161,13 @@ void CurlHttp::OnFrame(FramePhase phase) {
         _transfers.erase(entry);
         transfer->Finish(message->data.result);
     }
+    // Removing a transfer closes its connection. Its waiter may start another request, so it is told last.
+    std::vector<std::unique_ptr<CurlTransfer>> abandoned;
+    for (std::unique_ptr<CurlTransfer>& transfer : _transfers) {
+        if (transfer->IsCancelled()) abandoned.push_back(std::move(transfer));
+    }
+    std::erase(_transfers, nullptr);
+    for (const std::unique_ptr<CurlTransfer>& transfer : abandoned) transfer->Abandon();
 }
 
 void CurlHttp::OnShutdown() {

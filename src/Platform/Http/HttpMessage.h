@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/Cancel.h"
+
 namespace Zorvala {
 
 /// Names with their values, in order: headers, or the fields of a form.
@@ -24,6 +26,8 @@ struct HttpRequest {
     std::optional<float> TimeoutSeconds;
     /// Told the bytes received so far and the total, which is 0 while unknown.
     std::function<void(int64_t received, int64_t total)> Progress;
+    /// Once cancelled, the exchange is abandoned and its wait ends with Cancelled.
+    CancelToken Cancel;
 
     /// Replaces any earlier value of that header.
     void SetHeader(std::string_view name, std::string value);

@@ -13,10 +13,11 @@ Task<HttpResponse> InProcessHttp::Send(HttpRequest request) {
     const auto onItsWay = _onTheirWay.insert(_onTheirWay.end(), request);
     co_await NextFrame();
     _onTheirWay.erase(onItsWay);
+    request.Cancel.ThrowIfCancelled();
 
     HttpResponse response = _handler(request);
     const float limit = RequestSeconds(request);
-    if (fault.DelaySeconds > 0) co_await DelaySeconds(std::min(fault.DelaySeconds, limit));
+    if (fault.DelaySeconds > 0) co_await DelaySeconds(std::min(fault.DelaySeconds, limit), request.Cancel);
     if (fault.DelaySeconds > limit) throw HttpError("The request timed out");
     if (fault.DropResponse) throw HttpError("The connection was lost");
 

@@ -78,6 +78,14 @@ bool Prefs::Set(const std::string& key, Value value, Files::Durability durabilit
     return Save(durability);
 }
 
+bool Prefs::SetStrings(const std::vector<std::pair<std::string, std::string>>& values, Files::Durability durability) {
+    for (const auto& [key, value] : values) {
+        if (durability == Files::Durability::PowerLoss) _lastingKeys.insert(key);
+        _values[key] = value;
+    }
+    return Save(durability);
+}
+
 void Prefs::DeleteKey(const std::string& key) {
     if (_values.erase(key) > 0 || _unsaved) Save();
 }

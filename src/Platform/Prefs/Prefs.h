@@ -37,6 +37,10 @@ public:
         return Set(key, std::move(value), durability);
     }
 
+    /// Sets them all with one save, so that the file holds either all of them or none.
+    bool SetStrings(const std::vector<std::pair<std::string, std::string>>& values,
+                    Files::Durability durability = Files::Durability::ProgramEnd);
+
     void DeleteKey(const std::string& key);
     void DeleteAll();
     /// Writes the file now, and answers whether the file and its copy hold every value. A failure, such as a full

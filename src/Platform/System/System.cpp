@@ -3,6 +3,8 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <cstdlib>
+
 #include "Base/Crypto.h"
 #include "Base/Files.h"
 #include "Base/Log.h"
@@ -20,7 +22,32 @@ System::DayNames DayNamesOf(locale_t culture) {
     return names;
 }
 
+bool IsPlain(std::string_view name) {
+    return name.empty() || name == "C" || name == "POSIX" || name.starts_with("C.");
+}
+
+/// The locale that the environment names for numbers, as the C library looks it up.
+std::string NumericLocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) return value;
+    }
+    return "";
+}
+
 }  // namespace
+
+const NumberCulture& System::NumberCulture() {
+    if (_numberCulture) return *_numberCulture;
+    _numberCulture.emplace();
+    const std::string name = NumericLocaleName();
+    if (IsPlain(name)) return *_numberCulture;
+    locale_t culture = newlocale(LC_NUMERIC_MASK, name.c_str(), nullptr);
+    if (!culture) return *_numberCulture;
+    _numberCulture->GroupSeparator = nl_langinfo_l(THOUSEP, culture);
+    _numberCulture->DecimalSeparator = nl_langinfo_l(RADIXCHAR, culture);
+    freelocale(culture);
+    return *_numberCulture;
+}
 
 const System::DayNames& System::AbbreviatedDayNames() {
     if (_abbreviatedDayNames) return *_abbreviatedDayNames;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "Base/Format.h"
+
 namespace Zorvala {
 
 /// What the game asks of the machine that it runs on.
@@ -34,6 +36,11 @@ public:
     const DayNames& AbbreviatedDayNames();
     void SetAbbreviatedDayNames(DayNames names) { _abbreviatedDayNames = std::move(names); }
 
+    /// How the user's culture writes numbers. On the desktop that is the numeric locale of the environment (LC_ALL,
+    /// LC_NUMERIC or LANG); the plain C locale, or one the machine lacks, writes them as the invariant culture does.
+    const Zorvala::NumberCulture& NumberCulture();
+    void SetNumberCulture(Zorvala::NumberCulture culture) { _numberCulture = std::move(culture); }
+
     /// Shows an http or https address in the browser; anything else is refused.
     bool OpenUrl(const std::string& url) const;
     void SetBrowser(Browser browser) { _browser = std::move(browser); }
@@ -49,6 +56,7 @@ private:
     std::function<bool()> _networkCheck;
     std::string _deviceId;
     std::optional<DayNames> _abbreviatedDayNames;
+    std::optional<Zorvala::NumberCulture> _numberCulture;
 };
 
 }  // namespace Zorvala

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "Schema/Database/TableRow.h"
@@ -21,6 +22,21 @@ public:
 
     static List All() { return Typed(RowsOf(TablePosition)); }
 
+    /// The loaded table of T.
+    static const Table& MetaDefault() { return TableAt(TablePosition); }
+    static int CountEntities() { return static_cast<int>(RowsOf(TablePosition).size()); }
+
+    /// The row at that position in table order, from 0; none outside the table.
+    static const T* GetEntity(int index) {
+        const Rows rows = RowsOf(TablePosition);
+        return index >= 0 && index < std::ssize(rows) ? Typed(rows[index]) : nullptr;
+    }
+
+    /// The first row of that name, or none.
+    static const T* GetEntity(std::string_view name) {
+        return FindEntity([&](const T* row) { return row->name() == name; });
+    }
+
     static const T* FindEntity(const Predicate& predicate = {}) {
         for (const TableRow* row : RowsOf(TablePosition)) {
             if (!predicate || predicate(Typed(row))) return Typed(row);
@@ -36,6 +52,11 @@ public:
                          Typed(row));
         }
         return found;
+    }
+
+    /// The same, into `result`, which loses what it held.
+    static List& FindEntities(const Predicate& predicate, List& result, const Less& less = {}) {
+        return result = FindEntities(predicate, less);
     }
 
     static void ForEachEntity(const std::function<void(const T*)>& action, const Predicate& predicate = {},

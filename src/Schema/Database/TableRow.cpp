@@ -17,6 +17,10 @@ bool TableRow::Has(std::string_view column) const {
     return !std::holds_alternative<std::monostate>(_cells[_table.ColumnNamed(column)]);
 }
 
+const Table& TableRow::TableAt(int table) {
+    return Database::TableAt(table);
+}
+
 TableRow::Rows TableRow::RowsOf(int table) {
     return Database::TableAt(table).Rows();
 }

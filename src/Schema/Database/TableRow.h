@@ -47,6 +47,7 @@ public:
 protected:
     using Rows = std::span<const TableRow* const>;
 
+    static const Table& TableAt(int table);
     static Rows RowsOf(int table);
     static Rows RowsOf(int table, int key, std::initializer_list<KeyValue> values);
 

@@ -5,10 +5,12 @@
 #include "Backend/Rules/Holdings.h"
 #include "Backend/Rules/Rolls.h"
 #include "Backend/Staging.h"
+#include "Base/Format.h"
 #include "Schema/PoolText.h"
 #include "Schema/Tables/DGachaGroup.h"
 #include "Schema/Tables/DGachaPool.h"
 #include "Schema/Tables/DGachaponGrowth.h"
+#include "Schema/Tables/DMiniGame.h"
 
 namespace Zorvala::Backend {
 namespace {
@@ -132,28 +134,44 @@ TEST_F(RollsTest, AnAttackPaysOnceAndAnAdDoublesItOnce) {
     EXPECT_FALSE(Client(server, server.CreateGuest("Thief")).Accepted(complete, ToJson(SAttackResult{{uid}, 100})));
 
     const auto score = me.Get<SAttackResponse>(complete, ToJson(SAttackResult{{uid}, 100}));
-    EXPECT_EQ(score.TotalGold, 15'000 + score.ShieldBonusGold);
+    EXPECT_EQ(score.TotalGold, score.ShieldMultiplier > 0 ? 18'000 : 15'000);
     EXPECT_TRUE(me.Accepted(watch));
     EXPECT_FALSE(me.Accepted(watch) || me.Accepted(complete, ToJson(SAttackResult{{uid}, 100})));
     EXPECT_EQ(me.Count(ItemType::Gold), 7000 + 2 * score.TotalGold);
 }
 
-TEST_F(RollsTest, AFullerTapBarNeverShowsOrPaysLess) {
+// The result page writes each line with one decimal at most; a player multiplies what it reads.
+double AsShown(float factor) {
+    return std::stod(Format("{0:0.#}", factor));
+}
+
+TEST_F(RollsTest, TheLinesOfAResultMultiplyToWhatTheGamePays) {
     const std::string complete = "PUT /minigame/attack/complete";
-    float lastBonus = -1;
-    int lastGold = -1;
-    for (const int progress : {0, 40, 72, 88, 100}) {
-        const std::string uid = RollFor(MiniGameType::Attack).Uid;
-        const auto score = me.Get<SAttackResponse>(complete, ToJson(SAttackResult{{uid}, progress}));
-        // The result page shows the multiplier times the fill; the first attack of a new player shows the fill alone.
-        const float bonus = score.TapMultiplier * static_cast<float>(progress) / 100;
-        EXPECT_FLOAT_EQ(bonus, static_cast<float>(progress) / 100) << progress;
-        EXPECT_GT(bonus, lastBonus) << progress;
-        EXPECT_GE(score.TapGold, lastGold) << progress;
-        lastBonus = bonus;
-        lastGold = score.TapGold;
+    for (const int stars : {0, 138, 245}) {
+        me.Edit([&](Play& play) { Staging::ReachStars(play, stars); });
+        int lastGold = -1;
+        for (const int progress : {0, 4, 12, 40, 72, 100}) {
+            SCOPED_TRACE(fmt::format("{} stars, {}% of the bar", stars, progress));
+            const SMiniGame attack = RollFor(MiniGameType::Attack, 2);
+            const auto score = me.Get<SAttackResponse>(complete, ToJson(SAttackResult{{attack.Uid}, progress}));
+            // The base is the attack's gold before any line, the roll's multiplier included in BaseGold.
+            const int base = score.BaseGold / score.Multiplier;
+            double shown = base * AsShown(static_cast<float>(score.Multiplier));
+            for (const float line : {score.StarBonusMultiplier, score.ShieldMultiplier,
+                                     score.TapMultiplier * static_cast<float>(progress) / 100}) {
+                if (line > 0) shown *= AsShown(line);
+            }
+            EXPECT_EQ(score.TotalGold, std::lround(shown));
+            EXPECT_EQ(score.BaseGold + score.StarBonusGold + score.ShieldBonusGold + score.TapGold, score.TotalGold);
+            if (score.ShieldMultiplier == 0) EXPECT_GE(score.TotalGold, lastGold) << "a fuller bar pays no less";
+            if (score.ShieldMultiplier == 0) lastGold = score.TotalGold;
+        }
+        const SMiniGame steal = RollFor(MiniGameType::Steal, 3);
+        const int reel = std::accumulate(steal.StealGolds.begin(), std::ranges::find(steal.StealGolds, 0), 0);
+        const double star = steal.StarBonusMultiplier > 0 ? AsShown(steal.StarBonusMultiplier) : 1;
+        EXPECT_EQ(steal.TotalGold, std::lround(reel * 3 * star)) << stars;
+        EXPECT_EQ(steal.StarBonusMultiplier > 0, stars > 0);
     }
-    EXPECT_GT(lastGold, 0);
 }
 
 TEST_F(RollsTest, AStealPaysWhatItsReelShowsAndTheAdsRunOut) {
@@ -162,6 +180,10 @@ TEST_F(RollsTest, AStealPaysWhatItsReelShowsAndTheAdsRunOut) {
         const SMiniGame steal = RollFor(MiniGameType::Steal, 3);
         const int reel = std::accumulate(steal.StealGolds.begin(), std::ranges::find(steal.StealGolds, 0), 0);
         EXPECT_GT(reel, 0);
+        // The page shows the table's value as the base gold that each stop multiplies.
+        const int base = DMiniGame::GetEntityByKeyMiniGameId(steal.MiniGameId)->IMiniGameData();
+        for (size_t stop = 0; stop < steal.StealGolds.size(); ++stop)
+            EXPECT_EQ(steal.StealGolds[stop], steal.StealMultipliers[stop] * base);
         EXPECT_EQ(steal.TotalGold, 3 * reel);
         EXPECT_EQ(me.Count(ItemType::Gold), before + steal.TotalGold);
         EXPECT_EQ(me.Accepted("PUT /gacha/ad/" + steal.Uid + "/watch"), game <= 3);

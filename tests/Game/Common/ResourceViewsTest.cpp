@@ -1,6 +1,8 @@
 #include "Engine/Layout/Layouts.h"
+#include "Engine/Particles/ParticleEmitter.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
+#include "Game/Common/Rewards/CollectResourceView.h"
 #include "Game/Common/Views/PetBaseStarView.h"
 #include "Game/Common/Views/SimpleTimerView.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
@@ -77,6 +79,30 @@ TEST_F(ResourceViewsTest, StarsAreNumberedFromSixAndNoneFlyForZero) {
     const Task<> flight = stars->BurstToHud(1, -1);
     ASSERT_TRUE(flight.IsDone());
     flight.Result();
+}
+
+TEST_F(ResourceViewsTest, EachStarIsReadWhenItsFlightStarts) {
+    const auto stars = Instantiate<PetBaseStarView>("Widget/PetBaseStarView", MainCanvas()->GetNode());
+    stars->SetStars(2);
+    const Ref<ParticleEmitter>& prototype = MainCanvas()->CollectResourceView->BurstVfx;
+    const auto& siblings = prototype->GetNode()->Parent()->Children();
+    const std::vector<Ref<Node>> before = siblings;
+    const auto bursts = [&] {
+        std::vector<Vec3> positions;
+        for (const Ref<Node>& node : siblings) {
+            if (std::ranges::find(before, node) == before.end()) positions.push_back(node->WorldPosition());
+        }
+        return positions;
+    };
+    const Ref<Node> second = stars->GetNode()->Find("single")->Children().at(1);
+
+    stars->BurstToHud(1, -1).Forget();
+    stars->GetNode()->SetLocalPosition(stars->GetNode()->LocalPosition() + Vec3{100, 0, 0});
+    game.Seconds(0.1f);
+    const std::vector<Vec3> flown = bursts();
+    ASSERT_EQ(flown.size(), 2u);
+    EXPECT_NEAR(flown[1].X, second->WorldPosition().X, 0.01f) << "the second star leaves from where it stands then";
+    game.Seconds(2);
 }
 
 TEST_F(ResourceViewsTest, ARestartedCountdownEndsOnceAndNeverGoesBelowZero) {

@@ -23,6 +23,7 @@
 #include "Game/Modules/Gachapon/PageAutoRollBlocker.h"
 #include "Game/Modules/Lobby/PageLobby.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
+#include "Game/Modules/MiniGame/PetFrenzy/PageMiniGamePetFrenzy.h"
 #include "Platform/Http/InProcessHttp.h"
 #include "Schema/Tables/DEvent.h"
 #include "Support/GameTest.h"
@@ -72,6 +73,27 @@ TEST(RewardGridTest, CentresALastRowThatIsNotFull) {
     EXPECT_EQ(CollectResourceAnimation::GetGridLayoutPositions(5, 3, {100, 120}, {}), slots);
 }
 
+TEST_F(RewardsTest, AGridThatShrinksIntoItsRoomKeepsItsColumns) {
+    // Ten rewards on the page, whose grid is given a room and three columns: rows of 3, 3, 3 and 1.
+    Present("1:1:1|1:2:1|1:3:1|1:4:1|1:5:1|1:6:1|1:7:1|1:8:1|1:9:1|1:10:1").Forget();
+    game.WaitForPage("PageCollectResource");
+    game.Until("the icons to land", [] {
+        const auto page = PageManager::Find<PageCollectResource>();
+        return page && page->PageModel()->HasTransitedIn();
+    });
+    game.Seconds(0.5f);
+    std::map<float, int> rows;
+    for (const auto& icon :
+         PageManager::Find<PageCollectResource>()->GetNode()->GetComponentsInChildren<ZorvalaResourceIconView>()) {
+        if (icon->RewardDisplay) ++rows[std::round(icon->GetNode()->AnchoredPosition().Y)];
+    }
+    std::vector<int> perRow;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) perRow.push_back(row->second);
+    EXPECT_THAT(perRow, testing::ElementsAre(3, 3, 3, 1));
+    game.Tap("collect");
+    WaitForTheHud();
+}
+
 TEST_F(RewardsTest, TheHudMovesOnlyWhenTheLastPauseEndsAndSurvivesHugeAmounts) {
     SetGold(100);
     TopMenuPause first = TopMenuPause::Take(), second = TopMenuPause::Take();
@@ -91,6 +113,26 @@ TEST_F(RewardsTest, CombiningKeepsConvertedAndUnconvertedPartsApartAndLeavesItsI
     EXPECT_EQ(combined[0]->UnConvertedResource()->Quantity(), 5);
     EXPECT_EQ(combined[0]->ConvertedResource()->Quantity(), 2);
     EXPECT_EQ(rewards[0]->Resource()->Quantity(), 1);
+}
+
+TEST_F(RewardsTest, AFrenzyMergesEachPetOnceWithItsConvertedAndUnconvertedParts) {
+    // New, then converted into 5 of A, then into 3 of B: converted parts add up whatever they became.
+    RewardDisplayList rewards = Rewards("2:101:1|2:101:1|2:101:1");
+    rewards[1]->SetConvertedResource(InstanceResourceFactory::CreateItem(ItemType::Gold, 5));
+    rewards[2]->SetConvertedResource(InstanceResourceFactory::CreateItem(ItemType::Gem, 3));
+    RewardDisplayList merged = PageMiniGamePetFrenzy::CombineRewardDisplays(rewards);
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_EQ(merged[0]->Resource()->ToServerString(), "2:101:3");
+    EXPECT_EQ(merged[0]->UnConvertedResource()->ToServerString(), "2:101:1");
+    EXPECT_EQ(merged[0]->ConvertedResource()->ToServerString(), "1:1:8");
+
+    // Converted into 1 of X, then new: the second display's pet is the part not converted.
+    rewards = Rewards("2:101:1|2:101:1");
+    rewards[0]->SetConvertedResource(InstanceResourceFactory::CreateItem(ItemType::Gem, 1));
+    merged = PageMiniGamePetFrenzy::CombineRewardDisplays(rewards);
+    EXPECT_EQ(merged[0]->Resource()->ToServerString(), "2:101:2");
+    EXPECT_EQ(merged[0]->ConvertedResource()->ToServerString(), "1:2:1");
+    EXPECT_EQ(merged[0]->UnConvertedResource(), rewards[1]->Resource());
 }
 
 TEST_F(RewardsTest, RewardsAreCountedUpOnTheLayerBeforeTheHudResumes) {
@@ -181,6 +223,16 @@ TEST_F(RewardsTest, ChestsAreOpenedByOneCallAfterTheOtherRewardsAndShownOneAfter
     EXPECT_THAT(chests, testing::ElementsAre(testing::HasSubstr("icon_chest_2"), testing::HasSubstr("icon_chest_1")));
     game.Network().Faults = {};
     WaitForTheHud();
+}
+
+// The caller decides whether the counters wait: with no pause of its own, the claim's snapshot shows at once.
+TEST_F(RewardsTest, TheChestClaimHoldsNoCountersOfItsOwn) {
+    game.Server().Edit(game.PlayerUid(), [](Backend::Play& play) { Backend::Staging::Give(play, "9:1001:1"); });
+    const Task<> shown = Present("9:1001:1", TopMenuPause());
+    game.Until("the chest's page", [] { return ChestOnScreen().has_value(); });
+    EXPECT_FALSE(Hud().IsPaused());
+    game.Tap("collect");
+    game.Await(shown);
 }
 
 TEST_F(RewardsTest, APetFromAChestIsNewOnlyWhenItsSpeciesWasNotHeldBeforeTheClaim) {

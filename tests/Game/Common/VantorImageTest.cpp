@@ -44,6 +44,18 @@ TEST_F(VantorImageTest, RequestsAreServedInOrderAndReleaseWhatTheyReplace) {
 
     image->SetSprite(nullptr).Forget();
     EXPECT_FALSE(Shown("one"));
+    EXPECT_FALSE(World::Get<Assets>().IsLoaded("icon_gold"));
+    Await(image->SetAddressableImage("icon_gold"));
+    EXPECT_EQ(Shown("one")->Address, "icon_gold");
+}
+
+TEST_F(VantorImageTest, ClearingAPictureLeavesTheImageSwitchedOffAsItWas) {
+    const auto image = Get<VantorImage>("one");
+    Await(image->SetAddressableImage("icon_gem"));
+    Get<Image>("one")->SetEnabled(false);
+    Await(image->SetSprite(nullptr));
+    EXPECT_FALSE(Get<Image>("one")->IsEnabled());
+    EXPECT_FALSE(Shown("one"));
 }
 
 TEST_F(VantorImageTest, ImagesShareOneDownloadAndADestroyedOneDropsIt) {

@@ -3,6 +3,7 @@
 #include "Backend/Server.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Ui/Text.h"
 #include "Game/Core/DLCManager.h"
 #include "Game/Core/GameSessionHeartbeat.h"
 #include "Game/Core/InternetConnectionChecker.h"
@@ -20,6 +21,7 @@
 #include "Schema/Tables/DTips.h"
 #include "Schema/Wire/Endpoints.h"
 #include "Support/GameTest.h"
+#include "Support/ScriptedRandom.h"
 
 namespace Zorvala {
 namespace {
@@ -112,18 +114,37 @@ TEST_F(Services, AnErrorStatusOrNoNetworkIsALostConnectionWhileARedirectIsNot) {
     game.Network().Faults = nullptr;
 }
 
-TEST_F(Services, ACheckerDestroyedWhileItsProbeIsOnItsWayReportsNothing) {
+TEST_F(Services, ACheckerDestroyedWhileItsProbeIsOnItsWayAbandonsItAndReportsNothing) {
     auto sent = std::make_shared<bool>(false);
-    game.Network().Faults = [sent](const HttpRequest& request) {
-        const bool probe = request.Url.ends_with(Endpoints::Probe.Prefix);
-        *sent = *sent || probe;
-        return HttpFault{.DropResponse = probe};
+    auto answered = std::make_shared<bool>(false);
+    game.Network().Faults = [sent, answered](const HttpRequest& request) {
+        if (!request.Url.ends_with(Endpoints::Probe.Prefix)) return HttpFault{};
+        *sent = true;
+        return HttpFault{.DelaySeconds = 3, .Garble = [answered](auto&) { *answered = true; }};
     };
     game.Until("a probe", [sent] { return *sent; });
-    World::Get<Scenes>().FindFirst<InternetConnectionChecker>()->GetNode()->Destroy();
+    InternetConnectionChecker::Instance()->GetNode()->Destroy();
     game.Seconds(10);
+    EXPECT_FALSE(*answered) << "the exchange went on without anyone waiting for it";
+    EXPECT_FALSE(InternetConnectionChecker::Instance());
     EXPECT_FALSE(MainCanvas()->RobotLoaderView->IsShown());
     EXPECT_THAT(game.Log().OtherLines(), testing::Not(testing::Contains(testing::HasSubstr("Internet lost"))));
+}
+
+TEST_F(Services, ALaterCheckerOrHeartbeatDestroysItselfAndTheFirstOneStaysLive) {
+    const Ref<InternetConnectionChecker> checker = InternetConnectionChecker::Instance();
+    const GameSessionHeartbeat* heartbeat = &GameSessionHeartbeat::Instance();
+    ASSERT_TRUE(checker);
+    EXPECT_NE(heartbeat->GetNode()->Name(), "Zorvala.GameSessionHeartbeat") << "placed in the first scene";
+    const Ref<Node> laterChecker = Node::Create("later checker");
+    laterChecker->AddComponent<InternetConnectionChecker>();
+    const Ref<Node> laterHeartbeat = Node::Create("later heartbeat");
+    laterHeartbeat->AddComponent<GameSessionHeartbeat>();
+    game.Frames(2);
+    EXPECT_TRUE(laterChecker->IsDestroyed());
+    EXPECT_TRUE(laterHeartbeat->IsDestroyed());
+    EXPECT_EQ(InternetConnectionChecker::Instance(), checker);
+    EXPECT_EQ(&GameSessionHeartbeat::Instance(), heartbeat);
 }
 
 TEST_F(Services, ATipPickedFromTheTableAlwaysHasItsHeader) {
@@ -131,6 +152,16 @@ TEST_F(Services, ATipPickedFromTheTableAlwaysHasItsHeader) {
     const auto cover = MainCanvas()->SceneTransitionView;
     cover->SetTip();
     EXPECT_TRUE(cover->GetNode()->Find("tipHeader")->IsActive());
+}
+
+TEST_F(Services, TheTipIsDrawnByTheListHelpers) {
+    const auto lists = std::make_shared<ScriptedRandom>();
+    lists->Draws = {0.999};
+    World::Provide<ListRandom>(lists);
+    const auto cover = MainCanvas()->SceneTransitionView;
+    cover->SetTip();
+    EXPECT_TRUE(lists->Draws.empty());
+    EXPECT_EQ(cover->GetNode()->Find("tip")->GetComponent<Text>()->Value(), DTips::All().back()->SDescription());
 }
 
 TEST_F(Services, TheWebViewShowsAPageUntilItIsClosed) {

@@ -1,8 +1,12 @@
 #include "Base/Format.h"
+#include "Base/Text.h"
+#include "Game/AppConfig/AppConfig.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Core/PageShortcuts.h"
 #include "Game/DebugOptions/DebugOptions.h"
 #include "Game/DebugOptions/MachineCheats.h"
+#include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
+#include "Game/Modules/GoogleAiStudio/PageAiTest.h"
 #include "Game/Modules/GoogleAiStudio/PictureFusion.h"
 #include "Game/Modules/MiniGame/MiniGameShortcuts.h"
 #include "Platform/Http/InProcessHttp.h"
@@ -60,6 +64,31 @@ TEST_F(DeveloperToolsTest, ShortcutsOpenTheirPagesWithoutErrors) {
     }
 }
 
+TEST_F(DeveloperToolsTest, ThePanelsActionsAndSwitchesAreTheOptionsOwn) {
+    const std::vector<std::pair<std::string, void (*)()>> actions = {
+        {"PageLottery", DebugOptions::ShowLotteryPage},
+        {"PageFeatureUnlock", DebugOptions::ShowFeatureUnlockAnimation},
+        {"PageBattleSimulator", DebugOptions::OpenBattleSimulator},
+        {"PageMiniGameSteal", DebugOptions::TestMiniGameBankVault},
+    };
+    for (const auto& [page, run] : actions) {
+        SCOPED_TRACE(page);
+        run();
+        game.Until(page, [&] { return game.IsOpen(page); });
+        PageManager::Instance().CloseAllPagesUntilLobby();
+        game.WaitUntilGone(page);
+        game.Settle();
+    }
+
+    int dispatched = 0;
+    FeatureUnlockManager::Instance().FeatureUnlockedEvt.Add([&] { ++dispatched; });
+    for (const bool on : {true, false}) {
+        DebugOptions::SetUnlockAllFeatures(on);
+        EXPECT_EQ(AppConfig::UnlockAllFeatures(), on);
+    }
+    EXPECT_EQ(dispatched, 2);
+}
+
 TEST_F(DeveloperToolsTest, ABossBattleForAPetThatDoesNotExistSaysSoAndStaysInTheLobby) {
     DebugOptions& options = *DebugOptions::Current();
     for (const int petId : {0, 999999}) {
@@ -95,12 +124,26 @@ TEST_F(DeveloperToolsTest, CompletingAMachineEndsWhenLevelUpsAreRefused) {
         ++refusals;
         return {.Garble = [](HttpResponse& response) { response.Body = R"({"Reason":2})"; }};
     };
-    game.Await(MachineCheats::CompleteCurrentMachineAsync());
+    const Task<> completion = MachineCheats::CompleteCurrentMachineAsync();
+    game.WaitForText("Retriving Pets");
+    game.Await(completion);
     game.Network().Faults = {};
 
     EXPECT_GT(refusals, 0);
     EXPECT_LT(refusals, 12) << "one try for each pet, and one for the machine";
     game.WaitUntilGone("PageGenericDialogue");
+}
+
+TEST_F(DeveloperToolsTest, ThePictureButtonsOfTheFusionTestSayWhichSourceWasAskedFor) {
+    PageShortcuts::TestFusePet();
+    game.WaitForPage<PageAiTest>();
+    for (const auto& [button, line] : {std::pair{"Capture", "From Capture"}, {"Library", "From Library"}}) {
+        game.ForgetLog();
+        game.Tap(button);
+        EXPECT_TRUE(std::ranges::any_of(game.Log().OtherLines(), [&](const std::string& each) {
+            return each.ends_with(line);
+        })) << Join(game.Log().OtherLines(), "\n");
+    }
 }
 
 TEST_F(DeveloperToolsTest, FusionReadsFencedAnswersAndRefusesUnusableOnes) {

@@ -292,5 +292,17 @@ TEST_F(FeatureManagersTest, TheAttributionServicesLinesArePrintedWithoutTheDebug
                             "Ad revenue from sandbox: USD 0.5"));
 }
 
+TEST_F(FeatureManagersTest, TheRewardedViewCounterCountsUpAndStopsAtItsLargestValue) {
+    TakeSnapshot(R"("Settings":{"rewarded_views":"41"})");
+    AnalyticsManager::Instance().IncreaseRewardedAdViewCount();
+    AnalyticsManager::Instance().IncreaseRewardedAdViewCount();
+    EXPECT_EQ(AccountManager::Instance().Player()->GetSettingOrDefault("rewarded_views", 0), 43);
+
+    // Past the largest value the count would turn negative.
+    TakeSnapshot(R"("Settings":{"rewarded_views":"2147483647"})");
+    AnalyticsManager::Instance().IncreaseRewardedAdViewCount();
+    EXPECT_EQ(AccountManager::Instance().Player()->GetSettingOrDefault("rewarded_views", 0), 2147483647);
+}
+
 }  // namespace
 }  // namespace Zorvala

@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "Backend/Staging.h"
+#include "Engine/Particles/ParticleEmitter.h"
+#include "Engine/Ui/Image.h"
 #include "Game/Common/Rewards/PageCollectPet.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/Manager/PetInventory.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
+#include "Game/Modules/MiniGame/Attack/MiniGameAttackVfx.h"
+#include "Game/Modules/MiniGame/Attack/PageMiniGameAttack.h"
 #include "Game/Modules/MiniGame/MatchThree/FlipResourceIconView.h"
 #include "Game/Modules/MiniGame/MatchThree/PageMiniGameMatchThree.h"
 #include "Game/Modules/MiniGame/MiniGamePages.h"
@@ -16,6 +20,8 @@
 #include "Game/Modules/MiniGame/PageMiniGameIntro.h"
 #include "Game/Modules/MiniGame/PetFrenzy/PageMiniGamePetFrenzy.h"
 #include "Game/Modules/MiniGame/PetFrenzy/PetFrenzyIconView.h"
+#include "Game/Modules/MiniGame/SpinWheel/PageMiniGameSpinWheel.h"
+#include "Game/Modules/MiniGame/SpinWheel/PinPhysicController.h"
 #include "Game/Runtime/Util/BlockerView.h"
 #include "Support/GameTest.h"
 #include "Support/ScriptedRandom.h"
@@ -88,16 +94,51 @@ TEST_F(MiniGameTest, TheMadeUpGamesCarryRewardRecordsOnlyForTheWheelAndTheCards)
     EXPECT_EQ(discovery->Data().Data->SMiniGame().Monsters, std::vector{1001});
 }
 
+TEST_F(MiniGameTest, TheAttacksTimeBarMovesAtEachTickAndIsFullAtTheEnd) {
+    Open(FakeAttack(false));
+    const auto attack = game.WaitForPage<PageMiniGameAttack>();
+    game.Tap("START");
+    const auto tap = attack->GetNode()->Find("fire")->GetComponent<ZorvalaButton>()->Button();
+    game.Until("the tapping", [&] { return tap->Interactable(); });
+    const auto fill = attack->GetNode()->Find("elapsed")->GetComponent<Image>();
+    const float atStart = fill->FillAmount();
+
+    game.Seconds(0.5f);
+    EXPECT_EQ(fill->FillAmount(), atStart) << "the bar waits for the first tick";
+    game.Seconds(1);
+    EXPECT_GT(fill->FillAmount(), atStart);
+    game.Until("the end", [&] { return !tap->Interactable(); });
+    game.Frames(1);
+    EXPECT_EQ(fill->FillAmount(), 1);
+}
+
+TEST_F(MiniGameTest, AVolleyCurvesToARandomSideAndIsPulledBackThreeTimesAsHard) {
+    Open(FakeAttack(false));
+    const auto attack = game.WaitForPage<PageMiniGameAttack>();
+    const Ref<Node> volleys = attack->GetNode()->Find("volleys");
+    const auto shots = volleys->Find("shots")->GetComponentsInChildren<ParticleEmitter>();
+    ASSERT_EQ(shots.size(), 2u);
+
+    // For each projectile a side (the lower half of the draws goes left) and a share of the layout's 1200.
+    ScriptedRandom::Install().Draws = {0.2, 0.5, 0.7, 0.25};
+    volleys->GetComponent<MiniGameAttackVfx>()->DoAttackVfx();
+    const auto random = std::make_shared<ListRandom>();
+    World::Provide<ListRandom>(random);
+    World::Provide<Random>(random);
+    EXPECT_EQ(std::pair(shots[0]->Settings.Velocity.X, shots[0]->Settings.Force.X), std::pair(-600.f, 1800.f));
+    EXPECT_EQ(std::pair(shots[1]->Settings.Velocity.X, shots[1]->Settings.Force.X), std::pair(300.f, -900.f));
+}
+
 TEST_F(MiniGameTest, AStealShowsItsBaseAndTheRunningTotalOfItsPulls) {
     Open(FakeSteal());
-    game.WaitForText("5 gold");
-    EXPECT_TRUE(game.Sees("5/5"));
+    game.WaitForText("500 gold");
+    EXPECT_TRUE(game.Sees("4/4")) << "one stop for each pull the server made, however large the base";
     EXPECT_FALSE(game.Sees("x2000"));
     game.Tap("PULL");
     game.WaitForText("x2000");
     game.Tap("PULL");
     game.WaitForText("x7000");
-    EXPECT_TRUE(game.Sees("3/5"));
+    EXPECT_TRUE(game.Sees("2/4"));
 }
 
 TEST_F(MiniGameTest, AStealOfNothingButBombsEnds) {
@@ -127,6 +168,29 @@ TEST_F(MiniGameTest, AWheelSpinsOnlyForPrizesThatStandOnItsSlices) {
     });
     EXPECT_EQ(shownPets, std::vector{104});
     EXPECT_FALSE(strayShown);
+}
+
+TEST_F(MiniGameTest, TheWheelTakesNoSpinBeforeItIsFilledAndItsNailSlidesAcrossEachGap) {
+    Open(FakeSpin());
+    bool spinnableEarly = false;
+    game.Until("the wheel", [&] {
+        const auto wheel = PageManager::Find<PageMiniGameSpinWheel>();
+        if (wheel && !game.Sees("3/3"))
+            spinnableEarly |= wheel->GetNode()->Find("spin")->GetComponent<ZorvalaButton>()->Button()->Interactable();
+        return wheel && game.Sees("3/3");
+    });
+    EXPECT_FALSE(spinnableEarly);
+    const auto wheel = PageManager::Find<PageMiniGameSpinWheel>()->GetNode();
+    EXPECT_TRUE(wheel->Find("spin")->GetComponent<ZorvalaButton>()->Button()->Interactable());
+
+    // The layout's stroke is x 40, y 120: on a nail the nail stands at 40, and within a gap it moves towards -40.
+    const auto pin = wheel->Find("pinWorks")->GetComponent<PinPhysicController>();
+    pin->NumSlices = 18;
+    for (const auto& [angle, x] : {std::pair{0.f, 40.f}, {5.f, 20.f}, {15.f, -20.f}, {-5.f, -20.f}, {-365.f, -20.f}}) {
+        wheel->Find("prizes")->SetRotation(angle);
+        game.Frames(1);
+        EXPECT_NEAR(wheel->Find("knocker")->LocalPosition().X, x, 0.01f) << angle;
+    }
 }
 
 TEST_F(MiniGameTest, ACardPrizeThatNoGroupHoldsIsStillShown) {

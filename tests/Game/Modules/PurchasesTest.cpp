@@ -124,14 +124,25 @@ TEST_F(PurchasesTest, APurchaseThatIsNotPaidGrantsNothing) {
     EXPECT_TRUE(_requests.empty());
 }
 
-TEST_F(PurchasesTest, ASilentServiceLetsGoAndALatePaymentIsStillGranted) {
-    StartStore();
+TEST_F(PurchasesTest, AnAdWatchedToItsRewardCountsHoweverLongItTook) {
     _choice.reset();
     const auto ad = ZorvalaAdsManager::Instance().PlayAds("");
+    for (int second = 0; second < 600; ++second) _world->Step(1);
+    EXPECT_FALSE(ad.IsDone());
+    EXPECT_TRUE(MainCanvas()->UiBlockerView->IsShown());
+
+    _sheet.Complete(SandboxOutcome::Succeed);
     Frames(5);
+    EXPECT_TRUE(ad.Result());
+    EXPECT_FALSE(MainCanvas()->UiBlockerView->IsShown());
+}
+
+TEST_F(PurchasesTest, ASilentStoreLetsGoAndALatePaymentIsStillGranted) {
+    StartStore();
+    _choice.reset();
     const auto purchase = Buy();
     for (int second = 0; second < 200; ++second) _world->Step(1);
-    EXPECT_FALSE(ad.Result() || purchase.Result().IsOk());
+    EXPECT_FALSE(purchase.Result().IsOk());
     EXPECT_FALSE(MainCanvas()->UiBlockerView->IsShown());
 
     _sheet.Complete(SandboxOutcome::Succeed);
@@ -201,6 +212,7 @@ TEST_F(PurchasesTest, BadAndExpiredBundlesAreLeftOut) {
 }
 
 TEST_F(PurchasesTest, EachVipLevelGainedIsReportedInTurn) {
+    MainApp::AppConfig()->EnableDebugLog = false;
     const DVipLevel* second = DVipLevel::GetEntityByKeyVipLevel(2);
     TakeSnapshot(R"("ClaimedVipLevelRewards":[1],"Items":{"13":)" + std::to_string(second->IVipPointCount()) + "}");
     const VipManager& vip = VipManager::Instance();
@@ -211,6 +223,8 @@ TEST_F(PurchasesTest, EachVipLevelGainedIsReportedInTurn) {
     Seconds(1);
     EXPECT_THAT(_analytics->Lines, ElementsAre(HasSubstr("mn_vip01"), HasSubstr("mn_vip02")));
     EXPECT_EQ(RequestsTo("/settings/key/highest_vip_level/value/2"), 1);
+    EXPECT_THAT(_log.OtherLines(), testing::IsSupersetOf({"New Vip Level: 1", "New Vip Level: 2"}))
+        << "whatever the debug log says";
 }
 
 }  // namespace

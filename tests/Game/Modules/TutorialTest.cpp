@@ -5,6 +5,7 @@
 #include "Engine/Animation/ClipDecoder.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Audio/AudioDevice.h"
+#include "Engine/Render/PictureCodec.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Ui/CanvasGroup.h"
@@ -234,6 +235,37 @@ TEST(IntroClipTest, GivesWayToTheFirstRollsWithoutABlankOrAFlash) {
     game.Stop();
 }
 
+// Once the intro has gone, the first machine already stands in its land, where the rolls' page then shows it: only
+// the capsules in its glass come in with the page.
+TEST(IntroClipTest, TheMachineStandsInItsLandAsSoonAsTheIntroHasGone) {
+    for (const int height : {960, 1200}) {
+        SCOPED_TRACE(height);
+        Driver game({.Window = {.Width = 540, .Height = height, .Offscreen = true}});
+        game.Launch();
+        game.Tap("Play as Guest");
+        game.Tap("START");
+        Picture between, in;
+        {
+            const PageHandle intro = game.WaitForPage("PageIntroVideo")->PageModel();
+            game.Until("the intro to go", [&] { return intro->HasEnded(); });
+            between = World::Get<Renderer>().TakeShot();
+            const PageHandle rolls = game.WaitForPage("PageRollTutorialV2")->PageModel();
+            game.Until("the rolls to come in", [&] { return rolls->HasTransitedIn(); });
+            in = World::Get<Renderer>().TakeShot();
+        }
+
+        int differing = 0;
+        for (int y = 0; y < in.Height; ++y) {
+            for (int x = 0; x < in.Width; ++x) {
+                const std::uint8_t *a = between.At(x, y), *b = in.At(x, y);
+                differing += std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])}) > 40;
+            }
+        }
+        EXPECT_LT(differing, in.Width * in.Height / 10);
+        game.Stop();
+    }
+}
+
 TEST_F(TutorialTest, ABossThatFallsInTheFirstTurnDoesNotStrike) {
     const auto record = Fight([](BattlePet& boss) { boss.ApplyDamage(boss.Health() - 1); });
     EXPECT_EQ(record->TurnCount, 1);
@@ -312,6 +344,19 @@ TEST_F(TutorialTest, AScriptRunsOnceAtATimeAndEndsWhenItsPagesAreCleared) {
     MainApp::Instance().ClearUi();
     game.Until("the script to end", [&] { return first.IsDone(); });
     EXPECT_FALSE(TrialTutorialPlayer::Instance());
+    game.Settle();
+}
+
+TEST_F(TutorialTest, ASimplePointerTapLeavesAnOpenBubbleToItsScript) {
+    game.Await(TutorialManager::ShowCompactDialogue("Look down here"));
+    const Task<> tap = TutorialManager::ShowSimpleMaskedPointerTap(MainCanvas()->MainMenuView->TaskButtonRect);
+    game.Until("the pointer", [] { return !TutorialManager::MaskPointerClosed(); });
+    game.Seconds(3);
+    game.Tap("pointed");
+    game.Await(tap);
+    EXPECT_TRUE(TutorialManager::MaskPointerClosed());
+    EXPECT_FALSE(TutorialManager::CompactRobotClosed());
+    game.Await(TutorialManager::CloseCompactDialogue());
     game.Settle();
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Base/Format.h"
 #include "Game/Util/FormValidator.h"
 #include "Game/Util/StringUtil.h"
 
@@ -20,6 +21,13 @@ TEST(StringUtil, NumbersAreGroupedThenShortened) {
                                                      {1'249'999'999'999'999'999, "1.2Q"},
                                                      {INT64_MIN, "-9.2Q"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(StringUtil::FormatNumber(number), text);
+}
+
+TEST(StringUtil, NumbersFollowTheCulturesSeparators) {
+    SetNumberCulture({.GroupSeparator = ".", .DecimalSeparator = ","});
+    EXPECT_EQ(StringUtil::FormatNumber(99999), "99.999");
+    EXPECT_EQ(StringUtil::FormatNumber(123456), "123,5k");
+    SetNumberCulture({});
 }
 
 TEST(StringUtil, SpansShowTheirTwoLargestUnits) {

@@ -77,6 +77,25 @@ TEST_F(DatabaseTest, KeysAnswerInTableOrder) {
     EXPECT_EQ(DEnumIcons::GetEntityByKeyEnumIcon("StatType", 50), first);
 }
 
+TEST_F(DatabaseTest, RowsAreFoundByPositionAndNameAndListsAreFilledInPlace) {
+    EXPECT_EQ(DPet::CountEntities(), std::ssize(DPet::All()));
+    EXPECT_EQ(&DPet::MetaDefault(), &Starter()->Meta());
+    EXPECT_EQ(DPet::GetEntity(Starter()->Index()), Starter());
+    EXPECT_EQ(DPet::GetEntity(DPet::CountEntities()), nullptr);
+    EXPECT_EQ(DPet::GetEntity(-1), nullptr);
+    EXPECT_EQ(DPet::GetEntity(std::string_view("Kindram")), Starter());
+    EXPECT_EQ(DPet::GetEntity(std::string_view("Nobody")), nullptr);
+
+    // A list handed in keeps only the matches of this search.
+    DRouletteDefend::List found = DRouletteDefend::All();
+    const auto epic = [](const DRouletteDefend* row) { return row->IRarity() == Rarity::Epic; };
+    EXPECT_EQ(&DRouletteDefend::FindEntities(epic, found), &found);
+    EXPECT_EQ(found, DRouletteDefend::FindEntities(epic));
+    found = DRouletteDefend::All();
+    EXPECT_EQ(DRouletteDefend::GetEntitiesByKeyRarity(Rarity::Epic, found), DRouletteDefend::FindEntities(epic));
+    EXPECT_EQ(found, DRouletteDefend::FindEntities(epic));
+}
+
 TEST_F(DatabaseTest, SortingKeepsTableOrderAmongEquals) {
     const auto sorted =
         DPet::FindEntities({}, [](const DPet* a, const DPet* b) { return a->IRarity() > b->IRarity(); });

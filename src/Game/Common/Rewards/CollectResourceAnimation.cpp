@@ -93,11 +93,7 @@ void CollectResourceAnimation::SetResources(const RewardDisplayList& resources, 
 
 int CollectResourceAnimation::Columns() const {
     const int count = _iconPool.SpawnedCount();
-    if (count == 4) return 2;
-    // A grid that has to shrink stays legible for longer as a square.
-    int columns = _maxCol;
-    while (_room && columns * columns < count) ++columns;
-    return columns;
+    return count == 4 ? 2 : _maxCol;
 }
 
 void CollectResourceAnimation::FitIntoRoom() {

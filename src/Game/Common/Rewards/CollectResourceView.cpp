@@ -43,7 +43,6 @@ constexpr int kConvertedRestMs = 100;
 constexpr float kCountSeconds = 0.3f;
 constexpr float kLeadSeconds = 0.4f;
 constexpr float kFlightSeconds = 0.5f;
-constexpr float kArrivalScale = 0.5f;
 
 bool IsItem(const Ref<InstanceResource>& resource, ItemType itemType) {
     const auto item = resource.As<InstanceItem>();
@@ -320,7 +319,6 @@ void CollectResourceView::Fly(const Ref<Node>& icon, const Ref<Node>& target, Le
         Tween::MoveY(icon, to.Y, kLeadSeconds, Ease::InOutQuad);
         last = Tween::MoveX(icon, to.X, kFlightSeconds, Ease::InBack);
     }
-    Tween::Scale(icon, kArrivalScale, kFlightSeconds, Ease::InQuad);
     last.OnComplete([icon, arrival] {
         Play(arrival);
         icon->Destroy();

@@ -70,8 +70,13 @@ Task<> SpriteLoader::ShowDownload(Request request) {
 }
 
 void SpriteLoader::ReleaseSprite() {
-    ApplySprite(nullptr, false);
-    if (HideWhileLoading && _image) _image->SetEnabled(false);
+    // Clearing leaves the image switched on or off as it was, unless it hides while it has nothing.
+    if (Image()) {
+        _image->SetSprite(Ref<Sprite>());
+        _image->SetOverrideSprite(nullptr);
+        if (HideWhileLoading) _image->SetEnabled(false);
+    }
+    _sprite = nullptr;
 }
 
 }  // namespace Zorvala

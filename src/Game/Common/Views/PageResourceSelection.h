@@ -16,7 +16,8 @@ struct PageResourceSelectionParam : ZorvalaPageParam<> {
     int MaxSelectionCount = 1;
     /// At the limit a new pick drops the oldest one, in place of being refused.
     bool AutoDeselect = true;
-    /// The very objects of `Resources`; any other is ignored.
+    /// Selected when the page opens, as the oldest picks. Compared as objects: one that is not among `Resources` has no
+    /// cell, yet counts towards the limit until an automatic deselection drops it.
     ResourceList SelectedResources;
     bool ShowCloseButton = false;
     /// Reads the selection, which may be empty, and closes the page.

@@ -47,14 +47,13 @@ std::vector<Ref<Image>> PetBaseStarView::Sources() const {
 
 Task<> PetBaseStarView::BurstToHud(int multiplier, int fakeStarTotal) {
     const int count = IsNumbered() ? TopMenuView::ToCount(int64_t{_starsCount} * multiplier) : multiplier;
-    // The view may be gone before its last star has left.
-    std::vector<std::pair<Ref<Sprite>, Vec3>> stars;
-    for (const Ref<Image>& star : Sources()) stars.emplace_back(star->Sprite(), star->GetNode()->WorldPosition());
-
+    // Each star is read as it leaves; the view may be gone before the last one has, its stars held here.
+    const std::vector<Ref<Image>> stars = Sources();
     std::vector<Task<>> flights;
-    for (const auto& [sprite, position] : stars) {
+    for (const Ref<Image>& star : stars) {
         if (!flights.empty()) co_await Delay(kStarIntervalMs);
-        flights.push_back(MainCanvas()->CollectResourceView->BurstStarAsync(sprite, count, position, fakeStarTotal));
+        flights.push_back(MainCanvas()->CollectResourceView->BurstStarAsync(
+            star->Sprite(), count, star->GetNode()->WorldPosition(), fakeStarTotal));
     }
     co_await WhenAll(flights);
 }

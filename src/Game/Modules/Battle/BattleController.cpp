@@ -3,6 +3,7 @@
 #include "Engine/Feedback/FeedbackPlayer.h"
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Game/AppConfig/AppConfig.h"
+#include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/Data/SBattle.h"
 #include "Game/MainAppLog.h"
@@ -125,7 +126,6 @@ void BattleController::OnPetSelected(Ref<InstancePet> pet) {
     _pageBattle->SetPlayerPetUi(_playerPet);
     _pageBattle->ShowPlayerHpBar();
     _playerPetView->SetPet(_playerPet);
-    _playerPetView->DoEmote();
     _battleStateMachine.Trigger(BattleEventType::OnPetSelected);
     FollowPlayerPet();
 }
@@ -148,6 +148,15 @@ Ref<BattleRecord> BattleController::StartCustomBattle() {
     _battleRecord->TrialMonsterId = _battle->TrialMonsterId;
     _battleRecord->CatchGroupId = _battle->CatchGroupId;
     return _battleRecord;
+}
+
+void BattleController::ChangeOpponentPet(int petId) {
+    _opponentPet->StatusEffectAddedEvt.RemoveAll(this);
+    _opponentPet->StatusEffectRemovedEvt.RemoveAll(this);
+    _opponentPet->BuffsUpdatedEvt.RemoveAll(this);
+    _opponentPet = MakeRef<BattlePet>(InstanceResourceFactory::CreatePet(petId, 1, 1), BattlePet::kOpponentIndex);
+    FollowOpponentPet();
+    _opponentPetView->SetPet(_opponentPet);
 }
 
 void BattleController::FollowOpponentPet() {
@@ -211,8 +220,7 @@ void BattleController::DeclareFields(Fields& fields) {
 void BattleController::FloatingTextStyle::DeclareFields(Fields& fields) {
     fields.Required("gradient", Gradient);
     fields.Optional("outline", Outline);
-    fields.Optional("textScale", Scale);
-    fields.Required("sound", Sound);
+    fields.Required("size", Size);
 }
 
 }  // namespace Zorvala

@@ -54,6 +54,9 @@ public:
 
     /// A record without steps, for a script to fill before it starts the playback.
     Ref<BattleRecord> StartCustomBattle();
+    /// For the developer's tuning of a species: the opponent becomes that pet at level 1, on the stage and in the
+    /// fight.
+    void ChangeOpponentPet(int petId);
     /// Decides the following catches on the device.
     void SetFakeCatch(bool fakeCatch, bool fakeCatchSuccess, int fakeCatchGroupId, int fakeCatchPickedBallRarity);
     void StartRecordPlayback();
@@ -92,8 +95,8 @@ private:
 
         std::vector<Color> Gradient;
         std::optional<Color> Outline;
-        float Scale = 1;
-        std::string Sound;
+        /// 5 for the numbers and "EVADE!", 3 for the words of effects.
+        float Size = 5;
     };
 
     struct FakeCatch {
@@ -141,8 +144,9 @@ private:
     Task<> RecordDoOpponentAttackAnimationAsync(Step step);
     Task<> RecordDoEvadeAnimationAsync(Step step, bool isPlayer);
     Task<> FireProjectilesAsync();
-    Task<> LandBlowAsync(Step step, bool isPlayer);
-    Task<> HealAfterBlowAsync(Step step, bool isPlayer);
+    /// Each gives whether the blow came with a heal. Neither touches the hit-point bars.
+    Task<bool> LandBlowAsync(Step step, bool isPlayer);
+    Task<bool> HealAfterBlowAsync(Step step, bool isPlayer);
     Task<> RecordDoSimpleAction(Step step);
     void Damage(bool isPlayer, int value);
     void Heal(bool isPlayer, int value);

@@ -1,5 +1,4 @@
 #include "Base/Format.h"
-#include "Engine/Audio/Audio.h"
 #include "Engine/Core/CosmeticRandom.h"
 #include "Engine/Feedback/FeedbackPlayer.h"
 #include "Engine/Feedback/FloatingTextStep.h"
@@ -26,36 +25,11 @@ constexpr int kProjectileFlightMilliseconds = 400;
 constexpr float kProjectileSwerve = 15;
 constexpr float kProjectileReturnForce = -45;
 
-constexpr float kPlayerLunge = 1;
+/// The size at which a floating text shows its lettering as drawn.
+constexpr float kNaturalTextSize = 6;
+
 constexpr float kOpponentLunge = 5;
 constexpr float kOpponentLeap = 2;
-constexpr float kSidestep = 1.1f;
-
-/// `distance` from one pet towards the other.
-Vec3 Towards(const Ref<Node>& from, const Ref<Node>& to, float distance) {
-    return from->LocalPosition() + (to->LocalPosition() - from->LocalPosition()).Normalized() * distance;
-}
-
-/// `distance` across the line between two pets, on the side of the arena's middle, so that a pet that dodges a blow
-/// stays in sight and its words with it.
-Vec3 Aside(const Ref<Node>& from, const Ref<Node>& to, float distance) {
-    const Vec3 line = to->LocalPosition() - from->LocalPosition();
-    Vec3 across = Vec3{line.Z, 0, -line.X}.Normalized();
-    if (across.X * from->LocalPosition().X > 0) across = across * -1;
-    return from->LocalPosition() + across * distance;
-}
-
-/// Along the ground to `to`, with a hop on the way.
-Tween Leap(const Ref<Node>& pet, Vec3 to, float seconds) {
-    Tween::LocalMoveX(pet, to.X, seconds, Ease::InOutQuad);
-    Tween::LocalMoveZ(pet, to.Z, seconds, Ease::InOutQuad);
-    return Tween::LocalMoveY(pet, to.Y + kOpponentLeap, seconds / 2, Ease::OutQuad)
-        .Then(Tween::LocalMoveY(pet, to.Y, seconds / 2, Ease::InQuad));
-}
-
-void MoveAndReturn(const Ref<Node>& pet, Vec3 to, float secondsEachWay) {
-    Tween::LocalMove(pet, to, secondsEachWay, Ease::OutCubic).Loops(2, LoopType::Yoyo);
-}
 
 }  // namespace
 
@@ -75,11 +49,10 @@ Task<> BattleController::RecordDoPlayerAttackAnimationAsync(Step step) {
     _playerPetView->DoAttack();
     _pageBattle->PlayerPetViewUi()->BattlePetView()->DoAttack();
     _attackSfx->Play();
-    const Ref<Node> pet = _playerPetView->GetNode();
-    MoveAndReturn(pet, Towards(pet, _opponentPetView->GetNode(), kPlayerLunge), 0.22f);
 
     co_await FireProjectilesAsync();
     co_await LandBlowAsync(step, false);
+    _pageBattle->SetOpponentPetUi(_opponentPet);
     co_await Pause(kBeatMilliseconds);
     _pageBattle->HideAttackUi();
 }
@@ -102,42 +75,47 @@ Task<> BattleController::RecordDoOpponentAttackAnimationAsync(Step step) {
     _getHitSfx->Play();
     const Ref<Node> pet = _opponentPetView->GetNode();
     const Vec3 home = pet->LocalPosition();
-    co_await Leap(pet, Towards(pet, _playerPetView->GetNode(), kOpponentLunge), 0.3f);
+    Tween::LocalMoveZ(pet, home.Z + kOpponentLunge, 0.3f, Ease::InOutQuad);
+    co_await Tween::LocalMoveY(pet, home.Y + kOpponentLeap, 0.15f, Ease::OutQuad);
+    co_await Tween::LocalMoveY(pet, home.Y, 0.15f, Ease::InQuad);
     _playback.Token().ThrowIfCancelled();
 
     co_await LandBlowAsync(step, true);
-    Leap(pet, home, 0.2f);
+    _pageBattle->SetPlayerPetUi(_playerPet);
+    Tween::LocalMoveZ(pet, home.Z, 0.2f, Ease::InOutQuad);
+    Tween::LocalMoveY(pet, home.Y + kOpponentLeap, 0.1f, Ease::OutQuad)
+        .Then(Tween::LocalMoveY(pet, home.Y, 0.1f, Ease::InQuad));
     co_await Pause(kBeatMilliseconds);
     _pageBattle->HideDefendUi();
 }
 
 Task<> BattleController::RecordDoEvadeAnimationAsync(Step step, bool isPlayer) {
     Log(isPlayer ? "RecordDoPlayerEvadeAnimationAsync" : "RecordDoOpponentEvadeAnimationAsync");
-    ViewOf(!isPlayer)->DoAttack();
-    const Ref<Node> pet = ViewOf(isPlayer)->GetNode();
-    MoveAndReturn(pet, Aside(pet, ViewOf(!isPlayer)->GetNode(), kSidestep), 0.25f);
     PlayFloatingText(isPlayer, "EVADE!", _evadeText);
 
-    co_await HealAfterBlowAsync(step, isPlayer);
+    if (co_await HealAfterBlowAsync(step, isPlayer)) _pageBattle->SetPetUi(PetOf(isPlayer), isPlayer);
     co_await _battleCamera->SlideToBattleMode(1);
     co_await Pause(kBeatMilliseconds);
 }
 
-Task<> BattleController::LandBlowAsync(Step step, bool isPlayer) {
+Task<bool> BattleController::LandBlowAsync(Step step, bool isPlayer) {
     const Ref<ParticleEmitter>& burst = isPlayer ? _getHitVFX : _attackVFX;
     burst->GetNode()->SetWorldPosition(ViewOf(isPlayer)->Center()->WorldPosition());
     burst->Play();
     _battleCamera->Shake();
     ViewOf(isPlayer)->DoGetHit();
     if (isPlayer) _pageBattle->PlayerPetViewUi()->BattlePetView()->DoGetHit();
-    Damage(isPlayer, step->DamageValue);
+    PlayFloatingText(isPlayer, std::to_string(step->DamageValue), isPlayer ? _damageText : _opponentDamageText);
+    PetOf(isPlayer)->ApplyDamage(step->DamageValue);
     return HealAfterBlowAsync(step, isPlayer);
 }
 
-Task<> BattleController::HealAfterBlowAsync(Step step, bool isPlayer) {
-    if (step->HealValue <= 0) co_return;
+Task<bool> BattleController::HealAfterBlowAsync(Step step, bool isPlayer) {
+    if (step->HealValue <= 0) co_return false;
     co_await Pause(kBeatMilliseconds);
-    Heal(isPlayer, step->HealValue);
+    PlayFloatingText(isPlayer, std::to_string(step->HealValue), _healText);
+    PetOf(isPlayer)->ApplyHeal(step->HealValue);
+    co_return true;
 }
 
 Task<> BattleController::RecordDoSimpleAction(Step step) {
@@ -204,9 +182,8 @@ void BattleController::PlayFloatingText(bool isPlayer, const std::string& text, 
     floating->Value = text;
     floating->Gradient = style.Gradient;
     floating->Outline = style.Outline;
-    floating->Scale = style.Scale;
+    floating->Scale = style.Size / kNaturalTextSize;
     player->Play();
-    World::Get<Audio>().Play(style.Sound);
 }
 
 }  // namespace Zorvala

@@ -80,20 +80,20 @@ void BattleController::ClearStageForCatch() {
 }
 
 Task<int> BattleController::WaitForThrow(Step step) {
-    const Completion<int> thrown;
+    // Until the controls are cleared, a later report overwrites the catcher of an earlier one.
+    const auto thrown = std::make_shared<std::optional<int>>();
     if (step->CustomSpinAction) {
-        const Task<> controls = _pageBattle->ShowCatchUi({}, _battleRecord->OldPityChance);
+        _pageBattle->ShowCatchUi({}, _battleRecord->OldPityChance).Forget();
         co_await RunHook(step->CustomSpinAction);
-        co_await controls;
-        thrown.Complete(kNoCatcher);
+        *thrown = kNoCatcher;
     } else {
-        const auto onThrow = [thrown](float, int catcherTypeId) { thrown.Complete(catcherTypeId); };
+        const auto onThrow = [thrown](float, int catcherTypeId) { *thrown = catcherTypeId; };
         co_await _pageBattle->ShowCatchUi(onThrow, _battleRecord->OldPityChance);
     }
     co_await Pause(250);
     _pageBattle->SetTargetingPosition(_opponentPetView->Center()->WorldPosition() + kAimAboveCenter);
-    co_await PauseUntil([thrown] { return thrown.IsDone(); });
-    co_return thrown.Wait().Result();
+    co_await PauseUntil([thrown] { return thrown->has_value(); });
+    co_return thrown->value();
 }
 
 Task<Ref<BattleRecord>> BattleController::DecideCatch(bool isRetry, int catcherTypeId) {
@@ -185,6 +185,7 @@ void BattleController::RecordOnRetryCatchClicked(PageBattleCatchRetryParam::Mode
         return;
     }
     PageManager::Instance().ClosePage(retryPage);
+    _catchBall->Reset();
     ThrowAgain(true);
 }
 

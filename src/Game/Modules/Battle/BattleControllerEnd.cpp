@@ -39,8 +39,6 @@ void BattleController::RecordEndBattle() {
 Task<> BattleController::RecordBattleSuccess() {
     Log("BattleSuccess");
     ClearAllStatusEffectVfx();
-    _opponentPetView->SetGetHitStatic(true);
-    _playerPetView->DoEmote();
 
     if (_battle->MissionType == MissionType::Dungeon) return ShowDungeonSuccess();
     if (_battle->MissionType == MissionType::Raid) ShowRaidSuccess();
@@ -51,7 +49,6 @@ Task<> BattleController::RecordBattleSuccess() {
 void BattleController::RecordShowBattleFail() {
     ClearAllStatusEffectVfx();
     HideOverUiLayer();
-    _playerPetView->SetGetHitStatic(true);
     if (_battle->MissionType == MissionType::Trials) TrialManager::Instance().ApiFailTrial().Forget();
     PageManager::Instance().OpenSimpleZorvalaPage<PageBattleDefeated>(PlainExit(), PageLayer::Overlay);
 }
@@ -95,7 +92,6 @@ Task<> BattleController::RetryClickAsync() {
     if (!dungeon->HasKey() &&
         !co_await ZorvalaAdsManager::Instance().PlayAds(dungeon->DDailyDungeon()->SRewardedAdPlacement())) {
         MainApp::Instance().ShowAdsLoadError({this, &BattleController::RetryClickAsync});
-        if (const auto page = PageManager::Find<PageBattleSuccess>()) page->ResetRetryClicked();
         co_return;
     }
     const auto usage = dungeon->HasKey() ? DailyDungeonUsageType::Key : DailyDungeonUsageType::Ad;

@@ -68,8 +68,8 @@ void PageProfile::OnCreate() {
     _closeButton->OnClick(this, &PageProfile::ClosePage);
     _likeButton->OnClickAsync(this, &PageProfile::LikeClickedAsync);
     _addFriendButton->OnClickAsync(this, &PageProfile::AddFriendClicked);
-    _cancelAddFriendButton->OnClickAsync(this, [this] { return EndFriendshipAsync(FriendAction::Cancel); });
-    _removeFriendButton->OnClickAsync(this, [this] { return EndFriendshipAsync(FriendAction::Remove); });
+    _cancelAddFriendButton->OnClickAsync(this, &PageProfile::CancelAddFriendClicked);
+    _removeFriendButton->OnClickAsync(this, &PageProfile::RemoveFriendClicked);
     _editAvatarButton->OnClick(this, &PageProfile::OpenEditor<PageAvatarSelection>);
     _editBackgroundButton->OnClick(this, &PageProfile::OpenEditor<PageBackgroundSelection>);
     _editEmblemButton->OnClick(this, &PageProfile::OpenEditor<PageEmblemSelection>);
@@ -138,9 +138,28 @@ Task<> PageProfile::AddFriendClicked() {
     UpdateButton();
 }
 
-Task<> PageProfile::EndFriendshipAsync(FriendAction action) {
-    co_await ActOnFriendAsync(action, SocialManager::Instance().GetFriend(Uid()));
+Task<> PageProfile::CancelAddFriendClicked() {
+    const Ref<InstanceFriend> request = SocialManager::Instance().GetFriend(Uid());
+    if (!request) co_return;
+    const ScopeGuard blocker = BlockInput();
+    if (co_await AskServer("CancelAddFriendClicked", &APIManager::CancelRequestAsync, request->FriendUid()))
+        SocialManager::Instance().RemoveOutgoingRequest(request->GameUserUid());
     UpdateButton();
+}
+
+Task<> PageProfile::RemoveFriendClicked() {
+    const Ref<InstanceFriend> friendship = SocialManager::Instance().GetFriend(Uid());
+    if (!friendship) co_return;
+    const ScopeGuard blocker = BlockInput();
+    if (co_await AskServer("RemoveFriendClicked", &APIManager::DeleteFriendAsync, friendship->FriendUid()))
+        SocialManager::Instance().RemoveFriend(Uid());
+    UpdateButton();
+}
+
+Task<> PageProfile::ChangeNameAsync(std::string value) {
+    const auto answer = co_await APIManager::Instance().DoServerCall(
+        [value](APIManager& api) { return api.ChangeDisplayNameAsync(value); }, "ChangeNameAsync");
+    if (answer.IsOk()) SocialManager::Instance().OverrideProfileName(Uid(), *answer.Value);
 }
 
 void PageProfile::EditNameClicked() {
@@ -153,11 +172,11 @@ void PageProfile::EditNameClicked() {
     form.Info = FormValidator::GetNameInfo();
     form.InputFieldParams = {name};
     form.PrimaryButton = {.Label = "Cancel", .CloseOnClick = true};
-    form.SecondaryButton = {.Label = "Change", .CallbackAsync = {this, &PageProfile::ChangeNameAsync}};
+    form.SecondaryButton = {.Label = "Change", .CallbackAsync = {this, &PageProfile::ChangeNameClickedAsync}};
     _pageOpened = MainAppDialogues::ShowGenericInputDialogue(std::move(form));
 }
 
-Task<> PageProfile::ChangeNameAsync(Ref<PageGenericInputDialogue> dialogue) {
+Task<> PageProfile::ChangeNameClickedAsync(Ref<PageGenericInputDialogue> dialogue) {
     const std::string name = dialogue->InputFieldViews().front()->InputValue();
     if (const auto check = FormValidator::ValidateName(name); !check.Ok) co_return dialogue->ShowError(check.Message);
 

@@ -8,7 +8,6 @@ class InstanceProfile;
 class PageGenericInputDialogue;
 class ProfileAchievementView;
 class ProfileInfoView;
-enum class FriendAction;
 
 /// Whose profile to show.
 struct ProfileRequest {
@@ -27,6 +26,14 @@ public:
     void DeclareFields(Fields& fields) override;
     Task<> TransitInAsync() override;
 
+    Task<> LikeClickedAsync();
+    Task<> AddFriendClicked();
+    /// Withdraws the player's request to the shown player; without a cached request nothing is sent.
+    Task<> CancelAddFriendClicked();
+    Task<> RemoveFriendClicked();
+    /// Renames the player without the dialog and without its checks.
+    Task<> ChangeNameAsync(std::string value);
+
 private:
     void OnCreate() override;
     const std::string& Uid() const { return Data().Data.Uid; }
@@ -34,13 +41,10 @@ private:
     Task<> ShowAchievementsAsync();
     void UpdateButton();
 
-    Task<> LikeClickedAsync();
-    Task<> AddFriendClicked();
-    Task<> EndFriendshipAsync(FriendAction action);
     template <class Editor>
     void OpenEditor();
     void EditNameClicked();
-    Task<> ChangeNameAsync(Ref<PageGenericInputDialogue> dialogue);
+    Task<> ChangeNameClickedAsync(Ref<PageGenericInputDialogue> dialogue);
 
     Ref<VantorButton> _closeButton;
     Ref<ProfileInfoView> _profileInfoView;

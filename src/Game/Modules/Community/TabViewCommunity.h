@@ -5,27 +5,36 @@
 
 namespace Zorvala {
 
-struct SProfileBase1;
+struct SProfile;
 
 /// The community page's first tab: popular players and friends, as the server picks them.
 class TabViewCommunity : public Component {
 public:
-    void RefreshList() { RefreshAsync(false).Forget(); }
+    /// Fetches both lists, without waiting for them.
+    void RefreshList() { RefreshAsync().Forget(); }
+    /// Does nothing while a refresh runs.
+    Task<> RefreshAsync();
+    /// The same, with both lists emptied first.
+    Task<> ForceRefreshAsync();
+    Task<> RefreshPopularAsync();
+    Task<> RefreshFriendAsync();
+    Task<> LikeAsync(Ref<InstanceProfile> profile);
+    void UpdateSProfile(const SProfile& sProfile);
+
     void DeclareFields(Fields& fields) override;
 
 private:
     void OnCreate() override;
     void Update() override;
 
-    Task<> RefreshAsync(bool emptyFirst);
-    Task<> RefreshPopularAsync();
-    Task<> RefreshFriendAsync();
-    Task<> LikeAsync(Ref<SocialProfileListItemView> item);
+    Task<> RefreshBothAsync(bool emptyFirst);
+    void LikeClicked(const Ref<SocialProfileListItemView>& item);
     void OpenProfile(const Ref<SocialProfileListItemView>& item);
 
     Ref<SocialProfileListView> _popularListView, _friendListView;
     Ref<Node> _emptyFriendList;
     Ref<ZorvalaButton> _refreshButton;
+    std::vector<std::string> _popularList;
     std::vector<std::string> _friendList;
     PageHandle _profileOpened;
     bool _isRefreshing = false;

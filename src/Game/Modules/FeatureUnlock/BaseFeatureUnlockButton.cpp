@@ -7,6 +7,7 @@
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Modules/FeatureUnlock/FeatureName.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Util/ScreenTapDetector.h"
 #include "Schema/Tables/DFeatureUnlock.h"
@@ -14,12 +15,14 @@
 namespace Zorvala {
 
 void BaseFeatureUnlockButton::DeclareFields(Fields& fields) {
+    fields.Required("unlockIcons", _unlockIcons);
     fields.Required("icon", _icon);
     fields.Required("animator", _animator);
     fields.Optional("unlockSfx", _unlockSfx);
     fields.Required("tooltipHolder", _tooltipHolder);
     fields.Required("toolTipVisual", _toolTipVisual);
     fields.Required("toolTipLabel", _toolTipLabel);
+    fields.Required("tooltipVisuals", _tooltipVisuals);
     fields.Required("button", _zorvalaButton);
 }
 
@@ -38,10 +41,16 @@ void BaseFeatureUnlockButton::SetUnlock() {
     Refresh();
 }
 
+std::string BaseFeatureUnlockButton::SpriteOf(const std::vector<std::string>& sprites, FeatureUnlockType type) {
+    const auto index = static_cast<size_t>(type);
+    if (type == FeatureUnlockType::None || index >= sprites.size() || sprites[index] == "-") return {};
+    return sprites[index];
+}
+
 void BaseFeatureUnlockButton::Refresh() {
-    const bool isDescribed = DFeatureUnlock::GetEntityByKeyFeatureUnlockType(_unlockType) != nullptr;
-    SetActive(isDescribed);
-    if (isDescribed) _icon->SetSprite(FeatureUnlockManager::FeatureUnlockIconSmall(_unlockType));
+    const std::string sprite = SpriteOf(_unlockIcons, _unlockType);
+    SetActive(!sprite.empty());
+    if (!sprite.empty()) _icon->SetSprite(sprite);
 }
 
 void BaseFeatureUnlockButton::PlayBreakAnimation() {
@@ -54,16 +63,18 @@ void BaseFeatureUnlockButton::Restore() {
 }
 
 void BaseFeatureUnlockButton::ShowToolTip() {
-    const DFeatureUnlock* row = DFeatureUnlock::GetEntityByKeyFeatureUnlockType(_unlockType);
-    if (!row) return HideToolTip();
-
-    const FeatureUnlockManager& unlocks = FeatureUnlockManager::Instance();
-    const int stars = unlocks.GetFeatureUnlockMilestoneStarCountRequirement(_unlockType);
-    const int requirement = stars > 0 ? stars : unlocks.GetGachaponRequirementForUnlock(_unlockType).GachaponId;
+    const std::string picture = SpriteOf(_tooltipVisuals, _unlockType);
+    if (picture.empty()) return _tooltipHolder->SetActive(false);
 
     MainCanvas()->ScreenTapDetector->OnAllTap.AddUnique(this, &BaseFeatureUnlockButton::HideToolTip);
     _tooltipHolder->SetActive(true);
-    _toolTipVisual->SetSprite(FeatureUnlockManager::FeatureUnlockIcon(_unlockType));
+    _toolTipVisual->SetSprite(picture);
+
+    const DFeatureUnlock* row = FeatureUnlockRow(_unlockType);
+    if (!row) return;
+    const FeatureUnlockManager& unlocks = FeatureUnlockManager::Instance();
+    const int stars = unlocks.GetFeatureUnlockMilestoneStarCountRequirement(_unlockType);
+    const int requirement = stars >= 1 ? stars : unlocks.GetGachaponRequirementForUnlock(_unlockType).GachaponId;
     _toolTipLabel->SetText(Format(row->SFeatureUnlockDesciption(), row->SFeatureUnlockName(), requirement));
 }
 

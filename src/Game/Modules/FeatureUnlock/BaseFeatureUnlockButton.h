@@ -16,7 +16,7 @@ class BaseFeatureUnlockButton : public Component {
 public:
     FeatureUnlockType UnlockType() const { return _unlockType; }
 
-    /// The teaser hides for a feature that the tables do not describe.
+    /// The teaser hides for a feature that it has no icon for.
     void SetUnlock(FeatureUnlockType unlockType);
     /// Moves on to the next feature to be unlocked.
     void SetUnlock();
@@ -24,7 +24,8 @@ public:
     void PlayBreakAnimation();
     void Restore();
 
-    /// It stays until the next tap anywhere.
+    /// It stays until the next tap anywhere. A feature without a picture shows none; one that the tables do not
+    /// describe is an error.
     void ShowToolTip();
     void HideToolTip();
 
@@ -38,13 +39,18 @@ protected:
 private:
     void OnCreate() override;
     void Refresh();
+    /// The entry of a feature in one of the sprite lists; empty when it has none.
+    static std::string SpriteOf(const std::vector<std::string>& sprites, FeatureUnlockType type);
 
+    /// The sprites by feature number, entry 0 standing for none; "-" leaves a feature without one.
+    std::vector<std::string> _unlockIcons;
     Ref<Image> _icon;
     Ref<Animator> _animator;
     Ref<FeedbackPlayer> _unlockSfx;
     Ref<Node> _tooltipHolder;
     Ref<Image> _toolTipVisual;
     Ref<Text> _toolTipLabel;
+    std::vector<std::string> _tooltipVisuals;
     Ref<ZorvalaButton> _zorvalaButton;
 };
 

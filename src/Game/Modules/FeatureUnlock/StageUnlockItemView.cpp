@@ -25,8 +25,11 @@ void StageUnlockItemView::DeclareFields(Fields& fields) {
 
 void StageUnlockItemView::SetStageInfo(FeatureUnlockType unlockType, int highestUnlockGachaponId) {
     const auto [machineId, level] = FeatureUnlockManager::Instance().GetGachaponRequirementForUnlock(unlockType);
-    _unlockNameLabel->SetText(FeatureName(unlockType));
-    _stageNumberLabel->SetText(InstanceResourceFactory::CreateGachapon(machineId, level)->StageNumberLabel());
+    const auto machine = InstanceResourceFactory::CreateGachapon(machineId, level);
+    const DFeatureUnlock* row = FeatureUnlockRow(unlockType);
+    if (!row) return;
+    _unlockNameLabel->SetText(row->SFeatureUnlockName());
+    _stageNumberLabel->SetText(machine->StageNumberLabel());
     _unlockIcon->SetAddressableImage(FeatureUnlockManager::FeatureUnlockIconSmall(unlockType)).Forget();
     SetLook(machineId <= highestUnlockGachaponId, machineId == highestUnlockGachaponId + 1);
 }

@@ -66,32 +66,41 @@ void GachaponBaseController::Hold(bool holdOnly) {
     if (_isRolling || InvalidHold(holdOnly, canRoll)) return;
     _doSummon = false;
     _doRelease = true;
+    _summonedByHold = false;
     OnHoldStarted();
 
     MiniShakeAsync().Forget();
     _holdSfx->Play();
-    Squeeze(_holdDuration);
+    Tween::KillAll(_gachaponMachine);
     Tween::AnchorMove(_gachaponMachine, {}, _holdVfxDuration);
     if (!canRoll || _isRolling) return Release();
 
-    _doSummon = !_requireHoldDuration;
-    HoldTimerAsync(holdOnly).Forget();
+    if (!_requireHoldDuration) {
+        _doSummon = true;
+        HoldTimerAsync(holdOnly).Forget();
+    }
+    Tween::Scale(_gachaponMachine, kSqueezedScale, _holdDuration, Ease::OutCubic).OnComplete([this, holdOnly] {
+        if (holdOnly || !_requireHoldDuration) return;
+        _doSummon = true;
+        _summonedByHold = true;
+        DoSummon(_currentRollMultiplier).Forget();
+    });
 }
 
+// Runs its length even when the press ends first; by then its release finds nothing to do.
 Task<> GachaponBaseController::HoldTimerAsync(bool holdOnly) {
     co_await DelaySeconds(_holdDuration, _holdTimerToken.ResetToken().Or(Lifetime()));
-    if (!_requireHoldDuration) OnHoldDurationElapsed();
-    if (holdOnly) co_return;
-    _doSummon = true;
-    Release();
+    OnHoldDurationElapsed();
+    if (!holdOnly) Release();
 }
 
 void GachaponBaseController::Release() {
     if (!std::exchange(_doRelease, false)) return;
-    _holdTimerToken.CancelToken();
     _holdSfx->Stop();
     StopMiniShake();
     OnReleaseStarted();
+    // A hold that rolled when its squeeze was complete has had its one roll.
+    if (std::exchange(_summonedByHold, false)) return;
     if (std::exchange(_doSummon, false)) {
         DoSummon(_currentRollMultiplier).Forget();
     } else {
@@ -116,8 +125,6 @@ Task<> GachaponBaseController::DoSummon(int multiplier) {
         ReportError("The roll", std::current_exception());
     }
     rolling.Release();
-    // A roll that shot no ball leaves the body squeezed.
-    if (_gachaponMachine->Scale().Y < Lerp(kSqueezedScale.Y, 1.f, 0.9f)) Relax();
     co_await OnAfterSummonAsync(pause.Id());
 }
 

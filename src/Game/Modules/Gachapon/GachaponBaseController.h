@@ -76,6 +76,8 @@ protected:
                                            int topMenuUpdatePauseId);
     virtual void OnEnvironmentLoaded() {}
 
+    /// A press of the roll button is under way and has not been let go.
+    bool IsHolding() const { return _doRelease; }
     /// Shoots and presents an answer that is a pet or an item; false for any other.
     Task<bool> PresentRewardsAsync(SGachaPullResponse data, int topMenuUpdatePauseId);
     void ReturnBall(const Ref<GachaponBall>& ball);
@@ -124,6 +126,7 @@ private:
     bool _isRolling = false;
     bool _doSummon = false;
     bool _doRelease = false;
+    bool _summonedByHold = false;
 };
 
 }  // namespace Zorvala

@@ -7,6 +7,7 @@
 #include "Game/Data/InstanceMiniGame.h"
 #include "Game/Modules/Gachapon/GachaponBaseController.h"
 #include "Game/Modules/Gachapon/GachaponEnvironment.h"
+#include "Game/Util/ListExtensions.h"
 #include "Schema/Wire/Gacha.h"
 
 // The balls in the glass, and the shot that takes one out.
@@ -86,7 +87,7 @@ void GachaponBaseController::Shake(float multiplier) {
 
 Ref<GachaponBall> GachaponBaseController::GetGachaponBall(Rarity rarity) const {
     const auto balls = _gachaponBallMap.find(rarity);
-    return balls != _gachaponBallMap.end() ? World::Get<CosmeticRandom>().Pick(balls->second) : nullptr;
+    return balls != _gachaponBallMap.end() ? ListExtensions::RandomElement(balls->second) : nullptr;
 }
 
 void GachaponBaseController::AttachBallVfx(const Ref<GachaponBall>& ball) {

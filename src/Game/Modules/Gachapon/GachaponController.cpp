@@ -152,8 +152,10 @@ void GachaponController::OnHoldStarted() {
     Menu()->PlayRollChargeVfx();
 }
 
+// Only a press held for the whole time arms auto roll: a tap's timer runs out after its roll has begun, and would
+// otherwise switch auto roll on at whatever roll comes next.
 void GachaponController::OnHoldDurationElapsed() {
-    _setAutoRoll = IsFeatureOpen(FeatureUnlockType::Auto);
+    if (IsHolding()) _setAutoRoll = IsFeatureOpen(FeatureUnlockType::Auto);
 }
 
 void GachaponController::OnReleaseStarted() {

@@ -51,8 +51,7 @@ void GachaponController::CheckAutoRoll() {
 }
 
 Task<> GachaponController::ShowAutoRollBlocker() {
-    if (_autoRollBlockerModel && !_autoRollBlockerModel->HasEnded() && !_autoRollBlockerModel->HasStartedTransitOut())
-        co_return;
+    if (PageManager::Instance().PageController()->ContainsType<PageAutoRollBlocker>()) co_return;
     _autoRollBlockerModel = PageManager::Instance().OpenPage<PageAutoRollBlocker>(PageLayer::Top);
     co_await PageManager::WaitUntilPageTransitedIn(_autoRollBlockerModel);
 }

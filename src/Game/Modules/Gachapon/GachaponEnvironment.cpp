@@ -1,6 +1,5 @@
 #include "Game/Modules/Gachapon/GachaponEnvironment.h"
 
-#include "Engine/Core/CosmeticRandom.h"
 #include "Engine/Feedback/FeedbackPlayer.h"
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Engine/Tween/Tween.h"
@@ -11,7 +10,9 @@
 #include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Data/InstancePetAlbum.h"
 #include "Game/Data/Manager/PetInventory.h"
+#include "Game/MainAppLog.h"
 #include "Game/Modules/PetGrowth/PagePetDetailLite.h"
+#include "Game/Util/ListExtensions.h"
 #include "Schema/Tables/DGachapon.h"
 
 namespace Zorvala {
@@ -170,6 +171,7 @@ GachaponEnvironment::Slots GachaponEnvironment::LivelySlots() const {
 }
 
 void GachaponEnvironment::PlayIdle() {
+    MainAppLog::Log(std::string(41, '>') + " PLAY IDLE");
     for (const auto& slot : _petViews) slot->PlayAnimIdle();
 }
 
@@ -196,12 +198,12 @@ void GachaponEnvironment::PlayRandomGetHit(int count) {
 }
 
 void GachaponEnvironment::PlayOnSome(Slots slots, int count, Act act) {
-    World::Get<CosmeticRandom>().Shuffle(slots);
+    ListExtensions::ShuffleList(slots);
     for (int i = 0; i < std::min<int>(count, slots.size()); ++i) PlayShortlyAsync(slots[i], act).Forget();
 }
 
 Task<> GachaponEnvironment::PlayShortlyAsync(Ref<PetViewUi> slot, Act act) {
-    co_await Delay(World::Get<CosmeticRandom>().Range(0, kLongestReactionMilliseconds), Lifetime());
+    co_await Delay(World::Get<Random>().Range(0, kLongestReactionMilliseconds), Lifetime());
     act(*slot);
 }
 

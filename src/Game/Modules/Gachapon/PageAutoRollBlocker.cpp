@@ -1,6 +1,10 @@
 #include "Game/Modules/Gachapon/PageAutoRollBlocker.h"
 
+#include "Engine/Input/HitTest.h"
+#include "Game/Core/MainUiCanvas.h"
+#include "Game/MainApp.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
+#include "Game/Util/ScreenTapDetector.h"
 
 namespace Zorvala {
 
@@ -9,6 +13,24 @@ ZORVALA_COMPONENT(PageAutoRollBlocker);
 void PageAutoRollBlocker::DeclareFields(Fields& fields) {
     ZorvalaPage::DeclareFields(fields);
     fields.Required("button", _button);
+}
+
+void PageAutoRollBlocker::OnCreate() {
+    _button->OnClick(this, &PageAutoRollBlocker::BlockerClicked);
+    MainCanvas()->ScreenTapDetector->OnAllTap.Add(this, &PageAutoRollBlocker::TappedElsewhere);
+}
+
+void PageAutoRollBlocker::OnDestroy() {
+    if (!MainApp::Quitting() && MainCanvas()) {
+        MainCanvas()->ScreenTapDetector->OnAllTap.Remove(this, &PageAutoRollBlocker::TappedElsewhere);
+    }
+}
+
+void PageAutoRollBlocker::TappedElsewhere(Vec2 screenPoint) {
+    const auto machine = GachaponController::Instance();
+    if (!machine || !machine->IsAutoRoll()) return;
+    const Ref<Node> hit = HitTest(screenPoint);
+    if (hit && !hit->IsWithin(GetNode().Get())) BlockerClicked();
 }
 
 void PageAutoRollBlocker::BlockerClicked() {

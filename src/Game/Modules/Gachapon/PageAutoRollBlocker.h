@@ -4,14 +4,18 @@
 
 namespace Zorvala {
 
-/// Lies over everything while the machine rolls by itself. A touch anywhere stops it.
+/// Lies over everything while the machine rolls by itself. A touch anywhere stops it, also one that the screen's input
+/// blockers take while a reward flies or a page comes in.
 class PageAutoRollBlocker : public ZorvalaPage<> {
 public:
     void DeclareFields(Fields& fields) override;
 
 private:
-    void OnCreate() override { _button->OnClick(this, &PageAutoRollBlocker::BlockerClicked); }
+    void OnCreate() override;
+    void OnDestroy() override;
     void BlockerClicked();
+    /// A tap that something above the page took.
+    void TappedElsewhere(Vec2 screenPoint);
 
     Ref<VantorButton> _button;
 };

@@ -35,6 +35,8 @@ void PageAiTest::DeclareFields(Fields& fields) {
     fields.Required("speciesButtons", _speciesButtons);
     fields.Required("fuseButton", _fuseButton);
     fields.Required("fightButton", _fightButton);
+    fields.Required("captureImageButton", _captureImageButton);
+    fields.Required("libraryButton", _libraryButton);
     fields.Required("previewImage", _previewImage);
     fields.Required("dropHint", _dropHint);
     fields.Required("labels", _labels);
@@ -51,6 +53,8 @@ void PageAiTest::TransitInStarted() {
     _closeButton->OnClick(this, &PageAiTest::ClosePage);
     _fuseButton->OnClickAsync(this, &PageAiTest::FuseClicked);
     _fightButton->OnClick(this, &PageAiTest::FightClicked);
+    _captureImageButton->OnClick(this, &PageAiTest::FromCapture);
+    _libraryButton->OnClick(this, &PageAiTest::FromLibrary);
     World::Get<Input>().FileDroppedEvt.Add(this, &PageAiTest::OnFileDropped);
     ZorvalaPage::TransitInStarted();
 }
@@ -58,6 +62,14 @@ void PageAiTest::TransitInStarted() {
 void PageAiTest::Select(int index) {
     _petBase = index;
     for (int species = 1; const auto& button : _speciesButtons) button->SetSelected(species++ == index);
+}
+
+void PageAiTest::FromCapture() {
+    MainApp::Log("From Capture");
+}
+
+void PageAiTest::FromLibrary() {
+    MainApp::Log("From Library");
 }
 
 void PageAiTest::OnFileDropped(const std::string& path) {
@@ -68,7 +80,9 @@ void PageAiTest::OnFileDropped(const std::string& path) {
 
 void PageAiTest::SetPreview(Picture picture) {
     MainApp::Log("SetPreview");
+    ClearTextures();
     ClearLabels();
+    _picture = picture;
     _resizedPicture = TextureResizer::FitTexture(std::move(picture), kPictureSide, kPictureSide);
     _previewImage->SetSprite(Sprite::FromPicture(*_resizedPicture));
     _previewImage->SetActive(true);
@@ -106,9 +120,11 @@ Task<> PageAiTest::FuseOnClientAsync(std::string png) {
     const std::string prompt = PictureFusion::Prompt();
     MainApp::Log(prompt);
     const std::string answer = co_await GoogleAiStudio::Instance().SendImageToGeminiAPI(png, prompt);
-    MainApp::Log(Format("PromptResponse [{0}]", answer));
+    MainApp::Log(answer);
+    const auto response = FromJson<PromptResponse>(answer);
+    MainApp::Log(Format("PromptResponse [{0}]", ToJson(response)));
 
-    const auto options = PictureFusion::ReadOptions(FromJson<PromptResponse>(answer));
+    const auto options = PictureFusion::ReadOptions(response);
     ShowOptions(options);
     co_await ShowPetAsync(PictureFusion::Assemble(_petBase, options));
 }
@@ -151,6 +167,11 @@ void PageAiTest::ShowStatus(const std::string& status) {
 void PageAiTest::ClearLabels() {
     for (const auto& label : _labels) label->SetText("");
     for (const auto& reason : _reasons) reason->SetText("");
+}
+
+void PageAiTest::ClearTextures() {
+    _picture.reset();
+    _resizedPicture.reset();
 }
 
 void PageAiTest::FightClicked() {

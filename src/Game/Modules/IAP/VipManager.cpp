@@ -1,11 +1,11 @@
 #include "Game/Modules/IAP/VipManager.h"
 
 #include "Base/Format.h"
+#include "Base/Log.h"
 #include "Base/Text.h"
 #include "Engine/Core/Wait.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
-#include "Game/MainAppLog.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Analytics/AnalyticsManager.h"
 #include "Schema/Tables/DVipBonus.h"
@@ -72,7 +72,7 @@ Task<> VipManager::ReportNewLevels(int oldLevel, int newLevel) {
     const auto player = AccountManager::Instance().Player();
     for (int level = oldLevel + 1; level <= newLevel; ++level) {
         if (!player || player != AccountManager::Instance().Player()) break;
-        MainAppLog::Log(Format("New Vip Level: {0}", level));
+        Log::Info(Format("New Vip Level: {0}", level));
         AnalyticsManager::Instance().LogVipLevelAchieved(level);
         player->SetSetting(AnalyticsAttributes::HighestVipLevel, level, true);
         co_await Delay(kReportIntervalMs);

@@ -96,6 +96,7 @@ void MainMenuView::Start() {
     FollowBadgeEvents();
     AccountManager::Instance().PlayerDataRetrievedEvt.Add(this, &MainMenuView::OnPlayerDataRetrieved);
     FeatureUnlockManager::Instance().FeatureUnlockedEvt.Add(this, &MainMenuView::UpdateUnlockState);
+    AccountManager::Instance().PlayerUpdatedEvt.Add(this, &MainMenuView::UpdateTabLocks);
     HookTapDetector();
     CheckNotification();
 }
@@ -235,6 +236,11 @@ Task<> MainMenuView::HideBottomMenuAsync() {
 void MainMenuView::UpdateUnlockState() {
     using enum FeatureUnlockType;
     _multiplierButton->SetActive(IsFeatureOpen(RollMultiplier));
+    UpdateTabLocks();
+}
+
+void MainMenuView::UpdateTabLocks() {
+    using enum FeatureUnlockType;
     // The menu exists before the tables and the player do.
     if (!InstancePlayer::Current()) return;
     const std::pair<const Ref<Node>&, FeatureUnlockType> locks[] = {

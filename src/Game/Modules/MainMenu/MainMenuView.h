@@ -72,6 +72,8 @@ private:
     void UpdateCost();
     void CheckDungeonNotification();
     void OnPlayerDataRetrieved();
+    /// The tabs' locks follow their features as the player's stars and machines change.
+    void UpdateTabLocks();
     void HideTooltips();
 
     /// When the feature is locked, the button says what opens it.

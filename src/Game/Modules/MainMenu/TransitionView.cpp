@@ -1,10 +1,10 @@
 #include "Game/Modules/MainMenu/TransitionView.h"
 
-#include "Base/Random.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
+#include "Game/Util/ListExtensions.h"
 #include "Platform/Prefs/Prefs.h"
 #include "Schema/Database/Database.h"
 #include "Schema/Tables/DTips.h"
@@ -64,7 +64,7 @@ void TransitionView::SetTip() {
     Prefs& prefs = World::Get<PlainPrefs>();
     // A table without rows has no tip to pick, and leaves the stored one.
     const bool picks = Database::IsLoaded() && !DTips::All().empty();
-    if (picks) prefs.SetString(kLastTipKey, World::Get<Random>().Pick(DTips::All())->SDescription());
+    if (picks) prefs.SetString(kLastTipKey, ListExtensions::RandomElement(DTips::All())->SDescription());
     const std::string tip = prefs.GetString(kLastTipKey);
     if (_tipHeader) _tipHeader->SetActive(picks || !tip.empty());
     _tipLabel->SetText(tip);

@@ -34,7 +34,6 @@ void PagePetEvolve::TransitInStarted() {
     _pet = Data().Data;
     _oldPet->SetUi(_pet).Forget();
     _newPet->SetUi(InstanceResourceFactory::CreatePet(_pet->DPet()->IEvolvePetId())).Forget();
-    _newPet->SetDesaturated(false);
     const ResourceList cost = _pet->EvolveCost();
     _evolveCost->SetActive(!cost.empty());
     if (!cost.empty()) _evolveCost->SetUi(cost.front());

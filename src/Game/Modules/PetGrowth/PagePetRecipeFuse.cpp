@@ -34,7 +34,6 @@ void PagePetRecipeFuse::OnCreate() {
 void PagePetRecipeFuse::TransitInStarted() {
     _instancePetRecipe = Data().Data;
     _newPet->SetUi(_instancePetRecipe->Pet()).Forget();
-    _newPet->SetDesaturated(false);
     _costView->SetModels(HeldMaterials(_instancePetRecipe));
     ZorvalaPage::TransitInStarted();
 }

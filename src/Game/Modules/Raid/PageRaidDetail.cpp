@@ -46,7 +46,6 @@ void PageRaidDetail::DeclareFields(Fields& fields) {
     fields.Required("tokens", _tokens);
     fields.Required("levelNextButton", _levelNextButton);
     fields.Required("levelPrevButton", _levelPrevButton);
-    fields.Required("title", _title);
     fields.Required("levelLabel", _levelLabel);
     fields.Required("disabledButton", _disabledButton);
 }
@@ -62,11 +61,10 @@ void PageRaidDetail::OnCreate() {
 
 void PageRaidDetail::TransitInStarted() {
     const InstanceRaid& raid = *Data().Data;
-    _title->SetText(raid.DRaid()->SRaidName());
     _tokens->Refresh();
+    // On a closed day the lock shows over the standard entry, and its cost is left as it is.
     _disabledButton->SetActive(!raid.IsOpen());
-    _standardButton->SetDisabled(!raid.IsOpen());
-    ShowCost(*_standardCost, raid.IsOpen() ? raid.StandardCost() : nullptr);
+    if (raid.IsOpen()) ShowCost(*_standardCost, raid.StandardCost());
     _premiumButton->SetActive(static_cast<bool>(raid.PremiumCost()));
     ShowCost(*_premiumCost, raid.PremiumCost());
     _levelSelector.Offer(raid.UnlockedLevel(), raid.LastAttemptedLevel());

@@ -28,7 +28,7 @@ private:
     Ref<PetViewUi> _petInfoView;
     Ref<ZorvalaResourceIconView> _standardCost, _premiumCost;
     Ref<RaidTokensView> _tokens;
-    Ref<Text> _title, _levelLabel;
+    Ref<Text> _levelLabel;
     /// Shown on the raid's closed days.
     Ref<Node> _disabledButton;
     LevelSelector _levelSelector;

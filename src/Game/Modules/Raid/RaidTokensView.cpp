@@ -9,9 +9,7 @@ namespace Zorvala {
 namespace {
 
 void ShowHeld(ZorvalaResourceIconView& view, ItemType token, bool includeCap) {
-    const Ref<InstanceResource> held = ItemInventory::Instance().GetResourceByTypeId(token);
-    view.SetUi(held, includeCap);
-    if (!includeCap) view.SetQuantity(std::to_string(held->Quantity()));
+    view.SetUi(ItemInventory::Instance().GetResourceByTypeId(token), includeCap);
 }
 
 }  // namespace
@@ -24,8 +22,7 @@ void RaidTokensView::DeclareFields(Fields& fields) {
 }
 
 void RaidTokensView::Refresh() {
-    const bool isCapped = ItemInventory::Instance().GetResourceLimitCap(ItemType::RaidStandardToken) > 0;
-    ShowHeld(*_standardHud, ItemType::RaidStandardToken, isCapped);
+    ShowHeld(*_standardHud, ItemType::RaidStandardToken, true);
     ShowHeld(*_premiumHud, ItemType::RaidPremiumToken, false);
 }
 

@@ -78,8 +78,8 @@ PageHandle ShowServerTrouble(const ServerTrouble& trouble) {
             title = "Progress Damaged";
             message = Format(
                 "The game's saved progress is damaged or incomplete, so the game does not start on it. Nothing has "
-                "been changed.\n\nTo start afresh, move this aside (you can put it back later) and retry:\n{0}",
-                trouble.Aside.empty() ? trouble.Folder : trouble.Aside);
+                "been changed.\n\nTo start afresh, move this folder aside (you can put it back later) and retry:\n{0}",
+                trouble.Folder);
             break;
         case ServerTrouble::Kind::Failed:
             message = Format("The game cannot start: {0}\n\nPlease retry.", trouble.Detail);
@@ -195,6 +195,7 @@ Task<> PageStart::StartBuiltInServerAsync() {
         const ScopeGuard aside = MainCanvas()->RobotLoaderView->StepAside();
         co_await PageManager::WaitUntilPageIsRemoved(ShowServerTrouble(*server->Trouble()), Lifetime());
     }
+    co_await APIManager::Instance().TakeUpSignInOf(server->Progress());
     AppConfig& config = *MainApp::AppConfig();
     config.GatewayURL = server->Url();
     if (config.AiServiceUrl.empty())

@@ -104,9 +104,9 @@ Task<> TutorialManager::WaitUntilGuidanceClosed() {
 
 Task<> TutorialManager::ShowSimpleMaskedPointerTap(Ref<Node> maskedRect, PointerOptions options) {
     ScopeGuard blocker = BlockInput();
-    co_await ShowMaskPointer(&CloseGuidance, maskedRect, options);
+    co_await ShowMaskPointer([] { CloseMaskPointer().Forget(); }, maskedRect, options);
     blocker.Release();
-    co_await WaitUntilGuidanceClosed();
+    co_await WaitUntil(&MaskPointerClosed);
 }
 
 Task<> TutorialManager::ShowSimpleMaskedPointerTapWithCompactDialogue(std::string message, Ref<Node> maskedRect,

@@ -92,20 +92,14 @@ void PageGachaponDetail::ShowLivesAndShields() {
 }
 
 void PageGachaponDetail::ShowLevels() {
-    _shown.LevelFrom = _machine->CurrentLevel();
-    _shown.LevelTo = _shown.LevelFrom + 1;
+    _shown = PageGachaponUpgradeAnimationParam::Of(*_machine, _shown.LifeCount);
     for (const Ref<Text>& label : _currentLevelLabel) label->SetText(Format("Lv. {0}", _shown.LevelFrom));
     for (const Ref<Text>& label : _nextLevelLabel) label->SetText(Format("Lv. {0}", _shown.LevelTo));
-
-    _shown.PetRateFrom = _machine->CurrentPetRates();
-    _shown.GameRateFrom = _machine->CurrentMiniGameRates();
     _currentPetRateLabel->SetText(Format("{0:P}", _shown.PetRateFrom));
     _currentMiniGameRateLabel->SetText(Format("{0:P}", _shown.GameRateFrom));
 
     for (const Ref<Node>& node : _hideWithoutNextLevel) node->SetActive(_machine->HasNextLevel());
     if (!_machine->HasNextLevel()) return;
-    _shown.PetRateTo = _machine->NextPetRates();
-    _shown.GameRateTo = _machine->NextMiniGameRates();
     _nextPetRateLabel->SetText(Format("{0:P}", _shown.PetRateTo));
     _nextMiniGameRateLabel->SetText(Format("{0:P}", _shown.GameRateTo));
 }

@@ -4,6 +4,7 @@
 #include "Engine/Feedback/FeedbackPlayer.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Text.h"
+#include "Game/Data/InstanceGachapon.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/UiAnimation/BaseAnimation.h"
 
@@ -19,6 +20,21 @@ void CountRate(const Ref<Text>& label, float from, float to, float seconds, floa
 }
 
 }  // namespace
+
+PageGachaponUpgradeAnimationParam PageGachaponUpgradeAnimationParam::Of(const InstanceGachapon& machine,
+                                                                        int lifeCount) {
+    PageGachaponUpgradeAnimationParam card;
+    card.LifeCount = lifeCount;
+    card.LevelFrom = machine.CurrentLevel();
+    card.LevelTo = card.LevelFrom + 1;
+    card.PetRateFrom = machine.CurrentPetRates();
+    card.GameRateFrom = machine.CurrentMiniGameRates();
+    if (machine.HasNextLevel()) {
+        card.PetRateTo = machine.NextPetRates();
+        card.GameRateTo = machine.NextMiniGameRates();
+    }
+    return card;
+}
 
 ZORVALA_COMPONENT(PageGachaponUpgradeAnimation);
 

@@ -4,7 +4,12 @@
 
 namespace Zorvala {
 
+class InstanceGachapon;
+
 struct PageGachaponUpgradeAnimationParam : ZorvalaPageParam<> {
+    /// What the machine's card reads before its upgrade: its level and shares now and at the next level.
+    static PageGachaponUpgradeAnimationParam Of(const InstanceGachapon& machine, int lifeCount);
+
     /// The lives before the upgrade.
     int LifeCount = 0;
     // Shares of a roll, from 0 to 1.

@@ -126,10 +126,13 @@ TEST_F(ClaimTest, TheStarQuestPageClaimsWhatIsFinished) {
     ExpectHudInStep(game);
 }
 
-TEST_F(ClaimTest, TheDailyChestOpensOnceEnoughTasksAreDone) {
+TEST_F(ClaimTest, TheDailyChestOpensOnceEnoughTasksAreClaimed) {
     AchievementManager& manager = AchievementManager::Instance();
     Stage(game, [&](Backend::Play& play) {
-        for (const auto& task : manager.GetDailyAchievements()) Finish(play.Me.Today.Quests, *task);
+        for (const auto& task : manager.GetDailyAchievements()) {
+            Finish(play.Me.Today.Quests, *task);
+            play.Me.Today.Quests.Claimed.insert(task->AchievementId());
+        }
     });
     const Ref<InstanceAchievement> chest = manager.GetDailyMilestones().front();
     game.Tap("tasks");

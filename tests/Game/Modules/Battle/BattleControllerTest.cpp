@@ -3,6 +3,7 @@
 #include "Engine/Animation/SpriteAnimator.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Ui/ProgressBar.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Pets/PetViewUi.h"
 #include "Game/Data/InstanceMonsterTrial.h"
@@ -13,8 +14,10 @@
 #include "Game/Modules/Battle/Pages/PageBattle.h"
 #include "Game/Modules/Battle/Roulette/BattleRouletteView.h"
 #include "Game/Modules/Battle/Rules/ServerCombatManager.h"
+#include "Game/Modules/Battle/Scene/BattlePetTuner.h"
 #include "Game/Modules/Battle/Scene/BattlePetView.h"
 #include "Platform/Http/InProcessHttp.h"
+#include "Schema/Tables/DPet.h"
 #include "Schema/Tables/DTrialMission.h"
 #include "Support/GameTest.h"
 
@@ -165,35 +168,106 @@ TEST_F(BattleControllerTest, AWheelTurnsSliceBySliceToTheFirstSliceOfItsResultPa
     }
 }
 
-TEST_F(BattleControllerTest, APetDodgesTowardsTheArenasMiddleAndStaysInSight) {
-    const auto battle = ChoosePet(Against(106));
-    battle->SetAuto(true);
-    const auto record = battle->StartCustomBattle();
-    for (const bool opponentStrikes : {true, false}) {
-        const auto miss = MakeRef<BattleAction>(ActionType::DoNormalAttack);
-        miss->IsPlayer = !opponentStrikes;
-        record->AddStep(miss);
+TEST_F(BattleControllerTest, OnlyTheOpponentMovesWhenItStrikesAndThenOnlyUpAndAlongDepth) {
+    struct Case {
+        bool IsPlayer;
+        int Damage;
+        float OpponentRise, OpponentDepth;  // the most that its y and z leave home by
+    };
+    const Case cases[] = {
+        {true, 10, 0, 0},   // the player's pet strikes from where it stands
+        {false, 10, 2, 5},  // the opponent hops towards depth + 5 and back
+        {true, 0, 0, 0},    // the opponent evades without a step
+        {false, 0, 0, 0},   // so does the player's pet
+    };
+    for (const Case& c : cases) {
+        const auto battle = ChoosePet(Against(106));
+        const auto record = battle->StartCustomBattle();
+        const auto blow = MakeRef<BattleAction>(ActionType::DoNormalAttack);
+        blow->IsPlayer = c.IsPlayer;
+        blow->DamageValue = c.Damage;
+        record->AddStep(blow);
+        record->AddStep(MakeRef<BattleAction>(ActionType::PlayerDead));
+
+        const Node& scene = *battle->GetNode()->Parent();
+        const Ref<Node> player = scene.Find("player"), opponent = scene.Find("opponent");
+        const Vec3 playerHome = player->LocalPosition(), opponentHome = opponent->LocalPosition();
+        float playerMoved = 0, opponentSideways = 0, rise = 0, depth = 0;
+        battle->StartRecordPlayback();
+        game.Until("the defeat", [&] {
+            playerMoved = std::max(playerMoved, (player->LocalPosition() - playerHome).Length());
+            const Vec3 away = opponent->LocalPosition() - opponentHome;
+            opponentSideways = std::max(opponentSideways, std::abs(away.X));
+            rise = std::max(rise, away.Y);
+            depth = std::max(depth, away.Z);
+            const auto stack = game.PageStack();
+            return std::ranges::find(stack, "PageBattleDefeated") != stack.end();
+        });
+        const std::string label = Format("{0} strikes for {1}", c.IsPlayer ? "the player" : "the opponent", c.Damage);
+        EXPECT_FLOAT_EQ(playerMoved, 0) << label;
+        EXPECT_FLOAT_EQ(opponentSideways, 0) << label;
+        EXPECT_NEAR(rise, c.OpponentRise, 0.05f) << label;
+        EXPECT_NEAR(depth, c.OpponentDepth, 0.05f) << label;
+        EXPECT_EQ(opponent->LocalPosition(), opponentHome) << label;
+        game.Tap("home");
+        WaitForLobby();
     }
+}
+
+TEST_F(BattleControllerTest, AHealedBlowMovesTheHitPointBarOnceAfterTheHeal) {
+    for (const bool isPlayer : {true, false}) {
+        const auto battle = ChoosePet(Against(106));
+        const auto record = battle->StartCustomBattle();
+        const int most = (isPlayer ? record->BattlePetOpponent : record->BattlePetPlayer)->MaxHealth();
+        const auto blow = MakeRef<BattleAction>(ActionType::DoNormalAttack);
+        blow->IsPlayer = isPlayer;
+        blow->DamageValue = most / 2;
+        blow->HealValue = most / 4;
+        record->AddStep(blow);
+        record->AddStep(MakeRef<BattleAction>(ActionType::PlayerDead));
+
+        const auto bar = battle->PageBattle()->GetNode()->Find(isPlayer ? "theirs" : "mine")->Find("health");
+        const auto progress = bar->GetComponentInChildren<ProgressBar>(true);
+        float lowest = 1;
+        battle->StartRecordPlayback();
+        game.Until("the defeat", [&] {
+            lowest = std::min(lowest, progress->Value());
+            const auto stack = game.PageStack();
+            return std::ranges::find(stack, "PageBattleDefeated") != stack.end();
+        });
+        const float after = static_cast<float>(most - most / 2 + most / 4) / static_cast<float>(most);
+        EXPECT_NEAR(progress->Value(), after, 0.01f) << isPlayer;
+        EXPECT_NEAR(lowest, after, 0.01f) << isPlayer << ": the bar never shows the blow before its heal";
+        game.Tap("home");
+        WaitForLobby();
+    }
+}
+
+TEST_F(BattleControllerTest, TheEndOfAFightLeavesBothPetsInThePosesTheFightLeftThemIn) {
+    const auto battle = ChoosePet(Against(106));
+    const auto record = battle->StartCustomBattle();
+    record->AddStep(MakeRef<BattleAction>(ActionType::OpponentDead));
     record->AddStep(MakeRef<BattleAction>(ActionType::PlayerDead));
 
     const Node& scene = *battle->GetNode()->Parent();
-    const Ref<Node> pets[] = {scene.Find("player"), scene.Find("opponent")};
-    const float homes[] = {pets[0]->LocalPosition().X, pets[1]->LocalPosition().X};
-    float nearest[] = {std::abs(homes[0]), std::abs(homes[1])};
-    float farthest[] = {std::abs(homes[0]), std::abs(homes[1])};
     battle->StartRecordPlayback();
-    game.Until("the defeat", [&] {
-        for (int i = 0; i < 2; ++i) {
-            nearest[i] = std::min(nearest[i], std::abs(pets[i]->LocalPosition().X));
-            farthest[i] = std::max(farthest[i], std::abs(pets[i]->LocalPosition().X));
-        }
-        const auto stack = game.PageStack();
-        return std::ranges::find(stack, "PageBattleDefeated") != stack.end();
-    });
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_LT(nearest[i], std::abs(homes[i]) - 0.5f) << "pet " << i;
-        EXPECT_FLOAT_EQ(farthest[i], std::abs(homes[i])) << "pet " << i;
+    game.WaitForPage("PageBattleDefeated");
+    game.Seconds(1);
+    for (const char* side : {"player", "opponent"}) {
+        const auto animator = scene.Find(side)->GetComponentInChildren<SpriteAnimator>();
+        EXPECT_NE(animator->CurrentState(), "GetHitStatic") << side;
+        EXPECT_NE(animator->CurrentState(), "Emote") << side;
     }
+}
+
+TEST_F(BattleControllerTest, TheOpponentChosenWithTheTuningToolIsTheOneFought) {
+    const auto battle = ChoosePet(Against(106));
+    const auto tuner = battle->GetNode()->Parent()->GetComponentInChildren<BattlePetTuner>(true);
+    ASSERT_TRUE(tuner);
+    tuner->NextPet();
+    const int lowest = std::ranges::min(DPet::All(), {}, &DPet::IPetId)->IPetId();
+    ASSERT_NE(lowest, 106);
+    EXPECT_EQ(battle->StartCustomBattle()->BattlePetOpponent->InstancePet()->TypeId(), lowest);
 }
 
 TEST_F(BattleControllerTest, ThePlayersPetOnThePageStrikesAndFlinchesWithTheOneOnTheStage) {

@@ -1,6 +1,7 @@
 #include "Backend/Staging.h"
 #include "Dev/Holdings.h"
 #include "Dev/Reach.h"
+#include "Engine/Ui/Image.h"
 #include "Game/Common/Pets/PetViewUi.h"
 #include "Game/Common/Views/PageResourceSelection.h"
 #include "Game/Common/Views/ZorvalaResourceIconGridListView.h"
@@ -14,7 +15,9 @@
 #include "Game/Modules/Collection/PagePetSpotted.h"
 #include "Game/Modules/Fusion/PagePetFusion.h"
 #include "Game/Modules/PetGrowth/PagePetDetailLite.h"
+#include "Game/Modules/PetGrowth/PagePetEvolve.h"
 #include "Schema/Enums.h"
+#include "Schema/Tables/DPet.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -45,6 +48,21 @@ TEST_F(CollectionPages, PressingAPetOfTheAlbumOpensItsDetailBeforeTheFingerLifts
     game.Settle();
     EXPECT_EQ(detail->Data().Data.first, slot->Pet);
     EXPECT_EQ(game.PageStack().back(), "PagePetDetailLite") << "one page for one press";
+}
+
+TEST_F(CollectionPages, TheEvolutionPreviewIsGreyWhileThePlayerHasNotGotThatPet) {
+    const auto pets = PetInventory::Instance().GetAll();
+    const auto evolving = std::ranges::find_if(pets, [](const Ref<InstancePet>& pet) {
+        const int next = pet->DPet()->IEvolvePetId();
+        return next > 0 && !PetInventory::Instance().GetResourceByTypeId(next);
+    });
+    ASSERT_NE(evolving, pets.end());
+    PageOpening::OpenSimpleZorvalaPage<PagePetEvolve>(*evolving, PageLayer::Overlay);
+    const Ref<Node> page = game.WaitForPage<PagePetEvolve>()->GetNode();
+    game.Settle();
+    const auto pictures = page->Find("new")->GetComponentsInChildren<Image>();
+    EXPECT_TRUE(std::ranges::any_of(pictures,
+                                    [](const Ref<Image>& picture) { return picture->Material().GreyscaleBlend > 0; }));
 }
 
 TEST_F(CollectionPages, ABossLeavesByItself) {

@@ -7,6 +7,7 @@
 #include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceDungeon.h"
 #include "Game/Data/SBattle.h"
+#include "Game/MainApp.h"
 #include "Game/Modules/Battle/BattleController.h"
 #include "Game/Modules/Dungeon/DungeonManager.h"
 #include "Platform/Ads/SandboxAds.h"
@@ -21,6 +22,10 @@ namespace {
 Task<SandboxOutcome> WatchAndMoveOn(Ref<ZorvalaButton> nextLevel) {
     nextLevel->ClickAsync();
     co_return SandboxOutcome::Succeed;
+}
+
+Task<SandboxOutcome> Declined() {
+    co_return SandboxOutcome::Fail;
 }
 
 class PageDungeonDetailTest : public GameTest {
@@ -57,6 +62,35 @@ TEST_F(PageDungeonDetailTest, AnAdBattleIsFoughtAtTheLevelChosenWhenTheAdEnds) {
     const Ref<SBattle> battle = BattleController::Instance()->Battle();
     EXPECT_EQ(battle->DungeonUsageType, DailyDungeonUsageType::Ad);
     EXPECT_EQ(battle->Level, tapped + 1);
+}
+
+TEST_F(PageDungeonDetailTest, TheVictoryRetryAnswersOnceEvenWhenItsAdFails) {
+    const Ref<InstanceDungeon> dungeon = KeylessDungeon();
+    ASSERT_TRUE(dungeon->CanWatchAds());
+    MainApp::Instance().GoToBattle(MakeRef<SBattle>(dungeon, 1, DailyDungeonUsageType::Ad));
+    game.Tap("selectPet");
+    game.Seconds(0.5f);
+    game.Tap("pet");
+    game.Seconds(0.5f);
+    const Ref<BattleController> battle = BattleController::Instance();
+    battle->StartCustomBattle()->AddStep(MakeRef<BattleAction>(ActionType::OpponentDead));
+    battle->StartRecordPlayback();
+    game.WaitForPage("PageBattleSuccess");
+    game.Settle();
+
+    int adsShown = 0;
+    dynamic_cast<SandboxAds&>(World::Get<Ads>()).SetPresenter([&](std::string) {
+        ++adsShown;
+        return Declined();
+    });
+    game.Tap("retry");
+    game.WaitForText("Ads Unavailable");
+    game.Tap("Close");
+    game.Until("the dialogue to close", [&] { return !game.Sees("Ads Unavailable"); });
+    game.Tap("retry");
+    game.Seconds(1);
+    EXPECT_EQ(adsShown, 1);
+    EXPECT_FALSE(game.Sees("Ads Unavailable"));
 }
 
 }  // namespace

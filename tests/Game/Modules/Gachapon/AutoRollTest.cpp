@@ -2,10 +2,13 @@
 #include "Dev/Holdings.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Particles/ParticleEmitter.h"
+#include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Gachapon/GachaponController.h"
+#include "Game/Modules/Gachapon/PageAutoRollBlocker.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
+#include "Game/Runtime/Util/BlockerView.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -54,6 +57,57 @@ TEST_F(AutoRollTest, ASecondCheckDuringTheSqueezeStartsNoSecondRoll) {
     });
     game.Seconds(1);
     EXPECT_EQ(ServerCount(game, ItemType::GachaponToken), 10 - machine->CurrentRollMultiplier());
+}
+
+TEST_F(AutoRollTest, ABlockerOnThePageStackIsNotOpenedAgainWhoeverOpenedIt) {
+    PageManager::Instance().OpenPage<PageAutoRollBlocker>(PageLayer::Top);
+    game.WaitForPage<PageAutoRollBlocker>();
+    GachaponController::Instance()->ShowAutoRollBlocker().Forget();
+    game.Seconds(1);
+    EXPECT_EQ(PageManager::Instance().PageController()->GetPagesByType<PageAutoRollBlocker>().size(), 1u);
+}
+
+TEST_F(AutoRollTest, OnlyAPressHeldForTheWholeTimeSwitchesAutoRollOn) {
+    Stage(game, [](Backend::Play& play) {
+        Backend::Staging::SetItem(play, ItemType::GachaponToken, 10);
+        for (int i = 0; i < 3; ++i) Backend::Staging::ForceDrop(play, "1:1:100");
+    });
+    const Ref<GachaponController> machine = GachaponController::Instance();
+    const auto rollToEnd = [&] {
+        game.Until("the roll to end", [&] {
+            if (game.FindButton("collect")) game.Tap("collect");
+            return !machine->IsBusy() && PageManager::Instance().IsIdle();
+        });
+    };
+    machine->Hold(false);
+    game.Seconds(0.2f);
+    machine->Release();
+    rollToEnd();
+    game.Seconds(1);
+    machine->ReleaseAndSummon();
+    rollToEnd();
+    EXPECT_FALSE(machine->IsAutoRoll()) << "a tap's timer ran out after its roll had begun";
+
+    machine->Hold(false);
+    game.Seconds(1.1f);
+    game.Until("auto roll", [&] { return machine->IsAutoRoll(); });
+    machine->SetAutoRoll(false, true);
+    rollToEnd();
+}
+
+TEST_F(AutoRollTest, ATapWhileARewardComesInStopsAutoRoll) {
+    Stage(game, [](Backend::Play& play) {
+        Backend::Staging::SetItem(play, ItemType::GachaponToken, 30);
+        for (int i = 0; i < 4; ++i) Backend::Staging::ForceDrop(play, "1:1:100");
+    });
+    const Ref<GachaponController> machine = GachaponController::Instance();
+    machine->Hold(false);
+    game.Until("auto roll", [&] { return machine->IsAutoRoll(); });
+    game.Until("a reward coming in",
+               [&] { return MainCanvas()->UiBlockerView->IsShown() && game.IsOpen("PageCollectResourceQuick"); });
+    game.TapAt({540, 900});
+    EXPECT_FALSE(machine->IsAutoRoll());
+    game.Until("the roll to end", [&] { return !machine->IsBusy() && PageManager::Instance().IsIdle(); });
 }
 
 TEST_F(AutoRollTest, ASummonThatEndsAHoldRollsOnce) {

@@ -1,5 +1,7 @@
 #include "Engine/Scene/Scenes.h"
 #include "Game/Core/PageManager.h"
+#include "Game/Data/Manager/GachaponInventory.h"
+#include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/GoogleAiStudio/GoogleAiStudio.h"
 #include "Game/Modules/Lobby/PageLobby.h"
 #include "Game/UiAnimation/AnimationGroup.h"
@@ -20,6 +22,20 @@ TEST_F(PageLobbyTest, ThePagesTransitWaitsForTheTopBar) {
 
 TEST_F(PageLobbyTest, TheLobbyAsksForTheGenerativeServiceAsItIsMade) {
     EXPECT_TRUE(World::Get<Scenes>().FindFirst<GoogleAiStudio>());
+}
+
+// The lobby's machine follows the active one, however fast the player changes and changes back.
+TEST_F(PageLobbyTest, AMachineChangedAndChangedBackEndsOnTheActiveOne) {
+    GachaponInventory& machines = GachaponInventory::Instance();
+    const Ref<InstanceGachapon> shown = GachaponController::Instance()->Gachapon();
+    const Ref<InstanceGachapon> other = machines.GetResourceByTypeId(shown->GachaponId() == 1 ? 2 : 1);
+    ASSERT_TRUE(other);
+
+    machines.SetActive(other);
+    game.Frames(2);
+    machines.SetActive(shown);
+    game.Seconds(3);
+    EXPECT_EQ(GachaponController::Instance()->Gachapon()->Uid(), shown->Uid());
 }
 
 }  // namespace

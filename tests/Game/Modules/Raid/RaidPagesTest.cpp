@@ -1,9 +1,12 @@
 #include "Backend/Staging.h"
+#include "Base/Format.h"
 #include "Dev/Holdings.h"
 #include "Engine/Ui/Text.h"
+#include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceRaid.h"
 #include "Game/Data/Manager/ItemInventory.h"
+#include "Game/Modules/Raid/PageRaidDetail.h"
 #include "Game/Modules/Raid/PageRaidSelection.h"
 #include "Game/Modules/Raid/RaidListView.h"
 #include "Game/Modules/Raid/RaidManager.h"
@@ -69,6 +72,30 @@ TEST_F(RaidPagesTest, AnEntryChecksTheDayAndTheTokenSpendsNothingAndRemembersThe
     EXPECT_TRUE(RaidManager::Instance().ApiStartRaidBattle(raid, 1, false).IsSuccess()) << "premium on any day";
     EXPECT_EQ(held(ItemType::RaidPremiumToken), 1);
     EXPECT_EQ(raid->LastAttemptedLevel(), 1);
+}
+
+TEST_F(RaidPagesTest, TheDetailCountsTheStandardTokensAgainstTheirCapAndLocksTheStandardEntryOnAClosedDay) {
+    Stage(game, [](Backend::Play& play) {
+        Backend::Staging::SetItem(play, ItemType::RaidStandardToken, 2);
+        Backend::Staging::SetItem(play, ItemType::RaidPremiumToken, 0);
+    });
+    const Ref<InstanceRaid> raid = RaidManager::Instance().GetAll().front();  // Open on Monday, Thursday and Saturday.
+    const int cap = ItemInventory::Instance().GetResourceLimitCap(ItemType::RaidStandardToken);
+    for (const bool open : {true, false}) {
+        DateTimeManager::Instance().SetServerTimestamp(DateTime(2025, 3, open ? 3 : 4));
+        PageRaidDetail::Open(raid);
+        const Ref<Node> page = game.WaitForPage<PageRaidDetail>()->GetNode();
+        game.Settle();
+
+        EXPECT_EQ(TextOf(page, "standardTokens"), Format("2/{0}", cap)) << open;
+        EXPECT_EQ(TextOf(page, "premiumTokens"), "") << open << ": none held";
+        EXPECT_EQ(TextOf(page, "title"), "Raid") << open;
+        EXPECT_EQ(page->Find("closed")->IsActive(), !open);
+        EXPECT_EQ(page->Find("standardCost")->IsActive(), open);
+        EXPECT_FALSE(page->Find("standard")->GetComponent<ZorvalaButton>()->IsDisabled()) << open;
+        game.Tap("close");
+        game.WaitUntilGone("PageRaidDetail");
+    }
 }
 
 }  // namespace

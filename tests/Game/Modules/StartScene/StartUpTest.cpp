@@ -170,6 +170,53 @@ TEST_F(StartUp, ABuiltInServerThatCannotStartSaysWhyAndStartsOnRetry) {
     }
 }
 
+// The dialogue's way out and back: the folder moved aside starts afresh with a new player, and once it is put back and
+// taken as it is, its player is back, and so is the new one with the new folder.
+TEST_F(StartUp, AFolderMovedAsideAsTheDialogueSaysBringsItsPlayerBackWhenPutBack) {
+    const fs::path folder = File("backend");
+    const Backend::ServerOptions options{.DataDir = folder,
+                                         .AssetsDir = Display::ShippedAssets(),
+                                         .ClientId = "zorvala-dev",
+                                         .PasswordIterations = 1000};
+    std::optional<LocalBackend> backend(options);
+    game.BuiltInServerStarter = [&backend] { return backend->Start(); };
+    game.AnsweringServer = [&backend] { return backend ? backend->Running() : nullptr; };
+    const ScopeGuard answeredHere([this] { game.AnsweringServer = nullptr; });
+    const std::string guest = NewGuest();
+    const auto restart = [&](const std::function<void()>& change) {
+        game.Stop();
+        backend.reset();
+        change();
+        backend.emplace(options);
+        game.Launch();
+    };
+    const auto swap = [&](const fs::path& away, const fs::path& back) {
+        fs::rename(folder, away);
+        fs::rename(back, folder);
+    };
+
+    restart([&] { fs::remove(folder / (std::string(Backend::Server::kDataFileName) + ".marker")); });
+    game.WaitForText("move this folder aside (you can put it back later) and retry");
+    EXPECT_TRUE(game.Sees(folder.string()));
+    fs::rename(folder, File("old"));
+    game.Tap("Retry");
+    game.Tap("Play as Guest");
+    const std::string newcomer = WaitUntilSignedIn();
+    EXPECT_NE(newcomer, guest);
+
+    restart([&] {
+        swap(File("new"), File("old"));
+        Backend::ServerOptions accepting = options;
+        accepting.AcceptDataFile = true;
+        const Backend::Server once(accepting);
+    });
+    EXPECT_EQ(WaitUntilSignedIn(), guest);
+    restart([&] { swap(File("old"), File("new")); });
+    EXPECT_EQ(WaitUntilSignedIn(), newcomer);
+    restart([&] { swap(File("new"), File("old")); });
+    EXPECT_EQ(WaitUntilSignedIn(), guest);
+}
+
 TEST_F(StartUp, ADamagedSealedStoreIsReadFromItsCopy) {
     const auto flipABit = [](std::string& bytes) { bytes[bytes.size() / 2] ^= 4; };
     const auto halve = [](std::string& bytes) { bytes.resize(bytes.size() / 2); };

@@ -1,9 +1,11 @@
 #include "Backend/Staging.h"
 #include "Dev/Holdings.h"
+#include "Engine/Ui/Text.h"
 #include "Game/Core/PageOpening.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/Modules/DropRates/GachaponDropRateView.h"
 #include "Game/Modules/Upgrade/PageGachaponDetail.h"
+#include "Game/Modules/Upgrade/PageGachaponUpgradeAnimation.h"
 #include "Game/Modules/Upgrade/PagePetUpgrade.h"
 #include "Support/GameTest.h"
 
@@ -67,6 +69,26 @@ TEST_F(MachineUpgradeTest, ARepairGoesStraightOnIntoTheUpgrade) {
     EXPECT_TRUE(GachaponInventory::Instance().IsLifeFull());
     EXPECT_EQ(Machine()->CurrentLevel(), level + 1);
     EXPECT_TRUE(game.Sees("Lv. " + std::to_string(level + 2)));
+}
+
+// The celebration shows the shares that the card showed, one number for each level.
+TEST_F(MachineUpgradeTest, TheCelebrationCountsFromTheCardsSharesToItsNextOnes) {
+    PrepareLastPet(0);
+    const auto card = Open<PageGachaponDetail>();
+    const auto textOf = [](const Ref<Component>& page, const char* row, const char* part = nullptr) {
+        Ref<Node> node = page->GetNode()->Find(row);
+        if (part) node = node->Find(part);
+        return node->GetComponent<Text>()->Value();
+    };
+    const std::string petsNext = textOf(card, "pets", "nextRate");
+    const std::string gamesNext = textOf(card, "games", "nextRate");
+    ASSERT_NE(petsNext, textOf(card, "pets", "rate"));
+
+    game.Tap("Upgrade");
+    const auto celebration = game.WaitForPage<PageGachaponUpgradeAnimation>();
+    game.Seconds(3);
+    EXPECT_EQ(textOf(celebration, "pet"), petsNext);
+    EXPECT_EQ(textOf(celebration, "game"), gamesNext);
 }
 
 TEST_F(MachineUpgradeTest, DropSharesAddUpAndTheTopLevelHasNoNextColumn) {

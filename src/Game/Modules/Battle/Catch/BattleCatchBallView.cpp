@@ -14,8 +14,7 @@ constexpr float kWidestSwingAngle = 45;
 // The shares of the flight in which the ball swings out, and back.
 constexpr float kOutwardShare = 0.3f;
 constexpr float kReturnShare = 0.5f;
-/// How far the ball moves for each degree that it rocks.
-constexpr float kUnitsPerDegree = 0.004f;
+constexpr float kShakeRandomness = 90;
 
 void Play(const Ref<ParticleEmitter>& effect) {
     if (effect) effect->Play();
@@ -65,8 +64,9 @@ Task<> BattleCatchBallView::ShakeAsync(int count) {
     Tween::KillAll(GetNode());
     for (; count > 0 && !IsDestroyed(); --count) {
         _shakeSfx->Play();
-        Tween::Shake(GetNode(), {_shakeStrength * kUnitsPerDegree, 0}, _shakeDuration, _shakeVibrato);
-        co_await Tween::PunchRotation(_meshTransform, {0, 0, _shakeStrength}, _shakeDuration, _shakeVibrato);
+        const Vec3 strength{_shakeStrength, _shakeStrength, _shakeStrength};
+        Tween::Shake(GetNode(), strength, _shakeDuration, _shakeVibrato, kShakeRandomness);
+        co_await Tween::ShakeRotation(GetNode(), strength, _shakeDuration, _shakeVibrato, kShakeRandomness);
         co_await DelaySeconds(_shakeDelayInterval);
     }
 }

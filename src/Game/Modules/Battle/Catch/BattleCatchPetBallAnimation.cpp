@@ -18,7 +18,10 @@ namespace {
 
 constexpr float kLift = 1.5f;
 constexpr float kLiftDelay = 0.5f;
-constexpr float kLiftedShadowShare = 1.f / 3;
+constexpr float kRestingShadow = 0.6f;
+constexpr float kLiftedShadow = 0.2f;
+/// The scene gives the opponent this scale at rest.
+constexpr float kEscapedScale = 4;
 constexpr float kEscapeHop = 0.5f;
 constexpr int kBeamMilliseconds = 400;
 constexpr int kSuspenseMilliseconds = 500;
@@ -60,15 +63,19 @@ void BattleCatchPetBallAnimation::DeclareFields(Fields& fields) {
 
 void BattleCatchPetBallAnimation::OnCreate() {
     _petOriginalTransform.ApplyTransformLocalToData(_opponentPetView->GetNode());
-    _restingShadowAlpha = _opponentPetView->ShadowProjector()->Alpha();
 }
 
 void BattleCatchPetBallAnimation::LiftPet() {
     LogStep("Opponent Slide Up");
     Tween::MoveY(_opponentPetView->GetNode(), _petOriginalTransform.Position.Y + kLift, 1, Ease::OutBack)
         .Delay(kLiftDelay);
-    Tween::Fade(_opponentPetView->ShadowProjector(), _restingShadowAlpha * kLiftedShadowShare, 1, Ease::OutBack)
-        .Delay(kLiftDelay);
+    FadeShadow(kRestingShadow, kLiftedShadow, 1, Ease::OutBack).Delay(kLiftDelay);
+}
+
+Tween BattleCatchPetBallAnimation::FadeShadow(float from, float to, float seconds, Ease ease) const {
+    const Ref<Image>& shadow = _opponentPetView->ShadowProjector();
+    if (!shadow) return {};
+    return Tween::Number(shadow, from, to, seconds, [shadow](float alpha) { shadow->SetAlpha(alpha); }, ease);
 }
 
 Task<> BattleCatchPetBallAnimation::DrawPetInAsync(Ref<FeedbackPlayer> beamSfx, Ref<FeedbackPlayer> shineSfx) {
@@ -113,8 +120,8 @@ Task<> BattleCatchPetBallAnimation::ReleasePetAsync() {
     _battleCamera->SlideToStartMode(0.5f).Forget();
 
     pet->SetLocalPosition(rest - Vec3{0, kLift});
-    Tween::Scale(pet, _petOriginalTransform.Scale, 0.5f, Ease::InOutQuad);
-    Tween::Fade(_opponentPetView->ShadowProjector(), _restingShadowAlpha, 0.5f, Ease::InOutQuad);
+    Tween::Scale(pet, kEscapedScale, 0.5f, Ease::InOutQuad);
+    FadeShadow(kLiftedShadow, kRestingShadow, 0.5f, Ease::InOutQuad);
     co_await Tween::LocalMove(pet, rest + Vec3{0, kEscapeHop}, 0.3f, Ease::OutCubic);
     co_await Tween::LocalMove(pet, rest, 0.2f, Ease::InQuad);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Tween/Tween.h"
 #include "Game/Modules/Battle/Scene/TransformData.h"
 
 namespace Zorvala {
@@ -23,12 +24,13 @@ private:
     void OnCreate() override;
 
     void LiftPet();
+    /// The shadow's alpha, when the pet has a shadow.
+    Tween FadeShadow(float from, float to, float seconds, Ease ease) const;
     Task<> DrawPetInAsync(Ref<FeedbackPlayer> beamSfx, Ref<FeedbackPlayer> shineSfx);
     Task<> DropAndShakeAsync(bool success);
     Task<> ReleasePetAsync();
 
     TransformData _petOriginalTransform;
-    float _restingShadowAlpha = 1;
     Ref<BattlePetView> _opponentPetView;
     Ref<BattleCatchBallView> _catchBall;
     Ref<BattleCamera> _battleCamera;

@@ -30,9 +30,6 @@ struct PageBattleSuccessParam {
 /// Celebrates a catch or a victory, and offers another go at a daily dungeon.
 class PageBattleSuccess : public ZorvalaPage<ZorvalaPageParam<PageBattleSuccessParam>> {
 public:
-    /// Lets the retry button answer again, after a retry that came to nothing.
-    void ResetRetryClicked() { _retryClicked = false; }
-
     void DeclareFields(Fields& fields) override;
     void TransitInStarted() override;
 

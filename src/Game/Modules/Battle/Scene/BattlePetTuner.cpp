@@ -2,9 +2,8 @@
 
 #include "Base/Format.h"
 #include "Engine/Ui/Text.h"
-#include "Game/Data/InstancePet.h"
 #include "Game/MainApp.h"
-#include "Game/Modules/Battle/Rules/BattlePet.h"
+#include "Game/Modules/Battle/BattleController.h"
 #include "Game/Modules/Battle/Scene/BattlePetView.h"
 #include "Game/Runtime/Ui/VantorButton.h"
 #include "Schema/Database/Database.h"
@@ -86,7 +85,7 @@ void BattlePetTuner::ChangeOpponentPet(int petId) {
     _petTopBound = row->FTopBound();
     _petCenterBound = row->FCenterPoint();
     _petFloorOffset = row->FFloorVerticalOffset();
-    _opponentPetView->SetPet(MakeRef<BattlePet>(MakeRef<InstancePet>(petId, 1, 1), BattlePet::kOpponentIndex));
+    if (const auto battle = BattleController::Instance()) battle->ChangeOpponentPet(petId);
     SetScaleAndBound();
 }
 

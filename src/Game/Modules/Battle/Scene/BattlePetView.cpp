@@ -27,8 +27,12 @@ constexpr float kDefeatedHologram = 0.3f;
 constexpr float kDefeatedGlitch = 6;
 constexpr int kGlitchPatterns = 5;
 constexpr float kDissolvedPixels = 50;
-constexpr float kFrozenGlow = 0.3f;
-constexpr Color kPoisonTint = Color::Rgb(0xD49AFF);
+// The looks are set in a pet shader's terms. Its glow intensity adds brightness at this rate, and its overlay washes
+// the picture with the overlay colour by a share; the drawing has neither, so the view makes them of what it has.
+constexpr float kBrightnessPerGlow = 0.03f;
+constexpr float kFrozenGlow = 10;
+constexpr float kPoisonOverlay = 0.8f;
+constexpr Color kOverlayColor = Color::Rgb(0xC981FF);
 
 }  // namespace
 
@@ -140,7 +144,7 @@ void BattlePetView::ClearAllStatusVfx() {
 
 void BattlePetView::SetFrozen() {
     _animator->SetBool("Catch", true);
-    SetLook(&Material::Glow, kFrozenGlow);
+    SetLook(&Material::Glow, kFrozenGlow * kBrightnessPerGlow);
 }
 
 void BattlePetView::UnsetFrozen() {
@@ -149,17 +153,17 @@ void BattlePetView::UnsetFrozen() {
 }
 
 void BattlePetView::SetPoison() {
-    Tint(kPoisonTint);
+    SetOverlay(kPoisonOverlay);
 }
 
 void BattlePetView::UnsetPoison() {
-    Tint({});
+    SetOverlay(0);
 }
 
 void BattlePetView::Reset() {
     Tween::KillAll(this);
     for (const Ref<Image>& picture : Pictures()) picture->Material() = {};
-    Tint({});
+    SetOverlay(0);
 }
 
 void BattlePetView::SetDead(float duration) {
@@ -195,7 +199,6 @@ void BattlePetView::DeclareFields(Fields& fields) {
 void BattlePetView::ShowRig(bool isFused) {
     _fusionView->SetActive(isFused);
     _spriteRenderer->SetActive(!isFused);
-    if (_shadowProjector) _shadowProjector->SetActive(true);
 }
 
 std::vector<Ref<Image>> BattlePetView::Pictures() const {
@@ -212,12 +215,14 @@ Tween BattlePetView::TweenLook(float Material::* effect, float from, float to, f
     return Tween::Number(this, from, to, duration, [this, effect](float value) { SetLook(effect, value); }, ease);
 }
 
-void BattlePetView::Tint(Color color) {
+void BattlePetView::SetOverlay(float blend) {
+    Overlay = blend;
+    const Color color = Lerp(Color{}, kOverlayColor, blend);
     for (const Ref<Image>& picture : Pictures()) picture->SetColor(color);
 }
 
 Ref<BattlePetVfx> BattlePetView::VfxOf(StatusEffectType type) const {
-    const int index = static_cast<int>(type) - static_cast<int>(StatusEffectType::Poison);
+    const int index = static_cast<int>(type);
     return index >= 0 && index < std::ssize(_statusVfx) ? _statusVfx[index] : nullptr;
 }
 

@@ -65,6 +65,8 @@ public:
 
     Ref<Zorvala::BattlePet> BattlePet;
     bool Loaded = false;
+    /// How far the pictures are washed with the overlay colour: 0.8 while poisoned.
+    float Overlay = 0;
 
 private:
     void OnDestroy() override { Unload(); }
@@ -75,7 +77,7 @@ private:
     std::vector<Ref<Image>> Pictures() const;
     void SetLook(float Material::* effect, float value);
     Tween TweenLook(float Material::* effect, float from, float to, float duration, Ease ease);
-    void Tint(Color color);
+    void SetOverlay(float blend);
     Ref<BattlePetVfx> VfxOf(StatusEffectType type) const;
 
     Ref<Node> _holder;
@@ -87,7 +89,7 @@ private:
     Ref<Node> _center;
     Ref<AnimationShaker> _shaker;
     Ref<Image> _shadowProjector;
-    /// From poison on, in the order of the effects.
+    /// One for each status effect, by its value, none included.
     std::vector<Ref<BattlePetVfx>> _statusVfx;
     Tween _pixelateTween;
 };

@@ -12,10 +12,11 @@
 namespace Zorvala {
 namespace {
 
-std::string Describe(const InstanceMiniGame& record) {
+/// None for a kind of game that is neither an attack nor a steal.
+std::optional<std::string> Describe(const InstanceMiniGame& record) {
     const SMiniGame& game = record.SMiniGame();
     if (record.MiniGameType() == MiniGameType::Steal) return Format("Stole {0:N0} gold from you!", game.TotalGold);
-    if (record.MiniGameType() != MiniGameType::Attack) return "";
+    if (record.MiniGameType() != MiniGameType::Attack) return std::nullopt;
     return game.HasShield ? "Attack you and lose!" : "Attack you and Win! You lose 1 life!";
 }
 
@@ -44,8 +45,9 @@ void TimelineListItemView::UpdateViews(int index, const Ref<InstanceMiniGame>& m
         _typeIcon->SetSprite(type == MiniGameType::Steal    ? _stealSprite
                              : type == MiniGameType::Attack ? _attackSprite
                                                             : nullptr);
+        _typeIcon->SetNativeSize();
         _timeStamp->SetText(TimeAgo(model->SMiniGame().CreatedAt));
-        _descLabel->SetText(Describe(*model));
+        if (const auto description = Describe(*model)) _descLabel->SetText(*description);
     }
     VantorScrollListItemView::UpdateViews(index, model);
 }

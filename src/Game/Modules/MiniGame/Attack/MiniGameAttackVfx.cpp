@@ -11,6 +11,7 @@ namespace Zorvala {
 namespace {
 
 constexpr int kMostPetsHit = 3;
+constexpr float kPullBack = 3;
 
 float Within(Vec2 range) {
     return World::Get<Random>().Range(range.X, range.Y);
@@ -54,12 +55,16 @@ Task<> MiniGameAttackVfx::BreakAsync() {
 
 Task<> MiniGameAttackVfx::FireAsync(bool curved) {
     _sfxLaunch->Play();
-    const float flightSeconds = _hitDelay / 1000.f;
+    Random& random = World::Get<Random>();
     for (const Ref<ParticleEmitter>& projectile : _attackProjectileVFX) {
-        const float sideways = curved ? Within({-_swerve, _swerve}) : 0;
-        projectile->Settings.Velocity.X = sideways;
-        // The pull that has it back in the middle as it arrives.
-        projectile->Settings.Force.X = -2 * sideways / flightSeconds;
+        float sideways = 0;
+        if (curved) {
+            const float side = random.Range(0, 2) == 0 ? -1.f : 1.f;
+            sideways = side * random.Range(0.f, 1.f);
+        }
+        // Pulled back three times as hard as it sets off, so it is in the middle again after two thirds of a second.
+        projectile->Settings.Velocity.X = sideways * _swerve;
+        projectile->Settings.Force.X = sideways * -kPullBack * _swerve;
         projectile->Play();
     }
     return Delay(_hitDelay, Lifetime());

@@ -73,6 +73,9 @@ void PageMiniGameAttack::DeclareFields(Fields& fields) {
 
 void PageMiniGameAttack::OnCreate() {
     _progressLabel->SetText("");
+    _countdownTimerView->TickCallbackEvt.Add(this, [this](Ref<SimpleTimerView>, int tick) { ShowTime(tick); });
+    _countdownTimerView->EndCallbackEvt.Add(this, [this](Ref<SimpleTimerView>) { _timerFill->SetTimer(1); });
+    _countdownTimerView->SetTimerLabel(_duration);
     _timerLabel->SetText(Format("{0:N0}", _duration));
     _pointer->SetActive(false);
     _startButton->SetActive(false);
@@ -152,9 +155,7 @@ Task<> PageMiniGameAttack::StartGameAsync() {
     _pointer->SetActive(IsTutorial());
     _tapButton->Button()->SetInteractable(true);
     _isGameRunning = true;
-    ShowTime(0);
-    _countdownTimerView->StartTimer(_duration, {this, [this](Ref<SimpleTimerView>, int tick) { ShowTime(tick); }},
-                                    {this, &PageMiniGameAttack::EndGame});
+    _countdownTimerView->StartTimer(_duration, {}, {this, &PageMiniGameAttack::EndGame});
 }
 
 void PageMiniGameAttack::ShowTime(int tick) {

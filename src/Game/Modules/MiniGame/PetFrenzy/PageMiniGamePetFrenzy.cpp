@@ -57,6 +57,10 @@ void PageMiniGamePetFrenzy::DeclareFields(Fields& fields) {
     fields.Required("sfxHit", _sfxHit);
 }
 
+RewardDisplayList PageMiniGamePetFrenzy::CombineRewardDisplays(const RewardDisplayList& rewardDisplays) {
+    return Zorvala::CombineRewardDisplays(rewardDisplays);
+}
+
 void PageMiniGamePetFrenzy::OnCreate() {
     _iconPoolHolder->SetActive(false);
     _petFrenzyIconPool = SimplePrefabPool(_petFrenzyIconView, _iconPoolHolder);

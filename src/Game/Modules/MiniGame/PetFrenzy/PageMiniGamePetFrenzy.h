@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Data/RewardDisplay.h"
 #include "Game/Modules/MiniGame/PageMiniGame.h"
 #include "Game/Runtime/Util/SimplePrefabPool.h"
 
@@ -19,6 +20,8 @@ public:
 
     Task<> StartGameAsync();
     void IconClicked(Ref<PetFrenzyIconView> icon);
+    /// One display for each kind of reward, in order of first appearance; the reward presenter merges so too.
+    static RewardDisplayList CombineRewardDisplays(const RewardDisplayList& rewardDisplays);
 
 private:
     void OnCreate() override;

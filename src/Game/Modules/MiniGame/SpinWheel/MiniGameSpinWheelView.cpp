@@ -9,10 +9,13 @@ void MiniGameSpinWheelView::DeclareFields(Fields& fields) {
     fields.Required("colors", Colors);
 }
 
-void MiniGameSpinWheelView::SetPrizes(const std::vector<WheelPrize>& prizes) {
-    std::vector<Color> colors;
-    for (const WheelPrize& prize : prizes) colors.push_back(Colors.at(static_cast<size_t>(prize->Resource->Rarity())));
-    SetEvenlySpacedModels(prizes, colors);
+void MiniGameSpinWheelView::SetEvenlySpacedModels(std::vector<WheelPrize> prizes, const std::vector<Color>& colors) {
+    std::vector<Color> byRarity = colors;
+    if (byRarity.empty()) {
+        for (const WheelPrize& prize : prizes)
+            byRarity.push_back(Colors.at(static_cast<size_t>(prize->Resource->Rarity())));
+    }
+    SpinWheelView::SetEvenlySpacedModels(std::move(prizes), byRarity);
 }
 
 void MiniGameSpinWheelView::UpdateComp(const Ref<SpinWheelModel<WheelPrize>>& model,

@@ -20,7 +20,8 @@ using WheelPrize = Ref<MiniGameSpinWheelItemModel>;
 /// The prize wheel, each slice in the colour of its rarity.
 class MiniGameSpinWheelView : public SpinWheelView<WheelPrize, SpinWheelModel<WheelPrize>, MiniGameSpinWheelItemView> {
 public:
-    void SetPrizes(const std::vector<WheelPrize>& prizes);
+    /// Without colours, each slice takes the colour of its prize's rarity.
+    void SetEvenlySpacedModels(std::vector<WheelPrize> prizes, const std::vector<Color>& colors = {}) override;
     void UpdateComp(const Ref<SpinWheelModel<WheelPrize>>& model, const Ref<MiniGameSpinWheelItemView>& view) override;
     void DeclareFields(Fields& fields) override;
 

@@ -46,11 +46,16 @@ void PageMiniGameSpinWheel::DeclareFields(Fields& fields) {
     fields.Optional("spinEasing", _spinEasing);
 }
 
+void PageMiniGameSpinWheel::OnCreate() {
+    _spinButton->Button()->SetInteractable(false);
+    _spinButton->OnClickAsync(this, &PageMiniGameSpinWheel::OnSpinClickedAsync);
+}
+
 void PageMiniGameSpinWheel::TransitInStarted() {
     PrizeMiniGame::TransitInStarted();
     FillWheel();
     ShowSpinCount();
-    _spinButton->OnClickAsync(this, &PageMiniGameSpinWheel::OnSpinClickedAsync);
+    _spinButton->Button()->SetInteractable(true);
     AutoPlayAfter(kFirstAutoSpinMs, {this, &PageMiniGameSpinWheel::OnSpinClickedAsync});
 }
 
@@ -70,7 +75,7 @@ void PageMiniGameSpinWheel::FillWheel() {
 
     const int sliceCount = static_cast<int>(_allResources.size());
     _spinWheelView->NailSubDivider = _nailSubDivider;
-    _spinWheelView->SetPrizes(_allResources);
+    _spinWheelView->SetEvenlySpacedModels(_allResources);
     _spinWheelView->SetToIndex(World::Get<Random>().Range(0, sliceCount));
     _pinPhysicController->NumSlices = _nailSubDivider * sliceCount;
     _pinPhysicController->Simulate = true;

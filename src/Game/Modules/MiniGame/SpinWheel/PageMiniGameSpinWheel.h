@@ -20,6 +20,8 @@ public:
     void TestSpin(int index) { SpinTo(index); }
 
 private:
+    void OnCreate() override;
+
     struct Grant {
         SGachaItem Item;
         WheelPrize Slice;

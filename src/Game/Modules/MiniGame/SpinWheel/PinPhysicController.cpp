@@ -18,11 +18,14 @@ void PinPhysicController::DeclareFields(Fields& fields) {
 
 void PinPhysicController::FixedUpdate() {
     if (!Simulate || NumSlices == 0) return;
-    const float sliceAngle = PieModel::kFullTurn / NumSlices;
-    const float progress = std::fmod(WheelMotion::Normalize(-_wheelRect->Rotation()), sliceAngle) / sliceAngle;
+    _sliceAngle = PieModel::kFullTurn / static_cast<float>(NumSlices);
+    // The wheel's angle as its Euler z reads, within one turn; the spins leave its rotation past -360.
+    const float z = WheelMotion::Normalize(_wheelRect->Rotation());
+    _normalisedValue = -std::fmod(z, _sliceAngle) / _sliceAngle;
+    _targetPosition = _nailMoveDistance.X + _normalisedValue * (_nailMoveDistance.Y - _nailMoveDistance.X);
 
     Vec3 position = _nailHolder->LocalPosition();
-    position.X = Lerp(_nailMoveDistance.X, _nailMoveDistance.Y, progress);
+    position.X = _targetPosition;
     _nailHolder->SetLocalPosition(position);
     _pinUi->SetRotation(_pinPhysic->Rotation());
     _pinUiShadow->SetRotation(_pinPhysic->Rotation());

@@ -17,8 +17,11 @@ private:
     void FixedUpdate() override;
 
     Ref<Node> _wheelRect, _nailHolder, _pinPhysic, _pinUi, _pinUiShadow;
-    /// The nail's x at the start and at the end of a gap.
+    /// x: the nail's x on a nail; y sets the stroke. Within a gap the nail stands between x and 2x - y, and it jumps
+    /// back to x at the next nail.
     Vec2 _nailMoveDistance;
+    // The last step's values.
+    float _sliceAngle = 0, _normalisedValue = 0, _targetPosition = 0;
 };
 
 }  // namespace Zorvala

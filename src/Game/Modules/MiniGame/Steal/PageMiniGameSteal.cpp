@@ -65,10 +65,12 @@ void PageMiniGameSteal::TransitInEnded() {
     AutoPlayAfter(kAutoPullDelayMs, {this, &PageMiniGameSteal::OnSpinClickedAsync});
 }
 
+/// The game's table value is its base gold, shown beside the reel, and no count of stops: the reel holds the server's
+/// pulls as they are, and a bomb when there are none.
 std::vector<int> PageMiniGameSteal::ReelValues() const {
     std::vector<int> values;
     for (const int gold : Record().StealGolds) values.push_back(gold * _fakeValueMultiplier);
-    while (std::ssize(values) < std::max(MiniGame()->IMiniGameData(), 1)) values.push_back(0);
+    if (values.empty()) values.push_back(0);
     return values;
 }
 

@@ -25,6 +25,9 @@ public:
     Task<> DoSummonMiniGameAnimationAsync(Ref<InstanceMiniGame> miniGame);
     void RollPressed();
     void RollReleased();
+    void SetInitialUi();
+    /// The gauge and its "{0}/{1}" label.
+    void SetTokenCount(int current, int total);
 
     void ShowUpgradeButton() { UpgradeButtonRect->SetActive(true); }
     void ShowLevelUpNotification() { _levelUpNotification->SetActive(true); }
@@ -41,8 +44,6 @@ public:
     Ref<Node> RollButton, UpgradeButtonRect;
 
 private:
-    void SetInitialUi();
-    void SetTokenCount(int current, int total);
     void ShowPetsAsCaught();
 
     Ref<ZorvalaResourceIconView> _rollCostView;

@@ -1,5 +1,6 @@
 #include "Game/Modules/Battle/Pages/PageBattle.h"
 
+#include "Engine/Input/SwipeArea.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Pets/PetViewUi.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
@@ -115,6 +116,21 @@ TEST_F(PageBattleTest, TheCatcherPickerThrowsOnlyTheCatcherThatIsChosen) {
     picker = game.WaitForPage<PageResourceSelection>();
     game.Tap(picker->GetResourceRectIfVisible(ResourceType::PetCatcher, 3)->Button->GetNode());
     game.Tap("Confirm");
+    game.Until("the throw", [&] { return ThrownBall(battle).has_value(); });
+    EXPECT_EQ(ThrownBall(battle), 3);
+    game.WaitForPage("PageBattleSuccess");
+}
+
+TEST_F(PageBattleTest, AThrowReportedBeforeTheBattleTakesTheFirstOneReplacesItsCatcher) {
+    HoldCatchers({{3, 2}});
+    const auto battle = WaitForTheThrow();
+
+    game.Tap("catcherItem");
+    const auto picker = game.WaitForPage<PageResourceSelection>();
+    game.Tap(picker->GetResourceRectIfVisible(ResourceType::PetCatcher, 3)->Button->GetNode());
+    // A swipe, and before the next frame the chosen catcher.
+    PageManager::Find<PageBattle>()->CatchAreaRect->GetComponent<SwipeArea>()->SwipedEvt(Swipe{.Angle = 90});
+    picker->Data().ConfirmCallback(picker);
     game.Until("the throw", [&] { return ThrownBall(battle).has_value(); });
     EXPECT_EQ(ThrownBall(battle), 3);
     game.WaitForPage("PageBattleSuccess");

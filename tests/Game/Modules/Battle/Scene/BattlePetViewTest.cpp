@@ -88,6 +88,26 @@ TEST_F(BattlePetViewTest, StatusEffectsComeAndGoByTheirType) {
     EXPECT_FALSE(IsShown("frozen"));
 }
 
+TEST_F(BattlePetViewTest, PoisonWashesTheFighterUntilItIsCuredOrReset) {
+    const Color plain = _view->SpriteRenderer()->Color();
+    _view->SetPoison();
+    EXPECT_FLOAT_EQ(_view->Overlay, 0.8f);
+    EXPECT_NE(_view->SpriteRenderer()->Color(), plain);
+    _view->UnsetPoison();
+    EXPECT_FLOAT_EQ(_view->Overlay, 0);
+    EXPECT_EQ(_view->SpriteRenderer()->Color(), plain);
+
+    _view->SetPoison();
+    _view->SetPet(Fighter(103));
+    EXPECT_FLOAT_EQ(_view->Overlay, 0);
+}
+
+TEST_F(BattlePetViewTest, ANewFighterLeavesTheShadowAsTheSceneHasIt) {
+    _view->ShadowProjector()->SetActive(false);
+    _view->SetPet(Fighter(103));
+    EXPECT_FALSE(_view->ShadowProjector()->IsActive());
+}
+
 }  // namespace
 
 }  // namespace Zorvala
