@@ -48,6 +48,9 @@ protected:
         return Register(form).Value.value();
     }
     ReasonCode LogIn(const std::string& password) { return LogInMessage(password).Reason; }
+    ReasonCode SignInAt(const std::string& address, const std::string& digest) {
+        return ReasonOf("POST /Auth/email/login", "email=" + address + "&pass=" + digest);
+    }
     ReasonResponse<> LogInMessage(const std::string& password) {
         return Post<ReasonResponse<>>("POST /Auth/email/login",
                                       "email=ann@example.com&pass=" + Crypto::Md5Hex(password));
@@ -275,6 +278,7 @@ TEST_F(AccountsTest, APasswordChangeOrATakeBackEndsCopiesOfTheTokenInUse) {
         remedy(me, [&](const std::string& copy) {
             MoveAddress(copy, "eve@example.com");
             EXPECT_EQ(Bind(copy, "eve@example.com", "eve"), ReasonCode::Ok);
+            EXPECT_EQ(SignInAt("eve@example.com", Crypto::Md5Hex("eve")), ReasonCode::Ok);
             MoveAddress(*me.Login.AccessToken, "owner@example.com");
         });
     }
@@ -326,6 +330,7 @@ TEST_F(AccountsTest, ACopyOfATokenRefreshedSinceHoldsUpNeitherTheTakeBackNorTheP
         now = now.AddMinutes(1);
         MoveAddress(leaked, "eve@example.com");
         EXPECT_EQ(Bind(leaked, "eve@example.com", "eve"), ReasonCode::Ok);
+        EXPECT_EQ(SignInAt("eve@example.com", Crypto::Md5Hex("eve")), ReasonCode::Ok);
         GoOn(me);
         for (int i = 0; i < 10; ++i)
             ReasonOf("PUT /Auth/email/change", "email=eve" + std::to_string(i) + "@example.com", leaked);
@@ -341,6 +346,21 @@ TEST_F(AccountsTest, ACopyOfATokenRefreshedSinceHoldsUpNeitherTheTakeBackNorTheP
         for (int i = 0; i < 10; ++i) ChangePassword(leaked, Crypto::Md5Hex("guess"), "eve");
         EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, Crypto::Md5Hex("old"), "new"), ReasonCode::Ok);
     }
+}
+
+// A guest that bound its own address has a password: a copy of its access token, which acts as its device, does not
+// move the address without that password, nor end it.
+TEST_F(AccountsTest, AGuestThatBoundItsAddressKeepsItsPasswordAgainstACopyOfItsToken) {
+    now = now.AddMinutes(1);
+    MoveAddress(*me.Login.AccessToken, "ann@example.com");
+    EXPECT_EQ(Bind(*me.Login.AccessToken, "ann@example.com", "old"), ReasonCode::Ok);
+    const std::string copy = *me.Login.AccessToken;
+    now = now.AddMinutes(1);
+    MoveAddress(copy, "eve@example.com");
+    EXPECT_EQ(AddressOf(copy), "ann@example.com");
+    EXPECT_EQ(Bind(copy, "eve@example.com", "guess"), ReasonCode::BadAuth);
+    EXPECT_EQ(LogIn("old"), ReasonCode::Ok);
+    EXPECT_TRUE(me.Accepted("GET"));
 }
 
 TEST_F(AccountsTest, AnAccessTokenAloneCannotTakeAGuestAway) {
@@ -393,6 +413,7 @@ TEST_F(AccountsTest, AValidatedCopyOfAGuestsAccessTokenCannotTakeTheAccount) {
         << "a password mailed to the address bound does not stand in for the one bound";
     EXPECT_EQ(ChangePassword(copied, Crypto::Md5Hex("eve"), "eve2"), ReasonCode::Ok);
     EXPECT_FALSE(Refreshes(*copy.Value->RefreshToken)) << "the change ends the device's tokens and their copies";
+    EXPECT_EQ(SignInAt("eve@example.com", Crypto::Md5Hex("eve2")), ReasonCode::Ok) << "to keep the account";
 
     GoOn(me);
     MoveAddress(*me.Login.AccessToken, "ann@example.com");

@@ -67,8 +67,12 @@ struct Account {
     /// The password that the devices signed in before the address last moved or was bound know (none for a guest's).
     /// One of them that moves the address again brings it back.
     std::optional<std::string> PasswordHashBeforeMove;
+    /// Whether someone has signed in with the address since it was last moved or bound. Until then a device that knew
+    /// no password does not take the account back from the password set since: it may be the guest's device that bound
+    /// the address itself, or a copy of its access token.
+    bool SignedInSinceMove = true;
     ZORVALA_JSON(Uid, Type, Username, Email, PasswordHash, Guessers, Strangers, KnownPeers, ResetLetters, WebIdentity,
-                 NewEmails, CodeLetters, NewPassword, AddressChangedAt, PasswordHashBeforeMove);
+                 NewEmails, CodeLetters, NewPassword, AddressChangedAt, PasswordHashBeforeMove, SignedInSinceMove);
 };
 
 /// A sign-up or web sign-in under way. Stored under the hash of its state token.
