@@ -71,8 +71,14 @@ struct Account {
     /// no password does not take the account back from the password set since: it may be the guest's device that bound
     /// the address itself, or a copy of its access token.
     bool SignedInSinceMove = true;
+    /// The addresses that the account moved from in the last week, oldest first, each with the hash of the password
+    /// sent there: given with its address, that password brings the account back there.
+    std::vector<MailedSecret> MovedFrom;
+    /// Wrong passwords given with those addresses, wherever they come from.
+    Guesser MovedFromTries;
     ZORVALA_JSON(Uid, Type, Username, Email, PasswordHash, Guessers, Strangers, KnownPeers, ResetLetters, WebIdentity,
-                 NewEmails, CodeLetters, NewPassword, AddressChangedAt, PasswordHashBeforeMove, SignedInSinceMove);
+                 NewEmails, CodeLetters, NewPassword, AddressChangedAt, PasswordHashBeforeMove, SignedInSinceMove,
+                 MovedFrom, MovedFromTries);
 };
 
 /// A sign-up or web sign-in under way. Stored under the hash of its state token.
