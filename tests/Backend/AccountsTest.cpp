@@ -496,6 +496,32 @@ TEST_F(AccountsTest, AnAddressMovedAgainBySomeoneWhoTookItStillGoesBackToTheOwne
               ReasonCode::BadAuth);
 }
 
+// Whoever bound a guest with a copy of its token and moves the address on is not left a way back to the address that he
+// bound: it would sign out the guest's device, which may take the account back.
+TEST_F(AccountsTest, WhoeverBoundAGuestGetsNoWayBackThatSignsOutItsDevice) {
+    const auto moveOn = [&](const std::string& mover, const std::string& from, const std::string& to) {
+        now = now.AddMinutes(1);
+        MoveAddress(mover, to);
+        EXPECT_EQ(Bind(mover, to, "eve"), ReasonCode::Ok);
+        EXPECT_EQ(SignInAt(from, Crypto::Md5Hex(MailedTo(from))), ReasonCode::BadAuth);
+        EXPECT_TRUE(me.Accepted("GET"));
+    };
+    const std::string leaked = *me.Login.AccessToken;
+    now = now.AddMinutes(1);
+    MoveAddress(leaked, "eve@example.com");
+    EXPECT_EQ(Bind(leaked, "eve@example.com", "eve"), ReasonCode::Ok);
+    {
+        SCOPED_TRACE("with the copy");
+        moveOn(leaked, "eve@example.com", "eve@example.org");
+    }
+    {
+        SCOPED_TRACE("signed in where it went");
+        const Login eve = Post("POST /Auth/email/login", "email=eve@example.org&pass=" + Crypto::Md5Hex("eve"));
+        ASSERT_TRUE(eve.IsOk());
+        moveOn(*eve.Value->AccessToken, "eve@example.org", "eve@example.net");
+    }
+}
+
 // Copies of copies stand for the device whose token was shown first, and end with that token.
 TEST_F(AccountsTest, ValidatedCopiesOfValidatedTokensEndWithTheFirstToken) {
     Client ann(server, SignUp());

@@ -256,6 +256,14 @@ void Move(SignedInCall& call) {
         call.Own.PasswordHashBeforeMove = call.Own.PasswordHash;
         call.Own.SignedInSinceMove = false;
     }
+    // The devices signed in before a guest's binding knew no address, and may take the account back: a way back to an
+    // address set since would let whoever set it, with a copy of the guest's token say, sign them out.
+    const std::optional<std::string>& known = call.Own.PasswordHashBeforeMove;
+    if (keepsStanding && known && known->empty()) {
+        call.Letters.push_back(
+            {oldAddress, "Your Zorvala account has moved from this address to the address below", call.Own.Email});
+        return;
+    }
     TellOldAddress(call, oldAddress, takesBackFrom);
 }
 
