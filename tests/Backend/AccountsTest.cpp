@@ -469,6 +469,27 @@ TEST_F(AccountsTest, TheLetterToTheOldAddressBringsTheAccountBack) {
     EXPECT_EQ(logIn("ann@example.com", MailedTo("ann@example.com")).Reason, ReasonCode::BadAuth);
 }
 
+// Wrong passwords given with an old address from addresses where the owner never signed in do not hold up the way back
+// from one where he did.
+TEST_F(AccountsTest, GuessesAtAWayBackFromElsewhereHoldUpNotTheOwner) {
+    peer = "203.0.113.9";
+    const Client ann(server, SignUp());
+    peer = "198.51.100.1";
+    const Login eve = Post("POST /Auth/email/login", "email=ann@example.com&pass=" + Crypto::Md5Hex("old"));
+    ASSERT_TRUE(eve.IsOk());
+    now = now.AddMinutes(1);
+    MoveAddress(*eve.Value->AccessToken, "eve@example.com");
+    ASSERT_EQ(Bind(*eve.Value->AccessToken, "eve@example.com", "old"), ReasonCode::Ok);
+    const std::string wayBack = MailedTo("ann@example.com");
+    for (int host = 0; host < 20; ++host) {
+        peer = "192.0.2." + std::to_string(host);
+        now = now.AddSeconds(1);
+        SignInAt("ann@example.com", Crypto::Md5Hex("guess"));
+    }
+    peer = "203.0.113.9";
+    EXPECT_EQ(SignInAt("ann@example.com", Crypto::Md5Hex(wayBack)), ReasonCode::Ok);
+}
+
 TEST_F(AccountsTest, AnAddressMovedAgainBySomeoneWhoTookItStillGoesBackToTheOwner) {
     const std::string leaked = *me.Login.AccessToken;
     now = now.AddMinutes(1);

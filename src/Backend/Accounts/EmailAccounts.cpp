@@ -340,14 +340,26 @@ void RequirePassword(Call& call, Account& account, const std::string& digest, co
 // where it was before them.
 UserLoginResponse ComeBack(Call& call, const Account& found, const std::string& address, const std::string& digest) {
     Account& account = call.Data.Accounts.Edit(found.Uid);
-    Require(account.MovedFromTries.NextTry <= call.Now, kWait, ReasonCode::BadAuth);
+    // Those from addresses where the owner never signed in count together, and do not hold up one where he did, which
+    // counts its own as its wrong passwords do.
+    const std::string& peer = call.Request.Peer;
+    Guesser* tries = &account.MovedFromTries;
+    if (std::ranges::find(account.KnownPeers, peer) != account.KnownPeers.end()) {
+        auto own = std::ranges::find(account.Guessers, peer, &Guesser::Peer);
+        if (own == account.Guessers.end()) {
+            if (account.Guessers.size() >= kGuessersKept) account.Guessers.erase(account.Guessers.begin());
+            own = account.Guessers.insert(account.Guessers.end(), {peer});
+        }
+        tries = &*own;
+    }
+    Require(tries->NextTry <= call.Now, kWait, ReasonCode::BadAuth);
     const auto moved = std::ranges::find_if(account.MovedFrom, [&](const MailedSecret& each) {
         return each.Email == address && CanComeBack(each, call.Now);
     });
     if (!Crypto::SecretsEqual(CodeHash(call, address, digest), moved->Hash)) {
         // As long as the check of a password, as for an address without an account.
         Stretched(call, digest);
-        CountWrong(account.MovedFromTries, kFreePasswordTries, call.Now);
+        CountWrong(*tries, kFreePasswordTries, call.Now);
         throw CountedRefusal("Wrong email or password.", ReasonCode::BadAuth);
     }
     account.PasswordHash = Stretched(call, digest);
