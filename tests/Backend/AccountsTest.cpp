@@ -48,6 +48,9 @@ protected:
         return Register(form).Value.value();
     }
     ReasonCode LogIn(const std::string& password) { return LogInMessage(password).Reason; }
+    ReasonCode SignInAt(const std::string& address, const std::string& digest) {
+        return ReasonOf("POST /Auth/email/login", "email=" + address + "&pass=" + digest);
+    }
     ReasonResponse<> LogInMessage(const std::string& password) {
         return Post<ReasonResponse<>>("POST /Auth/email/login",
                                       "email=ann@example.com&pass=" + Crypto::Md5Hex(password));
@@ -275,6 +278,7 @@ TEST_F(AccountsTest, APasswordChangeOrATakeBackEndsCopiesOfTheTokenInUse) {
         remedy(me, [&](const std::string& copy) {
             MoveAddress(copy, "eve@example.com");
             EXPECT_EQ(Bind(copy, "eve@example.com", "eve"), ReasonCode::Ok);
+            EXPECT_EQ(SignInAt("eve@example.com", Crypto::Md5Hex("eve")), ReasonCode::Ok);
             MoveAddress(*me.Login.AccessToken, "owner@example.com");
         });
     }
@@ -326,6 +330,7 @@ TEST_F(AccountsTest, ACopyOfATokenRefreshedSinceHoldsUpNeitherTheTakeBackNorTheP
         now = now.AddMinutes(1);
         MoveAddress(leaked, "eve@example.com");
         EXPECT_EQ(Bind(leaked, "eve@example.com", "eve"), ReasonCode::Ok);
+        EXPECT_EQ(SignInAt("eve@example.com", Crypto::Md5Hex("eve")), ReasonCode::Ok);
         GoOn(me);
         for (int i = 0; i < 10; ++i)
             ReasonOf("PUT /Auth/email/change", "email=eve" + std::to_string(i) + "@example.com", leaked);
@@ -341,6 +346,21 @@ TEST_F(AccountsTest, ACopyOfATokenRefreshedSinceHoldsUpNeitherTheTakeBackNorTheP
         for (int i = 0; i < 10; ++i) ChangePassword(leaked, Crypto::Md5Hex("guess"), "eve");
         EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, Crypto::Md5Hex("old"), "new"), ReasonCode::Ok);
     }
+}
+
+// A guest that bound its own address has a password: a copy of its access token, which acts as its device, does not
+// move the address without that password, nor end it.
+TEST_F(AccountsTest, AGuestThatBoundItsAddressKeepsItsPasswordAgainstACopyOfItsToken) {
+    now = now.AddMinutes(1);
+    MoveAddress(*me.Login.AccessToken, "ann@example.com");
+    EXPECT_EQ(Bind(*me.Login.AccessToken, "ann@example.com", "old"), ReasonCode::Ok);
+    const std::string copy = *me.Login.AccessToken;
+    now = now.AddMinutes(1);
+    MoveAddress(copy, "eve@example.com");
+    EXPECT_EQ(AddressOf(copy), "ann@example.com");
+    EXPECT_EQ(Bind(copy, "eve@example.com", "guess"), ReasonCode::BadAuth);
+    EXPECT_EQ(LogIn("old"), ReasonCode::Ok);
+    EXPECT_TRUE(me.Accepted("GET"));
 }
 
 TEST_F(AccountsTest, AnAccessTokenAloneCannotTakeAGuestAway) {
@@ -393,6 +413,7 @@ TEST_F(AccountsTest, AValidatedCopyOfAGuestsAccessTokenCannotTakeTheAccount) {
         << "a password mailed to the address bound does not stand in for the one bound";
     EXPECT_EQ(ChangePassword(copied, Crypto::Md5Hex("eve"), "eve2"), ReasonCode::Ok);
     EXPECT_FALSE(Refreshes(*copy.Value->RefreshToken)) << "the change ends the device's tokens and their copies";
+    EXPECT_EQ(SignInAt("eve@example.com", Crypto::Md5Hex("eve2")), ReasonCode::Ok) << "to keep the account";
 
     GoOn(me);
     MoveAddress(*me.Login.AccessToken, "ann@example.com");
@@ -448,6 +469,27 @@ TEST_F(AccountsTest, TheLetterToTheOldAddressBringsTheAccountBack) {
     EXPECT_EQ(logIn("ann@example.com", MailedTo("ann@example.com")).Reason, ReasonCode::BadAuth);
 }
 
+// Wrong passwords given with an old address from addresses where the owner never signed in do not hold up the way back
+// from one where he did.
+TEST_F(AccountsTest, GuessesAtAWayBackFromElsewhereHoldUpNotTheOwner) {
+    peer = "203.0.113.9";
+    const Client ann(server, SignUp());
+    peer = "198.51.100.1";
+    const Login eve = Post("POST /Auth/email/login", "email=ann@example.com&pass=" + Crypto::Md5Hex("old"));
+    ASSERT_TRUE(eve.IsOk());
+    now = now.AddMinutes(1);
+    MoveAddress(*eve.Value->AccessToken, "eve@example.com");
+    ASSERT_EQ(Bind(*eve.Value->AccessToken, "eve@example.com", "old"), ReasonCode::Ok);
+    const std::string wayBack = MailedTo("ann@example.com");
+    for (int host = 0; host < 20; ++host) {
+        peer = "192.0.2." + std::to_string(host);
+        now = now.AddSeconds(1);
+        SignInAt("ann@example.com", Crypto::Md5Hex("guess"));
+    }
+    peer = "203.0.113.9";
+    EXPECT_EQ(SignInAt("ann@example.com", Crypto::Md5Hex(wayBack)), ReasonCode::Ok);
+}
+
 TEST_F(AccountsTest, AnAddressMovedAgainBySomeoneWhoTookItStillGoesBackToTheOwner) {
     const std::string leaked = *me.Login.AccessToken;
     now = now.AddMinutes(1);
@@ -473,6 +515,32 @@ TEST_F(AccountsTest, AnAddressMovedAgainBySomeoneWhoTookItStillGoesBackToTheOwne
     EXPECT_TRUE(told.To == "eve@example.org" && !Contains(told.Subject, "password")) << "no way back: " << told.Subject;
     EXPECT_EQ(Post("POST /Auth/email/login", "email=eve@example.com&pass=" + Crypto::Md5Hex(evesWayBack)).Reason,
               ReasonCode::BadAuth);
+}
+
+// Whoever bound a guest with a copy of its token and moves the address on is not left a way back to the address that he
+// bound: it would sign out the guest's device, which may take the account back.
+TEST_F(AccountsTest, WhoeverBoundAGuestGetsNoWayBackThatSignsOutItsDevice) {
+    const auto moveOn = [&](const std::string& mover, const std::string& from, const std::string& to) {
+        now = now.AddMinutes(1);
+        MoveAddress(mover, to);
+        EXPECT_EQ(Bind(mover, to, "eve"), ReasonCode::Ok);
+        EXPECT_EQ(SignInAt(from, Crypto::Md5Hex(MailedTo(from))), ReasonCode::BadAuth);
+        EXPECT_TRUE(me.Accepted("GET"));
+    };
+    const std::string leaked = *me.Login.AccessToken;
+    now = now.AddMinutes(1);
+    MoveAddress(leaked, "eve@example.com");
+    EXPECT_EQ(Bind(leaked, "eve@example.com", "eve"), ReasonCode::Ok);
+    {
+        SCOPED_TRACE("with the copy");
+        moveOn(leaked, "eve@example.com", "eve@example.org");
+    }
+    {
+        SCOPED_TRACE("signed in where it went");
+        const Login eve = Post("POST /Auth/email/login", "email=eve@example.org&pass=" + Crypto::Md5Hex("eve"));
+        ASSERT_TRUE(eve.IsOk());
+        moveOn(*eve.Value->AccessToken, "eve@example.org", "eve@example.net");
+    }
 }
 
 // Copies of copies stand for the device whose token was shown first, and end with that token.
@@ -632,11 +700,28 @@ TEST_F(AccountsTest, RefreshesAtOnceWithOneTokenAllGetOnePairThatWorks) {
     EXPECT_TRUE(Refreshes(pair.substr(0, pair.find(' '))));
 }
 
+// The game refreshes for each request that met an expired token, each with the refresh token that it holds then, so a
+// refresh may arrive after another one's new pair has been used: the device is not taken for a copy of itself.
+TEST_F(AccountsTest, RefreshesOfOneDeviceThatCrossItsFirstRequestsKeepItSignedIn) {
+    const std::string stored = *me.Login.RefreshToken;
+    const Client device(server, Refresh(stored).Value.value());
+    for (int late = 0; late < 3; ++late) {
+        EXPECT_TRUE(device.Accepted("GET"));
+        now = now.AddSeconds(2);
+        const Login again = Refresh(stored);
+        ASSERT_TRUE(again.IsOk());
+        EXPECT_EQ(again.Value->RefreshToken, device.Login.RefreshToken);
+    }
+    EXPECT_TRUE(device.Accepted("GET"));
+    EXPECT_TRUE(Refreshes(*device.Login.RefreshToken));
+}
+
 TEST_F(AccountsTest, ACopyRefreshedElsewhereEndsAtTheOwnersNextRefresh) {
     const std::string stored = *me.Login.RefreshToken;
     const Client copy(server, Refresh(stored).Value.value());
     EXPECT_TRUE(copy.Accepted("GET"));
 
+    now = now.AddMinutes(1);
     const Login owner = Refresh(stored);
     ASSERT_TRUE(owner.IsOk()) << "the owner stays signed in";
     EXPECT_TRUE(Client(server, *owner.Value).Accepted("GET"));

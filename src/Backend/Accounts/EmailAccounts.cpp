@@ -162,11 +162,19 @@ bool SignedInBeforeMove(const Call& call, const Account& account, const std::str
     return session && account.AddressChangedAt && session->SignedInAt < *account.AddressChangedAt;
 }
 
-/// A device signed in before the address last moved that moves it again takes the account back: the devices signed in
-/// since are signed out, a password set since gives way to the one that the device knew, and what was handed out to
-/// the device before ends but its refresh token, which no copy of an access token carries.
+/// Whether the device may take the account back: it was signed in before the address last moved, and where it knew no
+/// password (a guest's device), someone has signed in with the address since, or the account has no password. A
+/// guest's device that bound its own address does not end the password that it bound, nor does a copy of its token.
+bool MayTakeBack(const SignedInCall& call) {
+    if (!SignedInBeforeMove(call, call.Own, call.SessionKey)) return false;
+    const std::optional<std::string>& known = call.Own.PasswordHashBeforeMove;
+    return !known || !known->empty() || call.Own.PasswordHash.empty() || call.Own.SignedInSinceMove;
+}
+
+/// A device that may take the account back and moves the address again does so: the devices signed in since the move
+/// are signed out, a password set since gives way to the one that the device knew, and what was handed out to the
+/// device before ends but its refresh token, which no copy of an access token carries.
 void TakeBack(SignedInCall& call) {
-    if (!SignedInBeforeMove(call, call.Own, call.SessionKey)) return;
     Sessions::CloseOthers(call, call.Own.Uid, call.SessionKey, *call.Own.AddressChangedAt);
     if (call.Own.PasswordHashBeforeMove) call.Own.PasswordHash = *call.Own.PasswordHashBeforeMove;
     Sessions::EndAccessTokens(call);
@@ -176,7 +184,7 @@ void TakeBack(SignedInCall& call) {
 /// the one that it knew. Empty when there was none (a guest's), or when the account has none.
 const std::string& PasswordToMove(const SignedInCall& call) {
     const std::optional<std::string>& known = call.Own.PasswordHashBeforeMove;
-    return SignedInBeforeMove(call, call.Own, call.SessionKey) && known ? *known : call.Own.PasswordHash;
+    return MayTakeBack(call) && known ? *known : call.Own.PasswordHash;
 }
 
 MailedSecret* CodeOf(SignedInCall& call) {
@@ -193,7 +201,7 @@ void ForgetCode(SignedInCall& call) {
 void CountCode(SignedInCall& call) {
     std::vector<CodeLetter>& letters = call.Own.CodeLetters;
     std::erase_if(letters, [&](const CodeLetter& each) { return each.SentAt.AddHours(1) <= call.Now; });
-    const bool mayTakeBack = SignedInBeforeMove(call, call.Own, call.SessionKey);
+    const bool mayTakeBack = MayTakeBack(call);
     const auto own = std::ranges::count(letters, Asker(call), &CodeLetter::Device);
     const auto others = std::ranges::count(letters, false, &CodeLetter::MayTakeBack);
     Require(own < kCodesPerDevice && (mayTakeBack || others < kCodesPerAccount),
@@ -232,9 +240,9 @@ void TellOldAddress(SignedInCall& call, const std::string& oldAddress, const std
 
 /// Moves the account to the address of the device's confirmed code, and tells the old address.
 void Move(SignedInCall& call) {
-    const std::optional<DateTime> takesBackFrom =
-        SignedInBeforeMove(call, call.Own, call.SessionKey) ? call.Own.AddressChangedAt : std::nullopt;
-    TakeBack(call);
+    const bool takesBack = MayTakeBack(call);
+    const std::optional<DateTime> takesBackFrom = takesBack ? call.Own.AddressChangedAt : std::nullopt;
+    if (takesBack) TakeBack(call);
     const std::string oldAddress = std::exchange(call.Own.Email, FreeAddress(call));
     ForgetCode(call);
     call.Own.NewPassword.reset();
@@ -242,11 +250,19 @@ void Move(SignedInCall& call) {
     // whoever moved the address could sign in where it went and move it once more, and keep the account with the
     // password they set. So the devices signed in before the last move keep their standing as long as one is left.
     const std::optional<DateTime>& moved = call.Own.AddressChangedAt;
-    const bool keepsStanding = moved && !SignedInBeforeMove(call, call.Own, call.SessionKey) &&
-                               Sessions::AnySignedInBefore(call, call.Own.Uid, *moved);
+    const bool keepsStanding = moved && !takesBack && Sessions::AnySignedInBefore(call, call.Own.Uid, *moved);
     if (!keepsStanding) {
         call.Own.AddressChangedAt = call.Now;
         call.Own.PasswordHashBeforeMove = call.Own.PasswordHash;
+        call.Own.SignedInSinceMove = false;
+    }
+    // The devices signed in before a guest's binding knew no address, and may take the account back: a way back to an
+    // address set since would let whoever set it, with a copy of the guest's token say, sign them out.
+    const std::optional<std::string>& known = call.Own.PasswordHashBeforeMove;
+    if (keepsStanding && known && known->empty()) {
+        call.Letters.push_back(
+            {oldAddress, "Your Zorvala account has moved from this address to the address below", call.Own.Email});
+        return;
     }
     TellOldAddress(call, oldAddress, takesBackFrom);
 }
@@ -324,14 +340,26 @@ void RequirePassword(Call& call, Account& account, const std::string& digest, co
 // where it was before them.
 UserLoginResponse ComeBack(Call& call, const Account& found, const std::string& address, const std::string& digest) {
     Account& account = call.Data.Accounts.Edit(found.Uid);
-    Require(account.MovedFromTries.NextTry <= call.Now, kWait, ReasonCode::BadAuth);
+    // Those from addresses where the owner never signed in count together, and do not hold up one where he did, which
+    // counts its own as its wrong passwords do.
+    const std::string& peer = call.Request.Peer;
+    Guesser* tries = &account.MovedFromTries;
+    if (std::ranges::find(account.KnownPeers, peer) != account.KnownPeers.end()) {
+        auto own = std::ranges::find(account.Guessers, peer, &Guesser::Peer);
+        if (own == account.Guessers.end()) {
+            if (account.Guessers.size() >= kGuessersKept) account.Guessers.erase(account.Guessers.begin());
+            own = account.Guessers.insert(account.Guessers.end(), {peer});
+        }
+        tries = &*own;
+    }
+    Require(tries->NextTry <= call.Now, kWait, ReasonCode::BadAuth);
     const auto moved = std::ranges::find_if(account.MovedFrom, [&](const MailedSecret& each) {
         return each.Email == address && CanComeBack(each, call.Now);
     });
     if (!Crypto::SecretsEqual(CodeHash(call, address, digest), moved->Hash)) {
         // As long as the check of a password, as for an address without an account.
         Stretched(call, digest);
-        CountWrong(account.MovedFromTries, kFreePasswordTries, call.Now);
+        CountWrong(*tries, kFreePasswordTries, call.Now);
         throw CountedRefusal("Wrong email or password.", ReasonCode::BadAuth);
     }
     account.PasswordHash = Stretched(call, digest);
@@ -380,7 +408,9 @@ UserLoginResponse LogIn(Call& call) {
         Stretched(call, digest);
         throw Refusal(kWrong, ReasonCode::BadAuth);
     }
-    RequirePassword(call, call.Data.Accounts.Edit(account->Uid), digest, kWrong);
+    Account& found = call.Data.Accounts.Edit(account->Uid);
+    RequirePassword(call, found, digest, kWrong);
+    found.SignedInSinceMove = true;
     return Sessions::Open(call, account->Uid);
 }
 
@@ -461,6 +491,7 @@ void Bind(SignedInCall& call) {
     ForgetCode(call);
     call.Own.AddressChangedAt = call.Now;
     call.Own.PasswordHashBeforeMove = passwordBefore;
+    call.Own.SignedInSinceMove = false;
 }
 
 }  // namespace Zorvala::Backend::EmailAccounts

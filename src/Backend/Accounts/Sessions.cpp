@@ -11,6 +11,9 @@ constexpr size_t kAccessTokensKept = 8;
 /// A device that has not refreshed its sign-in for this long after its access token ran out must sign in again.
 constexpr double kLapseDays = 56;
 constexpr char kKeySeparator = '.';
+/// How long after a refresh the key presented may still arrive from the device itself, from a request that met an
+/// expired token together with the one that refreshed first.
+constexpr double kCrossingSeconds = 30;
 
 /// Where a refresh token is stored: its session, and its own hash; and the secret that its successors follow from.
 struct RefreshPlace {
@@ -83,13 +86,22 @@ bool WasReplaced(const Session& session, const std::string& hash) {
                                [&](const RefreshKey& each) { return each.Parent == hash && each.Used; });
 }
 
+/// The device refreshes for each request that met an expired token, each with the key that it held then, so one of
+/// those refreshes may arrive after another's new pair has been used: within a few seconds it gets that pair too.
+bool WasReplacedLately(const Session& session, const std::string& hash, DateTime now) {
+    return std::ranges::any_of(session.RefreshKeys, [&](const RefreshKey& each) {
+        return each.Parent == hash && each.Used && each.HandedOutAt &&
+               now < each.HandedOutAt->AddSeconds(kCrossingSeconds);
+    });
+}
+
 /// A holder of a key further behind than the one before the latest has come back, or of that one a second time: the
 /// key was copied, and one of its holders is not the device. Nothing tells which, so the whole line ends, for both.
 /// Only someone who has held a refresh token of the session knows its key.
-bool ComesFromFurtherBehind(const Session& session, const std::string& hash) {
+bool ComesFromFurtherBehind(const Session& session, const std::string& hash, DateTime now) {
     if (session.RefreshKeys.empty()) return false;
     const RefreshKey* key = KeyIn(session.RefreshKeys, hash);
-    return !key || (key->CameBack && WasReplaced(session, hash));
+    return !key || (key->CameBack && WasReplaced(session, hash) && !WasReplacedLately(session, hash, now));
 }
 
 void Forget(Call& call, const Session& session) {
@@ -151,7 +163,8 @@ UserLoginResponse Issue(Call& call, Session& session, const std::string& secret,
                         const std::string& parent) {
     const DateTime accessEnds = IssueAccessToken(call, session, accessToken, KeyOf(secret));
     if (!KeyIn(session.RefreshKeys, KeyOf(secret))) {
-        session.RefreshKeys.push_back({KeyOf(secret), parent, Limited(session, accessEnds.AddDays(kLapseDays))});
+        session.RefreshKeys.push_back(
+            {KeyOf(secret), parent, Limited(session, accessEnds.AddDays(kLapseDays)), false, false, call.Now});
     }
     return Describe(call, session.UserUid, accessToken, session.Key + kKeySeparator + secret);
 }
@@ -200,7 +213,7 @@ UserLoginResponse Refresh(Call& call) {
     const RefreshPlace place = PlaceOf(call.Field("refreshToken"));
     const Session* found = call.Data.Sessions.Find(place.SessionKey);
     Require(found && !HasEnded(call, *found), kSignInAgain, ReasonCode::BadAuth);
-    if (ComesFromFurtherBehind(*found, place.Hash)) {
+    if (ComesFromFurtherBehind(*found, place.Hash, call.Now)) {
         Forget(call, Session(*found));
         throw CountedRefusal(kSignInAgain, ReasonCode::BadAuth);
     }
@@ -209,7 +222,8 @@ UserLoginResponse Refresh(Call& call) {
     Session& session = call.Data.Sessions.Edit(place.SessionKey);
     if (session.RefreshKeys.empty()) session.RefreshKeys.push_back({session.Key, {}, DateTime::MaxValue()});
     MarkUsed(session, place.Hash);
-    if (WasReplaced(session, place.Hash)) TakeBack(call, session, place.Hash);
+    if (WasReplaced(session, place.Hash) && !WasReplacedLately(session, place.Hash, call.Now))
+        TakeBack(call, session, place.Hash);
     return Successor(call, session, place);
 }
 

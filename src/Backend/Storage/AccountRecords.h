@@ -67,14 +67,18 @@ struct Account {
     /// The password that the devices signed in before the address last moved or was bound know (none for a guest's).
     /// One of them that moves the address again brings it back.
     std::optional<std::string> PasswordHashBeforeMove;
+    /// Whether someone has signed in with the address since it was last moved or bound. Until then a device that knew
+    /// no password does not take the account back from the password set since: it may be the guest's device that bound
+    /// the address itself, or a copy of its access token.
+    bool SignedInSinceMove = true;
     /// The addresses that the account moved from in the last week, oldest first, each with the hash of the password
     /// sent there: given with its address, that password brings the account back there.
     std::vector<MailedSecret> MovedFrom;
     /// Wrong passwords given with those addresses, wherever they come from.
     Guesser MovedFromTries;
     ZORVALA_JSON(Uid, Type, Username, Email, PasswordHash, Guessers, Strangers, KnownPeers, ResetLetters, WebIdentity,
-                 NewEmails, CodeLetters, NewPassword, AddressChangedAt, PasswordHashBeforeMove, MovedFrom,
-                 MovedFromTries);
+                 NewEmails, CodeLetters, NewPassword, AddressChangedAt, PasswordHashBeforeMove, SignedInSinceMove,
+                 MovedFrom, MovedFromTries);
 };
 
 /// A sign-up or web sign-in under way. Stored under the hash of its state token.
@@ -100,7 +104,9 @@ struct RefreshKey {
     /// Whether a holder of this key came back after its successor had been used elsewhere. It then got another
     /// successor, and cannot come back again.
     bool CameBack = false;
-    ZORVALA_JSON(Hash, Parent, LapsesAt, Used, CameBack);
+    /// When this key was first handed out.
+    std::optional<DateTime> HandedOutAt;
+    ZORVALA_JSON(Hash, Parent, LapsesAt, Used, CameBack, HandedOutAt);
 };
 
 /// One signed-in device. Stored under its key, with which its refresh tokens begin. A session from before refresh
