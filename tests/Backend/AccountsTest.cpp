@@ -517,30 +517,18 @@ TEST_F(AccountsTest, AnAddressMovedAgainBySomeoneWhoTookItStillGoesBackToTheOwne
               ReasonCode::BadAuth);
 }
 
-// Whoever bound a guest with a copy of its token and moves the address on is not left a way back to the address that he
-// bound: it would sign out the guest's device, which may take the account back.
-TEST_F(AccountsTest, WhoeverBoundAGuestGetsNoWayBackThatSignsOutItsDevice) {
-    const auto moveOn = [&](const std::string& mover, const std::string& from, const std::string& to) {
-        now = now.AddMinutes(1);
-        MoveAddress(mover, to);
-        EXPECT_EQ(Bind(mover, to, "eve"), ReasonCode::Ok);
-        EXPECT_EQ(SignInAt(from, Crypto::Md5Hex(MailedTo(from))), ReasonCode::BadAuth);
-        EXPECT_TRUE(me.Accepted("GET"));
-    };
+// Whoever bound a guest with a copy of its token and moves the address on with the copy is not left a way back to the
+// address that he bound: it would sign out the guest's device.
+TEST_F(AccountsTest, ACopyThatBoundAGuestGetsNoWayBackThatSignsOutItsDevice) {
     const std::string leaked = *me.Login.AccessToken;
     now = now.AddMinutes(1);
     MoveAddress(leaked, "eve@example.com");
     EXPECT_EQ(Bind(leaked, "eve@example.com", "eve"), ReasonCode::Ok);
-    {
-        SCOPED_TRACE("with the copy");
-        moveOn(leaked, "eve@example.com", "eve@example.org");
-    }
-    {
-        SCOPED_TRACE("signed in where it went");
-        const Login eve = Post("POST /Auth/email/login", "email=eve@example.org&pass=" + Crypto::Md5Hex("eve"));
-        ASSERT_TRUE(eve.IsOk());
-        moveOn(*eve.Value->AccessToken, "eve@example.org", "eve@example.net");
-    }
+    now = now.AddMinutes(1);
+    MoveAddress(leaked, "eve@example.org");
+    EXPECT_EQ(Bind(leaked, "eve@example.org", "eve"), ReasonCode::Ok);
+    EXPECT_EQ(SignInAt("eve@example.com", Crypto::Md5Hex(MailedTo("eve@example.com"))), ReasonCode::BadAuth);
+    EXPECT_TRUE(me.Accepted("GET"));
 }
 
 // Copies of copies stand for the device whose token was shown first, and end with that token.

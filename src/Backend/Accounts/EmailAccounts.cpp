@@ -242,6 +242,11 @@ void TellOldAddress(SignedInCall& call, const std::string& oldAddress, const std
 void Move(SignedInCall& call) {
     const bool takesBack = MayTakeBack(call);
     const std::optional<DateTime> takesBackFrom = takesBack ? call.Own.AddressChangedAt : std::nullopt;
+    // A guest's device knew no address, and neither does a copy of its token that bound one and moves it on: a way back
+    // to the address bound would let the copy's holder sign out the guest's device.
+    const std::optional<std::string>& known = call.Own.PasswordHashBeforeMove;
+    const bool byGuestsDevice =
+        !takesBack && SignedInBeforeMove(call, call.Own, call.SessionKey) && known && known->empty();
     if (takesBack) TakeBack(call);
     const std::string oldAddress = std::exchange(call.Own.Email, FreeAddress(call));
     ForgetCode(call);
@@ -256,10 +261,7 @@ void Move(SignedInCall& call) {
         call.Own.PasswordHashBeforeMove = call.Own.PasswordHash;
         call.Own.SignedInSinceMove = false;
     }
-    // The devices signed in before a guest's binding knew no address, and may take the account back: a way back to an
-    // address set since would let whoever set it, with a copy of the guest's token say, sign them out.
-    const std::optional<std::string>& known = call.Own.PasswordHashBeforeMove;
-    if (keepsStanding && known && known->empty()) {
+    if (byGuestsDevice) {
         call.Letters.push_back(
             {oldAddress, "Your Zorvala account has moved from this address to the address below", call.Own.Email});
         return;
