@@ -312,8 +312,35 @@ TEST_F(AccountsTest, CodesAskedForWithoutEndCannotKeepAGuestFromTakingItsAccount
     EXPECT_EQ(
         Post<ReasonResponse<>>("POST /Auth/email/login", "email=eve@example.com&pass=" + Crypto::Md5Hex("eve")).Reason,
         ReasonCode::BadAuth);
-    if (!me.Accepted("GET")) me.Login = Refresh(*me.Login.RefreshToken).Value.value();
+    EXPECT_FALSE(me.Accepted("GET")) << "the take-back ends the device's access tokens";
+    GoOn(me);
     EXPECT_EQ(AddressOf(*me.Login.AccessToken), "owner@example.com");
+}
+
+// A copy of an access token that the device has since refreshed away is a copy, not the device: its code requests and
+// wrong passwords count with those of the other copies.
+TEST_F(AccountsTest, ACopyOfATokenRefreshedSinceHoldsUpNeitherTheTakeBackNorThePassword) {
+    {
+        SCOPED_TRACE("a guest's take-back");
+        const std::string leaked = *me.Login.AccessToken;
+        now = now.AddMinutes(1);
+        MoveAddress(leaked, "eve@example.com");
+        EXPECT_EQ(Bind(leaked, "eve@example.com", "eve"), ReasonCode::Ok);
+        GoOn(me);
+        for (int i = 0; i < 10; ++i)
+            ReasonOf("PUT /Auth/email/change", "email=eve" + std::to_string(i) + "@example.com", leaked);
+        MoveAddress(*me.Login.AccessToken, "owner@example.com");
+        GoOn(me);
+        EXPECT_EQ(AddressOf(*me.Login.AccessToken), "owner@example.com");
+    }
+    {
+        SCOPED_TRACE("a password change");
+        Client ann(server, SignUp());
+        const std::string leaked = *ann.Login.AccessToken;
+        GoOn(ann);
+        for (int i = 0; i < 10; ++i) ChangePassword(leaked, Crypto::Md5Hex("guess"), "eve");
+        EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, Crypto::Md5Hex("old"), "new"), ReasonCode::Ok);
+    }
 }
 
 TEST_F(AccountsTest, AnAccessTokenAloneCannotTakeAGuestAway) {

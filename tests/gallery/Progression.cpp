@@ -4,7 +4,6 @@
 #include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceEvent.h"
 #include "Game/Data/InstancePlayer.h"
-#include "Schema/Tables/DStarMilestone.h"
 #include "Game/Data/InstanceStarMilestone.h"
 #include "Game/Data/InstanceStarMilestoneGroup.h"
 #include "Game/Modules/Achievement/PageAchievements.h"
@@ -20,6 +19,7 @@
 #include "Game/Modules/StarMilestone/PageStarMilestoneV2.h"
 #include "Game/Modules/StarMilestone/PageStarQuest.h"
 #include "Game/Modules/StarMilestone/PageStarQuestAnimation.h"
+#include "Schema/Tables/DStarMilestone.h"
 
 namespace Zorvala {
 

@@ -47,8 +47,18 @@ void FuseFromPicture(Driver& game) {
     Files::WriteAtomically(file, World::Get<Assets>().Codec().EncodePng(picture));
     game.DropFile(file);
     game.Tap("species3");
+    game.ForgetLog();
     game.Tap("Fuse");
     game.WaitForText("Color : ");
+    // The model's answer is logged as it came, and then the record read from it.
+    const auto& lines = game.Log().OtherLines();
+    const auto has = [](std::string_view part) {
+        return [part](const std::string& line) { return line.find(part) != std::string::npos; };
+    };
+    const auto answer = std::ranges::find_if(
+        lines, [&](const std::string& line) { return has("candidates")(line) && !has("PromptResponse [")(line); });
+    game.Expect(answer != lines.end() && std::any_of(answer, lines.end(), has("PromptResponse [")),
+                "the answer, then the record read from it, in the log");
     game.Settle();
     game.Expect(page->GeneratedPet()->BaseProp().TypeId == 3, "the chosen body");
 

@@ -30,7 +30,7 @@ constexpr size_t kGuessersKept = 32;
 constexpr int kFreeStrangerTries = 20;
 constexpr size_t kKnownPeersKept = 8;
 constexpr const char* kWait = "Too many wrong passwords. Please wait a little before trying again.";
-/// Codes for new addresses: one device asks for a few an hour, and the account's devices together for a few more.
+/// Codes for new addresses in an hour: for one device, and for the devices that may not take the account back.
 constexpr int kCodesPerDevice = 5;
 constexpr int kCodesPerAccount = 10;
 
@@ -140,9 +140,10 @@ void SetCredentials(Call& call, const MailedSecret* pending, Account& account) {
 }
 
 /// Who a request of a signed-in device counts for: the device, or for a session made by showing one of its access
-/// tokens, all those sessions together, which may be someone else's.
+/// tokens, or an access token that the device has refreshed away since, all those copies together, which may be
+/// someone else's.
 std::string Asker(const SignedInCall& call) {
-    return call.TokenSession == call.SessionKey ? call.SessionKey : call.SessionKey + " copies";
+    return call.TokenSession == call.SessionKey && call.IsLatestToken ? call.SessionKey : call.SessionKey + " copies";
 }
 
 /// Signs out the account's other devices. Binding the address of a guest needs no password, so a stolen access token
@@ -187,8 +188,8 @@ void ForgetCode(SignedInCall& call) {
     std::erase_if(call.Own.NewEmails, [&](const MailedSecret& each) { return each.Device == Asker(call); });
 }
 
-/// A device asks for a few codes an hour, and all the devices together for a few more, but a device that may take
-/// the account back is not held up by the others: asking for codes without end, nobody keeps it from doing so.
+/// A device asks for a few codes an hour, and the devices that may not take the account back together for a few more,
+/// so that asking for codes without end, none of them keeps one that may from doing so.
 void CountCode(SignedInCall& call) {
     std::vector<CodeLetter>& letters = call.Own.CodeLetters;
     std::erase_if(letters, [&](const CodeLetter& each) { return each.SentAt.AddHours(1) <= call.Now; });

@@ -11,6 +11,9 @@ struct SignedInCall : Call {
     std::string SessionKey;
     /// The session of the access token shown: that one, or one made by showing an access token of it.
     std::string TokenSession;
+    /// Whether the access token shown is the latest handed to its session: one that the device has refreshed away
+    /// since may be a copy, which counts as one.
+    bool IsLatestToken = false;
 };
 
 /// Sign-up, sign-in and binding by e-mail. Passwords arrive as digests, which are salted and hashed again.

@@ -100,7 +100,7 @@ void Forget(Call& call, const Session& session) {
 /// A holder of the key before the latest has come back, so the key was copied, or the device was restored from a
 /// copy. Both hold the same secret, and the one who comes back is taken to be the device: what was handed out after
 /// the key stops working, so that a copy refreshed elsewhere ends with the device's next refresh. A key comes back
-/// once; presented again after that, it is refused.
+/// once; presented again after that, it ends the line.
 void TakeBack(Call& call, Session& session, const std::string& hash) {
     std::erase_if(session.RefreshKeys, [&](const RefreshKey& each) { return each.Hash != hash; });
     KeyIn(session.RefreshKeys, hash)->CameBack = true;
@@ -234,6 +234,10 @@ const std::string& StandsFor(const Session& session) {
 
 const Session& Authenticate(Call& call) {
     return SessionOf(call, Bearer(call));
+}
+
+bool CarriesLatestToken(const Call& call, const Session& session) {
+    return !session.AccessKeys.empty() && session.AccessKeys.back() == KeyOf(Bearer(call));
 }
 
 bool AnySignedInBefore(const Call& call, const std::string& userUid, DateTime time) {

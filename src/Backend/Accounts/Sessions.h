@@ -18,6 +18,8 @@ const Session& Authenticate(Call& call);
 /// the token's session.
 const std::string& StandsFor(const Session& session);
 void RequireClientId(const Call& call);
+/// Whether the request carries the latest access token handed to `session`, its own.
+bool CarriesLatestToken(const Call& call, const Session& session);
 /// Whether a device of the player that was signed in before `time` is still signed in.
 bool AnySignedInBefore(const Call& call, const std::string& userUid, DateTime time);
 

@@ -24,8 +24,8 @@ Router::Handler ForUser(Rule rule) {
     return [rule](Call& call, const PathValues& values) {
         const Session session = Sessions::Authenticate(call);
         call.AccountOf(session.UserUid);
-        SignedInCall signedIn{call, call.Data.Accounts.Edit(session.UserUid), Sessions::StandsFor(session),
-                              session.Key};
+        SignedInCall signedIn{call, call.Data.Accounts.Edit(session.UserUid), Sessions::StandsFor(session), session.Key,
+                              Sessions::CarriesLatestToken(call, session)};
         return HttpResponse{.Body = ToJson(Answer<ReasonResponse>(rule, signedIn, values))};
     };
 }

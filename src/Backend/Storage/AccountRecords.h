@@ -61,8 +61,8 @@ struct Account {
     std::vector<CodeLetter> CodeLetters;
     /// The password sent by a reset. The old one holds until this one is used.
     std::optional<MailedSecret> NewPassword;
-    /// When a signed-in device last moved or bound the address (a guest's binding, and a device's taking the account
-    /// back, need no password). Devices that signed in since cannot sign out those that were signed in before.
+    /// When a signed-in device last moved or bound the address (a guest's binding needs no password, and nor does
+    /// taking a guest's account back). Devices that signed in since cannot sign out those that were signed in before.
     std::optional<DateTime> AddressChangedAt;
     /// The password that the devices signed in before the address last moved or was bound know (none for a guest's).
     /// One of them that moves the address again brings it back.

@@ -24,6 +24,14 @@ bool IsWholeNumber(const std::string& text) {
     return number.size() > digits && number.find_first_not_of("0123456789", digits) == std::string::npos;
 }
 
+/// Settings are read back here and by the server, so they are written as the invariant culture writes numbers, whatever
+/// the culture that the screen shows them in.
+std::string InvariantText(double value) {
+    const ScopeGuard restore([shown = CurrentNumberCulture()] { SetNumberCulture(shown); });
+    SetNumberCulture({});
+    return ToString(value);
+}
+
 [[noreturn]] void FailConversion(const std::string& text, const char* typeName) {
     if (IsWholeNumber(text)) {
         throw std::out_of_range(Format("The value '{0}' is outside the range of the {1} type.", text, typeName));
@@ -130,7 +138,7 @@ void InstancePlayer::SetSetting(const std::string& key, int value, bool saveToSe
 }
 
 void InstancePlayer::SetSetting(const std::string& key, double value, bool saveToServer) {
-    StoreSetting(key, ToString(value), saveToServer);
+    StoreSetting(key, InvariantText(value), saveToServer);
 }
 
 void InstancePlayer::StoreSetting(const std::string& key, std::string value, bool saveToServer) {

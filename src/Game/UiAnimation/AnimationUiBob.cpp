@@ -28,6 +28,15 @@ void AnimationUiBob::ApplyOutState() {
     _rectTransform->SetScale(_outScale);
 }
 
+// Each part that is there takes its out state, also when the other one is missing.
+void AnimationUiBob::ApplyOutStateOnStart() {
+    if (LookUp(_canvasGroup)) {
+        _canvasGroup->SetAlpha(0);
+        SetTouchable(false);
+    }
+    if (LookUp(_rectTransform)) _rectTransform->SetScale(_outScale);
+}
+
 Tween AnimationUiBob::StartTween(Direction direction, float seconds, const Curve& ease) {
     const bool in = direction == Direction::In;
     SetTouchable(in);

@@ -16,6 +16,7 @@ public:
 private:
     bool LookUpTarget() override;
     void ApplyOutState() override;
+    void ApplyOutStateOnStart() override;
     Tween StartTween(Direction direction, float seconds, const Curve& ease) override;
     void SetTouchable(bool touchable);
 

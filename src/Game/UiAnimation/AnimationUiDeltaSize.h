@@ -12,6 +12,9 @@ public:
     using BaseAnimation::SetOut;
     void SetIn(Vec2 sizeDelta) { _inValue = sizeDelta; }
     void SetOut(Vec2 sizeDelta) { _outValue = sizeDelta; }
+
+private:
+    bool EndsWhenDestroyed() const override { return false; }
 };
 
 }  // namespace Zorvala

@@ -9,6 +9,9 @@ namespace Zorvala {
 class AnimationUiImageColor : public PropertyAnimation<Graphic, Color> {
 public:
     AnimationUiImageColor();
+
+private:
+    bool EndsWhenDestroyed() const override { return false; }
 };
 
 }  // namespace Zorvala

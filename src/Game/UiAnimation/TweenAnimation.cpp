@@ -10,13 +10,13 @@ void TweenAnimation::DeclareFields(Fields& fields) {
 }
 
 void TweenAnimation::OnEnable() {
-    if (std::exchange(_setOutOnStart, false) && LookUpTarget()) ApplyOutState();
+    if (std::exchange(_setOutOnStart, false)) ApplyOutStateOnStart();
 }
 
 Task<> TweenAnimation::TransitAsync(Direction direction) {
     co_await BeginTransitAsync(direction);
     DoKill();
-    if (IsDestroyed() || !LookUpTarget()) co_return;
+    if ((IsDestroyed() && EndsWhenDestroyed()) || !LookUpTarget()) co_return;
 
     _tweener =
         StartTween(direction, DurationOf(direction), direction == Direction::In ? _transitInEase : _transitOutEase);

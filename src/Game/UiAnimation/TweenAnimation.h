@@ -22,6 +22,12 @@ protected:
     /// False when there is nothing to animate.
     virtual bool LookUpTarget() = 0;
     virtual void ApplyOutState() = 0;
+    /// At the first activation, when the layout asks for it.
+    virtual void ApplyOutStateOnStart() {
+        if (LookUpTarget()) ApplyOutState();
+    }
+    /// False for an animation whose tween still plays on its target after the component itself has gone.
+    virtual bool EndsWhenDestroyed() const { return true; }
     virtual Tween StartTween(Direction direction, float seconds, const Curve& ease) = 0;
 
     /// A target that the layout left out is the one on this component's own node.

@@ -154,7 +154,9 @@ TEST_F(RollsTest, TheLinesOfAResultMultiplyToWhatTheGamePays) {
             SCOPED_TRACE(fmt::format("{} stars, {}% of the bar", stars, progress));
             const SMiniGame attack = RollFor(MiniGameType::Attack, 2);
             const auto score = me.Get<SAttackResponse>(complete, ToJson(SAttackResult{{attack.Uid}, progress}));
-            double shown = score.BaseGold / score.Multiplier * AsShown(static_cast<float>(score.Multiplier));
+            // The base is the attack's gold before any line, the roll's multiplier included in BaseGold.
+            const int base = score.BaseGold / score.Multiplier;
+            double shown = base * AsShown(static_cast<float>(score.Multiplier));
             for (const float line : {score.StarBonusMultiplier, score.ShieldMultiplier,
                                      score.TapMultiplier * static_cast<float>(progress) / 100}) {
                 if (line > 0) shown *= AsShown(line);

@@ -1,8 +1,10 @@
 #include "Engine/Layout/Layouts.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/ProgressBar.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Views/HpBarView.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Modules/Battle/Hud/BattlePetIconView.h"
 #include "Game/Modules/Battle/Hud/CatchPityView.h"
 #include "Support/GameTest.h"
 
@@ -50,6 +52,30 @@ TEST_F(BattleBarsTest, AHealthBarRunsToItsValueAndNeverBelowEmpty) {
     game.Seconds(1);
     EXPECT_EQ(bar->Fraction(), 0);
     EXPECT_EQ(LabelOf(bar), "0/100");
+}
+
+TEST_F(BattleBarsTest, AnEffectIconShowsABuffsStagesAStatusWithoutThemAndLeavesAnEntryThatIsNeither) {
+    const auto view = Build<BattlePetIconView>(R"(
+        <BattlePetIconView icon="#icon" label="#stages"><Icon id="icon"/><Label id="stages"/></BattlePetIconView>)");
+    const auto label = view->GetNode()->Find("stages")->GetComponent<Text>();
+    const auto icon = view->GetNode()->Find("icon")->GetComponent<Image>();
+
+    view->SetUi(BattlePetIcon(StatType::Attack, 2));
+    EXPECT_EQ(label->Value(), "2");
+    ASSERT_TRUE(icon->Sprite());
+    EXPECT_EQ(icon->Sprite()->Address, "icon_stat_2");
+
+    BattlePetIcon neither(StatType::Defense, 3);
+    neither.IsBuff = false;
+    view->SetUi(neither);
+    EXPECT_EQ(label->Value(), "2");
+    ASSERT_TRUE(icon->Sprite());
+    EXPECT_EQ(icon->Sprite()->Address, "icon_stat_2");
+
+    view->SetUi(BattlePetIcon(StatusEffect{.StatusEffectType = StatusEffectType::Poison}));
+    EXPECT_EQ(label->Value(), "");
+    ASSERT_TRUE(icon->Sprite());
+    EXPECT_EQ(icon->Sprite()->Address, "icon_status_1");
 }
 
 }  // namespace

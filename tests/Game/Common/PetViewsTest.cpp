@@ -6,6 +6,7 @@
 #include "Game/Common/Pets/PetInfoView.h"
 #include "Game/Common/Pets/PetUpgradeView.h"
 #include "Game/Common/Pets/PetViewUi.h"
+#include "Game/Common/Ui/VantorImage.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Common/Views/AchievementCategoryIconView.h"
 #include "Game/Common/Views/GachaponActionView.h"
@@ -178,6 +179,23 @@ TEST_F(PetViewsTest, APanelThatFollowsTheInventoriesHearsOnlyOfItsOwnPet) {
     ZorvalaResourceManager::Instance().UpdatePetShardResponse({{std::to_string(shardId), 3}});
     EXPECT_EQ(text("level"), "Lv. " + std::to_string(level + 1));
     EXPECT_EQ(text("shards"), "3/1");
+}
+
+TEST_F(PetViewsTest, APanelShowsEachPictureOnceItsLoadHasEnded) {
+    const auto panel =
+        World::Get<Layouts>()
+            .InstantiateText(R"(<PetInfoView icon340="#picture"><VantorImage id="picture"/></PetInfoView>)",
+                             MainCanvas()->GetNode())
+            ->GetComponent<PetInfoView>();
+    const Ref<Image> picture = panel->GetNode()->Find("picture")->GetComponent<VantorImage>()->Image();
+    const Ref<InstancePet> pet = Machine()->GetAllPets()[0];
+    game.Await(panel->SetUi(pet));
+    ASSERT_TRUE(IsShown(picture));
+
+    // Hidden meanwhile, say by a download that failed: the same picture again is shown again.
+    picture->SetEnabled(false);
+    game.Await(panel->SetUi(pet));
+    EXPECT_TRUE(IsShown(picture));
 }
 
 TEST_F(PetViewsTest, AMachinesButtonTellsTheCurrentOneFromOthers) {

@@ -25,7 +25,8 @@ TEST_F(ResourceSelectionTest, ConfirmsWhatTheTapsLeaveSelected) {
                  {"refused at the limit", 2, false, {}, {1, 2, 3, 1, 3}, {2, 3}},
                  {"the preselected are oldest", 2, true, {3}, {1, 2}, {1, 2}},
                  {"a maximum of 0", 0, true, {}, {1}, {}},
-                 {"preselected but not offered", 1, false, {4}, {1}, {4}}};
+                 {"preselected but not offered", 1, false, {4}, {1}, {4}},
+                 {"preselected but not offered, then dropped", 1, true, {4}, {1}, {1}}};
     const ResourceList catchers{Catcher(1), Catcher(2), Catcher(3), Catcher(4)};
 
     for (const auto& each : cases) {

@@ -3,13 +3,16 @@
 #include "Game/Data/InstanceDungeon.h"
 #include "Game/Data/InstanceEvent.h"
 #include "Game/Data/InstanceEventRanking.h"
+#include "Game/Data/InstanceGachaGroup.h"
 #include "Game/Data/InstanceRaid.h"
+#include "Game/Data/InstanceStarMilestone.h"
 #include "Game/Data/InstanceStarProgress.h"
 #include "Game/Data/InstanceTrialMission.h"
 #include "Game/Data/ModelTest.h"
 #include "Game/Server/DateTimeManager.h"
 #include "Schema/Tables/DAchievement.h"
 #include "Schema/Tables/DBundle.h"
+#include "Schema/Tables/DGachaGroup.h"
 #include "Schema/Tables/DRaid.h"
 #include "Schema/Tables/DStarMilestone.h"
 #include "Schema/Tables/DTrialMission.h"
@@ -35,6 +38,19 @@ TEST_F(FeatureRecordsTest, ALadderAddsUpTheStepsReached) {
     const auto empty = MakeRef<InstanceStarMilestoneGroup>(StarMilestoneType::None);
     EXPECT_TRUE(empty->IsLock() && !empty->IsMax() && !empty->CurrentDStarMilestone());
     EXPECT_EQ(MakeRef<InstanceStarProgress>(empty)->NextTotalProgress(), 0);
+}
+
+TEST_F(FeatureRecordsTest, ShareAndProgressStayNumbersWhereTheirDivisorIsZero) {
+    // A bar or a rate must never read as infinite or NaN: a goal of 0 is reached, a group outside a pool has no share.
+    const DStarMilestone* first = DStarMilestone::FindEntity();
+    Database::SetValue(first, "IStarCount", 0);
+    TakeSnapshot(R"("TotalPetStars":0)");
+    const auto milestone = MakeRef<InstanceStarMilestone>(first);
+    EXPECT_TRUE(milestone->Completed());
+    EXPECT_EQ(milestone->Progress(), 1);
+
+    const auto group = MakeRef<InstanceGachaGroup>(0, DGachaGroup::FindEntity(), 30);
+    for (const auto& [resource, rate] : group->GetResourceDropRates()) EXPECT_EQ(rate, 0) << resource->ToServerString();
 }
 
 TEST_F(FeatureRecordsTest, TasksSortClaimableFirstAndClaimedLast) {

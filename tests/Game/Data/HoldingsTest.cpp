@@ -1,4 +1,6 @@
+#include "Base/Format.h"
 #include "Base/Random.h"
+#include "Base/ScopeGuard.h"
 #include "Game/Data/Manager/ItemRegenerationManager.h"
 #include "Game/Data/ModelTest.h"
 #include "Game/Server/DateTimeManager.h"
@@ -69,6 +71,21 @@ TEST_F(HoldingsTest, ThePlayerMergesPartialSnapshots) {
     EXPECT_EQ(player->GetSetting("a", 1), 7);
     EXPECT_EQ(player->GetSetting("c", 1), 1);
     EXPECT_THROW(player->GetSetting("b", 1), std::invalid_argument);
+}
+
+TEST_F(HoldingsTest, SettingsAreStoredAsTheInvariantCultureWritesThemWhateverTheScreenShows) {
+    const auto player = InstancePlayer::Current();
+    {
+        SetNumberCulture({.GroupSeparator = ".", .DecimalSeparator = ","});
+        const ScopeGuard invariant([] { SetNumberCulture({}); });
+        player->SetSetting("TotalPlaytimeSeconds", 1234.5, false);
+        player->SetSetting("rewarded_views", 1234, false);
+        EXPECT_EQ(ToString(0.5), "0,5") << "The screen's culture is back";
+    }
+
+    EXPECT_EQ(*player->Settings().Find("TotalPlaytimeSeconds"), "1234.5");
+    EXPECT_EQ(player->GetSetting("TotalPlaytimeSeconds", 0.0), 1234.5);
+    EXPECT_EQ(*player->Settings().Find("rewarded_views"), "1234");
 }
 
 TEST_F(HoldingsTest, OnlyAVisibleMachineBeyondTheHighestCountsAsAnUnlock) {

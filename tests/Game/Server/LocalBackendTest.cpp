@@ -90,6 +90,9 @@ TEST_F(LocalBackendTest, GuestsAndBinding) {
     Ok(Api().BindEmail("a+b@example.com", "First!123", "Binder"));
     EXPECT_EQ(Ok(Api().GetEmail()), "a+b@example.com");
     Ok(Api().ChangeEmailPass("First!123", "Second!123"));
+    // The change ends the access token that made it; the client refreshes its sign-in and goes on.
+    EXPECT_EQ(Wait(Api().GetSelfAsync()).Reason, ReasonCode::TokenExpired);
+    Ok(Api().DoServerCall([](APIManager& api) { return api.GetSelfAsync(); }, "Test", {.ShowRobot = false}));
     EXPECT_EQ(Ok(Api().LoginEmail("a+b@example.com", "Second!123")).UserUid, binder);
     EXPECT_EQ(Wait(Api().RefreshAccessTokenAsync(std::string(300, 'x'))).Reason, ReasonCode::BadAuth) << "as multipart";
 }

@@ -8,6 +8,9 @@
 #include "Game/UiAnimation/AnimationLoop.h"
 #include "Game/UiAnimation/AnimationPlayUiParticle.h"
 #include "Game/UiAnimation/AnimationShaker.h"
+#include "Game/UiAnimation/AnimationUiBob.h"
+#include "Game/UiAnimation/AnimationUiDeltaSize.h"
+#include "Game/UiAnimation/AnimationUiScale.h"
 #include "Game/UiAnimation/AnimationUiWobbleScale.h"
 #include "Support/WorldTest.h"
 
@@ -79,6 +82,32 @@ TEST_F(UiAnimationTest, DestructionEndsATransitQuietly) {
         EXPECT_TRUE(transit.IsDone());
     }
     EXPECT_THAT(_trace, ElementsAre("a in", "a in"));
+}
+
+TEST_F(UiAnimationTest, ASizeTweenOutlivesItsComponentWhereAScaleTweenEndsWithIt) {
+    Build(R"(
+        <Node>
+          <AnimationUiDeltaSize id="size" target="#bar" in="100 10" duration="0.1" setOutOnStart="false"/>
+          <AnimationUiScale id="scale" target="#bar" in="2 2 2" duration="0.1" setOutOnStart="false"/>
+          <Node id="bar"/>
+        </Node>)");
+    const Ref<Node> bar = _root->Find("bar");
+    for (const char* name : {"size", "scale"}) {
+        const Ref<BaseAnimation> animation = _root->Find(name)->GetComponent<BaseAnimation>();
+        animation->TransitInAsync().Forget();
+        animation->RemoveFromNode();
+    }
+    Seconds(1);
+    EXPECT_EQ(bar->SizeDelta(), (Vec2{100, 10}));
+    EXPECT_EQ(bar->Scale().X, 1);
+}
+
+TEST_F(UiAnimationTest, ABobWithoutACanvasGroupStillStartsAtItsOutScaleAndNeverTweens) {
+    const auto bob = Build<AnimationUiBob>(R"(<AnimationUiBob id="b" out="0.5"/>)");
+    EXPECT_EQ(_root->Scale().X, 0.5f);
+    Await(bob->TransitInAsync());
+    EXPECT_EQ(_root->Scale().X, 0.5f);
+    EXPECT_THAT(_trace, ElementsAre("b in"));
 }
 
 constexpr auto kGroup = R"(

@@ -1,6 +1,7 @@
 #include "Game/Common/Pets/PetInfoView.h"
 
 #include "Base/Format.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/ProgressBar.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Pets/PetLevelView.h"
@@ -58,15 +59,24 @@ Task<> PetInfoView::SetUi(Ref<InstancePet> pet) {
     ShowLevel(*pet);
     ShowShards(hasShards ? pet->AvailableShardCount() : 0);
     ShowStars(*pet);
+    // Each picture stays hidden until its own load has ended.
+    for (const Ref<VantorImage>& icon : {_icon96, _icon128, _icon340, _iconAligned340}) {
+        if (icon && icon->Image()) icon->Image()->SetEnabled(false);
+    }
     if (_petLevelView) _petLevelView->SetLevel(pet->CurrentLevel() - 1);
     SetOwnedState(pet);
 
     for (const Ref<VantorImage>& icon : {_icon96, _icon128, _icon340}) {
-        if (icon) co_await icon->SetAddressableImage(pet->IconAddress340());
+        if (icon) co_await ShowPicture(icon, pet->IconAddress340());
     }
-    if (_iconAligned340) co_await _iconAligned340->SetAddressableImage(pet->IconAlignedAddress());
+    if (_iconAligned340) co_await ShowPicture(_iconAligned340, pet->IconAlignedAddress());
     if (_shardIcon96 && hasShards && pet->CanUpgrade())
         co_await _shardIcon96->SetAddressableImage(pet->UpgradeShardCost()->IconAddress96());
+}
+
+Task<> PetInfoView::ShowPicture(Ref<VantorImage> icon, std::string address) {
+    co_await icon->SetAddressableImage(std::move(address));
+    if (!icon->IsDestroyed() && icon->Image()) icon->Image()->SetEnabled(true);
 }
 
 void PetInfoView::ShowLevel(const InstancePet& pet) {

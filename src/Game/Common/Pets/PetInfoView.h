@@ -33,6 +33,7 @@ private:
     void OnCreate() override;
     void OnResourceUpdated(const Ref<InstanceResource>& resource, int64_t quantity);
     void OnPetUpgraded(const Ref<InstancePet>& pet);
+    static Task<> ShowPicture(Ref<VantorImage> icon, std::string address);
     void ShowLevel(const InstancePet& pet);
     void ShowShards(int64_t count);
     void ShowStars(const InstancePet& pet);

@@ -26,7 +26,7 @@ constexpr float kProjectileSwerve = 15;
 constexpr float kProjectileReturnForce = -45;
 
 /// The size at which a floating text shows its lettering as drawn.
-constexpr float kNaturalTextSize = 5;
+constexpr float kNaturalTextSize = 6;
 
 constexpr float kOpponentLunge = 5;
 constexpr float kOpponentLeap = 2;

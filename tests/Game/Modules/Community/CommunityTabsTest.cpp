@@ -1,6 +1,8 @@
 #include "Game/Modules/Community/PageCommunity.h"
 
 #include "Engine/Core/World.h"
+#include "Game/Modules/Community/Lists/SocialProfileListView.h"
+#include "Game/Modules/Community/SocialManager.h"
 #include "Platform/Http/InProcessHttp.h"
 #include "Support/GameTest.h"
 
@@ -33,6 +35,28 @@ TEST_F(CommunityTabsTest, ThePodiumStandsUnderTheGlobalRankingAndUnderAFriendsRa
     game.Tap("global");
     game.Settle();
     EXPECT_TRUE(podium->IsActive() && !noRanking->IsActive());
+}
+
+// Friends removed elsewhere leave the list on the next frame; the marker of an empty list waits for the next fetch.
+TEST_F(CommunityTabsTest, AFriendRemovedElsewhereLeavesTheListWithoutACall) {
+    game.Tap("social");
+    const Ref<Node> page = game.WaitForPage<PageCommunity>()->GetNode();
+    game.Settle();
+    const Ref<Node> noFriends = page->Find("noFriends");
+    ASSERT_FALSE(noFriends->IsActive()) << "the seasoned player has friends";
+
+    int calls = 0;
+    game.Network().Faults = [&](const HttpRequest&) -> HttpFault {
+        ++calls;
+        return {};
+    };
+    SocialManager& social = SocialManager::Instance();
+    for (const std::string& uid : social.FriendListUids()) social.RemoveFriend(uid);
+    game.Frames(2);
+    game.Network().Faults = {};
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(page->Find("ownFriends")->GetComponent<SocialProfileListView>()->Data().Count(), 0);
+    EXPECT_FALSE(noFriends->IsActive());
 }
 
 }  // namespace

@@ -9,9 +9,13 @@ namespace Zorvala {
 ZORVALA_COMPONENT(BattlePetIconView);
 
 void BattlePetIconView::SetUi(const BattlePetIcon& icon) {
-    _label->SetText(icon.IsBuff ? std::to_string(icon.BuffCount) : "");
-    _icon->SetSprite(icon.IsBuff ? EnumIcon::GetEnumIcon(icon.StatType)
-                                 : EnumIcon::GetEnumIcon(icon.StatusEffect.StatusEffectType));
+    if (icon.IsBuff) {
+        _label->SetText(std::to_string(icon.BuffCount));
+        _icon->SetSprite(EnumIcon::GetEnumIcon(icon.StatType));
+    } else if (icon.IsStatusEffect) {
+        _label->SetText("");
+        _icon->SetSprite(EnumIcon::GetEnumIcon(icon.StatusEffect.StatusEffectType));
+    }
 }
 
 void BattlePetIconView::DeclareFields(Fields& fields) {

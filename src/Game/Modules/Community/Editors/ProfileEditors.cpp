@@ -17,11 +17,12 @@ namespace {
 constexpr size_t kMostChoices = 3;
 constexpr int kFirstCreatureAvatar = 100, kLastCreatureAvatar = 100000;
 
-std::vector<CosmeticModel> ModelsOf(ResourceType type, const OrderedSet<int>& owned, const std::vector<int>& chosen) {
-    std::vector<CosmeticModel> models;
+template <class T>
+std::vector<CosmeticModel<T>> ModelsOf(const OrderedSet<int>& owned, const std::vector<int>& chosen) {
+    std::vector<CosmeticModel<T>> models;
     for (const int id : owned) {
-        const Ref<InstanceResource> cosmetic = InstanceResourceFactory::Create(type, id, 1);
-        models.push_back(MakeRef<ImageScrollListModel<Ref<InstanceResource>>>(
+        const Ref<T> cosmetic = InstanceResourceFactory::Create<T>(id, 1);
+        models.push_back(MakeRef<ImageScrollListModel<Ref<T>>>(
             cosmetic, cosmetic->IconAddress340(), ImageType::Addressable, std::ranges::count(chosen, id) > 0));
     }
     return models;
@@ -117,8 +118,8 @@ void PageAvatarSelection::ShowTab(bool frames) {
 
 void PageAvatarSelection::RefreshAvatarList() {
     AvatarCategoryGridListView::Category common{"Common"}, creatures{"Drovalin"};
-    for (const CosmeticModel& model :
-         ModelsOf(ResourceType::Avatar, InstancePlayer::Current()->AvatarIds(), {_currentAvatarId})) {
+    for (const CosmeticModel<InstanceAvatar>& model :
+         ModelsOf<InstanceAvatar>(InstancePlayer::Current()->AvatarIds(), {_currentAvatarId})) {
         const int id = model->Data->TypeId();
         if (id != 0)
             (id >= kFirstCreatureAvatar && id <= kLastCreatureAvatar ? creatures : common).Items.push_back({model});
@@ -127,7 +128,7 @@ void PageAvatarSelection::RefreshAvatarList() {
 }
 
 void PageAvatarSelection::RefreshFrameList() {
-    _frameTab->SetData(ModelsOf(ResourceType::Frame, InstancePlayer::Current()->FrameIds(), {_currentFrameId}));
+    _frameTab->SetData(ModelsOf<InstanceFrame>(InstancePlayer::Current()->FrameIds(), {_currentFrameId}));
 }
 
 Task<> PageAvatarSelection::SaveAsync(Ref<InstanceProfile> profile) {
@@ -150,7 +151,7 @@ void PageBackgroundSelection::Begin(const InstanceProfile& profile) {
 }
 
 void PageBackgroundSelection::RefreshList() {
-    _listView->SetData(ModelsOf(ResourceType::Background, InstancePlayer::Current()->BackgroundIds(), {_currentId}));
+    _listView->SetData(ModelsOf<InstanceBackground>(InstancePlayer::Current()->BackgroundIds(), {_currentId}));
 }
 
 Task<> PageBackgroundSelection::SaveAsync(Ref<InstanceProfile> profile) {
@@ -168,7 +169,7 @@ void PageEmblemSelection::Begin(const InstanceProfile& profile) {
         Choose(_currentId, model, model.Data->TypeId());
         _listView->ForceUpdateVisibleItems();
     });
-    _listView->SetData(ModelsOf(ResourceType::Emblem, InstancePlayer::Current()->EmblemIds(), _currentId));
+    _listView->SetData(ModelsOf<InstanceEmblem>(InstancePlayer::Current()->EmblemIds(), _currentId));
 }
 
 Task<> PageEmblemSelection::SaveAsync(Ref<InstanceProfile> profile) {

@@ -8,7 +8,9 @@
 namespace Zorvala {
 
 class AvatarCategoryGridListView;
-class CosmeticGridListView;
+class BackgroundGridListView;
+class EmblemGridListView;
+class FrameGridListView;
 class ElementToggleGroup;
 class InstanceProfile;
 class PetGridListView;
@@ -50,7 +52,7 @@ private:
 
     Ref<VantorToggle> _toggleAvatar, _toggleFrame;
     Ref<AvatarCategoryGridListView> _avatarTab;
-    Ref<CosmeticGridListView> _frameTab;
+    Ref<FrameGridListView> _frameTab;
     int _currentAvatarId = 0;
     int _currentFrameId = 0;
 };
@@ -65,7 +67,7 @@ private:
     Task<> SaveAsync(Ref<InstanceProfile> profile) override;
     void RefreshList();
 
-    Ref<CosmeticGridListView> _listView;
+    Ref<BackgroundGridListView> _listView;
     int _currentId = 0;
 };
 
@@ -78,7 +80,7 @@ private:
     void Begin(const InstanceProfile& profile) override;
     Task<> SaveAsync(Ref<InstanceProfile> profile) override;
 
-    Ref<CosmeticGridListView> _listView;
+    Ref<EmblemGridListView> _listView;
     std::vector<int> _currentId;
 };
 

@@ -8,7 +8,7 @@ namespace Zorvala {
 class AvatarView;
 class Text;
 
-/// One place of a star ranking, as a row or on the podium.
+/// One place of a star ranking, as a row or on the podium. Every part is optional.
 class StarRankingListItemView : public VantorScrollListItemView<Ref<InstanceStarRanking>> {
 public:
     using VantorScrollListItemView::UpdateViews;

@@ -1,6 +1,10 @@
 #include "Game/Modules/Community/Editors/CosmeticGrids.h"
 
+#include "Engine/Layout/Layouts.h"
+#include "Engine/Ui/Image.h"
+#include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
+#include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Modules/Community/Editors/ProfileEditors.h"
 #include "Game/Runtime/Ui/VantorButton.h"
 #include "Support/GameTest.h"
@@ -13,7 +17,7 @@ using CosmeticGridsTest = GameTest;
 /// The cells in sight that fill out a row, after checking that the others show their cosmetic.
 int CountHiddenFillers(const AvatarCategoryGridListView& grid) {
     int fillers = 0;
-    for (const auto& cell : grid.GetNode()->GetComponentsInChildren<CosmeticGridListItemView>()) {
+    for (const auto& cell : grid.GetNode()->GetComponentsInChildren<AvatarGridListItemView>()) {
         const bool isFiller = !cell->Model;
         EXPECT_NE(cell->Button->GetNode()->IsActive(), isFiller);
         fillers += isFiller;
@@ -38,6 +42,34 @@ TEST_F(CosmeticGridsTest, TheCellsThatFillOutACategorysRowShowNothing) {
     grid->ScrollTo(0);
     game.Frames(2);
     EXPECT_GT(CountHiddenFillers(*grid), 0);
+}
+
+TEST_F(CosmeticGridsTest, AFrameCellLoadsOnlyTheFrameOfItsPictureViewAndAnEmptyCellHidesIt) {
+    const auto cell = World::Get<Layouts>()
+                          .InstantiateText(R"(<FrameGridListItemView avatarView="#face">
+                                                <Node id="face">
+                                                  <With.AvatarView avatarImage="#avatar" frameImage="#frame"/>
+                                                  <VantorImage id="avatar"/>
+                                                  <VantorImage id="frame"/>
+                                                </Node>
+                                              </FrameGridListItemView>)",
+                                           MainCanvas()->GetNode())
+                          ->GetComponent<FrameGridListItemView>();
+    const auto face = cell->GetNode()->Find("face");
+    const auto shown = [&](const char* image) {
+        const Ref<Sprite> sprite = face->Find(image)->GetComponent<Image>()->Sprite();
+        return sprite ? sprite->Address : std::string();
+    };
+
+    cell->UpdateViews(
+        0, MakeRef<ImageScrollListModel<Ref<InstanceFrame>>>(InstanceResourceFactory::Create<InstanceFrame>(1, 1)));
+    game.Frames(1);
+    EXPECT_TRUE(face->IsActive());
+    EXPECT_EQ(shown("frame"), "frame_1");
+    EXPECT_EQ(shown("avatar"), "");
+
+    cell->UpdateViews(1, nullptr);
+    EXPECT_FALSE(face->IsActive());
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ TEST_F(ProfileEditorPages, AFourthEmblemIsRefusedWithoutASign) {
     PageOpening::OpenPage<PageEmblemSelection>(PageLayer::Overlay);
     const Ref<Node> page = game.WaitForPage<PageEmblemSelection>()->GetNode();
     game.Settle();
-    const auto cells = page->Find("list")->GetComponentsInChildren<CosmeticGridListItemView>();
-    const auto ticked = [](const Ref<CosmeticGridListItemView>& cell) {
+    const auto cells = page->Find("list")->GetComponentsInChildren<EmblemGridListItemView>();
+    const auto ticked = [](const Ref<EmblemGridListItemView>& cell) {
         return cell->GetNode()->Find("tick")->IsActive();
     };
     const auto chosen = [&] { return std::ranges::count_if(cells, ticked); };
