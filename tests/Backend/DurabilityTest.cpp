@@ -720,6 +720,37 @@ TEST_F(DurabilityTest, ALogOfAnotherFolderIsRefusedAlsoWhenTakenAsItIs) {
     for (const std::string& guest : guests) EXPECT_NO_THROW(restarted.Edit(guest, [](Play&) {}));
 }
 
+// A log of the file's first run put back after its third: going on with it would undo what the file alone holds, the
+// second run's guests, as well as what the third run's log held.
+TEST_F(DurabilityTest, AnOlderLogOfTheSameFileIsRefusedAlsoWhenTakenAsItIs) {
+    const std::filesystem::path log = dataFile.string() + "-wal";
+    std::vector<std::string> guests;
+    std::string firstLog;
+    for (int run = 0; run < 3; ++run) {
+        const BackendProcess process(scratch.Path);
+        const std::string guest = SignUpGuest(process.Url);
+        if (run < 2) guests.push_back(guest);
+        if (run == 0) firstLog = Files::Read(log).value();
+    }
+    Files::WriteAtomically(log, firstLog);
+    ServerOptions options = OnDisk();
+    for (const bool asItIs : {false, true}) {
+        options.AcceptDataFile = asItIs;
+        try {
+            const Server restarted(options);
+            ADD_FAILURE() << "started on an older log, taken as it is: " << asItIs;
+        } catch (const DataFileError& error) {
+            EXPECT_EQ(error.Why(), DataFileError::Cause::Refused) << error.what();
+            EXPECT_EQ(error.Aside(), log);
+        }
+    }
+
+    std::filesystem::remove(log);
+    options.AcceptDataFile = true;
+    Server restarted(options);
+    for (const std::string& guest : guests) EXPECT_NO_THROW(restarted.Edit(guest, [](Play&) {}));
+}
+
 TEST_F(DurabilityTest, AnAccountWhosePlayerIsMissingIsRefusedAndTheOthersAreServed) {
     ServerOptions options = OnDisk();
     options.Clock = [this] { return now; };
