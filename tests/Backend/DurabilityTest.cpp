@@ -676,6 +676,81 @@ TEST_F(DurabilityTest, AFirstRunKilledKeepsEveryAnsweredWriteOrIsNamed) {
     fmt::print("{} first runs cut after a kill: {} refused\n", 3 * logLengths.size(), refused);
 }
 
+// Two folders of the real program, each killed after its guests: the log of one put beside the other's file would
+// pass for the file's own, with the file's marker taken for another's, and going on would start with the other's
+// guests in place of the file's own.
+TEST_F(DurabilityTest, ALogOfAnotherFolderIsRefusedAlsoWhenTakenAsItIs) {
+    const ScratchDirectory mine;
+    const ScratchDirectory theirs;
+    std::vector<std::string> guests;
+    {
+        const BackendProcess process(mine.Path);
+        for (int i = 0; i < 3; ++i) guests.push_back(SignUpGuest(process.Url));
+    }
+    {
+        const BackendProcess process(theirs.Path);
+        for (int i = 0; i < 3; ++i) SignUpGuest(process.Url);
+    }
+    const std::filesystem::path file = mine.Path / Server::kDataFileName;
+    const std::filesystem::path log = file.string() + "-wal";
+    const std::string myLog = Files::Read(log).value();
+    std::filesystem::copy_file(theirs.Path / log.filename(), log, std::filesystem::copy_options::overwrite_existing);
+    const std::string theirLog = Files::Read(log).value();
+    const std::string held = Files::Read(file).value();
+
+    ServerOptions options = OnDisk();
+    options.DataDir = mine.Path;
+    for (const bool asItIs : {false, true}) {
+        options.AcceptDataFile = asItIs;
+        try {
+            const Server restarted(options);
+            ADD_FAILURE() << "started on another folder's log, taken as it is: " << asItIs;
+        } catch (const DataFileError& error) {
+            EXPECT_EQ(error.Why(), DataFileError::Cause::Refused) << error.what();
+            EXPECT_EQ(error.Aside(), log);
+            EXPECT_TRUE(Contains(error.what(), log.string())) << error.what();
+        }
+        EXPECT_EQ(Files::Read(file), held);
+        EXPECT_EQ(Files::Read(log), theirLog);
+    }
+
+    Files::WriteAtomically(log, myLog);
+    options.AcceptDataFile = false;
+    Server restarted(options);
+    for (const std::string& guest : guests) EXPECT_NO_THROW(restarted.Edit(guest, [](Play&) {}));
+}
+
+// A log of the file's first run put back after its third: going on with it would undo what the file alone holds, the
+// second run's guests, as well as what the third run's log held.
+TEST_F(DurabilityTest, AnOlderLogOfTheSameFileIsRefusedAlsoWhenTakenAsItIs) {
+    const std::filesystem::path log = dataFile.string() + "-wal";
+    std::vector<std::string> guests;
+    std::string firstLog;
+    for (int run = 0; run < 3; ++run) {
+        const BackendProcess process(scratch.Path);
+        const std::string guest = SignUpGuest(process.Url);
+        if (run < 2) guests.push_back(guest);
+        if (run == 0) firstLog = Files::Read(log).value();
+    }
+    Files::WriteAtomically(log, firstLog);
+    ServerOptions options = OnDisk();
+    for (const bool asItIs : {false, true}) {
+        options.AcceptDataFile = asItIs;
+        try {
+            const Server restarted(options);
+            ADD_FAILURE() << "started on an older log, taken as it is: " << asItIs;
+        } catch (const DataFileError& error) {
+            EXPECT_EQ(error.Why(), DataFileError::Cause::Refused) << error.what();
+            EXPECT_EQ(error.Aside(), log);
+        }
+    }
+
+    std::filesystem::remove(log);
+    options.AcceptDataFile = true;
+    Server restarted(options);
+    for (const std::string& guest : guests) EXPECT_NO_THROW(restarted.Edit(guest, [](Play&) {}));
+}
+
 TEST_F(DurabilityTest, AnAccountWhosePlayerIsMissingIsRefusedAndTheOthersAreServed) {
     ServerOptions options = OnDisk();
     options.Clock = [this] { return now; };

@@ -115,6 +115,17 @@ void DataFile::Verify() {
 // SQLite takes a log cut short, or one that is missing, as it finds it; the marker tells what it held.
 void DataFile::CheckMarker() {
     const std::string own = IdentityHeld();
+    // Each start takes the log into the file, so from then on the file alone names itself and counts what it holds,
+    // and a log that names another file, or counts less, was not written over this one since.
+    if (const std::optional<Marker::Count> alone = FileAlone();
+        !own.empty() && alone && !alone->Identity.empty() &&
+        (alone->Identity != own || CommitsHeld() < alone->Commits)) {
+        const std::filesystem::path log = WriteAheadLog::Of(_path);
+        Fail(fmt::format("does not go with its log {}, which holds the writes of another data file or older ones of "
+                         "this file. Move the log away to see what the file alone holds",
+                         log.string()),
+             DataFileError::Cause::Refused, log);
+    }
     // The first start commits once before it writes the first marker; a file from before markers named their file
     // that holds more has had one.
     const bool hasHadOne = !own.empty() || CommitsHeld() > 1;
@@ -187,6 +198,29 @@ bool DataFile::HasIdentity() {
 
 std::string DataFile::IdentityHeld() {
     return HasIdentity() ? ValueOf("SELECT identity FROM progress") : "";
+}
+
+// SQLite reads a file opened as immutable without its log.
+std::optional<Marker::Count> DataFile::FileAlone() const {
+    std::string uri = "file:";
+    for (const char letter : _path.string()) {
+        uri +=
+            letter == '%' || letter == '?' || letter == '#' ? fmt::format("%{:02X}", letter) : std::string(1, letter);
+    }
+    uri += "?immutable=1";
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close);
+    sqlite3_stmt* statement = nullptr;
+    if (status != SQLITE_OK || sqlite3_prepare_v2(connection.get(), "SELECT commits, identity FROM progress", -1,
+                                                  &statement, nullptr) != SQLITE_OK) {
+        return std::nullopt;
+    }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+    if (sqlite3_step(statement) != SQLITE_ROW) return std::nullopt;
+    const auto* identity = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+    return Marker::Count{.Commits = static_cast<uint64_t>(sqlite3_column_int64(statement, 0)),
+                         .Identity = identity ? identity : ""};
 }
 
 void DataFile::TakeIdentity() {

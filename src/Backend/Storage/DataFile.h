@@ -81,6 +81,8 @@ private:
     bool HasIdentity();
     /// Empty until the file takes one, with its first marker that names it.
     std::string IdentityHeld();
+    /// What the file holds without its log, where that can be read: the commits, and the identity if it has one.
+    std::optional<Marker::Count> FileAlone() const;
     void TakeIdentity();
     /// Moves what its log holds into the file itself, so that the file names itself without its log.
     void TakeInLog();
