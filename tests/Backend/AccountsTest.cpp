@@ -606,8 +606,9 @@ TEST_F(AccountsTest, AnUnknownAddressTakesAsLongAsAKnownOne) {
     });
     int requests = 0;
     const auto seconds = [&](const std::string& route, const std::string& form) {
+        // The fastest of a few, since other work on the machine only ever adds to a try's time.
         double fastest = 1e9;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 5; ++i) {
             const auto start = std::chrono::steady_clock::now();
             const std::vector<std::string> words = Split(route, ' ');
             const std::string from = "192.0.2." + std::to_string(++requests);
@@ -623,7 +624,8 @@ TEST_F(AccountsTest, AnUnknownAddressTakesAsLongAsAKnownOne) {
     EXPECT_GT(seconds("POST /Auth/email/login", "email=nobody@example.com" + wrong), known / 5);
     const double reset = seconds("PUT /Auth/email/password/forgot", "email=ann@example.com");
     EXPECT_GT(seconds("PUT /Auth/email/password/forgot", "email=nobody@example.com"), reset / 5);
-    EXPECT_LT(seconds("POST /Auth/email/login", "email=ann@example.com" + wrong), known * 1.3)
+    // A second stretching for the pending password would double the time.
+    EXPECT_LT(seconds("POST /Auth/email/login", "email=ann@example.com" + wrong), known * 1.5)
         << "a new password is pending, and is checked with the same stretching";
 }
 
