@@ -74,7 +74,7 @@ void Play(const Options& options) {
     World::Provide<System>(std::make_unique<System>(options.DataDir, Desktop::OpenInBrowser));
     World::Provide<Http>(MakeRef<CurlHttp>());
     // The back end starts while the window opens, which takes longer; the first frame waits for both.
-    auto server = std::make_unique<BuiltInServer>([&backend] { return backend.Start(); });
+    auto server = std::make_unique<BuiltInServer>([&backend](bool asItIs) { return backend.Start(asItIs); });
     std::future<void> starting;
     if (options.Gateway.empty()) starting = std::async(std::launch::async, [&server] { server->Start(); });
     Display::Install({});

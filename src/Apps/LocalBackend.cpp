@@ -7,9 +7,13 @@
 
 namespace Zorvala {
 
-std::variant<ServerRunning, ServerTrouble> LocalBackend::Start() {
+std::variant<ServerRunning, ServerTrouble> LocalBackend::Start(bool asItIs) {
     try {
-        if (!_server) _server = std::make_unique<Backend::Server>(_options);
+        if (!_server) {
+            Backend::ServerOptions options = _options;
+            options.AcceptDataFile = asItIs;
+            _server = std::make_unique<Backend::Server>(std::move(options));
+        }
         if (!_listener) _listener = std::make_unique<Backend::Listener>(*_server, Backend::Listener::kLoopback, 0);
         return ServerRunning{.Url = _listener->Url(), .Progress = _server->ProgressName()};
     } catch (const std::exception& error) {
@@ -24,6 +28,10 @@ ServerTrouble LocalBackend::TroubleOf(const std::exception& error, const std::fi
         switch (refused->Why()) {
             case Cause::Refused:
                 trouble.Cause = ServerTrouble::Kind::Refused;
+                break;
+            case Cause::Unconfirmed:
+                trouble.Cause = ServerTrouble::Kind::Refused;
+                trouble.CanGoOn = true;
                 break;
             case Cause::InUse:
                 trouble.Cause = ServerTrouble::Kind::InUse;

@@ -17,8 +17,9 @@ class LocalBackend {
 public:
     explicit LocalBackend(Backend::ServerOptions options) : _options(std::move(options)) {}
 
-    /// Where it listens, or what keeps it from starting. Called again after a failure, it tries anew.
-    std::variant<ServerRunning, ServerTrouble> Start();
+    /// Where it listens, or what keeps it from starting. Called again after a failure, it tries anew; `asItIs` takes
+    /// the data file with what it holds, though its marker cannot show that nothing was lost.
+    std::variant<ServerRunning, ServerTrouble> Start(bool asItIs = false);
 
     /// The server once it runs, for a host that answers requests in the same process.
     Backend::Server* Running() const { return _listener ? _server.get() : nullptr; }

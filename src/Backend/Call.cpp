@@ -16,13 +16,13 @@ std::string Call::Field(std::string_view name) const {
 const Player& Call::PlayerOf(const std::string& userUid) const {
     if (const Player* player = Data.Players.Find(userUid)) return *player;
     Log::Error(fmt::format("The account {} has no player record in the data file", userUid));
-    throw Refusal("Your player data is missing on the server. Please contact support.");
+    throw Refusal("Your player data is missing on the server. See Support in the settings.");
 }
 
 const Account& Call::AccountOf(const std::string& userUid) const {
     if (const Account* account = Data.Accounts.Find(userUid)) return *account;
     Log::Error(fmt::format("The player {} has no account record in the data file", userUid));
-    throw Refusal("Your account is missing on the server. Please contact support.");
+    throw Refusal("Your account is missing on the server. See Support in the settings.");
 }
 
 std::string Call::NewUid() const {

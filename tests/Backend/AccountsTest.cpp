@@ -406,6 +406,48 @@ TEST_F(AccountsTest, AValidatedCopyOfAGuestsAccessTokenCannotTakeTheAccount) {
 }
 
 // A device signed in since the address moved that moves it again must not make itself one signed in before the move.
+// Whoever moved the address may know the password and hold a device of their own. The owner's way back is the letter
+// to the old address, whose password the game's e-mail sign-in takes, however often the address has moved on since.
+TEST_F(AccountsTest, TheLetterToTheOldAddressBringsTheAccountBack) {
+    const auto logIn = [&](const std::string& address, const std::string& password) {
+        return Post("POST /Auth/email/login", "email=" + address + "&pass=" + Crypto::Md5Hex(password));
+    };
+    const Client ann(server, SignUp());
+    const Login eve = logIn("ann@example.com", "old");
+    ASSERT_TRUE(eve.IsOk());
+    now = now.AddMinutes(1);
+    MoveAddress(*eve.Value->AccessToken, "eve@example.com");
+    ASSERT_EQ(Bind(*eve.Value->AccessToken, "eve@example.com", "old"), ReasonCode::Ok);
+    const Letter letter = server.Outbox().back();
+    EXPECT_EQ(letter.To, "ann@example.com");
+    EXPECT_TRUE(Contains(letter.Subject, "moved to eve@example.com") &&
+                Contains(letter.Subject, "sign in to the game with this address and the password below"))
+        << letter.Subject;
+    now = now.AddMinutes(1);
+    MoveAddress(*eve.Value->AccessToken, "mallory@example.com");
+    ASSERT_EQ(Bind(*eve.Value->AccessToken, "mallory@example.com", "old"), ReasonCode::Ok);
+    const std::string toEve = MailedTo("eve@example.com");
+
+    EXPECT_EQ(logIn("ann@example.com", "old").Reason, ReasonCode::BadAuth);
+    EXPECT_EQ(logIn("ann@example.com", toEve).Reason, ReasonCode::BadAuth);
+    const Login back = logIn("ann@example.com", letter.Secret);
+    ASSERT_TRUE(back.IsOk()) << back.Message;
+    EXPECT_EQ(AddressOf(*back.Value->AccessToken), "ann@example.com");
+    EXPECT_FALSE(Refreshes(*eve.Value->RefreshToken)) << "every other device is signed out";
+    EXPECT_EQ(ann.Send("GET").Reason, ReasonCode::BadAuth);
+    EXPECT_EQ(logIn("mallory@example.com", "old").Reason, ReasonCode::BadAuth);
+    EXPECT_EQ(logIn("eve@example.com", toEve).Reason, ReasonCode::BadAuth) << "the moves since are forgotten";
+    EXPECT_EQ(ChangePassword(*back.Value->AccessToken, Crypto::Md5Hex(letter.Secret), "new"), ReasonCode::Ok);
+    EXPECT_EQ(LogIn("new"), ReasonCode::Ok);
+
+    // Only for a week.
+    const Login again = logIn("ann@example.com", "new");
+    MoveAddress(*again.Value->AccessToken, "eve@example.com");
+    ASSERT_EQ(Bind(*again.Value->AccessToken, "eve@example.com", "new"), ReasonCode::Ok);
+    now = now.AddDays(7);
+    EXPECT_EQ(logIn("ann@example.com", MailedTo("ann@example.com")).Reason, ReasonCode::BadAuth);
+}
+
 TEST_F(AccountsTest, AnAddressMovedAgainBySomeoneWhoTookItStillGoesBackToTheOwner) {
     const std::string leaked = *me.Login.AccessToken;
     now = now.AddMinutes(1);
@@ -418,12 +460,19 @@ TEST_F(AccountsTest, AnAddressMovedAgainBySomeoneWhoTookItStillGoesBackToTheOwne
     EXPECT_EQ(Bind(*eve.Value->AccessToken, "eve@example.org", "eve"), ReasonCode::Ok);
     EXPECT_EQ(AddressOf(*eve.Value->AccessToken), "eve@example.org");
 
+    const std::string evesWayBack = MailedTo("eve@example.com");
+
     now = now.AddMinutes(1);
     MoveAddress(*me.Login.AccessToken, "ann@example.com");
     EXPECT_EQ(LogIn("eve"), ReasonCode::BadAuth);
     EXPECT_FALSE(Refreshes(*eve.Value->RefreshToken));
     GoOn(me);
     EXPECT_EQ(AddressOf(*me.Login.AccessToken), "ann@example.com");
+    // Neither address that the take-back undoes has a way back.
+    const Letter told = server.Outbox().back();
+    EXPECT_TRUE(told.To == "eve@example.org" && !Contains(told.Subject, "password")) << "no way back: " << told.Subject;
+    EXPECT_EQ(Post("POST /Auth/email/login", "email=eve@example.com&pass=" + Crypto::Md5Hex(evesWayBack)).Reason,
+              ReasonCode::BadAuth);
 }
 
 // Copies of copies stand for the device whose token was shown first, and end with that token.

@@ -711,8 +711,11 @@ TEST_F(DurabilityTest, AnAccountWhosePlayerIsMissingIsRefusedAndTheOthersAreServ
             const auto answer = FromJson<ReasonResponse<>>(second.Handle(request).Body);
             EXPECT_EQ(answer.Reason, ReasonCode::Failure) << request.Target;
             EXPECT_TRUE(Contains(answer.Message, "player data is missing")) << request.Target << ": " << answer.Message;
+            EXPECT_TRUE(Contains(answer.Message, "See Support")) << request.Target << ": " << answer.Message;
         }
     }
+    EXPECT_TRUE(Contains(second.Handle({"GET", "/support"}).Body, "player data is missing on the server?"))
+        << "the support page says what can be done";
     EXPECT_THROW(second.Edit(*lost.UserUid, [](Play&) {}), Refusal);
     EXPECT_EQ(keeper.Self().DisplayName, "Kept");
     EXPECT_TRUE(keeper.Get<std::vector<SFriendBase>>("GET /friend").empty());

@@ -1,4 +1,5 @@
 #include "Backend/Server.h"
+#include "Base/Crypto.h"
 #include "Base/ScopeGuard.h"
 #include "Dev/FullDisk.h"
 #include "Dev/Scripts.h"
@@ -86,6 +87,19 @@ void VisitBrowser(Driver& game, bool confirm) {
     World::Get<Display>().FocusChanged(true);
 }
 
+/// What someone who holds a copy of the device's access token and the account's password can do without the game: move
+/// the address to their own.
+void MoveAddressAway(Driver& game, const std::string& password) {
+    const std::string token = APIManager::Instance().AccessToken();
+    const auto put = [&](const std::string& path, const std::string& form) {
+        game.Server().Handle({"PUT", path, {{"Authorization", "bearer " + token}}, form});
+    };
+    put("/Auth/email/change", "email=thief@example.com");
+    put("/Auth/email/validate/new", "email=thief@example.com&code=" + LastMailedSecret(game));
+    // Where a move asks for the password, the binding's last step carries it.
+    put("/Auth/email/bind", "email=thief@example.com&pass=" + Crypto::Md5Hex(password));
+}
+
 /// Drops every request whose address contains the text.
 void Drop(Driver& game, const std::string& text) {
     game.Network().Faults = [text](const HttpRequest& request) {
@@ -166,8 +180,20 @@ ZORVALA_JOURNEY(SignInEmail, "sign-in-email") {
     game.Tap("Forget Password");
     Submit(game, "FORGET PASSWORD", {kEmail}, "Send");
     game.Tap("OK");
-    Submit(game, "EMAIL LOGIN", {kEmail, LastMailedSecret(game)}, "Login");
+    const std::string mailed = LastMailedSecret(game);
+    Submit(game, "EMAIL LOGIN", {kEmail, mailed}, "Login");
     game.Expect(WaitUntilSignedIn(game) == guest, "the same account with the mailed password");
+
+    // The letter to the old address tells the owner the way back, and it is the game's own e-mail sign-in.
+    MoveAddressAway(game, mailed);
+    const Backend::Letter letter = game.Server().Outbox().back();
+    game.Expect(
+        letter.To == kEmail && letter.Subject.find("sign in to the game with this address") != std::string::npos,
+        "the letter to the old address says how to come back");
+    LogOutOnTitle(game);
+    game.Tap("Sign in with Email");
+    Submit(game, "EMAIL LOGIN", {kEmail, letter.Secret}, "Login");
+    game.Expect(WaitUntilSignedIn(game) == guest, "the account back at its address with the letter's password");
     LogOutOnTitle(game);
 
     game.Tap("Sign in with Email");

@@ -18,6 +18,9 @@ constexpr int kCodeMinutes = 10;
 constexpr int kCodeTries = 5;
 constexpr int kNewPasswordMinutes = 60;
 constexpr size_t kNewPasswordsPerHour = 3;
+/// How long the letter to an address that the account moved from can bring it back.
+constexpr int kComeBackDays = 7;
+constexpr size_t kMovedFromKept = 16;
 /// Wrong passwords from one address that cost nothing; each further one doubles the wait before the next try.
 constexpr int kFreePasswordTries = 5;
 constexpr double kMaxPasswordWaitSeconds = 5 * 60;
@@ -72,6 +75,24 @@ std::string DigestField(const Call& call, std::string_view name) {
 
 const Account* AccountOf(const Call& call, const std::string& address) {
     return call.Data.Accounts.FindIf([&](const Account& each) { return each.Email == address; });
+}
+
+/// A password to mail; the fixed letters satisfy the password rules of the client's login form.
+std::string MailablePassword() {
+    return "Zv7!" + Crypto::RandomToken(6);
+}
+
+bool CanComeBack(const MailedSecret& movedFrom, DateTime now) {
+    return now < movedFrom.ExpiresAt;
+}
+
+/// The account that moved from `address` in the last week.
+const Account* MovedFrom(const Call& call, const std::string& address) {
+    return call.Data.Accounts.FindIf([&](const Account& each) {
+        return std::ranges::any_of(each.MovedFrom, [&](const MailedSecret& moved) {
+            return moved.Email == address && CanComeBack(moved, call.Now);
+        });
+    });
 }
 
 std::string FreeAddress(const Call& call) {
@@ -180,8 +201,39 @@ void CountCode(SignedInCall& call) {
     letters.push_back({Asker(call), call.Now, mayTakeBack});
 }
 
+/// Tells the old address of a move and leaves it a way back for a week, since whoever moved the address may know the
+/// password and hold a device of their own. A take-back leaves none to the address that it takes the account from,
+/// and forgets the ways back of the moves that it undoes.
+void TellOldAddress(SignedInCall& call, const std::string& oldAddress, const std::optional<DateTime>& takesBackFrom) {
+    std::vector<MailedSecret>& movedFrom = call.Own.MovedFrom;
+    std::erase_if(movedFrom, [&](const MailedSecret& each) {
+        return !CanComeBack(each, call.Now) ||
+               (takesBackFrom && takesBackFrom->AddDays(kComeBackDays) < each.ExpiresAt);
+    });
+    if (takesBackFrom) {
+        call.Letters.push_back({oldAddress,
+                                "A device that was signed in before your Zorvala account moved to this address has "
+                                "taken it back, to the address below",
+                                call.Own.Email});
+        return;
+    }
+    // The oldest stays, so that moving the address on and on does not wear out the owner's way back.
+    if (movedFrom.size() >= kMovedFromKept) movedFrom.erase(movedFrom.begin() + 1);
+    const std::string password = MailablePassword();
+    movedFrom.push_back(
+        {oldAddress, CodeHash(call, oldAddress, Crypto::Md5Hex(password)), call.Now.AddDays(kComeBackDays)});
+    call.Letters.push_back({oldAddress,
+                            fmt::format("Your Zorvala account has moved to {}. If you did not ask for it, sign in to "
+                                        "the game with this address and the password below within a week: the account "
+                                        "comes back to this address, and every device signed in to it is signed out",
+                                        call.Own.Email),
+                            password});
+}
+
 /// Moves the account to the address of the device's confirmed code, and tells the old address.
 void Move(SignedInCall& call) {
+    const std::optional<DateTime> takesBackFrom =
+        SignedInBeforeMove(call, call.Own, call.SessionKey) ? call.Own.AddressChangedAt : std::nullopt;
     TakeBack(call);
     const std::string oldAddress = std::exchange(call.Own.Email, FreeAddress(call));
     ForgetCode(call);
@@ -196,9 +248,7 @@ void Move(SignedInCall& call) {
         call.Own.AddressChangedAt = call.Now;
         call.Own.PasswordHashBeforeMove = call.Own.PasswordHash;
     }
-    call.Letters.push_back(
-        {oldAddress, "Your Zorvala account has a new address. If you did not ask for it, change it back in the game",
-         call.Own.Email});
+    TellOldAddress(call, oldAddress, takesBackFrom);
 }
 
 /// A reset takes effect when its password is first used, and then signs the other devices out. Its hash has the salt
@@ -269,6 +319,34 @@ void RequirePassword(Call& call, Account& account, const std::string& digest, co
     throw CountedRefusal(message, ReasonCode::BadAuth);
 }
 
+// The password of the letter sent to an address that the account moved from brings it back there, as its only password:
+// every device is signed out, and the moves made since are forgotten, while those before can still bring it back to
+// where it was before them.
+UserLoginResponse ComeBack(Call& call, const Account& found, const std::string& address, const std::string& digest) {
+    Account& account = call.Data.Accounts.Edit(found.Uid);
+    Require(account.MovedFromTries.NextTry <= call.Now, kWait, ReasonCode::BadAuth);
+    const auto moved = std::ranges::find_if(account.MovedFrom, [&](const MailedSecret& each) {
+        return each.Email == address && CanComeBack(each, call.Now);
+    });
+    if (!Crypto::SecretsEqual(CodeHash(call, address, digest), moved->Hash)) {
+        // As long as the check of a password, as for an address without an account.
+        Stretched(call, digest);
+        CountWrong(account.MovedFromTries, kFreePasswordTries, call.Now);
+        throw CountedRefusal("Wrong email or password.", ReasonCode::BadAuth);
+    }
+    account.PasswordHash = Stretched(call, digest);
+    account.MovedFrom.erase(moved, account.MovedFrom.end());
+    account.MovedFromTries = {};
+    account.Email = address;
+    account.NewEmails.clear();
+    account.NewPassword.reset();
+    account.AddressChangedAt.reset();
+    account.PasswordHashBeforeMove.reset();
+    Sessions::CloseOthers(call, account.Uid, {});
+    Remember(account, call.Request.Peer);
+    return Sessions::Open(call, account.Uid);
+}
+
 }  // namespace
 
 EmailSignUpResponse StartSignUp(Call& call) {
@@ -292,9 +370,11 @@ UserLoginResponse Register(Call& call) {
 
 UserLoginResponse LogIn(Call& call) {
     constexpr const char* kWrong = "Wrong email or password.";
-    const Account* account = AccountOf(call, AddressField(call));
+    const std::string address = AddressField(call);
+    const Account* account = AccountOf(call, address);
     const std::string digest = DigestField(call, "pass");
     if (!account) {
+        if (const Account* moved = MovedFrom(call, address)) return ComeBack(call, *moved, address, digest);
         // A hash as long as the check of a password, so that the time of the answer does not tell which addresses
         // have accounts.
         Stretched(call, digest);
@@ -310,8 +390,7 @@ void ResetPassword(Call& call) {
     const std::string storedHash = found ? found->PasswordHash : std::string();
     const int iterations = call.Options.PasswordIterations;
     const NewPassword& mailed = call.Work.Result<NewPassword>("new password " + storedHash, [=] {
-        // The fixed letters satisfy the password rules of the client's login form.
-        const std::string password = "Zv7!" + Crypto::RandomToken(6);
+        const std::string password = MailablePassword();
         return NewPassword{password, Crypto::HashPasswordLike(Crypto::Md5Hex(password), storedHash, iterations)};
     });
     if (!found) return;

@@ -10,8 +10,9 @@ namespace Zorvala::Backend {
 namespace {
 
 constexpr const char* kPrivacy =
-    "<p>Zorvala keeps your progress, your display name and, if you give one, your e-mail address in the data folder of "
-    "this server. Passwords and tokens are stored only as hashes. The network address from which a wrong password was "
+    "<p>Zorvala keeps your progress, your display name and, if you give one, your e-mail address (and for a week after "
+    "it moves, the one before) in the data folder of this server. Passwords and tokens are stored only as hashes. The "
+    "network address from which a wrong password was "
     "sent is kept for a day.</p>"
     "<p>A picture that you offer for a fusion is read for its colors and then forgotten.</p>"
     "<p>This server passes nothing on to anyone. To erase everything that it knows, delete its data folder.</p>";
@@ -20,7 +21,12 @@ constexpr const char* kSupport =
     "<p>Waiting for a code or a new password? This server sends no real e-mail. Look at its console, or at outbox.txt "
     "in its data folder.</p>"
     "<p>Out of rolls? Tokens come back by themselves, and tasks, mail and the daily login bring more.</p>"
-    "<p>Playing as a guest? Bind an e-mail address in the settings before you log out, or you cannot return.</p>";
+    "<p>Playing as a guest? Bind an e-mail address in the settings before you log out, or you cannot return.</p>"
+    "<p>Your account moved to an address that you did not ask for? Sign in with the old address and the password in "
+    "the letter sent there, within a week.</p>"
+    "<p>Told that your account or your player data is missing on the server? Its data file has lost them, and only a "
+    "copy of its data folder from before brings them back; whoever runs the server can put one back. The game's own "
+    "server keeps its data in the folder backend of the game's data folder.</p>";
 
 Router::Handler FixedPage(const char* title, const char* body) {
     return [=](Call&, const PathValues&) { return WebPage(title, body); };

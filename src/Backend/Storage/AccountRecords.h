@@ -67,8 +67,14 @@ struct Account {
     /// The password that the devices signed in before the address last moved or was bound know (none for a guest's).
     /// One of them that moves the address again brings it back.
     std::optional<std::string> PasswordHashBeforeMove;
+    /// The addresses that the account moved from in the last week, oldest first, each with the hash of the password
+    /// sent there: given with its address, that password brings the account back there.
+    std::vector<MailedSecret> MovedFrom;
+    /// Wrong passwords given with those addresses, wherever they come from.
+    Guesser MovedFromTries;
     ZORVALA_JSON(Uid, Type, Username, Email, PasswordHash, Guessers, Strangers, KnownPeers, ResetLetters, WebIdentity,
-                 NewEmails, CodeLetters, NewPassword, AddressChangedAt, PasswordHashBeforeMove);
+                 NewEmails, CodeLetters, NewPassword, AddressChangedAt, PasswordHashBeforeMove, MovedFrom,
+                 MovedFromTries);
 };
 
 /// A sign-up or web sign-in under way. Stored under the hash of its state token.

@@ -137,7 +137,8 @@ void DataFile::CheckMarker() {
     }
     if (!_acceptsAsItIs) {
         Fail(fmt::format("{}. {}, or start the back end once with --accept-data-file to go on with what the file holds",
-                         refusal, remedy));
+                         refusal, remedy),
+             DataFileError::Cause::Unconfirmed);
     }
     Log::Warning(
         fmt::format("The data file {} starts with what it holds, as asked, though it {}", _path.string(), refusal));
@@ -294,7 +295,9 @@ std::filesystem::path DataFile::DamagedAside() const {
 }
 
 void DataFile::Fail(std::string_view problem, DataFileError::Cause cause, std::filesystem::path aside) const {
-    if (aside.empty() && cause == DataFileError::Cause::Refused) aside = _path.parent_path();
+    if (aside.empty() && (cause == DataFileError::Cause::Refused || cause == DataFileError::Cause::Unconfirmed)) {
+        aside = _path.parent_path();
+    }
     throw DataFileError(fmt::format("The data file {} {}", _path.string(), problem), cause, std::move(aside));
 }
 

@@ -20,6 +20,8 @@ public:
     enum class Cause {
         /// It is damaged, or saved writes may be lost with it.
         Refused,
+        /// Its marker cannot show that no saved writes were lost. Taken as it is, it starts with what it holds.
+        Unconfirmed,
         InUse,
         NoRoom,
         Failed,

@@ -22,6 +22,8 @@ struct ServerTrouble {
     Kind Cause = Kind::Failed;
     /// Where the server keeps its data.
     std::string Folder;
+    /// For refused data: whether the server can start with what it holds, which may lack the latest progress.
+    bool CanGoOn = false;
     /// The server's own words.
     std::string Detail;
 };
@@ -38,14 +40,14 @@ struct ServerRunning {
 /// again on Retry. Nothing on disk is changed to make it start.
 class BuiltInServer {
 public:
-    /// Starts the server and tells where it listens.
-    using Starter = std::function<std::variant<ServerRunning, ServerTrouble>()>;
+    /// Starts the server and tells where it listens; with `asItIs`, on refused data that it can go on with.
+    using Starter = std::function<std::variant<ServerRunning, ServerTrouble>(bool asItIs)>;
 
     explicit BuiltInServer(Starter starter) : _starter(std::move(starter)) {}
 
     /// Starts it, unless it runs. That takes a moment, so a host may make the first start on a thread of its own,
     /// beside the window's, before the game runs.
-    void Start();
+    void Start(bool asItIs = false);
     /// Where it listens; empty while it does not run.
     const std::string& Url() const { return _running.Url; }
     /// The name of the progress that it keeps, once it runs.

@@ -5,12 +5,12 @@
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Achievement/AchievementManager.h"
 #include "Game/Modules/Community/CommunityCalls.h"
-#include "Game/Modules/Community/Lists/TimelineListView.h"
 #include "Game/Modules/Community/PageFriends.h"
 #include "Game/Modules/Community/PageProfile.h"
 #include "Game/Modules/Community/SocialManager.h"
 #include "Game/Modules/Community/TabViewCommunity.h"
 #include "Game/Modules/Community/TabViewLeaderboard.h"
+#include "Game/Modules/Community/TabViewTimeline.h"
 #include "Game/Modules/Mailbox/MailboxManager.h"
 #include "Game/Modules/Mailbox/PageMailbox.h"
 
@@ -30,7 +30,6 @@ void PageCommunity::DeclareFields(Fields& fields) {
     fields.Required("profileInfoView", _profileInfoView);
     fields.Required("communityTab", _communityTab);
     fields.Required("timelineTab", _timelineTab);
-    fields.Required("timelineListView", _timelineListView);
     fields.Required("leaderboardTab", _leaderboardTab);
     fields.Required("avatarNotification", _avatarNotification);
     fields.Required("mailNotification", _mailNotification);
@@ -70,7 +69,7 @@ void PageCommunity::ShowTab(PageCommunityTab tab, const Ref<VantorToggle>&) {
     _communityTab->SetActive(tab == PageCommunityTab::Community);
     _timelineTab->SetActive(tab == PageCommunityTab::Timeline);
     _leaderboardTab->SetActive(tab == PageCommunityTab::Leaderboard);
-    if (tab == PageCommunityTab::Timeline) _timelineListView->Refresh();
+    if (tab == PageCommunityTab::Timeline) _timelineTab->RefreshList();
     if (tab == PageCommunityTab::Leaderboard) _leaderboardTab->RefreshList();
 }
 

@@ -8,7 +8,7 @@ namespace Zorvala {
 class ProfileInfoView;
 class TabViewCommunity;
 class TabViewLeaderboard;
-class TimelineListView;
+class TabViewTimeline;
 
 enum class PageCommunityTab { Community, Timeline, Leaderboard };
 
@@ -31,8 +31,7 @@ private:
     Ref<VantorToggle> _toggleCommunity, _toggleTimeline, _toggleLeaderboard;
     Ref<ProfileInfoView> _profileInfoView;
     Ref<TabViewCommunity> _communityTab;
-    Ref<Node> _timelineTab;
-    Ref<TimelineListView> _timelineListView;
+    Ref<TabViewTimeline> _timelineTab;
     Ref<TabViewLeaderboard> _leaderboardTab;
     Ref<Node> _avatarNotification, _mailNotification, _timelineNotification;
     Ref<VantorToggleController<PageCommunityTab>> _toggleController =

@@ -75,7 +75,7 @@ void PageProfile::OnCreate() {
     _editEmblemButton->OnClick(this, &PageProfile::OpenEditor<PageEmblemSelection>);
     _editShowcaseButton->OnClick(this, &PageProfile::OpenEditor<PageShowcaseSelection>);
     _editNameButton->OnClick(this, &PageProfile::EditNameClicked);
-    _copyIdButton->OnClick(this, [this] { CopyPlayerId(Uid()); });
+    _copyIdButton->OnClick(this, &PageProfile::CopyIdClicked);
     SocialManager::Instance().ProfileUpdatedEvt.Add(this, &PageProfile::OnProfileUpdated);
 }
 
@@ -106,54 +106,75 @@ Task<> PageProfile::TransitInAsync() {
     co_await ZorvalaPage::TransitInAsync();
 }
 
+/// With the offer of claimable achievements, the tiles are filled once the offer is over.
 Task<> PageProfile::ShowAchievementsAsync() {
+    if (Data().Data.CheckAutoClaim) {
+        co_await AutoClaimManager::Instance().CheckAchievementAutoClaimAsync();
+        if (IsDestroyed()) co_return;
+    }
     _achievementView->SetUi(_instanceProfile);
-    if (!Data().Data.CheckAutoClaim) co_return;
-    co_await AutoClaimManager::Instance().CheckAchievementAutoClaimAsync();
-    if (!IsDestroyed()) _achievementView->SetUi(_instanceProfile);
 }
 
 void PageProfile::UpdateButton() {
     if (_isSelf) return;
+    UpdateLikeStatus();
     const SocialManager& social = SocialManager::Instance();
     const bool isFriend = social.IsFriend(Uid()), wasAsked = !isFriend && social.IsOutgoingRequest(Uid());
-    _likeState->SetActive(_instanceProfile->Liked());
     _removeFriendButton->SetActive(isFriend);
     _cancelAddFriendButton->SetActive(wasAsked);
     _addFriendButton->SetActive(!isFriend && !wasAsked);
 }
 
+void PageProfile::UpdateLikeStatus() {
+    _likeState->SetActive(_instanceProfile->Liked());
+}
+
 Task<> PageProfile::LikeClickedAsync() {
-    if (_isSelf || _instanceProfile->Liked()) co_return;
+    if (_blockApi || _isSelf || _instanceProfile->Liked()) co_return;
+    const ScopeGuard calling = RaiseFlag(_blockApi);
     const ScopeGuard blocker = BlockInput();
-    if (const auto liked = co_await AskServer("LikeClickedAsync", &APIManager::LikeUserAsync, Uid()))
+    if (const auto liked = co_await AskServer("LikeClickedAsync", &APIManager::LikeUserAsync, Uid())) {
         SocialManager::Instance().CacheProfile(*liked);
-    UpdateButton();
+        UpdateLikeStatus();
+    }
 }
 
 Task<> PageProfile::AddFriendClicked() {
+    if (_blockApi) co_return;
+    const ScopeGuard calling = RaiseFlag(_blockApi);
     const ScopeGuard blocker = BlockInput();
-    if (const auto sent = co_await AskServer("AddFriendClicked", &APIManager::SendRequestAsync, Uid()))
+    if (const auto sent = co_await AskServer("AddFriendClicked", &APIManager::SendRequestAsync, Uid())) {
         SocialManager::Instance().UpdateOutgoingRequest(*sent);
-    UpdateButton();
+        UpdateButton();
+    }
 }
 
 Task<> PageProfile::CancelAddFriendClicked() {
+    if (_blockApi) co_return;
+    const ScopeGuard calling = RaiseFlag(_blockApi);
     const Ref<InstanceFriend> request = SocialManager::Instance().GetFriend(Uid());
     if (!request) co_return;
     const ScopeGuard blocker = BlockInput();
-    if (co_await AskServer("CancelAddFriendClicked", &APIManager::CancelRequestAsync, request->FriendUid()))
+    if (co_await AskServer("CancelAddFriendClicked", &APIManager::CancelRequestAsync, request->FriendUid())) {
         SocialManager::Instance().RemoveOutgoingRequest(request->GameUserUid());
-    UpdateButton();
+        UpdateButton();
+    }
 }
 
 Task<> PageProfile::RemoveFriendClicked() {
+    if (_blockApi) co_return;
+    const ScopeGuard calling = RaiseFlag(_blockApi);
     const Ref<InstanceFriend> friendship = SocialManager::Instance().GetFriend(Uid());
     if (!friendship) co_return;
     const ScopeGuard blocker = BlockInput();
-    if (co_await AskServer("RemoveFriendClicked", &APIManager::DeleteFriendAsync, friendship->FriendUid()))
+    if (co_await AskServer("RemoveFriendClicked", &APIManager::DeleteFriendAsync, friendship->FriendUid())) {
         SocialManager::Instance().RemoveFriend(Uid());
-    UpdateButton();
+        UpdateButton();
+    }
+}
+
+void PageProfile::CopyIdClicked() {
+    CopyPlayerId(Uid());
 }
 
 Task<> PageProfile::ChangeNameAsync(std::string value) {

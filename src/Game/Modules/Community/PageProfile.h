@@ -26,6 +26,7 @@ public:
     void DeclareFields(Fields& fields) override;
     Task<> TransitInAsync() override;
 
+    // One like or friend call at a time; the others are ignored while it runs.
     Task<> LikeClickedAsync();
     Task<> AddFriendClicked();
     /// Withdraws the player's request to the shown player; without a cached request nothing is sent.
@@ -33,13 +34,16 @@ public:
     Task<> RemoveFriendClicked();
     /// Renames the player without the dialog and without its checks.
     Task<> ChangeNameAsync(std::string value);
+    void CopyIdClicked();
+    /// The like mark, and on another player's profile the one friend button that fits.
+    void UpdateButton();
+    void UpdateLikeStatus();
 
 private:
     void OnCreate() override;
     const std::string& Uid() const { return Data().Data.Uid; }
     void OnProfileUpdated(const Ref<InstanceProfile>& profile);
     Task<> ShowAchievementsAsync();
-    void UpdateButton();
 
     template <class Editor>
     void OpenEditor();
@@ -57,6 +61,7 @@ private:
     Ref<InstanceProfile> _instanceProfile;
     PageHandle _pageOpened;
     bool _isSelf = false;
+    bool _blockApi = false;
 };
 
 }  // namespace Zorvala

@@ -55,8 +55,9 @@ std::string Percentage(float fraction) {
     return tenths % 10 == 0 ? std::to_string(tenths / 10) : Format("{0}.{1}", tenths / 10, tenths % 10);
 }
 
-/// What keeps the server that comes with the game from starting, in words a player can act on.
-PageHandle ShowServerTrouble(const ServerTrouble& trouble) {
+/// What keeps the server that comes with the game from starting, in words a player can act on. `goOn` is offered where
+/// the server can start with what it holds.
+PageHandle ShowServerTrouble(const ServerTrouble& trouble, DialogueButton retry, DialogueButton goOn) {
     std::string title = "Error";
     std::string message;
     switch (trouble.Cause) {
@@ -78,14 +79,20 @@ PageHandle ShowServerTrouble(const ServerTrouble& trouble) {
             title = "Progress Damaged";
             message = Format(
                 "The game's saved progress is damaged or incomplete, so the game does not start on it. Nothing has "
-                "been changed.\n\nTo start afresh, move this folder aside (you can put it back later) and retry:\n{0}",
+                "been changed.{0}\n\nTo start afresh, move this folder aside (you can put it back later) and "
+                "retry:\n{1}",
+                trouble.CanGoOn ? "\n\nTo play on with what is saved, though the latest progress may be missing, "
+                                  "press Go On."
+                                : "",
                 trouble.Folder);
             break;
         case ServerTrouble::Kind::Failed:
             message = Format("The game cannot start: {0}\n\nPlease retry.", trouble.Detail);
             break;
     }
-    return MainApp::Instance().ShowGenericDialogue(std::move(title), std::move(message), "Retry");
+    DialogueOptions options{.Primary = std::move(retry)};
+    if (trouble.Cause == ServerTrouble::Kind::Refused && trouble.CanGoOn) options.Secondary = std::move(goOn);
+    return MainApp::Instance().ShowGenericDialogue(std::move(title), std::move(message), std::move(options));
 }
 
 }  // namespace
@@ -187,13 +194,18 @@ Task<> PageStart::StartBuiltInServerAsync() {
     BuiltInServer* server = World::Find<BuiltInServer>();
     if (!server) co_return;
     if (!server->Trouble()) server->Start();
-    for (bool isCovered = true; server->Url().empty(); server->Start()) {
+    std::optional<bool> goesOn;
+    for (bool isCovered = true; server->Url().empty(); server->Start(*std::exchange(goesOn, std::nullopt))) {
         MainApp::LogWarning("PageStart", "The built-in server cannot start: " + server->Trouble()->Detail);
         if (std::exchange(isCovered, false)) co_await MainCanvas()->UiTransitionView->TransitOutAsync();
         // Without a server, the connection probe fails, and its loading robot would keep the player from the
         // dialogue.
         const ScopeGuard aside = MainCanvas()->RobotLoaderView->StepAside();
-        co_await PageManager::WaitUntilPageIsRemoved(ShowServerTrouble(*server->Trouble()), Lifetime());
+        // A button's answer comes once the dialogue has gone.
+        const DialogueButton retry{"Retry", {this, [&goesOn] { goesOn = false; }}};
+        const DialogueButton goOn{"Go On", {this, [&goesOn] { goesOn = true; }}};
+        ShowServerTrouble(*server->Trouble(), retry, goOn);
+        co_await WaitWhile([&goesOn] { return !goesOn; }, Lifetime());
     }
     co_await APIManager::Instance().TakeUpSignInOf(server->Progress());
     AppConfig& config = *MainApp::AppConfig();

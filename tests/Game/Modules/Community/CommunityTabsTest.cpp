@@ -3,6 +3,7 @@
 #include "Engine/Core/World.h"
 #include "Game/Modules/Community/Lists/SocialProfileListView.h"
 #include "Game/Modules/Community/SocialManager.h"
+#include "Game/Modules/Community/TabViewTimeline.h"
 #include "Platform/Http/InProcessHttp.h"
 #include "Support/GameTest.h"
 
@@ -35,6 +36,26 @@ TEST_F(CommunityTabsTest, ThePodiumStandsUnderTheGlobalRankingAndUnderAFriendsRa
     game.Tap("global");
     game.Settle();
     EXPECT_TRUE(podium->IsActive() && !noRanking->IsActive());
+}
+
+TEST_F(CommunityTabsTest, TheTimelineTabAsksForItsRecordsOnceForEachOpening) {
+    int fetches = 0;
+    game.Network().Faults = [&](const HttpRequest& request) -> HttpFault {
+        if (request.Url.find("/GameUser/self/timeline") != std::string::npos) ++fetches;
+        return {};
+    };
+    game.Tap("social");
+    const Ref<Node> page = game.WaitForPage<PageCommunity>()->GetNode();
+    const Ref<TabViewTimeline> timeline = page->Find("timeline")->GetComponent<TabViewTimeline>();
+
+    game.Tap("Timeline");
+    game.Settle();
+    EXPECT_TRUE(timeline->GetNode()->IsActive());
+    timeline->RefreshList();
+    game.Tap("Community");
+    game.Tap("Timeline");
+    game.Settle();
+    EXPECT_EQ(fetches, 1);
 }
 
 // Friends removed elsewhere leave the list on the next frame; the marker of an empty list waits for the next fetch.

@@ -126,7 +126,7 @@ TEST_F(StartUp, ABuiltInServerThatCannotStartSaysWhyAndStartsOnRetry) {
     std::optional<Backend::Server> another;
     const auto newBackend = [&] { backend.emplace(options); };
     newBackend();
-    game.BuiltInServerStarter = [&backend] { return backend->Start(); };
+    game.BuiltInServerStarter = [&backend](bool asItIs) { return backend->Start(asItIs); };
     const std::string guest = NewGuest();
     const ScopeGuard freeDisk([] { FullDisk::Free(); });
     const std::string kept = Files::Read(marker).value();
@@ -142,11 +142,12 @@ TEST_F(StartUp, ABuiltInServerThatCannotStartSaysWhyAndStartsOnRetry) {
         const char* Name;
         std::function<void()> Spoil, Mend;
         std::string Says, Names;
+        bool GoesOn = false;
     } cases[] = {
         {"a full device", [&] { FullDisk::Fill(game.DataDirectory()); }, [] { FullDisk::Free(); },
          "Your device's storage is full, so the game cannot start", folder.string()},
         {"a data file whose marker is lost", [&] { fs::remove(marker); }, [&] { Files::WriteAtomically(marker, kept); },
-         "saved progress is damaged", folder.string()},
+         "saved progress is damaged", folder.string(), true},
         {"a data file in use", [&] { another.emplace(options); }, [&] { another.reset(); }, "already running",
          folder.string()},
     };
@@ -158,6 +159,7 @@ TEST_F(StartUp, ABuiltInServerThatCannotStartSaysWhyAndStartsOnRetry) {
         game.Launch();
         game.WaitForText(each.Says);
         EXPECT_TRUE(game.Sees(each.Names)) << each.Name;
+        EXPECT_EQ(bool(game.FindButton("Go On")), each.GoesOn) << each.Name << ": only where it can start as it is";
         EXPECT_FALSE(game.IsOpen("PageAccountLogin")) << each.Name;
         EXPECT_EQ(filesHeld(), held) << each.Name << ": nothing on disk is changed";
         game.Tap("Retry");
@@ -170,8 +172,8 @@ TEST_F(StartUp, ABuiltInServerThatCannotStartSaysWhyAndStartsOnRetry) {
     }
 }
 
-// The dialogue's way out and back: the folder moved aside starts afresh with a new player, and once it is put back and
-// taken as it is, its player is back, and so is the new one with the new folder.
+// The dialogue's ways out and back: the folder moved aside starts afresh with a new player, and once it is put back and
+// played on as it is, its player is back, and so is the new one with the new folder.
 TEST_F(StartUp, AFolderMovedAsideAsTheDialogueSaysBringsItsPlayerBackWhenPutBack) {
     const fs::path folder = File("backend");
     const Backend::ServerOptions options{.DataDir = folder,
@@ -179,7 +181,7 @@ TEST_F(StartUp, AFolderMovedAsideAsTheDialogueSaysBringsItsPlayerBackWhenPutBack
                                          .ClientId = "zorvala-dev",
                                          .PasswordIterations = 1000};
     std::optional<LocalBackend> backend(options);
-    game.BuiltInServerStarter = [&backend] { return backend->Start(); };
+    game.BuiltInServerStarter = [&backend](bool asItIs) { return backend->Start(asItIs); };
     game.AnsweringServer = [&backend] { return backend ? backend->Running() : nullptr; };
     const ScopeGuard answeredHere([this] { game.AnsweringServer = nullptr; });
     const std::string guest = NewGuest();
@@ -204,12 +206,9 @@ TEST_F(StartUp, AFolderMovedAsideAsTheDialogueSaysBringsItsPlayerBackWhenPutBack
     const std::string newcomer = WaitUntilSignedIn();
     EXPECT_NE(newcomer, guest);
 
-    restart([&] {
-        swap(File("new"), File("old"));
-        Backend::ServerOptions accepting = options;
-        accepting.AcceptDataFile = true;
-        const Backend::Server once(accepting);
-    });
+    restart([&] { swap(File("new"), File("old")); });
+    game.WaitForText("To play on with what is saved, though the latest progress may be missing, press Go On.");
+    game.Tap("Go On");
     EXPECT_EQ(WaitUntilSignedIn(), guest);
     restart([&] { swap(File("old"), File("new")); });
     EXPECT_EQ(WaitUntilSignedIn(), newcomer);
