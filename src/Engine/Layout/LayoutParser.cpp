@@ -162,10 +162,19 @@ private:
         });
     }
 
-    /// Adds a further component or, when a widget's root has one of that class already, changes its fields.
+    /// Adds a further component or, when a widget's root has one of that class already, changes its fields. A class
+    /// derived from one of the root's turns that component into one of its own, with the fields it was given.
     void AddComponent(Blueprint& node, pugi::xml_node element, const Context& context) {
         const std::string tag = element.name() + kComponentPrefix.size();
         auto component = std::ranges::find(node.Components, tag, &LayoutRecord::Tag);
+        if (component == node.Components.end() && !node.InnerScopes.empty()) {
+            component = std::ranges::find_if(
+                node.Components, [&](const LayoutRecord& existing) { return Component::IsKindOf(tag, existing.Tag); });
+            if (component != node.Components.end()) {
+                component->Tag = tag;
+                component->Factory = Component::FindFactory(tag);
+            }
+        }
         if (component == node.Components.end() || node.InnerScopes.empty()) {
             component =
                 node.Components.insert(node.Components.end(), NewComponent(tag, context.Source->PlaceOf(element)));

@@ -9,25 +9,37 @@
 namespace Zorvala {
 namespace {
 
-std::map<std::string, Component::Factory, std::less<>>& Factories() {
-    static std::map<std::string, Component::Factory, std::less<>> factories;
+struct Registration {
+    Component::Factory Factory;
+    Component::KindTest IsKind;
+};
+
+std::map<std::string, Registration, std::less<>>& Factories() {
+    static std::map<std::string, Registration, std::less<>> factories;
     return factories;
 }
 
 }  // namespace
 
-bool Component::Register(const char* name, Factory factory) {
-    return Factories().emplace(name, factory).second;
+bool Component::Register(const char* name, Factory factory, KindTest isKind) {
+    return Factories().emplace(name, Registration{factory, isKind}).second;
 }
 
 Component::Factory Component::FindFactory(std::string_view name) {
     const auto entry = Factories().find(name);
-    return entry != Factories().end() ? entry->second : nullptr;
+    return entry != Factories().end() ? entry->second.Factory : nullptr;
+}
+
+bool Component::IsKindOf(std::string_view name, std::string_view baseName) {
+    const auto entry = Factories().find(name);
+    const auto base = Factories().find(baseName);
+    if (entry == Factories().end() || base == Factories().end()) return false;
+    return base->second.IsKind(*entry->second.Factory());
 }
 
 std::vector<std::string> Component::RegisteredNames() {
     std::vector<std::string> names;
-    for (const auto& [name, factory] : Factories()) names.push_back(name);
+    for (const auto& [name, registration] : Factories()) names.push_back(name);
     return names;
 }
 

@@ -40,12 +40,17 @@ public:
     virtual void DeclareFields(Fields& fields) {}
 
     using Factory = Ref<Component> (*)();
+    using KindTest = bool (*)(const Component&);
     template <class T>
     static bool Register(const char* name) {
-        return Register(name, []() -> Ref<Component> { return MakeRef<T>(); });
+        return Register(
+            name, []() -> Ref<Component> { return MakeRef<T>(); },
+            [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; });
     }
     /// Null when no class of that name is registered.
     static Factory FindFactory(std::string_view name);
+    /// Whether the class registered as the one name is, or derives from, the class registered as the other.
+    static bool IsKindOf(std::string_view name, std::string_view baseName);
     static std::vector<std::string> RegisteredNames();
 
 protected:
@@ -72,7 +77,7 @@ private:
     virtual void Update() { _idle[kUpdate] = true; }
     virtual void LateUpdate() { _idle[kLateUpdate] = true; }
 
-    static bool Register(const char* name, Factory factory);
+    static bool Register(const char* name, Factory factory, KindTest isKind);
     void Call(void (Component::*callback)());
     void Create();
     void RefreshRunning();

@@ -29,6 +29,9 @@ public:
 };
 ZORVALA_COMPONENT(LayoutSample);
 
+class SpecialSample : public LayoutSample {};
+ZORVALA_COMPONENT(SpecialSample);
+
 class LayoutsTest : public WorldTest {
 protected:
     LayoutsTest() {
@@ -63,6 +66,14 @@ TEST_F(LayoutsTest, WidgetsTakeParametersOverridesAndChildren) {
     ASSERT_EQ(card->Tiers.size(), 2u);
     EXPECT_EQ(card->Tiers[1].Level, 2);
     EXPECT_FALSE(root->Find("badge"));
+}
+
+TEST_F(LayoutsTest, AWidgetsRootTakesADerivedClassInPlaceOfItsOwnAndKeepsItsFields) {
+    const auto root = Build(R"(<Card title="Hi"><With.SpecialSample tint="@red"/></Card>)");
+    ASSERT_EQ(root->Components().size(), 1u);
+    const auto card = root->GetComponent<SpecialSample>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(std::pair(card->Label, card->Tint), std::pair(std::string("[Hi]"), Color{1, 0, 0, 1}));
 }
 
 TEST_F(LayoutsTest, AnchoredRectanglesFollowTheirParent) {

@@ -17,6 +17,7 @@
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Modules/Lottery/LotteryManager.h"
 #include "Game/Modules/Lottery/PageLottery.h"
+#include "Game/Modules/MainMenu/VerticalMenuItemView.h"
 #include "Game/Modules/SeasonEvent/EventButtonView.h"
 #include "Game/Modules/SeasonEvent/ZorvalaEventManager.h"
 #include "Game/Modules/StarMilestone/PageStarMilestoneV2.h"
@@ -105,6 +106,7 @@ void MainLeftMenuView::UpdateButtonLocks() {
     _eventLeaderBoardButtonHolder->SetActive(IsFeatureOpen(EventLeaderboard) || isLeaderboardNext);
     _eventCollectibleButtonHolder->SetActive(IsFeatureOpen(FeatureUnlockType::Event));
     _lotteryButtonHolder->SetActive(IsFeatureOpen(Lottery));
+    VerticalMenuItemView::NumberItems(*GetNode());
 }
 
 bool MainLeftMenuView::IsInSight() const {

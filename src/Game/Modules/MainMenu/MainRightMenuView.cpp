@@ -12,6 +12,7 @@
 #include "Game/Modules/IAP/PagePopupBundle.h"
 #include "Game/Modules/IAP/PageVipLevel.h"
 #include "Game/Modules/IAP/VipManager.h"
+#include "Game/Modules/MainMenu/VerticalMenuItemView.h"
 
 namespace Zorvala {
 
@@ -62,6 +63,7 @@ void MainRightMenuView::UpdateUnlockState() {
     _shopButton->SetActive(isOpen);
     _vipButton->SetActive(isOpen);
     for (const auto& button : _popupBundles) button->SetActive(isOpen);
+    VerticalMenuItemView::NumberItems(*GetNode());
 }
 
 void MainRightMenuView::CheckVipAlert() {

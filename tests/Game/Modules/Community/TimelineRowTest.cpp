@@ -1,4 +1,5 @@
 #include "Engine/Layout/Layouts.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Core/MainUiCanvas.h"
@@ -15,8 +16,8 @@ protected:
         GameTest::SetUp();
         _row = World::Get<Layouts>()
                    .InstantiateText(R"(<TimelineListItemView avatar="#visitor" nameLabel="#who" descLabel="#what"
-                                         timeStamp="#when" typeImage="#kind" attackSprite="icon_minigame_5"
-                                         stealSprite="icon_minigame_6">
+                                         timeStamp="#when" typeImage="#kind"
+                                         typeSprites="icon_minigame_5 icon_minigame_6">
                                          <AvatarView id="visitor" size="128"/>
                                          <Text id="who"/>
                                          <Text id="what" text="before"/>
@@ -50,6 +51,16 @@ TEST_F(TimelineRowTest, AnOtherKindOfGameLeavesTheDescriptionAndTheKindIconTakes
     EXPECT_EQ(Description(), "Stole 1,500 gold from you!");
     ASSERT_TRUE(Kind()->Sprite());
     EXPECT_EQ(Kind()->GetNode()->Size(), Kind()->Sprite()->Size);
+}
+
+TEST_F(TimelineRowTest, AnAttackTakesTheFirstKindPictureAndAStealTheSecond) {
+    const auto kindShown = [this](int miniGameId) {
+        Show(miniGameId, 100);
+        return Kind()->Sprite() ? Kind()->Sprite()->Address : "";
+    };
+    EXPECT_EQ(kindShown(1000), "icon_minigame_5");
+    EXPECT_EQ(kindShown(2000), "icon_minigame_6");
+    EXPECT_EQ(kindShown(4001), "");
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include "Game/Modules/IAP/BundleButtonView.h"
 #include "Game/Modules/IAP/BundleManager.h"
 #include "Game/Modules/Lottery/LotteryManager.h"
+#include "Game/Modules/MainMenu/LobbyBossButton.h"
+#include "Game/Modules/MainMenu/MainLeftMenuView.h"
 #include "Game/Modules/MainMenu/MainRightMenuView.h"
+#include "Game/Modules/MainMenu/VerticalMenuItemView.h"
 #include "Game/Server/DateTimeManager.h"
 #include "Support/GameTest.h"
 
@@ -46,6 +49,40 @@ TEST_F(SideMenusTest, ABundleWithoutAnEndLeavesTheButtonsTimerAsItWas) {
     timer->SetActive(true);
     button->SetData(MakeRef<InstanceBundle>(group, bundles.front()->BundleId(), SBundle{}));
     EXPECT_TRUE(timer->IsActive());
+}
+
+TEST_F(SideMenusTest, TheBossTileIsTheLobbysOwnButtonAndStillOpensTheBossMission) {
+    const Ref<Node> boss = MainCanvas()->MainLeftMenuView->GetNode()->Find("boss");
+    ASSERT_TRUE(boss->GetComponent<LobbyBossButton>());
+    EXPECT_EQ(boss->GetComponentsInChildren<ZorvalaButton>(true).size(), 1u);
+    game.Tap("boss");
+    game.WaitForPage("PageBossMissionDetail");
+}
+
+TEST_F(SideMenusTest, EachSideMenuNumbersItsEntriesInOrderWithWhetherTheyAreShown) {
+    const auto entries = [](const auto& menu) {
+        std::vector<std::tuple<std::string, int, bool>> found;
+        for (const auto& item : menu->GetNode()->template GetComponentsInChildren<VerticalMenuItemView>(true)) {
+            found.emplace_back(item->GetNode()->Name(), item->ItemIndex, item->ItemIsActive);
+        }
+        return found;
+    };
+    using Entry = std::tuple<std::string, int, bool>;
+    EXPECT_EQ(entries(MainCanvas()->MainLeftMenuView), (std::vector<Entry>{{"bossHolder", 0, true},
+                                                                           {"starHolder", 1, true},
+                                                                           {"lotteryHolder", 2, true},
+                                                                           {"leaderboard", 3, true},
+                                                                           {"collectible", 4, true}}));
+
+    BundleManager::Instance().BundlesUpdated();
+    const auto right = entries(MainCanvas()->MainRightMenuView);
+    const size_t groups = BundleManager::Instance().GetPopupBundles().size();
+    ASSERT_EQ(right.size(), 3 + groups);
+    EXPECT_EQ(right[0], (Entry{"shop", 0, true}));
+    EXPECT_EQ(right[2], (Entry{"bundle", 2, false}));  // The hidden pattern of the offers' buttons.
+    for (size_t i = 3; i < right.size(); ++i) {
+        EXPECT_EQ(std::pair(std::get<1>(right[i]), std::get<2>(right[i])), std::pair(static_cast<int>(i), true));
+    }
 }
 
 }  // namespace

@@ -56,6 +56,14 @@ Task<> BattleTitleAnimationView::PlayRouletteResultAnimationAsync(Ref<InstanceRo
     return HoldAsync(_animationDuration);
 }
 
+Task<> BattleTitleAnimationView::PlayRouletteResultAnimationAsync(Ref<Sprite> result, Ref<Sprite> opponentResult) {
+    _ball->SetActive(false);
+    _player.RouletteImage->SetSprite(std::move(result));
+    _opponent.RouletteImage->SetSprite(std::move(opponentResult));
+    _rouletteResultAnimator->SetTrigger(kPlay);
+    return HoldAsync(_animationDuration);
+}
+
 void BattleTitleAnimationView::PlayPhaseAnimation(int index) {
     if (index < 0 || index >= std::ssize(_phases)) return;
 

@@ -25,6 +25,8 @@ public:
     /// A side whose result is none shows nothing.
     Task<> PlayRouletteResultAnimationAsync(Ref<InstanceRouletteItem> playerResult,
                                             Ref<InstanceRouletteItem> opponentResult);
+    /// The same with the two pictures given as they are.
+    Task<> PlayRouletteResultAnimationAsync(Ref<Sprite> result, Ref<Sprite> opponentResult);
     Task<> PlayPlayerSkillAnimation(const Ref<Skill>& skill) { return PlaySkill(_player, skill); }
     Task<> PlayOpponentSkillAnimation(const Ref<Skill>& skill) { return PlaySkill(_opponent, skill); }
     /// 0 is the attack, 1 the defence, and a ball's title comes one after its rarity.

@@ -12,6 +12,9 @@
 namespace Zorvala {
 namespace {
 
+constexpr size_t kAttackSprite = 0;
+constexpr size_t kStealSprite = 1;
+
 /// None for a kind of game that is neither an attack nor a steal.
 std::optional<std::string> Describe(const InstanceMiniGame& record) {
     const SMiniGame& game = record.SMiniGame();
@@ -32,8 +35,7 @@ void TimelineListItemView::DeclareFields(Fields& fields) {
     fields.Required("descLabel", _descLabel);
     fields.Required("timeStamp", _timeStamp);
     fields.Required("typeImage", _typeIcon);
-    fields.Required("attackSprite", _attackSprite);
-    fields.Required("stealSprite", _stealSprite);
+    fields.Required("typeSprites", _typeSprites);
 }
 
 void TimelineListItemView::UpdateViews(int index, const Ref<InstanceMiniGame>& model) {
@@ -42,9 +44,10 @@ void TimelineListItemView::UpdateViews(int index, const Ref<InstanceMiniGame>& m
         const MiniGameType type = model->MiniGameType();
         _nameLabel->SetText(attacker ? attacker->DisplayName() : "");
         _avatar->SetUi(attacker);
-        _typeIcon->SetSprite(type == MiniGameType::Steal    ? _stealSprite
-                             : type == MiniGameType::Attack ? _attackSprite
-                                                            : nullptr);
+        const size_t kind = type == MiniGameType::Steal    ? kStealSprite
+                            : type == MiniGameType::Attack ? kAttackSprite
+                                                           : _typeSprites.size();
+        _typeIcon->SetSprite(kind < _typeSprites.size() ? _typeSprites[kind] : nullptr);
         _typeIcon->SetNativeSize();
         _timeStamp->SetText(TimeAgo(model->SMiniGame().CreatedAt));
         if (const auto description = Describe(*model)) _descLabel->SetText(*description);

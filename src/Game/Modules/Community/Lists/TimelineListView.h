@@ -21,7 +21,8 @@ private:
     Ref<AvatarView> _avatar;
     Ref<Text> _nameLabel, _descLabel, _timeStamp;
     Ref<Image> _typeIcon;
-    Ref<Sprite> _attackSprite, _stealSprite;
+    /// The kind icons: [0] an attack, [1] a steal.
+    std::vector<Ref<Sprite>> _typeSprites;
 };
 
 /// What others did to the player. It fetches once in its life, and what it shows counts as seen.

@@ -1,3 +1,4 @@
+#include "Engine/Assets/Assets.h"
 #include "Engine/Layout/Layouts.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Ui/Image.h"
@@ -72,6 +73,18 @@ TEST_F(BattleTitleAnimationViewTest, ASkillOnTheWheelShowsItsTitleInPlaceOfItsPi
     EXPECT_TRUE(PlaysFor(_titles->PlayRouletteResultAnimationAsync(attack, skill), kTitleSeconds));
     EXPECT_TRUE(Part("mine")->IsActive() && !Part("theirs")->IsActive());
     EXPECT_EQ(SpriteOf("mine"), MakeRef<InstanceRouletteItem>(kAttackSlot, 1)->LargeIconAddress());
+}
+
+TEST_F(BattleTitleAnimationViewTest, TwoPicturesOfTheWheelsAreShownAsTheyAreGivenWithoutTheBall) {
+    ASSERT_TRUE(PlaysFor(_titles->PlayBallRarityAnimationAsync(Rarity::Rare, "icon_pet_catcher_2_340"), kTitleSeconds));
+    Assets& assets = World::Get<Assets>();
+    const std::string mine = MakeRef<InstanceRouletteItem>(kAttackSlot, 1)->LargeIconAddress();
+    const std::string theirs = MakeRef<InstanceRouletteItem>(kSkillSlot, 1, kSkillId)->LargeIconAddress();
+
+    EXPECT_TRUE(PlaysFor(_titles->PlayRouletteResultAnimationAsync(assets.LoadSprite(mine), assets.LoadSprite(theirs)),
+                         kTitleSeconds));
+    EXPECT_EQ(std::pair(SpriteOf("mine"), SpriteOf("theirs")), std::pair(mine, theirs));
+    EXPECT_FALSE(Part("ball")->IsActive());
 }
 
 }  // namespace

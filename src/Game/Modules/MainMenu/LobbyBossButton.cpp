@@ -1,0 +1,7 @@
+#include "Game/Modules/MainMenu/LobbyBossButton.h"
+
+namespace Zorvala {
+
+ZORVALA_COMPONENT(LobbyBossButton);
+
+}  // namespace Zorvala
