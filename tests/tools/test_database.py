@@ -38,6 +38,8 @@ SPOILED_CELLS = [
     ("Achievement", "First Sparkle", "IUnlock", "0", "one chain"),
     ("CatchBallRate", "Epic", "IRouletteItemId", "4", "id and value are its rarity"),
     ("PetAlbum", "Pearl Lagoon", "SPetIds", "201 202 203 204 206", "machine 2 at level 1 never drops pet 206"),
+    ("Event", "Trophy Chase", "SEndDate", "2024-01-09 00:00", "Monday at 00:00"),
+    ("Event", "Trophy Chase", "SEndDate", "2024-01-01 00:00", "end after it starts"),
     ("Skill", "Stone Wall", "SSkillCondition", "{0}% of the Defence wheel", "'Defence' is spelt 'defense'"),
 ]
 

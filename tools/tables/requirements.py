@@ -103,11 +103,12 @@ def lottery_machine(db):
 
 
 def capped_items(db):
-    shield = db.enums["ItemType"]["GachaponShield"]
-    for number in (shield, *(row["IItemId"] for row in db["ItemRegeneration"])):
+    # The raid pages count the standard pass against its cap, where a cap of 0 would read "4/0".
+    shown = [db.enums["ItemType"][name] for name in ("GachaponShield", "RaidStandardToken")]
+    for number in (*shown, *(row["IItemId"] for row in db["ItemRegeneration"])):
         item = db.one("Item", "IItemId", number)
         if item["IResourceCap"] <= 0:
-            yield item.fault("IResourceCap", "shields and items that refill need a cap")
+            yield item.fault("IResourceCap", "shields, raid passes and items that refill need a cap")
 
 
 def emergency_offers(db):

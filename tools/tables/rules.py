@@ -1,6 +1,7 @@
 """What the readers of a table expect of every row, beyond what the schema can say."""
 
 import re
+from datetime import datetime
 from itertools import pairwise
 
 from .cells import entries_of
@@ -256,6 +257,21 @@ def vip_bonuses(db):
             yield row.fault("SData", "needs the number of an item")
 
 
+def _table_date(text):
+    return datetime.strptime(text, "%d/%m/%Y %I:%M:%S %p")
+
+
+def event_seasons(db):
+    """The back end ends an event's season when the week turns, so each season starts and ends on a Monday midnight."""
+    for row in db["Event"]:
+        dates = {column: _table_date(row[column]) for column in ("SStartDate", "SEndDate") if row[column]}
+        for column, date in dates.items():
+            if date.weekday() != 0 or (date.hour, date.minute) != (0, 0):
+                yield row.fault(column, "a season starts and ends on a Monday at 00:00")
+        if len(dates) == 2 and dates["SEndDate"] <= dates["SStartDate"]:
+            yield row.fault("SEndDate", "the first season must end after it starts")
+
+
 def spellings(db):
     """Every text of the rows is spelt one way, as the texts that the game is given are."""
     british = re.compile(r"\b(" + "|".join(AMERICAN_SPELLINGS) + ")", re.IGNORECASE)
@@ -268,4 +284,4 @@ def spellings(db):
 
 
 CHECKS = (empty_cells, rising_columns, configuration, machines, pools, pets, fusion, mini_games, wheels, skills,
-          generators, star_quests, battle_modes, vip_bonuses, spellings)
+          generators, star_quests, battle_modes, vip_bonuses, event_seasons, spellings)

@@ -1,7 +1,7 @@
 #include "Backend/Rules/Events.h"
 
 #include "Backend/Rules/Holdings.h"
-#include "Backend/Rules/Periods.h"
+#include "Backend/Rules/Leaderboards.h"
 #include "Backend/Rules/Standing.h"
 #include "Schema/ResourceText.h"
 #include "Schema/Tables/DEvent.h"
@@ -31,8 +31,23 @@ const DEventPoints* PointsRow(const DEvent& event, GachaPullType pull, MiniGameT
 }  // namespace
 
 std::vector<const DEvent*> Running(DateTime now) {
-    return DEvent::FindEntities(
-        [&](const DEvent* row) { return Periods::IsRunning(row->SStartDate(), row->SEndDate(), now); });
+    return DEvent::FindEntities([&](const DEvent* row) { return EventSeason::At(*row, now).has_value(); });
+}
+
+void EndSeasons(Call& call) {
+    const DateTime weekStart = call.TheRealm().Week;
+    for (const DEvent* event : DEvent::All()) {
+        const std::optional<EventSeason> season = EventSeason::At(*event, weekStart);
+        if (!season || call.Now < season->End) continue;
+        if (event->IEventLeaderboardId() != 0) Leaderboards::Settle(call, *event, *season);
+
+        std::vector<std::string> taking;
+        for (const Player& player : call.Data.Players.All()) {
+            const bool started = Points(player, *event) > 0 || player.EventSteps.contains(event->IEventId());
+            if (started && !player.NeighbourPace) taking.push_back(player.Uid);
+        }
+        for (const std::string& uid : taking) Restart(call.Data.Players.Edit(uid), *event);
+    }
 }
 
 int64_t Points(const Player& player, const DEvent& event) {

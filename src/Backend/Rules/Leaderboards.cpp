@@ -31,8 +31,9 @@ std::vector<Placing> Ranked(std::vector<Placing> placings) {
     return placings;
 }
 
-std::vector<Placing> ByPoints(const Call& call, const DEvent& event, DateTime at) {
-    const double days = (at - call.TheRealm().Week).TotalDays();
+/// Neighbours earn at their pace from the season's start.
+std::vector<Placing> ByPoints(const Call& call, const DEvent& event, DateTime seasonStart, DateTime at) {
+    const double days = (at - seasonStart).TotalDays();
     std::vector<Placing> placings;
     for (const Player& player : call.Data.Players.All()) {
         const auto pace = player.NeighbourPace;
@@ -73,23 +74,18 @@ std::vector<SEventRankingUser> EventPage(Play& play, int leaderboardId, int page
     Require(leaderboardId != 0 && event != events.end(), "There is no such leaderboard.");
 
     std::vector<SEventRankingUser> rows;
-    for (const auto& [who, points, rank] : ByPoints(play, **event, play.Now)) {
+    const DateTime seasonStart = EventSeason::At(**event, play.Now)->Start;
+    for (const auto& [who, points, rank] : ByPoints(play, **event, seasonStart, play.Now)) {
         if ((rank - 1) / pageSize != page && !(page == 0 && who == &play.Me)) continue;
         rows.push_back({who->Uid, who->Profile.DisplayName, Standing::Level(*who), rank, points, Profiles::Card(*who)});
     }
     return rows;
 }
 
-void SettleWeek(Call& call) {
-    const DateTime endOfWeek = call.TheRealm().Week.AddDays(7);
-    for (const DEvent* event : DEvent::All()) {
-        if (event->IEventLeaderboardId() == 0) continue;
-        for (const auto& [who, points, rank] : ByPoints(call, *event, endOfWeek)) {
-            if (who->NeighbourPace || points == 0) continue;
-            Player& player = call.Data.Players.Edit(who->Uid);
-            MailPrize(call, player, *event, rank);
-            Events::Restart(player, *event);
-        }
+void Settle(Call& call, const DEvent& event, const EventSeason& season) {
+    for (const auto& [who, points, rank] : ByPoints(call, event, season.Start, season.End)) {
+        if (who->NeighbourPace || points == 0) continue;
+        MailPrize(call, call.Data.Players.Edit(who->Uid), event, rank);
     }
 }
 

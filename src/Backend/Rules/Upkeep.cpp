@@ -3,9 +3,9 @@
 #include "Backend/Rules/Calendars.h"
 #include "Backend/Rules/Chests.h"
 #include "Backend/Rules/Dungeons.h"
+#include "Backend/Rules/Events.h"
 #include "Backend/Rules/Exchange.h"
 #include "Backend/Rules/Friends.h"
-#include "Backend/Rules/Leaderboards.h"
 #include "Backend/Rules/Lottery.h"
 #include "Backend/Rules/Neighbours.h"
 #include "Backend/Rules/Periods.h"
@@ -27,7 +27,7 @@ void StartWeek(Call& call, Realm& realm) {
 
 void TurnWeek(Call& call) {
     Realm& realm = call.Data.Realms.Edit(Realm::kKey);
-    Leaderboards::SettleWeek(call);
+    Events::EndSeasons(call);
     Lottery::Draw(call, realm);
     StartWeek(call, realm);
 }

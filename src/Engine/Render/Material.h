@@ -6,6 +6,7 @@ namespace Zorvala {
 struct Material {
     static constexpr float kUnpixelated = 512;
     static constexpr float kMelted = 64;
+    static constexpr float kBrightnessPerGlow = 0.03f;
 
     /// 1 is fully grey.
     float GreyscaleBlend = 0;
@@ -15,7 +16,7 @@ struct Material {
     float HsvBright = 1;
     /// 1 turns every visible pixel white: the flash of a hit.
     float OverlayBlend = 0;
-    /// Added to the brightness.
+    /// A glow's intensity: each unit adds `kBrightnessPerGlow` to the brightness.
     float Glow = 0;
     /// A band of light crosses the graphic as this runs from 0 to 1.
     float ShineLocation = 0;

@@ -26,7 +26,7 @@ Shading ShadingOf(const Material& material) {
         .Flash = ToByte(std::max(material.OverlayBlend, melted) * 255),
         .Hue = ToByte((turns - std::floor(turns)) * 256),
         .Saturation = ToByte(material.HsvSaturation * (1 - material.GreyscaleBlend) * Shading::kNeutral),
-        .Brightness = ToByte((material.HsvBright + material.Glow) * Shading::kNeutral),
+        .Brightness = ToByte((material.HsvBright + material.Glow * Material::kBrightnessPerGlow) * Shading::kNeutral),
         .Hologram = ToByte(material.HologramBlend * 255),
     };
 }

@@ -33,7 +33,7 @@ PageCollectPetParam PetPageOf(const PageCollectResourceParam& param, const Rewar
 }
 
 PageCollectResourceParam GridPageOf(const PageCollectResourceParam& param, const RewardDisplayList& rewards) {
-    return {.Resources = CombineRewardDisplays(rewards),
+    return {.Resources = CombineRewardDisplays(rewards).Values(),
             .GachaponBall = param.GachaponBall,
             .TopMenuUpdatePauseId = param.TopMenuUpdatePauseId,
             .AutoClose = param.AutoClose,

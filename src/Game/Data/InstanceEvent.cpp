@@ -3,7 +3,9 @@
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/Data/RequireRow.h"
+#include "Game/Server/DateTimeManager.h"
 #include "Schema/DateText.h"
+#include "Schema/EventSeason.h"
 #include "Schema/Tables/DEvent.h"
 #include "Schema/Tables/DEventMilestone.h"
 #include "Schema/Tables/DEventPoints.h"
@@ -75,6 +77,8 @@ int InstanceEvent::EventMilestonePointTypeId() const {
 }
 
 DateTime InstanceEvent::EndDate() const {
+    if (const auto season = EventSeason::At(*_gameData, DateTimeManager::Instance().GetServerTimestamp()))
+        return season->End;
     return ParseDateText(_gameData->SEndDate()).value_or(DateTime::MaxValue());
 }
 

@@ -25,7 +25,8 @@ public:
     int EventLeaderboardId() const;
     int EventPointId() const;
     int EventMilestonePointTypeId() const;
-    /// The end of time when the row's text is no date.
+    /// The end of the season under way by the server's clock; out of season, the row's own end, and the end of time
+    /// when that is no date.
     DateTime EndDate() const;
 
     std::string EventIcon() const;

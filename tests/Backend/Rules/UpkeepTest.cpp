@@ -89,6 +89,29 @@ TEST_F(UpkeepTest, TheWeekEndsWithTheLeaderboardsPrizesAndTheDraw) {
     EXPECT_EQ(std::ranges::count(lottery.PreviousLotteryResult->Winners, prize, &SLuckyWinner::WinningsPerWinner), 1);
 }
 
+// The carnival's seasons last two weeks and the trail's four, both from a Monday; this week's ends the carnival's.
+TEST_F(UpkeepTest, EachEventStartsAgainAtTheFootOfItsLadderWhenItsSeasonEnds) {
+    me.Edit([](Play& play) {
+        Staging::Give(play, "17:1:500|17:3:500");
+        play.Me.EventSteps = {{1, 5}, {3, 4}};
+    });
+    const auto standing = [&](int event) {
+        const SGameUser self = me.Self();
+        const auto record = std::ranges::find(*self.Events, event, &SEvent::EventId);
+        return std::pair(self.EventMilestonePoints->GetOr(std::to_string(event)), record->CurrentMilestoneIndex);
+    };
+    const std::pair carnival = standing(1), trail = standing(3), foot(0, 0);
+    ASSERT_GE(carnival.first, 500);
+    for (const auto& [day, carnivalThen, trailThen] : {std::tuple(DateTime(2026, 3, 8, 23, 59), carnival, trail),
+                                                       {DateTime(2026, 3, 9), foot, trail},
+                                                       {DateTime(2026, 3, 22, 23, 59), foot, trail},
+                                                       {DateTime(2026, 3, 23), foot, foot}}) {
+        now = day;
+        EXPECT_EQ(standing(1), carnivalThen) << day.ToIso();
+        EXPECT_EQ(standing(3), trailThen) << day.ToIso();
+    }
+}
+
 TEST_F(UpkeepTest, TheFirstRankingPageCarriesThePlayerWhereverTheyStand) {
     const Client newcomer(server, server.CreateGuest("Newcomer"));
     const auto first = newcomer.Get<std::vector<SEventRankingUser>>("GET /event/rankings/1/0/10");

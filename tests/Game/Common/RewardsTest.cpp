@@ -104,15 +104,19 @@ TEST_F(RewardsTest, TheHudMovesOnlyWhenTheLastPauseEndsAndSurvivesHugeAmounts) {
     EXPECT_EQ(FlyOutGold(), "2,147,483,647");
 }
 
-TEST_F(RewardsTest, CombiningKeepsConvertedAndUnconvertedPartsApartAndLeavesItsInputAlone) {
+TEST_F(RewardsTest, CombiningKeepsConvertedAndUnconvertedPartsApartInTheFirstDisplayOfEachKind) {
     const RewardDisplayList rewards = Rewards("1:9:1|1:1:50|1:9:2|1:9:4");
     rewards[2]->SetConvertedResource(InstanceResourceFactory::CreateItem(ItemType::GachaponToken, 2));
-    const RewardDisplayList combined = CombineRewardDisplays(rewards);
-    ASSERT_EQ(combined.size(), 2u);
-    EXPECT_EQ(combined[0]->Resource()->ToServerString(), "1:9:7");
-    EXPECT_EQ(combined[0]->UnConvertedResource()->Quantity(), 5);
-    EXPECT_EQ(combined[0]->ConvertedResource()->Quantity(), 2);
-    EXPECT_EQ(rewards[0]->Resource()->Quantity(), 1);
+    const CombinedRewardDisplays combined = CombineRewardDisplays(rewards);
+    ASSERT_EQ(combined.Keys(), (std::vector<RewardDisplayKey>{{ResourceType::Item, 9}, {ResourceType::Item, 1}}));
+    EXPECT_EQ(combined.Values(), (RewardDisplayList{rewards[0], rewards[1]}));
+    EXPECT_EQ(rewards[0]->Resource()->ToServerString(), "1:9:7");
+    EXPECT_EQ(rewards[0]->UnConvertedResource()->Quantity(), 5);
+    EXPECT_EQ(rewards[0]->ConvertedResource(), rewards[2]->ConvertedResource());
+    EXPECT_EQ(rewards[0]->ConvertedResource()->Quantity(), 2);
+    // The part not converted starts as a copy, so the reward as won does not move with it.
+    EXPECT_NE(rewards[1]->UnConvertedResource(), rewards[1]->Resource());
+    EXPECT_EQ(rewards[1]->UnConvertedResource()->ToServerString(), "1:1:50");
 }
 
 TEST_F(RewardsTest, AFrenzyMergesEachPetOnceWithItsConvertedAndUnconvertedParts) {
@@ -120,7 +124,7 @@ TEST_F(RewardsTest, AFrenzyMergesEachPetOnceWithItsConvertedAndUnconvertedParts)
     RewardDisplayList rewards = Rewards("2:101:1|2:101:1|2:101:1");
     rewards[1]->SetConvertedResource(InstanceResourceFactory::CreateItem(ItemType::Gold, 5));
     rewards[2]->SetConvertedResource(InstanceResourceFactory::CreateItem(ItemType::Gem, 3));
-    RewardDisplayList merged = PageMiniGamePetFrenzy::CombineRewardDisplays(rewards);
+    RewardDisplayList merged = PageMiniGamePetFrenzy::CombineRewardDisplays(rewards).Values();
     ASSERT_EQ(merged.size(), 1u);
     EXPECT_EQ(merged[0]->Resource()->ToServerString(), "2:101:3");
     EXPECT_EQ(merged[0]->UnConvertedResource()->ToServerString(), "2:101:1");
@@ -129,7 +133,7 @@ TEST_F(RewardsTest, AFrenzyMergesEachPetOnceWithItsConvertedAndUnconvertedParts)
     // Converted into 1 of X, then new: the second display's pet is the part not converted.
     rewards = Rewards("2:101:1|2:101:1");
     rewards[0]->SetConvertedResource(InstanceResourceFactory::CreateItem(ItemType::Gem, 1));
-    merged = PageMiniGamePetFrenzy::CombineRewardDisplays(rewards);
+    merged = PageMiniGamePetFrenzy::CombineRewardDisplays(rewards).Values();
     EXPECT_EQ(merged[0]->Resource()->ToServerString(), "2:101:2");
     EXPECT_EQ(merged[0]->ConvertedResource()->ToServerString(), "1:2:1");
     EXPECT_EQ(merged[0]->UnConvertedResource(), rewards[1]->Resource());

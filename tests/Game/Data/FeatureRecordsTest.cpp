@@ -86,7 +86,16 @@ TEST_F(FeatureRecordsTest, AnEventStandsBetweenTwoMilestones) {
     event->UpdateData({.EventId = 1, .CurrentMilestoneIndex = 2});
     EXPECT_EQ(std::pair(event->CurrentMilestoneBasePoints(), event->NextMilestoneBasePoints()), std::pair(80L, 160L));
     EXPECT_EQ(event->CurrentTotalPoints(), 95);
-    EXPECT_EQ(event->EndDate().Year(), 2099);
+}
+
+// The carnival's seasons last two weeks, from a Monday.
+TEST_F(FeatureRecordsTest, AnEventEndsWithTheSeasonUnderWay) {
+    const auto event = MakeRef<InstanceEvent>(SEvent{.EventId = 1});
+    const DateTime now = DateTimeManager::Instance().GetServerTimestamp();
+    EXPECT_GT(event->EndDate(), now);
+    EXPECT_LE(event->EndDate(), now.AddDays(14));
+    EXPECT_EQ(std::pair(event->EndDate().DayOfWeek(), event->EndDate().TimeOfDay()),
+              std::pair(DayOfWeek::Monday, TimeSpan()));
 }
 
 TEST_F(FeatureRecordsTest, ARankGetsTheBestTierItReachesAndAlwaysAProfile) {

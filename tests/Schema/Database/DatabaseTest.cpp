@@ -59,7 +59,7 @@ TEST_F(DatabaseTest, ReadsEachKindAsItWasWritten) {
     EXPECT_THAT(DPetGrowth::GetEntityByKeyGrowth(101, 2)->RUpgradeCost(), ElementsAre("1:1:1000"));
     EXPECT_TRUE(DGachapon::GetEntityByKeyGachaponId(1000000)->BHidden());
     EXPECT_EQ(DEnumIcons::GetEntityByKeyEnumIcon("Element", 1)->CColor(), Color::Rgb(0xFF6032));
-    EXPECT_EQ(DEvent::FindEntity()->SEndDate(), "31/12/2099 11:59:00 PM");
+    EXPECT_EQ(DEvent::FindEntity()->SEndDate(), "15/1/2024 12:00:00 AM");
 }
 
 TEST_F(DatabaseTest, KeysAnswerInTableOrder) {

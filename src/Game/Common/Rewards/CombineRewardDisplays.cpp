@@ -1,42 +1,37 @@
 #include "Game/Common/Rewards/CombineRewardDisplays.h"
 
-#include <algorithm>
 #include "Game/Data/InstanceResourceFactory.h"
 
 namespace Zorvala {
 
-namespace {
+CombinedRewardDisplays CombineRewardDisplays(const RewardDisplayList& rewardDisplays) {
+    CombinedRewardDisplays combined;
+    for (const Ref<RewardDisplay>& display : rewardDisplays) {
+        const Ref<InstanceResource>& resource = display->Resource();
+        const RewardDisplayKey key(resource->ResourceType(), resource->TypeId());
+        const Ref<RewardDisplay>* entry = combined.Find(key);
+        if (!entry) {
+            combined[key] = display;
+            if (!display->ConvertedResource()) {
+                display->SetUnconvertedResource(InstanceResourceFactory::ParseResource(resource->ToServerString()));
+            }
+            continue;
+        }
 
-/// Of the kind of the first; either may be none.
-Ref<InstanceResource> Sum(const Ref<InstanceResource>& first, const Ref<InstanceResource>& second) {
-    if (!first || !second) return first ? first : second;
-    const int64_t quantity = first->Quantity() + second->Quantity();
-    auto sum = InstanceResourceFactory::Create(first->ResourceType(), first->TypeId(), quantity);
-    if (!sum) return first;
-    sum->SetQuantity(quantity);
-    return sum;
-}
-
-Ref<InstanceResource> UnconvertedPart(const RewardDisplay& reward) {
-    return reward.ConvertedResource() ? reward.UnConvertedResource() : reward.Resource();
-}
-
-Ref<RewardDisplay> Merge(const RewardDisplay& entry, const RewardDisplay& reward) {
-    const auto merged = MakeRef<RewardDisplay>(Sum(entry.Resource(), reward.Resource()),
-                                               Sum(entry.ConvertedResource(), reward.ConvertedResource()));
-    merged->SetUnconvertedResource(Sum(entry.UnConvertedResource(), UnconvertedPart(reward)));
-    return merged;
-}
-
-}  // namespace
-
-RewardDisplayList CombineRewardDisplays(const RewardDisplayList& rewardDisplays) {
-    RewardDisplayList combined;
-    for (const auto& reward : rewardDisplays) {
-        auto entry = std::ranges::find_if(
-            combined, [&](const auto& each) { return each->Resource()->IsSameKindAs(*reward->Resource()); });
-        if (entry == combined.end()) entry = combined.insert(entry, MakeRef<RewardDisplay>(nullptr, nullptr));
-        *entry = Merge(**entry, *reward);
+        RewardDisplay& first = **entry;
+        first.Resource()->IncrementQuantity(resource->Quantity());
+        // Converted parts add up whatever they were converted into.
+        if (const Ref<InstanceResource>& converted = display->ConvertedResource()) {
+            if (first.ConvertedResource()) {
+                first.ConvertedResource()->IncrementQuantity(converted->Quantity());
+            } else {
+                first.SetConvertedResource(converted);
+            }
+        } else if (first.UnConvertedResource()) {
+            first.UnConvertedResource()->IncrementQuantity(resource->Quantity());
+        } else {
+            first.SetUnconvertedResource(resource);
+        }
     }
     return combined;
 }

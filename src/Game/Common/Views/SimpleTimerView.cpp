@@ -46,8 +46,9 @@ void SimpleTimerView::StartTimer(int seconds, TickCallback tickCallback, EndCall
 }
 
 void SimpleTimerView::StartTimerUntil(DateTime end) {
+    // Whole seconds, the fraction dropped; an end too far for the count is counted from as far as it reaches.
     const double seconds = DateTimeManager::Instance().TimeUntil(end).TotalSeconds();
-    StartTimer(static_cast<int>(std::min<double>(seconds, std::numeric_limits<int>::max())));
+    StartTimer(static_cast<int>(std::clamp<double>(seconds, 0, std::numeric_limits<int>::max())));
 }
 
 void SimpleTimerView::StopTimer() {

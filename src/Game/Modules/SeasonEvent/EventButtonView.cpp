@@ -6,16 +6,8 @@
 #include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceEvent.h"
 #include "Game/Modules/SeasonEvent/PageEvent.h"
-#include "Game/Server/DateTimeManager.h"
 
 namespace Zorvala {
-
-namespace {
-
-/// An event that runs for longer is a standing one, whose countdown would say nothing.
-constexpr double kLongestCountdownSeconds = 365 * 24 * 60 * 60;
-
-}  // namespace
 
 ZORVALA_COMPONENT(EventButtonView);
 
@@ -33,13 +25,7 @@ void EventButtonView::OnCreate() {
 void EventButtonView::SetData(Ref<InstanceEvent> instanceEvent) {
     _instanceEvent = std::move(instanceEvent);
     _icon->SetAddressableImage(_instanceEvent->EventIcon()).Forget();
-    const TimeSpan timeLeft = _instanceEvent->EndDate() - DateTimeManager::Instance().GetServerTimestamp();
-    if (timeLeft.TotalSeconds() <= kLongestCountdownSeconds) {
-        _timeLeftView->StartTimerUntil(_instanceEvent->EndDate());
-    } else {
-        _timeLeftView->StopTimer();
-        _timeLeftView->SetLabel("Live");
-    }
+    _timeLeftView->StartTimerUntil(_instanceEvent->EndDate());
 }
 
 void EventButtonView::SetEventEnded() {

@@ -11,12 +11,6 @@
 
 namespace Zorvala {
 
-namespace {
-
-constexpr double kLongestCountdownDays = 365;
-
-}  // namespace
-
 void EventPanel::DeclareFields(Fields& fields) {
     fields.Required("progressSlider", _progressSlider);
     fields.Required("txtProgressValue", _txtProgressValue);
@@ -52,7 +46,7 @@ void EventPanel::ShowProgress(const std::string& completedText, float offset) {
 
 void EventPanel::ShowTimeLeft(const std::string& prefix, std::string (*format)(TimeSpan)) {
     const TimeSpan left = DateTimeManager::Instance().TimeUntil(_event->EndDate());
-    _txtExpire->SetText(left.TotalDays() > kLongestCountdownDays ? "Live now" : prefix + format(left));
+    _txtExpire->SetText(prefix + format(left));
 }
 
 }  // namespace Zorvala

@@ -1,8 +1,10 @@
 #include "Base/Format.h"
 #include "Base/Text.h"
 #include "Engine/Animation/SpriteAnimator.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/ProgressBar.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Pets/PetViewUi.h"
@@ -243,6 +245,31 @@ TEST_F(BattleControllerTest, AHealedBlowMovesTheHitPointBarOnceAfterTheHeal) {
     }
 }
 
+TEST_F(BattleControllerTest, FloatingTextsComeWithoutSoundsOfTheirOwn) {
+    const auto battle = ChoosePet(Against(106));
+    const auto record = battle->StartCustomBattle();
+    for (const ActionType type : {ActionType::DoDamage, ActionType::DoHeal, ActionType::DoApplyStatBuff}) {
+        const auto effect = MakeRef<BattleAction>(type);
+        effect->TargetPetIndex = record->BattlePetOpponent->PetIndex();
+        effect->DamageValue = effect->HealValue = effect->BuffCount = 10;
+        record->AddStep(effect);
+    }
+    const auto evaded = MakeRef<BattleAction>(ActionType::DoNormalAttack);
+    evaded->IsPlayer = true;
+    evaded->HealValue = 10;
+    record->AddStep(evaded);
+    record->AddStep(MakeRef<BattleAction>(ActionType::PlayerDead));
+
+    const auto& sounds = World::Get<Audio>().History();
+    const size_t before = sounds.size();
+    battle->StartRecordPlayback();
+    game.WaitForPage("PageBattleDefeated");
+    ASSERT_LT(sounds.size(), 256) << "the history has room for every sound of the fight";
+    const std::vector<std::string> played(sounds.begin() + static_cast<std::ptrdiff_t>(before), sounds.end());
+    for (const char* sound : {"sfx_hit", "sfx_heal", "sfx_buff", "sfx_evade"})
+        EXPECT_EQ(std::ranges::count(played, sound), 0) << sound << " in " << Join(played, ", ");
+}
+
 TEST_F(BattleControllerTest, TheEndOfAFightLeavesBothPetsInThePosesTheFightLeftThemIn) {
     const auto battle = ChoosePet(Against(106));
     const auto record = battle->StartCustomBattle();
@@ -268,6 +295,13 @@ TEST_F(BattleControllerTest, TheOpponentChosenWithTheTuningToolIsTheOneFought) {
     const int lowest = std::ranges::min(DPet::All(), {}, &DPet::IPetId)->IPetId();
     ASSERT_NE(lowest, 106);
     EXPECT_EQ(battle->StartCustomBattle()->BattlePetOpponent->InstancePet()->TypeId(), lowest);
+}
+
+TEST_F(BattleControllerTest, AChosenPetStepsOntoTheStageWithoutAnEmote) {
+    const auto battle = ChoosePet(Against(106));
+    const auto animator = battle->GetNode()->Parent()->Find("player")->GetComponentInChildren<SpriteAnimator>();
+    battle->OnPetSelected(MakeRef<InstancePet>(103, 1, 1));
+    EXPECT_NE(animator->CurrentState(), "Emote");
 }
 
 TEST_F(BattleControllerTest, ThePlayersPetOnThePageStrikesAndFlinchesWithTheOneOnTheStage) {
@@ -434,6 +468,50 @@ TEST_F(BattleControllerTest, AFailedThrowCanBeMadeAgainWithABallThatIsNotOnTheWh
     game.Tap("catch");
     game.WaitForPage("PageBattleCatchRetry");
     EXPECT_FALSE(game.FindButton("retry")) << "only the discovery mini game offers a retry";
+    game.Tap("home");
+    WaitForLobby();
+}
+
+TEST_F(BattleControllerTest, AnEscapeRocksTheBallOnEveryAxisAndBringsThePetBackAtItsFullSize) {
+    const auto battle = ChoosePet(Against(106));
+    ServerCombatManager::AddPreCatchAction(battle->StartCustomBattle(), false);
+    battle->SetFakeCatch(true, false, 1, 1);
+    battle->StartRecordPlayback();
+    game.Until("the catch controls", [&] { return game.FindButton("catch") != nullptr; });
+
+    const Node& scene = *battle->GetNode()->Parent();
+    const Ref<Node> ball = scene.Find("ball");
+    const Ref<Node> opponent = scene.Find("opponent");
+    const Ref<Image> shadow = opponent->GetComponent<BattlePetView>()->ShadowProjector();
+    const Vec3 angles = ball->EulerAngles();
+    const auto& sounds = World::Get<Audio>().History();
+    const auto isShaking = [&] { return !sounds.empty() && sounds.back() == "sfx_ball_shake"; };
+    const auto axes = [](Vec3 v) { return std::array{v.X, v.Y, v.Z}; };
+    std::optional<Vec3> landed;
+    std::array<float, 3> moved{}, rocked{};
+    float lifted = 0;
+    game.Tap("catch");
+    game.Until("the retry page", [&] {
+        if (!landed && isShaking()) {
+            landed = ball->LocalPosition();
+            lifted = shadow->Alpha();
+        }
+        for (size_t axis = 0; axis < 3 && landed; ++axis) {
+            const float away = axes(ball->LocalPosition() - *landed)[axis];
+            const float turned = axes(ball->EulerAngles() - angles)[axis];
+            moved[axis] = std::max(moved[axis], std::abs(away));
+            rocked[axis] = std::max(rocked[axis], std::abs(turned));
+        }
+        return game.IsOpen("PageBattleCatchRetry");
+    });
+    ASSERT_TRUE(landed) << "the ball shakes";
+    for (size_t axis = 0; axis < 3; ++axis) {
+        EXPECT_GT(moved[axis], 0.01f) << axis;
+        EXPECT_GT(rocked[axis], 1) << axis;
+    }
+    EXPECT_NEAR(lifted, 0.2f, 0.01f) << "the shadow of the lifted pet";
+    EXPECT_NEAR(shadow->Alpha(), 0.6f, 0.01f);
+    EXPECT_EQ(opponent->Scale(), Vec3::All(4));
     game.Tap("home");
     WaitForLobby();
 }

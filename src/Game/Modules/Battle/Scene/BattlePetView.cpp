@@ -27,10 +27,9 @@ constexpr float kDefeatedHologram = 0.3f;
 constexpr float kDefeatedGlitch = 6;
 constexpr int kGlitchPatterns = 5;
 constexpr float kDissolvedPixels = 50;
-// The looks are set in a pet shader's terms. Its glow intensity adds brightness at this rate, and its overlay washes
-// the picture with the overlay colour by a share; the drawing has neither, so the view makes them of what it has.
-constexpr float kBrightnessPerGlow = 0.03f;
 constexpr float kFrozenGlow = 10;
+// The overlay washes the pictures with the overlay colour by a share; the drawing has no overlay colour, so the view
+// tints them.
 constexpr float kPoisonOverlay = 0.8f;
 constexpr Color kOverlayColor = Color::Rgb(0xC981FF);
 
@@ -144,7 +143,7 @@ void BattlePetView::ClearAllStatusVfx() {
 
 void BattlePetView::SetFrozen() {
     _animator->SetBool("Catch", true);
-    SetLook(&Material::Glow, kFrozenGlow * kBrightnessPerGlow);
+    SetLook(&Material::Glow, kFrozenGlow);
 }
 
 void BattlePetView::UnsetFrozen() {

@@ -3,7 +3,6 @@
 #include "Engine/Feedback/FeedbackPlayer.h"
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Engine/Ui/Image.h"
-#include "Game/Common/Rewards/CombineRewardDisplays.h"
 #include "Game/Common/Rewards/PageCollectMultiplePet.h"
 #include "Game/Common/Views/SimpleTimerView.h"
 #include "Game/Core/PageManager.h"
@@ -57,7 +56,7 @@ void PageMiniGamePetFrenzy::DeclareFields(Fields& fields) {
     fields.Required("sfxHit", _sfxHit);
 }
 
-RewardDisplayList PageMiniGamePetFrenzy::CombineRewardDisplays(const RewardDisplayList& rewardDisplays) {
+CombinedRewardDisplays PageMiniGamePetFrenzy::CombineRewardDisplays(const RewardDisplayList& rewardDisplays) {
     return Zorvala::CombineRewardDisplays(rewardDisplays);
 }
 
@@ -163,7 +162,7 @@ Task<> PageMiniGamePetFrenzy::CollectAsync() {
 
     _pageTransition.PlayOut(GetNode()).Forget();
     co_await CelebrateAsync(
-        PageManager::Instance().OpenPage<PageCollectMultiplePet>({.Resources = CombineRewardDisplays(rewards),
+        PageManager::Instance().OpenPage<PageCollectMultiplePet>({.Resources = CombineRewardDisplays(rewards).Values(),
                                                                   .TopMenuUpdatePauseId = Data().TopMenuUpdatePauseId,
                                                                   .AutoClose = IsAutoPlay()},
                                                                  PageLayer::Overlay));

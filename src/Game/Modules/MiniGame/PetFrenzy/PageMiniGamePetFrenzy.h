@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Data/RewardDisplay.h"
+#include "Game/Common/Rewards/CombineRewardDisplays.h"
 #include "Game/Modules/MiniGame/PageMiniGame.h"
 #include "Game/Runtime/Util/SimplePrefabPool.h"
 
@@ -20,8 +20,9 @@ public:
 
     Task<> StartGameAsync();
     void IconClicked(Ref<PetFrenzyIconView> icon);
-    /// One display for each kind of reward, in order of first appearance; the reward presenter merges so too.
-    static RewardDisplayList CombineRewardDisplays(const RewardDisplayList& rewardDisplays);
+    /// The first display of each kind of reward, in order of first appearance, with the later ones merged into it in
+    /// place; the reward presenter merges so too.
+    static CombinedRewardDisplays CombineRewardDisplays(const RewardDisplayList& rewardDisplays);
 
 private:
     void OnCreate() override;

@@ -77,6 +77,7 @@ TEST_F(BattlePetViewTest, StatusEffectsComeAndGoByTheirType) {
     _view->SetFrozen();
     EXPECT_TRUE(IsShown("frozen") && IsShown("poison") && !IsShown("sleep"));
     EXPECT_TRUE(IsHeld());
+    EXPECT_FLOAT_EQ(Look().Glow, 10);
 
     _view->HideStatusVfx(StatusEffectType::Poison);
     _view->UnsetFrozen();
