@@ -121,6 +121,8 @@ ZORVALA_JOURNEY(Growth, "growth") {
                 "the next form in the old one's place");
     game.Tap("upgrade");
     game.Until("the next level", [&] { return detail->ShownPet()->CurrentLevel() == 2; });
+    game.Expect(std::ranges::count(World::Get<Audio>().History(), "sfx_level_up") == 0,
+                "no sound of the level-up's own");
     game.Shot("evolved");
     Close(game, "PagePetDetail");
 
@@ -129,6 +131,8 @@ ZORVALA_JOURNEY(Growth, "growth") {
     game.Tap("transmute");
     game.Tap("confirmTransmute");
     Acknowledge(game, "Pet successfully transmuted");
+    game.Expect(std::ranges::count(World::Get<Audio>().History(), "sfx_convert") == 0,
+                "no sound of the transmutation's own");
     game.Expect(!game.IsOpen("PagePetDetail") && Held(ResourceType::PetEssence, 1) == essences + 1,
                 "an essence for the pet");
 

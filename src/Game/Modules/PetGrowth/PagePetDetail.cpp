@@ -1,7 +1,6 @@
 #include "Game/Modules/PetGrowth/PagePetDetail.h"
 
 #include "Base/Format.h"
-#include "Engine/Audio/Audio.h"
 #include "Engine/Layout/Layouts.h"
 #include "Game/Common/Pets/PetInfoView.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
@@ -161,7 +160,6 @@ Task<> PagePetDetail::UpgradeClicked() {
     const auto answer = co_await PetInventory::Instance().ApiUpgradePet(_pet);
     if (!answer.IsSuccess() || PageModel()->HasEnded()) co_return;
 
-    World::Get<Audio>().Play("sfx_level_up");
     _pet = answer.Data;
     SetUi().Forget();
 }
@@ -204,7 +202,6 @@ void PagePetDetail::PetInventoryOnPetEvolvedEvt(const Ref<InstancePet>& oldPet, 
 
 void PagePetDetail::PetInventoryOnPetTransmutedEvt(const Ref<InstancePet>& pet) {
     if (!_pet || pet->Uid() != _pet->Uid()) return;
-    World::Get<Audio>().Play("sfx_convert");
     ClosePage();
     MainAppDialogues::ShowGenericDialogue("Success", "Pet successfully transmuted", "Okay");
 }
