@@ -29,6 +29,8 @@ namespace {
 
 constexpr int kStarterPet = 101;
 constexpr int kFirstBoss = 106;
+/// Of the 25 that fill the cannon's bar.
+constexpr int kFirstAttackTaps = 20;
 
 /// Taps where the pointer shows.
 void FollowPointer(Driver& game, const std::string& shot, Driver::Place place = Driver::Place::current()) {
@@ -126,10 +128,13 @@ void PlayFirstAttack(Driver& game) {
     ExpectTheStartToCoverTheCannon(game);
     game.Shot("start");
     game.Tap("START");
-    game.Tap("fire");
+    for (int tap = 0; tap < kFirstAttackTaps; ++tap) game.Tap("fire");
     game.Shot("fire");
+    // The tutorial's made-up result has a tap multiplier of 1, so its tap line is the bar's fill as a factor, at most
+    // x1, while the gold is the fixed sum.
     game.WaitForPage("PageMiniGameCoinResult");
     game.Settle();
+    game.Expect(game.Sees("5,000") && game.Sees("x0.8"), "the fixed gold beside a tap line of 80%");
     game.Shot("gold-won");
     game.Tap("home");
     HearRobot(game, "Let's continue");
