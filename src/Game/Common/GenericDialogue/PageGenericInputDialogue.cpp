@@ -14,17 +14,20 @@ void PageGenericInputDialogue::DeclareFields(Fields& fields) {
 
 void PageGenericInputDialogue::TransitInStarted() {
     HideError();
+    ShowTexts();
     ShowUnlessEmpty(_info, Data().Info);
     for (const auto& param : Data().InputFieldParams) AddRow(param);
+    SetUpButtons();
     SetUpButton(_quaternaryButton, Data().QuaternaryButton);
-    DialoguePage::TransitInStarted();
+    ZorvalaPage::TransitInStarted();
 }
 
+// A row is filled before it is handed its dialogue, so that the change its default value makes comes first.
 void PageGenericInputDialogue::AddRow(const Ref<InputFieldParam>& param) {
     const Ref<InputFieldView> row = Clone(_inputFieldView, _inputFieldView->GetNode()->Parent());
+    row->SetUi(param);
     param->PageGenericInputDialogue = this;
     _inputFieldViews.push_back(row);
-    row->SetUi(param);
 }
 
 void PageGenericInputDialogue::ShowError(const std::string& error) {
