@@ -39,13 +39,18 @@ public:
         fields.Optional("tertiaryButton", _tertiaryButton);
     }
 
+    /// The page fills itself before the page base starts its transit in.
     void TransitInStarted() override {
-        ShowTexts();
-        SetUpButtons();
+        Fill();
         ZorvalaPage<T>::TransitInStarted();
     }
 
 protected:
+    virtual void Fill() {
+        ShowTexts();
+        SetUpButtons();
+    }
+
     /// The button holder, the title and the message.
     void ShowTexts() {
         const T& data = this->Data();

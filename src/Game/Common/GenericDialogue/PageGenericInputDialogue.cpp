@@ -12,14 +12,13 @@ void PageGenericInputDialogue::DeclareFields(Fields& fields) {
     fields.Optional("quaternaryButton", _quaternaryButton);
 }
 
-void PageGenericInputDialogue::TransitInStarted() {
+void PageGenericInputDialogue::Fill() {
     HideError();
     ShowTexts();
     ShowUnlessEmpty(_info, Data().Info);
     for (const auto& param : Data().InputFieldParams) AddRow(param);
     SetUpButtons();
     SetUpButton(_quaternaryButton, Data().QuaternaryButton);
-    ZorvalaPage::TransitInStarted();
 }
 
 // A row is filled before it is handed its dialogue, so that the change its default value makes comes first.
