@@ -840,6 +840,35 @@ TEST_F(DurabilityTest, AnOlderFilePutBackBesideTheLatestLogIsRefusedNamingBoth) 
     EXPECT_EQ(rolled(restarted), answered);
 }
 
+// A folder of a back end from before logs named the state of the file that they go on from, killed with a write in its
+// log: it starts with the write, and its next log names what it goes on from.
+TEST_F(DurabilityTest, AFolderFromBeforeLogsNamedWhatTheyGoOnFromStartsWithItsLog) {
+    std::string guest;
+    {
+        Server first(OnDisk());
+        guest = *first.CreateGuest("Early").UserUid;
+    }
+    const auto older = [&](const std::string& sql) {
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(dataFile.c_str(), &connection), SQLITE_OK);
+        // As a kill leaves it: the last write in the log alone.
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(connection);
+    };
+    older("ALTER TABLE progress DROP COLUMN run; ALTER TABLE progress DROP COLUMN base_run; "
+          "ALTER TABLE progress DROP COLUMN base_commits; PRAGMA wal_checkpoint(TRUNCATE)");
+    older("UPDATE records SET json = replace(json, '\"DisplayName\":\"Early\"', '\"DisplayName\":\"Later\"'); "
+          "UPDATE progress SET commits = commits + 1");
+    ASSERT_GT(std::filesystem::file_size(dataFile.string() + "-wal"), 0U);
+
+    {
+        Server again(OnDisk());
+        again.Edit(guest, [](Play& play) { EXPECT_EQ(play.Me.Profile.DisplayName, "Later"); });
+    }
+    EXPECT_EQ(StartError(), "");
+}
+
 TEST_F(DurabilityTest, AnAccountWhosePlayerIsMissingIsRefusedAndTheOthersAreServed) {
     ServerOptions options = OnDisk();
     options.Clock = [this] { return now; };
