@@ -761,9 +761,9 @@ TEST_F(DurabilityTest, AnOlderLogOfTheSameFileIsRefusedAlsoWhenTakenAsItIs) {
 }
 
 // Players' data copied while the back end was stopped; then a run of the real program that rolls once for each, and
-// another one, whose start folds the first one's log into the file, that rolls again for one of them, both killed. The copy's file
-// put back beside the latest log, with the latest marker or the copy's, would have the log laid over a file that
-// lacks the first run's rolls, which the log goes on from: they would be lost, whichever marker is beside it.
+// another one, whose start folds the first one's log into the file, that rolls again for one of them, both killed. The
+// copy's file put back beside the latest log, with the latest marker or the copy's, would have the log laid over a file
+// that lacks the first run's rolls, which the log goes on from: they would be lost, whichever marker is beside it.
 TEST_F(DurabilityTest, AnOlderFilePutBackBesideTheLatestLogIsRefusedNamingBoth) {
     constexpr int kPlayers = 8;
     const std::filesystem::path log = dataFile.string() + "-wal";
@@ -792,8 +792,7 @@ TEST_F(DurabilityTest, AnOlderFilePutBackBesideTheLatestLogIsRefusedNamingBoth) 
     const auto rolled = [&](Server& server) {
         std::vector<int> counts;
         for (const UserLoginResponse& player : players) {
-            counts.push_back(
-                Quests::AllTimeCount(Client(server, player).State(), AchievementCategory::GachaponRoll));
+            counts.push_back(Quests::AllTimeCount(Client(server, player).State(), AchievementCategory::GachaponRoll));
         }
         return counts;
     };
@@ -809,7 +808,8 @@ TEST_F(DurabilityTest, AnOlderFilePutBackBesideTheLatestLogIsRefusedNamingBoth) 
             try {
                 Server restarted(options);
                 ADD_FAILURE() << "started on an older file under the latest log, with " << which
-                              << ", taken as it is: " << asItIs << "; rolls kept: " << fmt::format("{}", rolled(restarted));
+                              << ", taken as it is: " << asItIs
+                              << "; rolls kept: " << fmt::format("{}", rolled(restarted));
             } catch (const DataFileError& error) {
                 EXPECT_EQ(error.Why(), DataFileError::Cause::Refused) << error.what();
                 EXPECT_EQ(error.Aside(), log);
@@ -856,10 +856,12 @@ TEST_F(DurabilityTest, AFolderFromBeforeLogsNamedWhatTheyGoOnFromStartsWithItsLo
         EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
         sqlite3_close(connection);
     };
-    older("ALTER TABLE progress DROP COLUMN run; ALTER TABLE progress DROP COLUMN base_run; "
-          "ALTER TABLE progress DROP COLUMN base_commits; PRAGMA wal_checkpoint(TRUNCATE)");
-    older("UPDATE records SET json = replace(json, '\"DisplayName\":\"Early\"', '\"DisplayName\":\"Later\"'); "
-          "UPDATE progress SET commits = commits + 1");
+    older(
+        "ALTER TABLE progress DROP COLUMN run; ALTER TABLE progress DROP COLUMN base_run; "
+        "ALTER TABLE progress DROP COLUMN base_commits; PRAGMA wal_checkpoint(TRUNCATE)");
+    older(
+        "UPDATE records SET json = replace(json, '\"DisplayName\":\"Early\"', '\"DisplayName\":\"Later\"'); "
+        "UPDATE progress SET commits = commits + 1");
     ASSERT_GT(std::filesystem::file_size(dataFile.string() + "-wal"), 0U);
 
     {

@@ -128,8 +128,8 @@ void DataFile::CheckLog() {
     _base = FileAlone();
     if (!_base) return;
     const std::filesystem::path log = WriteAheadLog::Of(_path);
-    if (const std::string own = IdentityHeld(); !own.empty() && !_base->Identity.empty() &&
-                                                (_base->Identity != own || CommitsHeld() < _base->Commits)) {
+    if (const std::string own = IdentityHeld();
+        !own.empty() && !_base->Identity.empty() && (_base->Identity != own || CommitsHeld() < _base->Commits)) {
         Fail(fmt::format("does not go with its log {}, which holds the writes of another data file or older ones of "
                          "this file. Move the log away to see what the file alone holds",
                          log.string()),

@@ -165,8 +165,8 @@ TEST_F(StartUp, ABuiltInServerThatCannotStartSaysWhyAndStartsOnRetry) {
          "saved progress is damaged", folder.string(), true},
         {"a data file in use", [&] { another.emplace(options); }, [&] { another.reset(); }, "already running",
          folder.string()},
-        {"an older data file under a later log", putBackOlder,
-         [&] { Files::WriteAtomically(file, killed.at(file)); }, "saved progress is damaged", folder.string()},
+        {"an older data file under a later log", putBackOlder, [&] { Files::WriteAtomically(file, killed.at(file)); },
+         "saved progress is damaged", folder.string()},
     };
     for (const auto& each : cases) {
         game.Stop();
