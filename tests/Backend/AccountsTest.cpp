@@ -490,6 +490,39 @@ TEST_F(AccountsTest, GuessesAtAWayBackFromElsewhereHoldUpNotTheOwner) {
     EXPECT_EQ(SignInAt("ann@example.com", Crypto::Md5Hex(wayBack)), ReasonCode::Ok);
 }
 
+// A thief who signs in with the owner's password from eight addresses pushes the owner's out of those remembered, then
+// moves the address and guesses at its way back from a ninth each time his wait runs out: the owner still gets in.
+TEST_F(AccountsTest, GuessesAtAWayBackHoldUpNotTheOwnerWhereverHeSignedInBefore) {
+    constexpr const char* kWait = "Too many wrong passwords. Please wait a little before trying again.";
+    peer = "203.0.113.9";
+    const Client ann(server, SignUp());
+    Login eve;
+    for (int host = 0; host < 8; ++host) {
+        peer = "198.51.100." + std::to_string(host);
+        eve = Post("POST /Auth/email/login", "email=ann@example.com&pass=" + Crypto::Md5Hex("old"));
+        ASSERT_TRUE(eve.IsOk());
+    }
+    now = now.AddMinutes(1);
+    MoveAddress(*eve.Value->AccessToken, "eve@example.com");
+    ASSERT_EQ(Bind(*eve.Value->AccessToken, "eve@example.com", "old"), ReasonCode::Ok);
+    const std::string wayBack = MailedTo("ann@example.com");
+    ASSERT_EQ(ChangePassword(*eve.Value->AccessToken, Crypto::Md5Hex("old"), "eve"), ReasonCode::Ok);
+
+    peer = "192.0.2.1";
+    int waited = 0;
+    for (int guess = 0; guess < 12; ++guess) {
+        while (LogInMessage("guess").Message == kWait) {
+            now = now.AddSeconds(1);
+            ++waited;
+        }
+    }
+    EXPECT_GT(waited, 60) << "the guesser waits";
+    peer = "203.0.113.9";
+    const Login back = Post("POST /Auth/email/login", "email=ann@example.com&pass=" + Crypto::Md5Hex(wayBack));
+    ASSERT_TRUE(back.IsOk()) << back.Message;
+    EXPECT_EQ(AddressOf(*back.Value->AccessToken), "ann@example.com");
+}
+
 TEST_F(AccountsTest, AnAddressMovedAgainBySomeoneWhoTookItStillGoesBackToTheOwner) {
     const std::string leaked = *me.Login.AccessToken;
     now = now.AddMinutes(1);

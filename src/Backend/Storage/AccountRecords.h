@@ -74,7 +74,8 @@ struct Account {
     /// The addresses that the account moved from in the last week, oldest first, each with the hash of the password
     /// sent there: given with its address, that password brings the account back there.
     std::vector<MailedSecret> MovedFrom;
-    /// Wrong passwords given with those addresses, wherever they come from.
+    /// Counted nowhere now: wrong passwords given with those addresses count among `Guessers`, by the address that they
+    /// come from. Kept as older files have it.
     Guesser MovedFromTries;
     ZORVALA_JSON(Uid, Type, Username, Email, PasswordHash, Guessers, Strangers, KnownPeers, ResetLetters, WebIdentity,
                  NewEmails, CodeLetters, NewPassword, AddressChangedAt, PasswordHashBeforeMove, SignedInSinceMove,
