@@ -603,6 +603,70 @@ TEST_F(AccountsTest, GuessesThroughCopiesOfATokenCountTogetherAndHoldUpNotItsDev
         << "the device's own right password is not held up";
 }
 
+// Whoever knows an address can have sign-up codes sent to it, but a few only, each saying what it is for, and a code
+// holds for what it was sent for whatever letters came after it: neither the owner's take-back there nor someone's
+// sign-up with it is drowned.
+TEST_F(AccountsTest, AStrangersSignUpLettersDrownNeitherATakeBackNorASignUp) {
+    const auto lastTo = [&](const std::string& address, const std::string& saying) {
+        const auto& outbox = server.Outbox();
+        const auto letter = std::ranges::find_if(outbox.rbegin(), outbox.rend(), [&](const Letter& each) {
+            return each.To == address && Contains(each.Subject, saying);
+        });
+        return letter == outbox.rend() ? Letter{} : *letter;
+    };
+    const auto floodFrom = [&](const std::string& host, const std::string& address, int times) {
+        peer = host;
+        const std::string stateToken = StateToken("Email");
+        int answered = 0;
+        for (int i = 0; i < times; ++i) {
+            const std::string form = "stateToken=" + stateToken + "&email=" + address;
+            answered += ReasonOf("POST /Auth/email/signup", form) == ReasonCode::Ok ? 1 : 0;
+        }
+        return answered;
+    };
+    peer = "203.0.113.9";
+    Client ann(server, SignUp());
+    peer = "198.51.100.1";
+    const Login eve = Post("POST /Auth/email/login", "email=ann@example.com&pass=" + Crypto::Md5Hex("old"));
+    now = now.AddMinutes(1);
+    MoveAddress(*eve.Value->AccessToken, "eve@example.com");
+    ASSERT_EQ(Bind(*eve.Value->AccessToken, "eve@example.com", "old"), ReasonCode::Ok);
+
+    int answered = floodFrom("192.0.2.1", "ann@example.com", 40);
+    for (int i = 0; i < 10; ++i) answered += floodFrom("192.0.2.1", "ann@example.com", 1);
+    EXPECT_EQ(answered, 5) << "an address has a few sign-up codes sent to one address in an hour";
+    EXPECT_TRUE(Contains(server.Outbox().back().Subject, "sign up")) << server.Outbox().back().Subject;
+
+    peer = "203.0.113.9";
+    EXPECT_EQ(ReasonOf("PUT /Auth/email/change", "email=ann@example.com", *ann.Login.AccessToken), ReasonCode::Ok);
+    const std::string takeBack = lastTo("ann@example.com", "take your Zorvala account back").Secret;
+    EXPECT_EQ(ReasonOf("PUT /Auth/email/change", "email=ann@example.com", *ann.Login.AccessToken), ReasonCode::Ok);
+    EXPECT_EQ(floodFrom("192.0.2.2", "ann@example.com", 40), 5);
+    peer = "203.0.113.9";
+    EXPECT_EQ(
+        ReasonOf("PUT /Auth/email/validate/new", "email=ann@example.com&code=" + takeBack, *ann.Login.AccessToken),
+        ReasonCode::Ok);
+    EXPECT_EQ(Bind(*ann.Login.AccessToken, "ann@example.com", "old"), ReasonCode::Ok);
+    GoOn(ann);
+    EXPECT_EQ(AddressOf(*ann.Login.AccessToken), "ann@example.com");
+
+    {
+        SCOPED_TRACE("a sign-up of a new address");
+        EXPECT_EQ(floodFrom("192.0.2.1", "new@example.com", 40), 5);
+        peer = "198.51.100.7";
+        const std::string form = "stateToken=" + StateToken("Email") + "&email=new@example.com";
+        EXPECT_EQ(ReasonOf("POST /Auth/email/signup", form), ReasonCode::Ok);
+        const std::string first = lastTo("new@example.com", "sign up").Secret;
+        EXPECT_EQ(ReasonOf("POST /Auth/email/signup", form), ReasonCode::Ok);
+        EXPECT_EQ(floodFrom("192.0.2.2", "new@example.com", 40), 5);
+        peer = "198.51.100.7";
+        EXPECT_EQ(ReasonOf("POST /Auth/email/validate", form + "&code=" + first), ReasonCode::Ok);
+        EXPECT_TRUE(
+            Post("POST /Auth/email/register", form + "&username=Nia&displayName=Nia&pass=" + Crypto::Md5Hex("n"))
+                .IsOk());
+    }
+}
+
 TEST_F(AccountsTest, SignUpsUnderWayAreBoundedPerAddressAndInAllTheOldestGoingFirst) {
     const auto signsUp = [&](const std::string& stateToken) {
         return ReasonOf("POST /Auth/guest/signup", "displayName=Robin&stateToken=" + stateToken) == ReasonCode::Ok;

@@ -87,11 +87,30 @@ struct SignUp {
     AuthType Type = AuthType::Guest;
     std::string DeviceHash;
     DateTime ExpiresAt;
+    /// The latest code sent for it.
     std::optional<MailedSecret> Code;
     bool WebConfirmed = false;
     /// The address that asked for it.
     std::string Peer;
-    ZORVALA_JSON(Type, DeviceHash, ExpiresAt, Code, WebConfirmed, Peer);
+    /// The codes sent for it before the latest, which hold as long as they last, oldest first.
+    std::vector<MailedSecret> EarlierCodes;
+    /// How many codes were sent for it.
+    int CodesSent = 0;
+    ZORVALA_JSON(Type, DeviceHash, ExpiresAt, Code, WebConfirmed, Peer, EarlierCodes, CodesSent);
+};
+
+/// A sign-up code sent to an e-mail address.
+struct SignUpLetter {
+    /// The network address that asked for it.
+    std::string Peer;
+    DateTime SentAt;
+    ZORVALA_JSON(Peer, SentAt);
+};
+
+/// The sign-up codes sent to one e-mail address within the last hour, oldest first. Stored under the address.
+struct SignUpLettersTo {
+    std::vector<SignUpLetter> Sent;
+    ZORVALA_JSON(Sent);
 };
 
 /// A refresh token of a session, known by its hash.
