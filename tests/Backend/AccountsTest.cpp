@@ -635,6 +635,8 @@ TEST_F(AccountsTest, AStrangersSignUpLettersDrownNeitherATakeBackNorASignUp) {
     int answered = floodFrom("192.0.2.1", "ann@example.com", 40);
     for (int i = 0; i < 10; ++i) answered += floodFrom("192.0.2.1", "ann@example.com", 1);
     EXPECT_EQ(answered, 5) << "an address has a few sign-up codes sent to one address in an hour";
+    for (int host = 0; host < 20; ++host) floodFrom("198.51.100." + std::to_string(100 + host), "ann@example.com", 5);
+    EXPECT_EQ(floodFrom("192.0.2.1", "ann@example.com", 5), 0) << "the letters of others make no room for his";
     EXPECT_TRUE(Contains(server.Outbox().back().Subject, "sign up")) << server.Outbox().back().Subject;
 
     peer = "203.0.113.9";

@@ -18,12 +18,11 @@ constexpr int kCodesPerDevice = 5;
 constexpr int kCodesPerAccount = 10;
 /// Sign-up codes: for one sign-up (which lasts an hour), and to one address from one network address in an hour.
 constexpr int kCodesPerSignUp = 5;
-constexpr long kSignUpCodesPerSender = 5;
-/// The sign-up letters remembered for one address, and the addresses remembered in all: beyond those the oldest go,
-/// so that the records fill neither the memory nor the disk.
-constexpr size_t kSignUpLettersKept = 64;
-constexpr size_t kSignUpAddressesKept = 4096;
-constexpr size_t kSignUpAddressesSwept = 16;
+constexpr size_t kSignUpCodesPerSender = 5;
+/// The senders of sign-up codes remembered, each with an e-mail address: beyond those the oldest goes, so that the
+/// records fill neither the memory nor the disk.
+constexpr size_t kSignUpSendersKept = 4096;
+constexpr size_t kSignUpSendersSwept = 16;
 
 MailedSecret SendCode(Call& call, const std::string& address, const std::string& subject) {
     const std::string code = fmt::format("{:06}", std::stoull(Crypto::RandomToken(7), nullptr, 16) % 1'000'000);
@@ -36,27 +35,26 @@ bool IsSpent(const MailedSecret& code, DateTime now) {
     return now >= code.ExpiresAt || code.WrongTries >= kCodeTries;
 }
 
-bool IsOver(const SignUpLettersTo& letters, DateTime now) {
-    return letters.Sent.empty() || letters.Sent.back().SentAt.AddHours(1) <= now;
+bool IsOver(const SignUpLetters& letters, DateTime now) {
+    return letters.SentAt.empty() || letters.SentAt.back().AddHours(1) <= now;
 }
 
 /// A network address has a few sign-up codes an hour sent to one e-mail address, whatever sign-ups it asks them for,
 /// so that a stranger's letters do not drown those of the address's owner.
 void CountSignUpLetter(Call& call, const std::string& address) {
     auto& records = call.Data.SignUpLetters;
-    records.SweepSome(kSignUpAddressesSwept, [&](const SignUpLettersTo& each) { return IsOver(each, call.Now); });
-    if (!records.Find(address) && records.Entries().size() >= kSignUpAddressesKept) {
+    records.SweepSome(kSignUpSendersSwept, [&](const SignUpLetters& each) { return IsOver(each, call.Now); });
+    const std::string key = call.Request.Peer + ' ' + address;
+    if (!records.Find(key) && records.Entries().size() >= kSignUpSendersKept) {
         const auto oldest = std::ranges::min_element(records.Entries(), {}, [](const auto& entry) {
-            return entry.second.Sent.empty() ? DateTime::MinValue() : entry.second.Sent.back().SentAt;
+            return entry.second.SentAt.empty() ? DateTime::MinValue() : entry.second.SentAt.back();
         });
         records.Remove(oldest->first);
     }
-    std::vector<SignUpLetter>& sent = records.Edit(address).Sent;
-    std::erase_if(sent, [&](const SignUpLetter& each) { return each.SentAt.AddHours(1) <= call.Now; });
-    const std::string& peer = call.Request.Peer;
-    Require(std::ranges::count(sent, peer, &SignUpLetter::Peer) < kSignUpCodesPerSender, kTooMany);
-    if (sent.size() >= kSignUpLettersKept) sent.erase(sent.begin());
-    sent.push_back({peer, call.Now});
+    std::vector<DateTime>& sent = records.Edit(key).SentAt;
+    std::erase_if(sent, [&](DateTime each) { return each.AddHours(1) <= call.Now; });
+    Require(sent.size() < kSignUpCodesPerSender, kTooMany);
+    sent.push_back(call.Now);
 }
 
 /// A device asks for a few codes an hour, and the devices that may not take the account back together for a few more,

@@ -99,18 +99,11 @@ struct SignUp {
     ZORVALA_JSON(Type, DeviceHash, ExpiresAt, Code, WebConfirmed, Peer, EarlierCodes, CodesSent);
 };
 
-/// A sign-up code sent to an e-mail address.
-struct SignUpLetter {
-    /// The network address that asked for it.
-    std::string Peer;
-    DateTime SentAt;
-    ZORVALA_JSON(Peer, SentAt);
-};
-
-/// The sign-up codes sent to one e-mail address within the last hour, oldest first. Stored under the address.
-struct SignUpLettersTo {
-    std::vector<SignUpLetter> Sent;
-    ZORVALA_JSON(Sent);
+/// When the sign-up codes that one network address asked for were sent to one e-mail address within the last hour,
+/// oldest first. Stored under the network address and the e-mail address.
+struct SignUpLetters {
+    std::vector<DateTime> SentAt;
+    ZORVALA_JSON(SentAt);
 };
 
 /// A refresh token of a session, known by its hash.
