@@ -706,6 +706,74 @@ TEST_F(AccountsTest, RefreshesOfOneDeviceThatCrossItsFirstRequestsKeepItSignedIn
     EXPECT_TRUE(Refreshes(*device.Login.RefreshToken));
 }
 
+// An answer lost on its way: the device presents its token again a while later, gets the same pair and uses it, and
+// another refresh of its own, which met an expired token at the same time, arrives just after with that token too.
+TEST_F(AccountsTest, ALostAnswerAndARefreshThatCrossesTheNextOneKeepTheDeviceSignedIn) {
+    EXPECT_TRUE(me.Accepted("GET"));
+    const std::string stored = *me.Login.RefreshToken;
+    ASSERT_TRUE(Refreshes(stored)) << "an answer that never arrives";
+    now = now.AddSeconds(35);
+    const Client device(server, Refresh(stored).Value.value());
+    EXPECT_TRUE(device.Accepted("GET"));
+    now = now.AddSeconds(1);
+    const Login crossing = Refresh(stored);
+    ASSERT_TRUE(crossing.IsOk());
+    EXPECT_EQ(crossing.Value->RefreshToken, device.Login.RefreshToken);
+    EXPECT_TRUE(device.Accepted("GET"));
+    EXPECT_TRUE(Refreshes(*device.Login.RefreshToken));
+}
+
+// The game closed while its refresh was on the way and started again: its refresh at the start and one that crosses it
+// carry the token that it still holds, and it keeps whichever answer arrived last. Round after round, with either
+// answer kept, it stays signed in, and the pair that it used first goes on working meanwhile.
+TEST_F(AccountsTest, AGameStartedAgainAfterALostAnswerStaysSignedInWithWhicheverAnswerItKept) {
+    for (const bool keepsCrossing : {false, true}) {
+        SCOPED_TRACE(keepsCrossing ? "the crossing answer kept" : "the first answer kept");
+        Client device(server, server.CreateGuest("Robin"));
+        for (int round = 0; round < 3; ++round) {
+            EXPECT_TRUE(device.Accepted("GET"));
+            const std::string stored = *device.Login.RefreshToken;
+            ASSERT_TRUE(Refreshes(stored)) << "the game closes before the answer arrives";
+            now = now.AddSeconds(35);
+            const Login first = Refresh(stored);
+            ASSERT_TRUE(first.IsOk());
+            EXPECT_TRUE(Client(server, *first.Value).Accepted("GET"));
+            now = now.AddSeconds(1);
+            const Login crossing = Refresh(stored);
+            ASSERT_TRUE(crossing.IsOk());
+            EXPECT_TRUE(Client(server, *first.Value).Accepted("GET"));
+            device.Login = *(keepsCrossing ? crossing : first).Value;
+            now = now.AddMinutes(2);
+        }
+        EXPECT_TRUE(device.Accepted("GET"));
+        EXPECT_TRUE(Refreshes(*device.Login.RefreshToken));
+    }
+}
+
+// Presenting a copy of the token before, again and again, does not keep the half minute open: only handing the pair
+// out before it is used moves it. Once it has passed, the copy is taken for a holder coming back and gets a pair of its
+// own, not the device's, and the line ends at the next token of either that is no longer taken.
+TEST_F(AccountsTest, ACopyOfTheTokenBeforeCannotFollowTheDeviceByComingBackAgainAndAgain) {
+    EXPECT_TRUE(me.Accepted("GET"));
+    const std::string copied = *me.Login.RefreshToken;
+    ASSERT_TRUE(Refreshes(copied)) << "the device's answer is lost";
+    now = now.AddSeconds(35);
+    const Client device(server, Refresh(copied).Value.value());
+    EXPECT_TRUE(device.Accepted("GET"));
+    for (int shared = 0; shared < 2; ++shared) {
+        now = now.AddSeconds(12);
+        const Login sooner = Refresh(copied);
+        ASSERT_TRUE(sooner.IsOk());
+        EXPECT_EQ(sooner.Value->RefreshToken, device.Login.RefreshToken) << "within the half minute it shares the pair";
+    }
+    now = now.AddSeconds(12);
+    const Login late = Refresh(copied);
+    ASSERT_TRUE(late.IsOk());
+    EXPECT_NE(late.Value->RefreshToken, device.Login.RefreshToken);
+    EXPECT_FALSE(Refreshes(*device.Login.RefreshToken));
+    EXPECT_FALSE(Refreshes(*late.Value->RefreshToken));
+}
+
 TEST_F(AccountsTest, ACopyRefreshedElsewhereEndsAtTheOwnersNextRefresh) {
     const std::string stored = *me.Login.RefreshToken;
     const Client copy(server, Refresh(stored).Value.value());

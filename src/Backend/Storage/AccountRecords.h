@@ -104,7 +104,7 @@ struct RefreshKey {
     /// Whether a holder of this key came back after its successor had been used elsewhere. It then got another
     /// successor, and cannot come back again.
     bool CameBack = false;
-    /// When this key was first handed out.
+    /// When this key was last handed out before it was used (in older files, when it was first handed out).
     std::optional<DateTime> HandedOutAt;
     ZORVALA_JSON(Hash, Parent, LapsesAt, Used, CameBack, HandedOutAt);
 };
