@@ -94,6 +94,16 @@ protected:
                         "oldPass=" + oldDigest + "&newPass=" + Crypto::Md5Hex(newPassword), accessToken);
     }
 
+    /// How many of ten codes for new addresses that the holder of the access token asks for are sent.
+    int CodesSent(const std::string& accessToken) {
+        int sent = 0;
+        for (int i = 0; i < 10; ++i) {
+            sent += ReasonOf("PUT /Auth/email/change", "email=eve" + std::to_string(i) + "@example.com", accessToken) ==
+                    ReasonCode::Ok;
+        }
+        return sent;
+    }
+
     /// Where the requests come from.
     std::string peer;
 };
@@ -346,6 +356,56 @@ TEST_F(AccountsTest, ACopyOfATokenRefreshedSinceHoldsUpNeitherTheTakeBackNorTheP
         for (int i = 0; i < 10; ++i) ChangePassword(leaked, Crypto::Md5Hex("guess"), "eve");
         EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, Crypto::Md5Hex("old"), "new"), ReasonCode::Ok);
     }
+}
+
+// A copy of the device's latest access token acts as the device until the device refreshes; once it has, what was done
+// with that token before counts as a copy's too: it holds up neither the device's take-back nor its right password,
+// and the copy, which holds an older token now, goes on with what it used up.
+TEST_F(AccountsTest, WhatACopyDidBeforeTheDeviceRefreshedCountsAsACopysOnceItHas) {
+    constexpr const char* kWait = "Too many wrong passwords. Please wait a little before trying again.";
+    {
+        SCOPED_TRACE("a guest's take-back");
+        const std::string leaked = *me.Login.AccessToken;
+        now = now.AddMinutes(1);
+        MoveAddress(leaked, "eve@example.com");
+        EXPECT_EQ(Bind(leaked, "eve@example.com", "eve"), ReasonCode::Ok);
+        EXPECT_EQ(SignInAt("eve@example.com", Crypto::Md5Hex("eve")), ReasonCode::Ok);
+        EXPECT_EQ(CodesSent(leaked), 4) << "as the device";
+        GoOn(me);
+        MoveAddress(*me.Login.AccessToken, "owner@example.com");
+        GoOn(me);
+        EXPECT_EQ(AddressOf(*me.Login.AccessToken), "owner@example.com");
+        EXPECT_EQ(CodesSent(leaked), 0);
+    }
+    {
+        SCOPED_TRACE("a password change");
+        Client ann(server, SignUp());
+        const std::string leaked = *ann.Login.AccessToken;
+        for (int i = 0; i < 10; ++i) ChangePassword(leaked, Crypto::Md5Hex("guess"), "eve");
+        GoOn(ann);
+        EXPECT_EQ(
+            Post<ReasonResponse<>>("PUT /Auth/email/password/change",
+                                   "oldPass=" + Crypto::Md5Hex("guess") + "&newPass=" + Crypto::Md5Hex("eve"), leaked)
+                .Message,
+            kWait)
+            << "the copy waits";
+        EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, Crypto::Md5Hex("old"), "new"), ReasonCode::Ok);
+    }
+}
+
+// The device's own count of codes starts again once it has refreshed, but refreshing again and again gets it no more
+// than a few in an hour.
+TEST_F(AccountsTest, ADeviceThatRefreshesAgainAndAgainIsSentAFewCodesAnHour) {
+    now = now.AddMinutes(1);
+    MoveAddress(*me.Login.AccessToken, "ann@example.com");
+    EXPECT_EQ(Bind(*me.Login.AccessToken, "ann@example.com", "old"), ReasonCode::Ok);
+    EXPECT_EQ(SignInAt("ann@example.com", Crypto::Md5Hex("old")), ReasonCode::Ok);
+    int sent = 0;
+    for (int refresh = 0; refresh < 4; ++refresh) {
+        GoOn(me);
+        sent += CodesSent(*me.Login.AccessToken);
+    }
+    EXPECT_EQ(sent, 14) << "fifteen with the code for the address bound";
 }
 
 // A guest that bound its own address has a password: a copy of its access token, which acts as its device, does not

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Backend/Accounts/Copies.h"
 #include "Backend/Accounts/EmailFields.h"
 #include "Backend/Accounts/TakeBacks.h"
 #include "Base/Crypto.h"
@@ -15,6 +16,9 @@ constexpr int kCodeTries = 5;
 /// Codes for new addresses in an hour: for one device, and for the devices that may not take the account back.
 constexpr int kCodesPerDevice = 5;
 constexpr int kCodesPerAccount = 10;
+/// Codes in an hour for a device and the copies of its access tokens together: the device's own count starts again
+/// once it has refreshed (see `SettleCopies`), which is not to get it more letters than this however often it does.
+constexpr int kCodesPerSignIn = 15;
 
 }  // namespace
 
@@ -56,9 +60,12 @@ void CountCode(SignedInCall& call) {
     const bool mayTakeBack = MayTakeBack(call);
     const auto own = std::ranges::count(letters, Asker(call), &CodeLetter::Device);
     const auto others = std::ranges::count(letters, false, &CodeLetter::MayTakeBack);
-    Require(own < kCodesPerDevice && (mayTakeBack || others < kCodesPerAccount),
+    const auto ofSignIn = std::ranges::count_if(letters, [&](const CodeLetter& each) {
+        return each.Device == call.SessionKey || each.Device == CopiesOf(call.SessionKey);
+    });
+    Require(own < kCodesPerDevice && ofSignIn < kCodesPerSignIn && (mayTakeBack || others < kCodesPerAccount),
             "Too many codes were sent. Please wait a little before asking for another.");
-    letters.push_back({Asker(call), call.Now, mayTakeBack});
+    letters.push_back({Asker(call), call.Now, mayTakeBack, DeviceToken(call)});
 }
 
 }  // namespace Zorvala::Backend::EmailAccounts
