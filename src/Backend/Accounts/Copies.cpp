@@ -35,15 +35,16 @@ void SettleCopies(SignedInCall& call) {
     const auto earlier =
         std::ranges::find_if(guessers, [&](const Guesser& each) { return isEarlier(each.Peer, each.Token); });
     if (earlier == guessers.end()) return;
-    const Guesser booked = *earlier;
+    const int wrongTries = earlier->WrongTries;
+    const DateTime nextTry = earlier->NextTry;
     guessers.erase(earlier);
     const auto theirs = std::ranges::find(guessers, copies, &Guesser::Peer);
     if (theirs == guessers.end()) {
-        guessers.push_back({copies, booked.WrongTries, booked.NextTry});
+        guessers.push_back({copies, wrongTries, nextTry});
         return;
     }
-    theirs->WrongTries += booked.WrongTries;
-    theirs->NextTry = std::max(theirs->NextTry, booked.NextTry);
+    theirs->WrongTries += wrongTries;
+    theirs->NextTry = std::max(theirs->NextTry, nextTry);
 }
 
 }  // namespace Zorvala::Backend::EmailAccounts
