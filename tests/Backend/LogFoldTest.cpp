@@ -26,19 +26,20 @@ protected:
     Folder OnDisk() const {
         return {Files::Read(file).value(), Files::Read(log).value_or(""), Files::Read(marker).value()};
     }
+    /// Each value as long as the others, so that writes change records in place, as a player's that plays on.
     static void Write(DataFile& data, const std::string& key, const std::string& value) {
-        data.Put("test", key, value);
+        data.Put("test", key, value + std::string(1000 - value.size(), '.'));
         data.Commit();
     }
     /// Writes to other records until the log has begun anew, and a few after that.
     void WriteUntilTheLogBeginsAnew(DataFile& data) {
         const std::string before = LogBeginning();
         int written = 0;
-        while (LogBeginning() == before && written < 10'000) {
-            Write(data, fmt::format("other {}", written % 40), std::string(20'000, static_cast<char>('a' + written % 26)));
+        while (LogBeginning() == before && written < 5'000) {
+            Write(data, fmt::format("other {}", written % 40), fmt::format("write {}", written));
             ++written;
         }
-        ASSERT_LT(written, 10'000) << "the log never began anew";
+        ASSERT_LT(written, 5'000) << "the log never began anew";
         for (int i = 0; i < 3; ++i) Write(data, fmt::format("other {}", i), "after the log began anew");
     }
 
@@ -56,6 +57,8 @@ TEST_F(LogFoldTest, AFileCopiedWhileTheBackEndRunsIsRefusedBesideALogBegunAnewSi
     Folder killed;
     {
         DataFile data(file);
+        // A record of its own, on a page of its own, that no later write touches.
+        for (const char* key : {"answered", "alone 1", "alone 2", "alone 3"}) Write(data, key, "before the copy");
         WriteUntilTheLogBeginsAnew(data);
         copied = OnDisk();
         Write(data, "answered", "after the copy");
@@ -78,7 +81,9 @@ TEST_F(LogFoldTest, AFileCopiedWhileTheBackEndRunsIsRefusedBesideALogBegunAnewSi
             try {
                 DataFile started(putBack, asItIs);
                 bool kept = false;
-                started.ForEach("test", [&](const std::string& key, const std::string&) { kept |= key == "answered"; });
+                started.ForEach("test", [&](const std::string& key, const std::string& value) {
+                    kept |= key == "answered" && value.starts_with("after the copy");
+                });
                 ADD_FAILURE() << "started with " << which << "; the write answered after the copy kept: " << kept;
             } catch (const DataFileError& error) {
                 EXPECT_EQ(error.Why(), DataFileError::Cause::Refused) << which << ": " << error.what();
@@ -86,9 +91,9 @@ TEST_F(LogFoldTest, AFileCopiedWhileTheBackEndRunsIsRefusedBesideALogBegunAnewSi
                 EXPECT_TRUE(Contains(error.what(), "its log " + (folder.Path / log.filename()).string()))
                     << error.what();
             }
-            EXPECT_EQ(Files::Read(putBack), found.File) << which;
-            EXPECT_EQ(Files::Read(folder.Path / log.filename()), found.Log) << which;
-            EXPECT_EQ(Files::Read(folder.Path / marker.filename()), found.Marker) << which;
+            EXPECT_TRUE(Files::Read(putBack) == found.File && Files::Read(folder.Path / log.filename()) == found.Log &&
+                        Files::Read(folder.Path / marker.filename()) == found.Marker)
+                << which << ": the three files are left as they were";
         }
     }
 
@@ -100,7 +105,9 @@ TEST_F(LogFoldTest, AFileCopiedWhileTheBackEndRunsIsRefusedBesideALogBegunAnewSi
         Files::WriteAtomically(folder.Path / marker.filename(), back->Marker);
         DataFile started(folder.Path / file.filename());
         bool kept = false;
-        started.ForEach("test", [&](const std::string& key, const std::string&) { kept |= key == "answered"; });
+        started.ForEach("test", [&](const std::string& key, const std::string& value) {
+            kept |= key == "answered" && value.starts_with("after the copy");
+        });
         EXPECT_EQ(kept, back == &killed);
     }
 }

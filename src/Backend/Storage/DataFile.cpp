@@ -369,7 +369,7 @@ void DataFile::Commit() {
 // on from the file as the fold left it, so that such a copy put back beside it is refused. A fold that fails leaves the
 // log to grow, and is tried again at the next commit; the commit stands either way.
 void DataFile::FoldLog() {
-    if (sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) !=
+    if (sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) !=
         SQLITE_OK) {
         return;
     }
