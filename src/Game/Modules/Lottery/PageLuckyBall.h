@@ -15,7 +15,6 @@ public:
 private:
     Ref<LuckyBallCardViewPool> _ballCardViewPool;
     Ref<ZorvalaButton> _closeButton;
-    Ref<Node> _emptyNote;
 };
 
 }  // namespace Zorvala
