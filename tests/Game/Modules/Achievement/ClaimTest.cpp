@@ -1,5 +1,6 @@
 #include "Backend/Staging.h"
 #include "Dev/Holdings.h"
+#include "Engine/Ui/Text.h"
 #include "Game/Common/Rewards/CollectResourceView.h"
 #include "Game/Common/Views/InstanceResourcePoolView.h"
 #include "Game/Core/MainUiCanvas.h"
@@ -10,6 +11,7 @@
 #include "Game/Modules/Achievement/AchievementManager.h"
 #include "Game/Modules/Achievement/AchievementView.h"
 #include "Game/Modules/Achievement/AutoClaimManager.h"
+#include "Game/Modules/Achievement/PageAchievementsComplete.h"
 #include "Game/Modules/Achievement/PageTasks.h"
 #include "Game/Modules/StarMilestone/PageStarQuest.h"
 #include "Platform/Http/InProcessHttp.h"
@@ -171,6 +173,16 @@ TEST_F(ClaimTest, AClaimedRowRebuildsItsListOneIntervalAfterItsLastRewardLeft) {
     EXPECT_FALSE(MainCanvas()->CollectResourceView->HasBurst());
     EXPECT_TRUE(row->Model.Achievement->Claimed());
     ExpectHudInStep(game);
+}
+
+// A list with nothing in it is an empty list: it says nothing of its own.
+TEST_F(ClaimTest, AnEmptyAchievementListShowsNoText) {
+    PageOpening::OpenSimpleZorvalaPage<PageAchievementsComplete>(AchievementList{}, PageLayer::Overlay);
+    const auto list = game.WaitForPage<PageAchievementsComplete>()->GetNode()->Find("list");
+    ASSERT_TRUE(list);
+    for (const auto& text : list->GetComponentsInChildren<Text>()) {
+        EXPECT_FALSE(text->GetNode()->IsActiveInHierarchy() && !text->Value().empty()) << text->Value();
+    }
 }
 
 }  // namespace
