@@ -253,6 +253,8 @@ ZORVALA_JOURNEY(Outage, "outage") {
     game.Tap("Retry");
     game.Expect(WaitUntilSignedIn(game) == guest, "the guest's session after a lost refresh");
 
+    // Without the player, neither fetched by the title page nor by the start, there is nothing to load the game for.
+    game.Launch();
     Drop(game, "/GameUser/self");
     game.Tap("START");
     game.WaitForText("Unable to load the game");
