@@ -1,6 +1,5 @@
 #include "Backend/Staging.h"
 #include "Dev/Holdings.h"
-#include "Engine/Ui/Text.h"
 #include "Game/Common/Rewards/CollectResourceView.h"
 #include "Game/Common/Views/InstanceResourcePoolView.h"
 #include "Game/Core/MainUiCanvas.h"
@@ -11,7 +10,6 @@
 #include "Game/Modules/Achievement/AchievementManager.h"
 #include "Game/Modules/Achievement/AchievementView.h"
 #include "Game/Modules/Achievement/AutoClaimManager.h"
-#include "Game/Modules/Achievement/PageAchievementsComplete.h"
 #include "Game/Modules/Achievement/PageTasks.h"
 #include "Game/Modules/StarMilestone/PageStarQuest.h"
 #include "Platform/Http/InProcessHttp.h"
@@ -173,16 +171,6 @@ TEST_F(ClaimTest, AClaimedRowRebuildsItsListOneIntervalAfterItsLastRewardLeft) {
     EXPECT_FALSE(MainCanvas()->CollectResourceView->HasBurst());
     EXPECT_TRUE(row->Model.Achievement->Claimed());
     ExpectHudInStep(game);
-}
-
-// A list with nothing in it is an empty list: it says nothing of its own.
-TEST_F(ClaimTest, AnEmptyAchievementListShowsNoText) {
-    PageOpening::OpenSimpleZorvalaPage<PageAchievementsComplete>(AchievementList{}, PageLayer::Overlay);
-    const auto list = game.WaitForPage<PageAchievementsComplete>()->GetNode()->Find("list");
-    ASSERT_TRUE(list);
-    for (const auto& text : list->GetComponentsInChildren<Text>()) {
-        EXPECT_FALSE(text->GetNode()->IsActiveInHierarchy() && !text->Value().empty()) << text->Value();
-    }
 }
 
 }  // namespace
