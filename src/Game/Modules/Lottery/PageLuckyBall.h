@@ -15,6 +15,7 @@ public:
 private:
     Ref<LuckyBallCardViewPool> _ballCardViewPool;
     Ref<ZorvalaButton> _closeButton;
+    Ref<Node> _emptyNote;
 };
 
 }  // namespace Zorvala

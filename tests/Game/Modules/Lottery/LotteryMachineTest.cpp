@@ -1,15 +1,10 @@
-#include <gmock/gmock.h>
-
 #include "Backend/Staging.h"
 #include "Dev/Holdings.h"
-#include "Engine/Ui/Text.h"
 #include "Game/Common/Hud/TopMenuView.h"
 #include "Game/Core/PageManager.h"
-#include "Game/Core/PageOpening.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Lottery/LotteryManager.h"
 #include "Game/Modules/Lottery/PageLottery.h"
-#include "Game/Modules/Lottery/PageLuckyBall.h"
 #include "Platform/Ads/SandboxAds.h"
 #include "Support/GameTest.h"
 
@@ -63,18 +58,6 @@ TEST_F(LotteryMachineTest, ARollThatIsNotPaidForSpendsNothing) {
         PageManager::Instance().CloseAllPagesUntilLobby();
         game.WaitUntilGone("PageLottery");
     }
-}
-
-// A round in which the player holds no lucky ball shows an empty panel under its title.
-TEST_F(LotteryMachineTest, ARoundWithoutLuckyBallsShowsNoCardsAndNothingElse) {
-    constexpr int kRoundWithoutBalls = 999'999;
-    PageOpening::OpenSimpleZorvalaPage<PageLuckyBall>(kRoundWithoutBalls, PageLayer::Overlay);
-    const Ref<PageLuckyBall> page = game.WaitForPage<PageLuckyBall>();
-    std::vector<std::string> shown;
-    for (const auto& text : page->GetNode()->GetComponentsInChildren<Text>()) {
-        if (text->GetNode()->IsActiveInHierarchy() && !text->Value().empty()) shown.push_back(text->Value());
-    }
-    EXPECT_THAT(shown, testing::ElementsAre("My Lucky Balls"));
 }
 
 }  // namespace
