@@ -74,7 +74,7 @@ Task<> ShowTrialDetail(int monsterId) {
 Task<> ShowDungeonDetail(Ref<InstanceDungeon> dungeon) {
     PageManager& pages = PageManager::Instance();
     Instantly(PageLobby::Open());
-    Instantly(pages.OpenPage<PageDungeonSelection>(PageLayer::Overlay));
+    co_await PageManager::WaitUntilPageTransitedIn(Instantly(pages.OpenPage<PageDungeonSelection>(PageLayer::Overlay)));
     co_await PageManager::WaitUntilPageTransitedIn(
         Instantly(pages.OpenSimpleZorvalaPage<PageDungeonDetail>(dungeon, PageLayer::Overlay)));
     PageLobby::ShowMenus();

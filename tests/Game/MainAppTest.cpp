@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "Engine/Render/Camera.h"
+#include "Game/AppConfig/AppConfig.h"
+#include "Game/Core/ApplicationInitializer.h"
 #include "Game/Core/CameraManager.h"
 #include "Game/Core/TickManager.h"
 #include "Game/MainApp.h"
@@ -74,6 +76,17 @@ TEST_F(MainAppTest, LogsOnlyWithTheDebugLogOnOrBeforeAConfigurationIsInstalled) 
                             "<color=#ffdd00>[VantorConsole]</color> <color=#00aaff>[Singleton]</color> the library "
                             "always speaks"));
     EXPECT_THAT(_log.TakeErrors(), ElementsAre("[Page] boom"));
+}
+
+TEST_F(MainAppTest, StartUpWithoutAConfigurationToInstallLogsAsIfTheDebugLogWereOn) {
+    World::Provide<Http>(MakeRef<InProcessHttp>([](const HttpRequest&) { return HttpResponse{}; }));
+    Node::Create("Boot")->AddComponent<ApplicationInitializer>();
+    _world->Step();
+    EXPECT_FALSE(MainApp::AppConfig());
+    EXPECT_THAT(_log.OtherLines(),
+                testing::IsSupersetOf({"[ApplicationInitializer] Init Async", "catalogsToUpdate count 0"}));
+    // This bare world has no scenes to go on to.
+    EXPECT_THAT(_log.TakeErrors(), ElementsAre(HasSubstr("no layout at the address 'Scene/SetupScene'")));
 }
 
 TEST_F(MainAppTest, TheFirstCameraIsTheBaseAndEachLaterOneDrawsOverThoseBefore) {

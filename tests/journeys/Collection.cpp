@@ -13,12 +13,14 @@
 #include "Game/Data/Manager/PetFusionInventory.h"
 #include "Game/Data/Manager/PetInventory.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
+#include "Game/Modules/Achievement/AchievementManager.h"
 #include "Game/Modules/Collection/Grids/PetAlbumGridListView.h"
 #include "Game/Modules/Collection/PagePetCodex.h"
 #include "Game/Modules/Fusion/PagePetFusion.h"
 #include "Game/Modules/PetGrowth/PagePetDetail.h"
 #include "Game/Modules/PetGrowth/PagePetDetailLite.h"
 #include "Schema/Tables/DPet.h"
+#include "Schema/Tables/DPetAlbum.h"
 
 #include <fstream>
 
@@ -58,19 +60,27 @@ void Drop(Driver& game, const std::string& bytes) {
 
 ZORVALA_JOURNEY(Collection, "collection") {
     game.EnterLobby();
-    const auto album = MakeRef<InstancePetAlbum>(2);
-    game.Expect(album->CanClaim(), "a completed album");
-    const int64_t gems = ServerCount(game, ItemType::Gem);
+    const auto albums = AchievementManager::Instance().GetClaimablePetAlbums(PetAlbumType::Gachapon);
+    game.Expect(std::ranges::count(albums, 2, [](const auto& each) { return each->DPetAlbum()->IAlbumId(); }) == 1,
+                "a completed album");
+    int64_t gems = ServerCount(game, ItemType::Gem);
+    for (const auto& album : albums) {
+        for (const auto& reward : album->Rewards()) {
+            if (reward->ResourceType() == ResourceType::Item && reward->TypeId() == static_cast<int>(ItemType::Gem))
+                gems += reward->Quantity();
+        }
+    }
 
-    game.Tap("collection");
-    const auto codex = game.WaitForPage<PagePetCodex>();
     const auto cheers = [] { return std::ranges::count(World::Get<Audio>().History(), "sfx_cheer"); };
     const auto cheered = cheers();
+    game.Tap("collection");
+    const auto codex = game.WaitForPage<PagePetCodex>();
+    game.Until("the machines' albums to be claimed",
+               [&] { return std::ranges::all_of(albums, [](const auto& album) { return album->Claimed(); }); });
+    game.Settle();
+    game.Expect(cheers() <= cheered, "the claims without a cheer");
+    game.Expect(ServerCount(game, ItemType::Gem) == gems, "the albums' gems");
     game.Tap(codex->GetAlbumGridListItemView(2)->Button->GetNode());
-    game.Until("the claim", [&] { return album->Claimed(); });
-    game.Seconds(0.5f);
-    game.Expect(cheers() <= cheered, "the claim to fly its reward without a cheer");
-    game.Expect(ServerCount(game, ItemType::Gem) == gems + 20, "the album's gems");
     game.Tap("pet");
     Close(game, "PagePetDetailLite");
     Close(game, "PagePetAlbum");

@@ -83,6 +83,7 @@ void VisitBrowser(Driver& game, bool confirm) {
     World::Get<Display>().FocusChanged(false);
     game.Settle();
     game.Shot("in-browser");
+    game.Expect(!game.Sees("browser"), "the title page as it was while the browser is open");
     if (confirm) game.Server().Handle({"POST", *address});
     World::Get<Display>().FocusChanged(true);
 }
@@ -123,7 +124,8 @@ ZORVALA_JOURNEY(SignInGuest, "sign-in-guest") {
     game.Shot("downloading");
     game.Tap("Play as Guest");
     const std::string guest = WaitUntilSignedIn(game);
-    game.Expect(World::Get<Audio>().CurrentMusic() == "bgm_title", "the title music");
+    game.Expect(World::Get<Audio>().CurrentMusic().empty(), "a quiet title page");
+    game.Expect(!game.Sees("v" + World::Get<System>().AppVersion()), "no version on the title page");
     game.Tap("settings");
     game.Tap(game.WaitForPage<PageAppSettingMenu>()->GetNode()->Find("music")->Find("switch"));
     game.Tap("copy");
@@ -151,7 +153,7 @@ ZORVALA_JOURNEY(SignInGuest, "sign-in-guest") {
     MainApp::Instance().Logout();
     game.WaitForPage("PageAccountLogin");
     game.Seconds(2);
-    game.Expect(World::Get<Audio>().CurrentMusic() == "bgm_title", "the title music after a logout in the lobby");
+    game.Expect(World::Get<Audio>().CurrentMusic().empty(), "the lobby's music gone after a logout in the lobby");
 }
 
 ZORVALA_JOURNEY(SignInEmail, "sign-in-email") {
@@ -251,6 +253,8 @@ ZORVALA_JOURNEY(Outage, "outage") {
     game.Tap("Retry");
     game.Expect(WaitUntilSignedIn(game) == guest, "the guest's session after a lost refresh");
 
+    // Without the player, neither fetched by the title page nor by the start, there is nothing to load the game for.
+    game.Launch();
     Drop(game, "/GameUser/self");
     game.Tap("START");
     game.WaitForText("Unable to load the game");

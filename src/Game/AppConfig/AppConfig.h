@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace Zorvala {
@@ -24,9 +25,10 @@ struct AppConfig {
     static bool SkipMiniGame();
 };
 
-/// The configuration for start-up to install. Whoever hosts the game provides it to the world.
+/// The configuration for start-up to install. Whoever hosts the game provides it to the world; until then there is
+/// none, and the game's logs print whatever the switches would say.
 struct AppSetting {
-    Zorvala::AppConfig AppConfig;
+    std::optional<Zorvala::AppConfig> AppConfig;
 };
 
 }  // namespace Zorvala

@@ -20,7 +20,7 @@ public:
     /// The same for a page that takes nothing.
     template <class T>
     void Open() {
-        if (!IsOpen()) OpenOnOverlay(MakeRef<PageModel<>>(), typeid(T));
+        if (!IsOpen()) OpenOnOverlay(MakeRef<PageModel<int>>(0), typeid(T));
     }
 
 private:

@@ -34,7 +34,7 @@ void BootGame(const AppConfig& config, bool downloadContent) {
             [](std::string path) {
                 const std::optional<AppConfig>& installed = MainApp::AppConfig();
                 const std::string& gateway =
-                    installed ? installed->GatewayURL : World::Get<AppSetting>().AppConfig.GatewayURL;
+                    (installed ? installed : World::Get<AppSetting>().AppConfig).value().GatewayURL;
                 return FetchAsset(gateway + std::string(Endpoints::AssetFiles.Prefix) + path);
             });
     }

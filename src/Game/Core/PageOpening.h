@@ -17,9 +17,10 @@ class PageOpening {
 public:
     static constexpr const char* PageAddress = "Page/{0}";
 
+    /// The page receives no parameter record: its model carries a number that stays 0.
     template <class T>
     static PageHandle OpenPage(PageLayer pageLayer) {
-        return OpenOfClass(MakeRef<PageModel<>>(), typeid(T), pageLayer);
+        return OpenOfClass(MakeRef<PageModel<int>>(0), typeid(T), pageLayer);
     }
     template <class T>
     static PageHandle OpenPage(typename T::Param data, PageLayer pageLayer) {

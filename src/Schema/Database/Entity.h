@@ -59,9 +59,16 @@ public:
         return result = FindEntities(predicate, less);
     }
 
+    /// Each row is handed on as the walk reaches it; only a comparison makes the walk gather the rows first.
     static void ForEachEntity(const std::function<void(const T*)>& action, const Predicate& predicate = {},
                               const Less& less = {}) {
-        for (const T* row : FindEntities(predicate, less)) action(row);
+        if (less) {
+            for (const T* row : FindEntities(predicate, less)) action(row);
+            return;
+        }
+        for (const TableRow* row : RowsOf(TablePosition)) {
+            if (!predicate || predicate(Typed(row))) action(Typed(row));
+        }
     }
 
 protected:

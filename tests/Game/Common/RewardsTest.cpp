@@ -152,6 +152,48 @@ TEST_F(RewardsTest, RewardsAreCountedUpOnTheLayerBeforeTheHudResumes) {
     EXPECT_EQ(Hud().GoldAmount, 1100);
 }
 
+TEST_F(RewardsTest, WithoutABallOnlyTheLightMovesToTheMiddle) {
+    struct Look {
+        Vec2 SheetPivot, SheetPosition;
+        Vec3 Rays;
+    };
+    const auto look = [&](std::optional<GachaponBallData> ball) {
+        const Task<> shown = PageManager::Instance().ShowCollectResourcesAsync(
+            {.Resources = Rewards("1:1:100"), .GachaponBall = std::move(ball), .TopMenuUpdatePauseId = -1});
+        const Ref<Node> page = game.WaitForPage("PageCollectResource")->PageObject();
+        const Ref<Node> sheet = page->Find("sheet");
+        const Look seen{sheet->Pivot(), sheet->AnchoredPosition(), page->Find("rays")->LocalPosition()};
+        game.Tap("COLLECT");
+        game.Await(shown);
+        return seen;
+    };
+    const Look withBall = look(GachaponBallData{.Icon340Address = "capsule_6"});
+    const Look without = look(std::nullopt);
+    EXPECT_NE(withBall.Rays, Vec3{});
+    EXPECT_EQ(without.Rays, Vec3{});
+    EXPECT_EQ(without.SheetPivot, withBall.SheetPivot);
+    EXPECT_EQ(without.SheetPosition, withBall.SheetPosition);
+}
+
+TEST_F(RewardsTest, TheCollectButtonClosesAfterWhatWasAddedToItWhileThePageCameIn) {
+    std::vector<std::string> order;
+    const Task<> shown = PageManager::Instance().ShowCollectResourcesAsync(
+        {.Resources = Rewards("1:1:100"), .TopMenuUpdatePauseId = -1, .ActionCloseClicked = [&] {
+             order.emplace_back("close");
+         }});
+    game.Until("the page to come", [] { return PageManager::Find<PageCollectResource>() != nullptr; });
+    const auto page = PageManager::Find<PageCollectResource>();
+    bool comingIn = false;
+    page->PageModel()->TransitInStarted.Add([&](const PageHandle&) { comingIn = true; });
+    game.Until("the page to start coming in", [&] { return comingIn; });
+    ASSERT_FALSE(page->PageModel()->HasTransitedIn());
+    page->CollectButton()->OnClick([&] { order.emplace_back("added"); });
+    game.WaitForPage("PageCollectResource");
+    game.Tap("COLLECT");
+    game.Await(shown);
+    EXPECT_EQ(order, (std::vector<std::string>{"added", "close"}));
+}
+
 TEST_F(RewardsTest, ThePauseComesBackWhenNoPageOpensOrThePageIsCleared) {
     game.Await(Present(""));
     EXPECT_FALSE(Hud().IsPaused());

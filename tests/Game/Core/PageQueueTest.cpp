@@ -47,6 +47,9 @@ TEST_F(PageQueue, ClosingByClassTakesTheFirstOpenedWithThoseAboveAndTheShopOnlyC
     EXPECT_EQ(first->ComponentName, "PageGenericDialogue");
     EXPECT_EQ(first->Address, "Page/PageGenericDialogue");
     EXPECT_EQ(first->LayerModel.HolderIndex, 3);
+    // Opened without a record, the model still carries a number, which stays 0.
+    ASSERT_TRUE(first.As<PageModel<int>>());
+    EXPECT_EQ(first.As<PageModel<int>>()->Data, 0);
     Pages().OpenIapShop();
     Open("b");
     game.Settle();

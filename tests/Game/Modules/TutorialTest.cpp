@@ -10,6 +10,7 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/Text.h"
 #include "Game/Common/Rewards/PageCollectPet.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageOpening.h"
@@ -358,6 +359,67 @@ TEST_F(TutorialTest, ASimplePointerTapLeavesAnOpenBubbleToItsScript) {
     EXPECT_FALSE(TutorialManager::CompactRobotClosed());
     game.Await(TutorialManager::CloseCompactDialogue());
     game.Settle();
+}
+
+/// Speakers that count the loops of one sound that are sounding now.
+class LoopCountingSpeakers : public AudioDevice {
+public:
+    LoopCountingSpeakers(std::string watched, std::shared_ptr<int> sounding)
+        : _watched(std::move(watched)), _sounding(std::move(sounding)) {}
+
+    std::unique_ptr<Sample> Load(std::string file, bool) override {
+        return std::make_unique<WatchedSample>(file == _watched ? _sounding : nullptr);
+    }
+
+private:
+    struct Sounding : Playback {
+        Sounding(std::shared_ptr<int> of, bool loop) : Of(loop ? std::move(of) : nullptr), Loop(loop) {
+            if (Of) ++*Of;
+        }
+        ~Sounding() override {
+            if (Of) --*Of;
+        }
+        void SetVolume(float) override {}
+        bool Ended() const override { return !Loop; }
+        std::shared_ptr<int> Of;
+        bool Loop;
+    };
+    struct WatchedSample : Sample {
+        explicit WatchedSample(std::shared_ptr<int> of) : Of(std::move(of)) {}
+        std::unique_ptr<Playback> Play(float, bool loop) override { return std::make_unique<Sounding>(Of, loop); }
+        std::shared_ptr<int> Of;
+    };
+
+    std::string _watched;
+    std::shared_ptr<int> _sounding;
+};
+
+// The typing sound is a loop: it goes with the typing, and a text completed before its bubble came in types no more.
+TEST_F(TutorialTest, TheTypingSoundLastsAsLongAsTheTyping) {
+    const auto typing = std::make_shared<int>(0);
+    World::Provide<AudioDevice>(
+        std::make_unique<LoopCountingSpeakers>(*World::Get<Assets>().LoadBytes("sfx_typing"), typing));
+    game.Await(TutorialManager::ShowCompactDialogue("Hold the button down to roll again and again"));
+    game.Until("the typing", [&] { return *typing > 0; });
+    game.Until("the words to be out", [] { return TutorialManager::RobotCompactDialogue()->IsRevealed(); });
+    game.Frames(1);
+    EXPECT_EQ(*typing, 0);
+
+    const std::string message = "Tap here to catch it";
+    game.Await(TutorialManager::ShowCompactDialogue(message));
+    const Ref<PageCompactRobotDialogue> dialogue = TutorialManager::RobotCompactDialogue();
+    game.Frames(1);
+    ASSERT_FALSE(dialogue->PageModel()->HasTransitedIn());
+    dialogue->RevealAll();
+    const Ref<Text> words = dialogue->GetNode()->Find("message")->GetComponent<Text>();
+    for (int frame = 0; frame < 120; ++frame) {
+        game.Frames(1);
+        ASSERT_EQ(*typing, 0) << "at frame " << frame;
+        ASSERT_EQ(words->VisibleCharacters(), Text::kAllCharacters) << "at frame " << frame;
+    }
+    EXPECT_TRUE(dialogue->PageModel()->HasTransitedIn());
+    EXPECT_EQ(words->Value(), message);
+    game.Await(TutorialManager::CloseCompactDialogue());
 }
 
 TEST_F(TutorialTest, ADialogueWhoseVoiceIsMissingGoesOnWithoutIt) {

@@ -96,6 +96,27 @@ TEST_F(DatabaseTest, RowsAreFoundByPositionAndNameAndListsAreFilledInPlace) {
     EXPECT_EQ(found, DRouletteDefend::FindEntities(epic));
 }
 
+TEST_F(DatabaseTest, EachRowIsHandedOnBeforeTheNextIsTested) {
+    const auto epic = [](const DRouletteDefend* row) { return row->IRarity() == Rarity::Epic; };
+    std::vector<std::string> walk, expected;
+    for (const DRouletteDefend* row : DRouletteDefend::All()) {
+        expected.push_back("test " + std::to_string(row->Index()));
+        if (epic(row)) expected.push_back("take " + std::to_string(row->Index()));
+    }
+    DRouletteDefend::ForEachEntity([&](const auto* row) { walk.push_back("take " + std::to_string(row->Index())); },
+                                   [&](const auto* row) {
+                                       walk.push_back("test " + std::to_string(row->Index()));
+                                       return epic(row);
+                                   });
+    EXPECT_EQ(walk, expected);
+
+    // With a comparison the rows come in its order, table order among equals.
+    std::vector<const DPet*> sorted;
+    const auto rarer = [](const DPet* a, const DPet* b) { return a->IRarity() > b->IRarity(); };
+    DPet::ForEachEntity([&](const DPet* row) { sorted.push_back(row); }, {}, rarer);
+    EXPECT_EQ(sorted, DPet::FindEntities({}, rarer));
+}
+
 TEST_F(DatabaseTest, SortingKeepsTableOrderAmongEquals) {
     const auto sorted =
         DPet::FindEntities({}, [](const DPet* a, const DPet* b) { return a->IRarity() > b->IRarity(); });

@@ -39,19 +39,35 @@ public:
         fields.Optional("tertiaryButton", _tertiaryButton);
     }
 
+    /// The page fills itself before the page base starts its transit in.
     void TransitInStarted() override {
-        const T& data = this->Data();
-        _buttonHolder->SetActive(data.PrimaryButton || data.SecondaryButton);
-        _title->SetText(data.Title);
-        ShowUnlessEmpty(_message, data.Message);
-        SetUpButton(_closeButton, data.CloseButton);
-        SetUpButton(_primaryButton, data.PrimaryButton);
-        SetUpButton(_secondaryButton, data.SecondaryButton);
-        SetUpButton(_tertiaryButton, data.TertiaryButton);
+        Fill();
         ZorvalaPage<T>::TransitInStarted();
     }
 
 protected:
+    virtual void Fill() {
+        ShowTexts();
+        SetUpButtons();
+    }
+
+    /// The button holder, the title and the message.
+    void ShowTexts() {
+        const T& data = this->Data();
+        _buttonHolder->SetActive(data.PrimaryButton || data.SecondaryButton);
+        _title->SetText(data.Title);
+        ShowUnlessEmpty(_message, data.Message);
+    }
+
+    /// The close button, then the primary, secondary and tertiary ones.
+    void SetUpButtons() {
+        const T& data = this->Data();
+        SetUpButton(_closeButton, data.CloseButton);
+        SetUpButton(_primaryButton, data.PrimaryButton);
+        SetUpButton(_secondaryButton, data.SecondaryButton);
+        SetUpButton(_tertiaryButton, data.TertiaryButton);
+    }
+
     void SetUpButton(const Ref<ZorvalaButton>& button, const std::optional<ButtonParam<Page>>& param) {
         if (!button) return;
         button->SetActive(param.has_value());

@@ -21,7 +21,6 @@ void InputFieldView::OnCreate() {
 void InputFieldView::SetUi(const Ref<InputFieldParam>& param) {
     param->InputFieldView = this;
     _inputFieldParam = param;
-    _inputField->SetPlaceholder(param->PlaceHolder);
     _inputField->SetText(param->DefaultValue);
     _inputField->SetMasked(param->PasswordField);
     ShowUnlessEmpty(_label, param->Label);
@@ -29,6 +28,7 @@ void InputFieldView::SetUi(const Ref<InputFieldParam>& param) {
         _icon->SetActive(!param->Icon.empty());
         _icon->SetSprite(param->Icon);
     }
+    _inputField->SetPlaceholder(param->PlaceHolder);
 }
 
 std::string InputFieldView::InputValue() const {

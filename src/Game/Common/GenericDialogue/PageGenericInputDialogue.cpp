@@ -12,19 +12,21 @@ void PageGenericInputDialogue::DeclareFields(Fields& fields) {
     fields.Optional("quaternaryButton", _quaternaryButton);
 }
 
-void PageGenericInputDialogue::TransitInStarted() {
+void PageGenericInputDialogue::Fill() {
     HideError();
+    ShowTexts();
     ShowUnlessEmpty(_info, Data().Info);
     for (const auto& param : Data().InputFieldParams) AddRow(param);
+    SetUpButtons();
     SetUpButton(_quaternaryButton, Data().QuaternaryButton);
-    DialoguePage::TransitInStarted();
 }
 
+// A row is filled before it is handed its dialogue, so that the change its default value makes comes first.
 void PageGenericInputDialogue::AddRow(const Ref<InputFieldParam>& param) {
     const Ref<InputFieldView> row = Clone(_inputFieldView, _inputFieldView->GetNode()->Parent());
+    row->SetUi(param);
     param->PageGenericInputDialogue = this;
     _inputFieldViews.push_back(row);
-    row->SetUi(param);
 }
 
 void PageGenericInputDialogue::ShowError(const std::string& error) {

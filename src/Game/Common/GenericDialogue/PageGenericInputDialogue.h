@@ -21,7 +21,9 @@ public:
     void HideError();
 
     void DeclareFields(Fields& fields) override;
-    void TransitInStarted() override;
+
+protected:
+    void Fill() override;
 
 private:
     void AddRow(const Ref<InputFieldParam>& param);

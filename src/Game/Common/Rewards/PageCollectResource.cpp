@@ -17,7 +17,6 @@ void PageCollectResource::DeclareFields(Fields& fields) {
     fields.Required("eventTitleHolder", _eventTitleHolder);
     fields.Required("eventImage", _eventImage);
     fields.Required("rayHolder", _rayHolder);
-    fields.Required("sheet", _sheet);
     fields.Required("titleSprites", _titleSprites);
 }
 
@@ -31,6 +30,7 @@ Task<> PageCollectResource::TransitInAsync() {
     co_await SetTitle();
     co_await SetBall();
     co_await CollectPage::TransitInAsync();
+    ArmCollectButton();
 }
 
 Task<> PageCollectResource::TransitOutAsync() {
@@ -62,8 +62,6 @@ Task<> PageCollectResource::SetBall() {
 
     _ballImage->SetActive(false);
     _rayHolder->SetLocalPosition({});
-    _sheet->SetPivot({0.5f, 0.5f});
-    _sheet->SetAnchoredPosition({});
     return {};
 }
 

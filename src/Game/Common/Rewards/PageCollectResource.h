@@ -29,8 +29,6 @@ private:
     Ref<Node> _eventTitleHolder;
     Ref<VantorImage> _eventImage;
     Ref<Node> _rayHolder;
-    /// All that lies below the ball.
-    Ref<Node> _sheet;
     std::vector<Ref<Sprite>> _titleSprites;
 };
 

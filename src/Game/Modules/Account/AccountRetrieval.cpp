@@ -86,7 +86,11 @@ Task<bool> AccountManager::StartRetrieveUserDataFlow(Progress progressCallback) 
 
     progressCallback("Retrieving Self", 0.15f);
     const auto self = co_await APIManager::Instance().DoServerCall([](APIManager& api) { return api.GetSelfAsync(); });
-    if (!self.IsOk() || !_player) co_return false;
+    // A failed fetch is skipped like any other, as long as the player of this sign-in is held: every later step reads
+    // its uid, and a player left from an earlier sign-in would lend its own to this one.
+    const std::optional<UserLoginResponse>& login = APIManager::Instance().LoginData();
+    const bool heldFromEarlier = login && login->UserUid && !IsUser(*login->UserUid);
+    if (!_player || (!self.IsOk() && heldFromEarlier)) co_return false;
 
     co_await RetrieveSocial(progressCallback, _player->Uid());
     co_await RetrieveFeatures(progressCallback);

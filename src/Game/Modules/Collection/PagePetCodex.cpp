@@ -3,8 +3,10 @@
 #include "Base/Format.h"
 #include "Engine/Layout/Layouts.h"
 #include "Game/AppConfig/AppConfig.h"
+#include "Game/Common/Hud/TopMenuPause.h"
 #include "Game/Common/Ui/VantorToggle.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
+#include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceAchievement.h"
 #include "Game/Data/InstanceGachapon.h"
@@ -20,6 +22,7 @@
 #include "Game/Modules/Collection/PagePetCollection.h"
 #include "Game/Modules/Fusion/PagePetFusionCollection.h"
 #include "Game/Modules/StarMilestone/PageStarQuest.h"
+#include "Game/Server/APIManager.h"
 #include "Schema/Tables/DPetAlbum.h"
 
 namespace Zorvala {
@@ -99,6 +102,7 @@ void PagePetCodex::ToggleControllerOnToggleOnEvt(PetAlbumType mode, const Ref<Va
         RefreshPetFusionList();
     } else {
         RefreshList();
+        AutoClaimAlbums().Forget();
     }
 }
 
@@ -162,6 +166,25 @@ void PagePetCodex::PetFusionGridListOnIconClickedEvt(const Ref<PetFusionGroupGri
 void PagePetCodex::PetCollectionClicked() {
     if (!_petAlbumOpened)
         HoldWhileOpen(PageManager::Instance().OpenPage<PagePetCollection>(PageLayer::Dialogue)).Forget();
+}
+
+Task<> PagePetCodex::AutoClaimAlbums() {
+    if (_autoClaiming) co_return;
+    const ScopeGuard claiming = RaiseFlag(_autoClaiming);
+    co_await PageManager::WaitUntilPageTransitedIn(PageModel(), false);
+    // Read again after every claim: the tab may have changed meanwhile, or the page be on its way out.
+    const PageHandle page = PageModel();
+    while (_currentMode != PetAlbumType::None && !page->HasEnded() && !page->HasStartedTransitOut()) {
+        const auto albums = AchievementManager::Instance().GetClaimablePetAlbums(_currentMode);
+        if (albums.empty()) break;
+        ScopeGuard blocker = BlockInput();
+        const TopMenuPause pause = TopMenuPause::Take();
+        const auto answer = co_await APIManager::Instance().DoServerCall(
+            [id = albums.front()->DPetAlbum()->IAlbumId()](APIManager& api) { return api.ClaimPetAlbumAsync(id); });
+        blocker.Release();
+        if (!answer.IsOk()) break;
+        AutoClaimManager::Instance().DispatchPetAlbumCompletionClaim();
+    }
 }
 
 Task<> PagePetCodex::HoldWhileOpen(PageHandle page) {

@@ -38,6 +38,8 @@ private:
     void PetFusionGridListOnIconClickedEvt(const Ref<PetFusionGroupGridItemView>& cell);
     void PetCollectionClicked();
     Task<> HoldWhileOpen(PageHandle page);
+    /// Claims, one after another, every album of the tab shown that can be claimed; a refusal ends the run.
+    Task<> AutoClaimAlbums();
 
     Ref<ZorvalaButton> _closeButton, _starQuestButton, _petCollectionButton;
     Ref<VantorToggle> _gachaponToggle, _discoveryToggle, _limitedToggle, _fusionToggle;
@@ -51,6 +53,7 @@ private:
     /// None stands for the fused pets.
     PetAlbumType _currentMode = PetAlbumType::None;
     bool _petAlbumOpened = false;
+    bool _autoClaiming = false;
 };
 
 }  // namespace Zorvala

@@ -172,12 +172,16 @@ Ref<GachaponEnvironment> GachaponBaseController::LoadedEnvironment() const {
 }
 
 Task<> GachaponBaseController::LoadGachaponMachine(Ref<InstanceGachapon> gachapon, bool hideOnStart) {
+    UnloadMachine();
+    // A newer load or an unload ends this one: what it was waiting for then places nothing.
+    const CancelToken token = _machineLoaderToken.ResetToken().Or(Lifetime());
     const DGachapon* row = gachapon->DGachapon();
     _machineBack->SetAddressableImage(row->SAssetName() + "_back").Forget();
     _machineFront->SetAddressableImage(row->SAssetName() + "_front").Forget();
-    if (_machineBackground) _machineBackground->SetAddressableImage(row->GetSBackgroundAssetAddress()).Forget();
-    if (_machineLogo) _machineLogo->SetAddressableImage(row->GetSTitleAssetAddress()).Forget();
-    if (!_machineHolder) co_return;
+    // The land comes in over its own background and logo, never over the last machine's.
+    if (_machineBackground) co_await _machineBackground->SetAddressableImage(row->GetSBackgroundAssetAddress());
+    if (_machineLogo) co_await _machineLogo->SetAddressableImage(row->GetSTitleAssetAddress());
+    if (token.IsCancelled() || !_machineHolder) co_return;
 
     const Task<> loading = _machineHolder->LoadGachaponMachine(gachapon);
     if (const Ref<GachaponEnvironment> environment = LoadedEnvironment()) {
@@ -190,6 +194,7 @@ Task<> GachaponBaseController::LoadGachaponMachine(Ref<InstanceGachapon> gachapo
 }
 
 void GachaponBaseController::UnloadMachine() {
+    _machineLoaderToken.CancelToken();
     if (_machineHolder) _machineHolder->UnloadMachine();
 }
 

@@ -123,6 +123,7 @@ private:
     Ref<GachaponBall> _pickedBall;
     SimpleToken _miniShakeToken;
     SimpleToken _holdTimerToken;
+    SimpleToken _machineLoaderToken;
     bool _isRolling = false;
     bool _doSummon = false;
     bool _doRelease = false;

@@ -16,7 +16,6 @@ namespace {
 
 constexpr Rarity kMiniGameBall = Rarity::Mystic1;
 constexpr float kRecoilSeconds = 0.8f;
-constexpr float kShotScale = 1.7f;
 /// Balls start apart, since bodies in one spot cannot tell which way to part.
 constexpr float kScatter = 150;
 
@@ -114,7 +113,6 @@ Task<> GachaponBaseController::ShootAsync(Ref<GachaponBall> ball) {
     Tween::Scale(_gachaponMachine, 1.f, kRecoilSeconds, Ease::OutElastic);
     _shootSfx->Play();
     ball->DeActivate();
-    Tween::Scale(ball->GetNode(), kShotScale, _shootDuration);
     co_await Tween::AnchorMoveY(ball->GetNode(), _shootYPos, _shootDuration, Ease::OutCubic);
     Lifetime().ThrowIfCancelled();
 }
@@ -122,7 +120,6 @@ Task<> GachaponBaseController::ShootAsync(Ref<GachaponBall> ball) {
 void GachaponBaseController::ReturnBall(const Ref<GachaponBall>& ball) {
     DettachBallVfx();
     Tween::KillAll(ball->GetNode());
-    ball->GetNode()->SetScale(1);
     ball->Activate();
 }
 

@@ -26,11 +26,12 @@ void PageAutoRollBlocker::OnDestroy() {
     }
 }
 
+// Only the screen's input blocker: a dialogue or a page above this one takes its own taps.
 void PageAutoRollBlocker::TappedElsewhere(Vec2 screenPoint) {
     const auto machine = GachaponController::Instance();
     if (!machine || !machine->IsAutoRoll()) return;
     const Ref<Node> hit = HitTest(screenPoint);
-    if (hit && !hit->IsWithin(GetNode().Get())) BlockerClicked();
+    if (hit && hit->IsWithin(MainCanvas()->UiBlockerView->GetNode().Get())) BlockerClicked();
 }
 
 void PageAutoRollBlocker::BlockerClicked() {

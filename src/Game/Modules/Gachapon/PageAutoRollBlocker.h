@@ -5,7 +5,7 @@
 namespace Zorvala {
 
 /// Lies over everything while the machine rolls by itself. A touch anywhere stops it, also one that the screen's input
-/// blockers take while a reward flies or a page comes in.
+/// blocker takes while a ball is shot, a reward flies or a page comes in.
 class PageAutoRollBlocker : public ZorvalaPage<> {
 public:
     void DeclareFields(Fields& fields) override;

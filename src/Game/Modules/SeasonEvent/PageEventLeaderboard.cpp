@@ -42,10 +42,10 @@ void PageEventLeaderboard::Init(Ref<InstanceEvent> event) {
     _rankRow->SetActive(false);
     GetLeaderboard().Forget();
 
-    if (!_rewardIcon) return;
-    const bool hasNext = !event->IsMaxTier() && !event->NextMilestoneRewards().empty();
-    _rewardIcon->SetActive(hasNext);
-    if (hasNext) _rewardIcon->SetUi(event->NextMilestoneRewards().back());
+    // The icon waits hidden in the layout for a next reward to show.
+    if (!_rewardIcon || event->IsMaxTier() || event->NextMilestoneRewards().empty()) return;
+    _rewardIcon->SetUi(event->NextMilestoneRewards().back());
+    _rewardIcon->SetActive(true);
 }
 
 void PageEventLeaderboard::Update() {

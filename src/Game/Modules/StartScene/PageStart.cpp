@@ -3,8 +3,6 @@
 #include "Base/Format.h"
 #include "Base/Text.h"
 #include "Engine/Assets/Assets.h"
-#include "Engine/Audio/Audio.h"
-#include "Engine/Feedback/FeedbackPlayer.h"
 #include "Engine/Ui/ProgressBar.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Core/DLCManager.h"
@@ -106,8 +104,6 @@ void PageStart::DeclareFields(Fields& fields) {
     fields.Required("progressBar", _progressBar);
     fields.Required("progressLabel", _progressLabel);
     fields.Required("messageLabel", _messageLabel);
-    fields.Required("versionLabel", _versionLabel);
-    fields.Required("browserNote", _browserNote);
 }
 
 void PageStart::OnEnable() {
@@ -123,19 +119,10 @@ void PageStart::TransitInStarted() {
     ShowButtons(false);
     _progressLabel->SetText("");
     _progressBar->SetActive(false);
-    _versionLabel->SetText("v" + World::Get<System>().AppVersion());
     _startButton->OnClickAsync(this, [this] { return RunStage(&PageStart::OnStartClicked); });
     _logoutButton->OnClick(this, &PageStart::OnLogoutClicked);
     ZorvalaPage::TransitInStarted();
-    PlayMusicAsync().Forget();
     StartServerFlow();
-}
-
-Task<> PageStart::PlayMusicAsync() {
-    // The fade of the scene before ends by stopping whatever music plays.
-    const Ref<FeedbackPlayer> fadeOut = MainApp::Instance().BgmFadeOut;
-    co_await WaitWhile([&] { return fadeOut && fadeOut->IsPlaying(); }, Lifetime());
-    World::Get<Audio>().PlayMusic("bgm_title");
 }
 
 Task<> PageStart::RunStage(Stage stage) {
@@ -311,7 +298,6 @@ Task<> PageStart::DoEmailLoginAsync() {
 }
 
 Task<> PageStart::DoGoogleSignupAsync() {
-    _browserNote->SetActive(true);
     return _login->SignupGoogleAsync();
 }
 
@@ -322,7 +308,6 @@ void PageStart::OnEmailSignup(bool success) {
 
 void PageStart::OnGoogleSignup(bool success) {
     MainApp::Log(Format("Google signup/login success: {0}", success ? "True" : "False"));
-    _browserNote->SetActive(false);
     OnSignup(success);
 }
 

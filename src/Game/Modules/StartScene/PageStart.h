@@ -32,7 +32,6 @@ private:
     /// Runs one stage of the road. When it ends on an error the player may retry it.
     Task<> RunStage(Stage stage);
     void OfferRetry(const std::string& message, Stage stage);
-    Task<> PlayMusicAsync();
 
     void StartServerFlow() { RunStage(&PageStart::StartServerFlowAsync).Forget(); }
     Task<> StartServerFlowAsync();
@@ -72,8 +71,6 @@ private:
     Ref<ProgressBar> _progressBar;
     Ref<Text> _progressLabel;
     Ref<Text> _messageLabel;
-    Ref<Text> _versionLabel;
-    Ref<Node> _browserNote;
     Ref<NetworkLogin> _login;
 };
 

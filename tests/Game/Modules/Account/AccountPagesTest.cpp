@@ -9,6 +9,7 @@
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstancePlayer.h"
+#include "Game/MainApp.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Account/NetworkLogin.h"
 #include "Game/Modules/Account/PagePlayerProfile.h"
@@ -182,6 +183,52 @@ TEST_F(AccountPages, TheSignUpsBackButtonsLeadToTheAddressAndFromThereToAnEmptyL
     EXPECT_EQ(told, false);
     EXPECT_THAT(sent, testing::IsEmpty());
     game.Network().Faults = nullptr;
+}
+
+TEST_F(AccountPages, RetrievalSkipsAFailedPlayerFetchButNotForAnotherAccount) {
+    game.Network().Faults = [](const HttpRequest& request) {
+        return HttpFault{.DropRequest = request.Url.ends_with("/GameUser/self")};
+    };
+    std::vector<std::string> steps;
+    int retrieved = 0;
+    AccountManager::Instance().PlayerDataRetrievedEvt.Add([&] { ++retrieved; });
+    const auto retrieve = [&] {
+        steps.clear();
+        return game.Await(AccountManager::Instance().StartRetrieveUserDataFlow(
+            [&](const std::string& text, float) { steps.push_back(text); }));
+    };
+
+    EXPECT_TRUE(retrieve());
+    EXPECT_EQ(steps.back(), "Completed");
+    EXPECT_EQ(retrieved, 1);
+    EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("got no response")));
+
+    // Signed in as someone else, the player held is not theirs.
+    APIManager::Instance().SetLoginData(game.Server().CreateGuest("Other"));
+    EXPECT_FALSE(retrieve());
+    EXPECT_EQ(steps.back(), "Retrieving Self");
+    EXPECT_EQ(retrieved, 1);
+    EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("got no response")));
+    game.Network().Faults = nullptr;
+}
+
+TEST_F(AccountPages, AnInputRowIsFilledBeforeItIsHandedItsDialogue) {
+    const auto row = MakeRef<InputFieldParam>();
+    row->DefaultValue = "Robin";
+    std::vector<std::string> seen;
+    row->ValueChangedEvt.Add([&](const Ref<InputFieldParam>& changed) {
+        seen.push_back(changed->PageGenericInputDialogue ? "in its dialogue" : "not yet in a dialogue");
+    });
+    GenericInputDialogueParam param;
+    param.Title = "Name";
+    param.InputFieldParams = {row};
+    MainApp::Instance().ShowGenericInputDialogue(param);
+    const auto dialogue = game.WaitForPage<PageGenericInputDialogue>();
+    game.Settle();
+    EXPECT_THAT(seen, testing::ElementsAre("not yet in a dialogue"));
+    EXPECT_EQ(row->PageGenericInputDialogue.Lock(), dialogue);
+    ASSERT_EQ(dialogue->InputFieldViews().size(), 1u);
+    EXPECT_EQ(dialogue->InputFieldViews().front()->InputValue(), "Robin");
 }
 
 TEST_F(AccountPages, TheVolumeSurvivesARestart) {

@@ -9,9 +9,12 @@
 #include "Game/Data/InstancePetAlbum.h"
 #include "Game/Data/InstancePetRecipe.h"
 #include "Game/Data/Manager/PetInventory.h"
+#include "Game/Modules/Achievement/AchievementManager.h"
+#include "Game/Modules/Achievement/AutoClaimManager.h"
 #include "Game/Modules/Adventure/StageManager.h"
 #include "Game/Modules/Collection/PageBossAppearAnimation.h"
 #include "Game/Modules/Collection/PagePetAlbum.h"
+#include "Game/Modules/Collection/PagePetCodex.h"
 #include "Game/Modules/Collection/PagePetCollection.h"
 #include "Game/Modules/Collection/PagePetSpotted.h"
 #include "Game/Modules/Fusion/PagePetFusion.h"
@@ -20,6 +23,7 @@
 #include "Game/Modules/PetGrowth/PagePetRecipeFuse.h"
 #include "Schema/Enums.h"
 #include "Schema/Tables/DPet.h"
+#include "Schema/Tables/DPetAlbum.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -125,6 +129,53 @@ TEST_F(CollectionPages, AFusionShortOfEverythingComplainsOfTheGold) {
     game.Tap("fuse");
     game.WaitForText("Does not have gold");
     EXPECT_FALSE(game.Sees("Does not have resource"));
+}
+
+TEST_F(CollectionPages, TheCodexClaimsTheAlbumsOfTheTabShownAndNoOthers) {
+    Stage(game, [](Backend::Play& play) { Backend::Staging::Give(play, "2:1:1|2:2:1|2:3:1|2:4:1|2:5:1"); });
+    const AchievementManager& achievements = AchievementManager::Instance();
+    const auto machineAlbums = achievements.GetClaimablePetAlbums(PetAlbumType::Gachapon);
+    const auto discoveryAlbums = achievements.GetClaimablePetAlbums(PetAlbumType::Discovery);
+    ASSERT_GE(machineAlbums.size(), 2U);
+    ASSERT_EQ(discoveryAlbums.size(), 1U);
+    int claimsTold = 0;
+    AutoClaimManager::Instance().PetAlbumCompletionClaimEvt.Add([&] { ++claimsTold; });
+    const auto badge = [](const Ref<Node>& page, const char* tab) {
+        return page->Find(tab)->Find("alert")->IsActive();
+    };
+
+    PageOpening::OpenPage<PagePetCodex>(PageLayer::Dialogue);
+    const Ref<Node> codex = game.WaitForPage<PagePetCodex>()->GetNode();
+    game.Settle();
+    for (const auto& album : machineAlbums) EXPECT_TRUE(album->Claimed()) << album->DPetAlbum()->IAlbumId();
+    EXPECT_FALSE(discoveryAlbums.front()->Claimed()) << "an album of another tab waits for its tab";
+    EXPECT_EQ(claimsTold, std::ssize(machineAlbums));
+    EXPECT_FALSE(badge(codex, "machineAlbums"));
+    EXPECT_TRUE(badge(codex, "discovery"));
+
+    game.Tap("Discovery");
+    game.Settle();
+    EXPECT_TRUE(discoveryAlbums.front()->Claimed());
+    EXPECT_EQ(claimsTold, std::ssize(machineAlbums) + 1);
+    EXPECT_FALSE(badge(codex, "discovery"));
+}
+
+TEST_F(CollectionPages, AClaimableAlbumClaimsItselfOnceWhenItsPageOpens) {
+    const auto album = MakeRef<InstancePetAlbum>(2);
+    ASSERT_TRUE(album->CanClaim());
+    const int64_t gems = ServerCount(game, ItemType::Gem);
+    int claimsTold = 0;
+    AutoClaimManager::Instance().PetAlbumCompletionClaimEvt.Add([&] { ++claimsTold; });
+    for (int opening = 0; opening < 2; ++opening) {
+        PageOpening::OpenSimpleZorvalaPage<PagePetAlbum>(album, PageLayer::Overlay);
+        game.WaitForPage<PagePetAlbum>();
+        game.Settle();
+        EXPECT_TRUE(album->Claimed());
+        EXPECT_EQ(ServerCount(game, ItemType::Gem), gems + 20) << "opening " << opening;
+        EXPECT_EQ(claimsTold, 1);
+        game.Tap("close");
+        game.WaitUntilGone("PagePetAlbum");
+    }
 }
 
 }  // namespace Zorvala

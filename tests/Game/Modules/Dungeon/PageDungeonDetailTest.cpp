@@ -4,6 +4,7 @@
 #include "Dev/Holdings.h"
 #include "Engine/Core/World.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceDungeon.h"
 #include "Game/Data/SBattle.h"
@@ -91,6 +92,26 @@ TEST_F(PageDungeonDetailTest, TheVictoryRetryAnswersOnceEvenWhenItsAdFails) {
     game.Seconds(1);
     EXPECT_EQ(adsShown, 1);
     EXPECT_FALSE(game.Sees("Ads Unavailable"));
+}
+
+TEST_F(PageDungeonDetailTest, ComingBackFromItsBattleTheListHasComeInBeforeTheDungeonOpensOverIt) {
+    MainApp::Instance().GoToDiscovery();
+    game.Settle();
+    const Ref<InstanceDungeon> dungeon = DungeonManager::Instance().GetAllDungeons().front();
+    MainApp::Instance().ExitToLobbyFromDungeonBattle(dungeon);
+
+    bool listIn = false;
+    game.Until("the dungeon to open", [&] {
+        for (const Ref<IPage>& page : PageManager::Instance().PageController()->Pages()) {
+            const PageHandle model = page->PageModel();
+            if (model->ComponentName == "PageDungeonSelection") listIn = model->HasTransitedIn();
+            if (model->ComponentName == "PageDungeonDetail") return true;
+        }
+        return false;
+    });
+    EXPECT_TRUE(listIn) << "the dungeon list to have come in when the dungeon opens";
+    game.WaitForPage<PageDungeonDetail>();
+    EXPECT_EQ(game.PageStack(), (std::vector<std::string>{"PageLobby", "PageDungeonSelection", "PageDungeonDetail"}));
 }
 
 }  // namespace

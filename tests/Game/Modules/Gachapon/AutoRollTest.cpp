@@ -2,6 +2,7 @@
 #include "Dev/Holdings.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Particles/ParticleEmitter.h"
+#include "Game/Common/GenericDialogue/PageGenericDialogue.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
 #include "Game/MainApp.h"
@@ -108,6 +109,27 @@ TEST_F(AutoRollTest, ATapWhileARewardComesInStopsAutoRoll) {
     game.TapAt({540, 900});
     EXPECT_FALSE(machine->IsAutoRoll());
     game.Until("the roll to end", [&] { return !machine->IsBusy() && PageManager::Instance().IsIdle(); });
+}
+
+TEST_F(AutoRollTest, ADialogueAboveTheBlockerTakesItsOwnTapAndAutoRollGoesOn) {
+    const Ref<GachaponController> machine = GachaponController::Instance();
+    machine->SetAutoRoll(true, false);
+    game.Await(machine->ShowAutoRollBlocker());
+    int okays = 0;
+    GenericDialogueParam question;
+    question.Message = "Above the blocker";
+    question.PrimaryButton = {{.Label = "Okay", .CloseOnClick = true, .Callback = [&](auto) { ++okays; }}};
+    PageManager::Instance().OpenPage<PageGenericDialogue>(question, PageLayer::Top);
+    game.WaitForText("Above the blocker");
+    game.Seconds(1);
+    game.Tap("Okay");
+    game.WaitUntilGone("PageGenericDialogue");
+    game.Frames(2);
+    EXPECT_EQ(okays, 1);
+    EXPECT_TRUE(machine->IsAutoRoll());
+    EXPECT_TRUE(game.IsOpen("PageAutoRollBlocker"));
+    machine->SetAutoRoll(false, true);
+    game.WaitUntilGone("PageAutoRollBlocker");
 }
 
 TEST_F(AutoRollTest, ASummonThatEndsAHoldRollsOnce) {

@@ -1,5 +1,7 @@
 #include "Engine/Ui/Text.h"
 #include "Game/Modules/SeasonEvent/EventButtonView.h"
+#include "Game/Modules/SeasonEvent/PageEvent.h"
+#include "Game/Modules/SeasonEvent/PageEventLeaderboard.h"
 #include "Game/Server/DateTimeManager.h"
 #include "Game/Util/StringUtil.h"
 #include "Support/GameTest.h"
@@ -21,6 +23,11 @@ TEST_F(EventPagesTest, TheLeaderboardCountsDownToTheEndOfTheWeekOnItsButtonAndIt
 
     game.Tap("leaderboardEvent");
     game.WaitForText("ENDS IN: " + untilMonday());
+
+    // The next milestone's reward, which the panel's layout keeps hidden until there is one.
+    const auto panel = game.WaitForPage<PageEvent>()->GetNode()->GetComponentInChildren<PageEventLeaderboard>();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->GetNode()->Find("next")->IsActive());
 }
 
 }  // namespace

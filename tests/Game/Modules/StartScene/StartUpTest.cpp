@@ -234,6 +234,14 @@ TEST_F(StartUp, ADamagedSealedStoreIsReadFromItsCopy) {
     EXPECT_TRUE(game.Log().Errors().empty());
 }
 
+TEST_F(StartUp, StartingShowsNothingLeftOverFromTheDownload) {
+    NewGuest();
+    game.Tap("START");
+    EXPECT_FALSE(game.Sees("Downloading")) << "the retrieval before its first step";
+    EXPECT_FALSE(game.Sees("100%"));
+    game.Until("the lobby", [] { return World::Get<Scenes>().ActiveScene() == "LobbyScene"; });
+}
+
 TEST_F(StartUp, ALostSignInIsToldBeforeANewAccountIsOffered) {
     NewGuest();
     game.Stop();

@@ -1,0 +1,41 @@
+#include "Backend/Accounts/Moves.h"
+
+#include "Backend/Accounts/Codes.h"
+#include "Backend/Accounts/EmailFields.h"
+#include "Backend/Accounts/Sessions.h"
+#include "Backend/Accounts/TakeBacks.h"
+#include "Backend/Accounts/WaysBack.h"
+
+namespace Zorvala::Backend::EmailAccounts {
+
+void Move(SignedInCall& call) {
+    const bool takesBack = MayTakeBack(call);
+    const std::optional<DateTime> takesBackFrom = takesBack ? call.Own.AddressChangedAt : std::nullopt;
+    // A guest's device knew no address, and neither does a copy of its token that bound one and moves it on: a way back
+    // to the address bound would let the copy's holder sign out the guest's device.
+    const std::optional<std::string>& known = call.Own.PasswordHashBeforeMove;
+    const bool byGuestsDevice =
+        !takesBack && SignedInBeforeMove(call, call.Own, call.SessionKey) && known && known->empty();
+    if (takesBack) TakeBack(call);
+    const std::string oldAddress = std::exchange(call.Own.Email, FreeAddress(call));
+    ForgetCode(call);
+    call.Own.NewPassword.reset();
+    // A device signed in since the last move, moving it again, would otherwise count as signed in before the move:
+    // whoever moved the address could sign in where it went and move it once more, and keep the account with the
+    // password they set. So the devices signed in before the last move keep their standing as long as one is left.
+    const std::optional<DateTime>& moved = call.Own.AddressChangedAt;
+    const bool keepsStanding = moved && !takesBack && Sessions::AnySignedInBefore(call, call.Own.Uid, *moved);
+    if (!keepsStanding) {
+        call.Own.AddressChangedAt = call.Now;
+        call.Own.PasswordHashBeforeMove = call.Own.PasswordHash;
+        call.Own.SignedInSinceMove = false;
+    }
+    if (byGuestsDevice) {
+        call.Letters.push_back(
+            {oldAddress, "Your Zorvala account has moved from this address to the address below", call.Own.Email});
+        return;
+    }
+    TellOldAddress(call, oldAddress, takesBackFrom);
+}
+
+}  // namespace Zorvala::Backend::EmailAccounts

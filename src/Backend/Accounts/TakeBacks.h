@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Backend/Accounts/EmailAccounts.h"
+
+/// Which devices may take an account back from a move of its address, and what a take-back undoes.
+namespace Zorvala::Backend::EmailAccounts {
+
+/// Whether the session was signed in before the address last moved.
+bool SignedInBeforeMove(const Call& call, const Account& account, const std::string& sessionKey);
+/// Whether the device may take the account back: it was signed in before the address last moved, and where it knew no
+/// password (a guest's device), someone has signed in with the address since, or the account has no password. A
+/// guest's device that bound its own address does not end the password that it bound, nor does a copy of its token.
+bool MayTakeBack(const SignedInCall& call);
+/// A device that may take the account back and moves the address again does so: the devices signed in since the move
+/// are signed out, a password set since gives way to the one that the device knew, and what was handed out to the
+/// device before ends but its refresh token, which no copy of an access token carries.
+void TakeBack(SignedInCall& call);
+/// The password that a move of the address asks for: the account's, or for a device that may take the account back,
+/// the one that it knew. Empty when there was none (a guest's), or when the account has none.
+const std::string& PasswordToMove(const SignedInCall& call);
+
+}  // namespace Zorvala::Backend::EmailAccounts
