@@ -490,6 +490,39 @@ TEST_F(AccountsTest, GuessesAtAWayBackFromElsewhereHoldUpNotTheOwner) {
     EXPECT_EQ(SignInAt("ann@example.com", Crypto::Md5Hex(wayBack)), ReasonCode::Ok);
 }
 
+// A thief who signs in with the owner's password from eight addresses pushes the owner's out of those remembered, then
+// moves the address and guesses at its way back from a ninth each time his wait runs out: the owner still gets in.
+TEST_F(AccountsTest, GuessesAtAWayBackHoldUpNotTheOwnerWhereverHeSignedInBefore) {
+    constexpr const char* kWait = "Too many wrong passwords. Please wait a little before trying again.";
+    peer = "203.0.113.9";
+    const Client ann(server, SignUp());
+    Login eve;
+    for (int host = 0; host < 8; ++host) {
+        peer = "198.51.100." + std::to_string(host);
+        eve = Post("POST /Auth/email/login", "email=ann@example.com&pass=" + Crypto::Md5Hex("old"));
+        ASSERT_TRUE(eve.IsOk());
+    }
+    now = now.AddMinutes(1);
+    MoveAddress(*eve.Value->AccessToken, "eve@example.com");
+    ASSERT_EQ(Bind(*eve.Value->AccessToken, "eve@example.com", "old"), ReasonCode::Ok);
+    const std::string wayBack = MailedTo("ann@example.com");
+    ASSERT_EQ(ChangePassword(*eve.Value->AccessToken, Crypto::Md5Hex("old"), "eve"), ReasonCode::Ok);
+
+    peer = "192.0.2.1";
+    int waited = 0;
+    for (int guess = 0; guess < 12; ++guess) {
+        while (LogInMessage("guess").Message == kWait) {
+            now = now.AddSeconds(1);
+            ++waited;
+        }
+    }
+    EXPECT_GT(waited, 60) << "the guesser waits";
+    peer = "203.0.113.9";
+    const Login back = Post("POST /Auth/email/login", "email=ann@example.com&pass=" + Crypto::Md5Hex(wayBack));
+    ASSERT_TRUE(back.IsOk()) << back.Message;
+    EXPECT_EQ(AddressOf(*back.Value->AccessToken), "ann@example.com");
+}
+
 TEST_F(AccountsTest, AnAddressMovedAgainBySomeoneWhoTookItStillGoesBackToTheOwner) {
     const std::string leaked = *me.Login.AccessToken;
     now = now.AddMinutes(1);
@@ -568,6 +601,72 @@ TEST_F(AccountsTest, GuessesThroughCopiesOfATokenCountTogetherAndHoldUpNotItsDev
     EXPECT_EQ(tried, 5) << "a new copy does not start the count again";
     EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, Crypto::Md5Hex("old"), "new"), ReasonCode::Ok)
         << "the device's own right password is not held up";
+}
+
+// Whoever knows an address can have sign-up codes sent to it, but a few only, each saying what it is for, and a code
+// holds for what it was sent for whatever letters came after it: neither the owner's take-back there nor someone's
+// sign-up with it is drowned.
+TEST_F(AccountsTest, AStrangersSignUpLettersDrownNeitherATakeBackNorASignUp) {
+    const auto lastTo = [&](const std::string& address, const std::string& saying) {
+        const auto& outbox = server.Outbox();
+        const auto letter = std::ranges::find_if(outbox.rbegin(), outbox.rend(), [&](const Letter& each) {
+            return each.To == address && Contains(each.Subject, saying);
+        });
+        return letter == outbox.rend() ? Letter{} : *letter;
+    };
+    const auto floodFrom = [&](const std::string& host, const std::string& address, int times) {
+        peer = host;
+        const std::string stateToken = StateToken("Email");
+        int answered = 0;
+        for (int i = 0; i < times; ++i) {
+            const std::string form = "stateToken=" + stateToken + "&email=" + address;
+            answered += ReasonOf("POST /Auth/email/signup", form) == ReasonCode::Ok ? 1 : 0;
+        }
+        return answered;
+    };
+    peer = "203.0.113.9";
+    Client ann(server, SignUp());
+    peer = "198.51.100.1";
+    const Login eve = Post("POST /Auth/email/login", "email=ann@example.com&pass=" + Crypto::Md5Hex("old"));
+    now = now.AddMinutes(1);
+    MoveAddress(*eve.Value->AccessToken, "eve@example.com");
+    ASSERT_EQ(Bind(*eve.Value->AccessToken, "eve@example.com", "old"), ReasonCode::Ok);
+
+    int answered = floodFrom("192.0.2.1", "ann@example.com", 40);
+    for (int i = 0; i < 10; ++i) answered += floodFrom("192.0.2.1", "ann@example.com", 1);
+    EXPECT_EQ(answered, 5) << "an address has a few sign-up codes sent to one address in an hour";
+    for (int host = 0; host < 20; ++host) floodFrom("198.51.100." + std::to_string(100 + host), "ann@example.com", 5);
+    EXPECT_EQ(floodFrom("192.0.2.1", "ann@example.com", 5), 0) << "the letters of others make no room for his";
+    EXPECT_TRUE(Contains(server.Outbox().back().Subject, "sign up")) << server.Outbox().back().Subject;
+
+    peer = "203.0.113.9";
+    EXPECT_EQ(ReasonOf("PUT /Auth/email/change", "email=ann@example.com", *ann.Login.AccessToken), ReasonCode::Ok);
+    const std::string takeBack = lastTo("ann@example.com", "take your Zorvala account back").Secret;
+    EXPECT_EQ(ReasonOf("PUT /Auth/email/change", "email=ann@example.com", *ann.Login.AccessToken), ReasonCode::Ok);
+    EXPECT_EQ(floodFrom("192.0.2.2", "ann@example.com", 40), 5);
+    peer = "203.0.113.9";
+    EXPECT_EQ(
+        ReasonOf("PUT /Auth/email/validate/new", "email=ann@example.com&code=" + takeBack, *ann.Login.AccessToken),
+        ReasonCode::Ok);
+    EXPECT_EQ(Bind(*ann.Login.AccessToken, "ann@example.com", "old"), ReasonCode::Ok);
+    GoOn(ann);
+    EXPECT_EQ(AddressOf(*ann.Login.AccessToken), "ann@example.com");
+
+    {
+        SCOPED_TRACE("a sign-up of a new address");
+        EXPECT_EQ(floodFrom("192.0.2.1", "new@example.com", 40), 5);
+        peer = "198.51.100.7";
+        const std::string form = "stateToken=" + StateToken("Email") + "&email=new@example.com";
+        EXPECT_EQ(ReasonOf("POST /Auth/email/signup", form), ReasonCode::Ok);
+        const std::string first = lastTo("new@example.com", "sign up").Secret;
+        EXPECT_EQ(ReasonOf("POST /Auth/email/signup", form), ReasonCode::Ok);
+        EXPECT_EQ(floodFrom("192.0.2.2", "new@example.com", 40), 5);
+        peer = "198.51.100.7";
+        EXPECT_EQ(ReasonOf("POST /Auth/email/validate", form + "&code=" + first), ReasonCode::Ok);
+        EXPECT_TRUE(
+            Post("POST /Auth/email/register", form + "&username=Nia&displayName=Nia&pass=" + Crypto::Md5Hex("n"))
+                .IsOk());
+    }
 }
 
 TEST_F(AccountsTest, SignUpsUnderWayAreBoundedPerAddressAndInAllTheOldestGoingFirst) {

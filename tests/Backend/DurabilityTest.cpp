@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <signal.h>
@@ -33,8 +34,16 @@ public:
         Url = url;
     }
     ~BackendProcess() {
+        if (_output == nullptr) return;
         kill(_pid, SIGKILL);
         pclose(_output);
+    }
+    /// Stops it as its owner does, so that it folds its log into the file.
+    void Stop(int signal = SIGTERM) {
+        kill(_pid, signal);
+        pclose(_output);
+        _output = nullptr;
+        _pid = 0;
     }
 
     std::string Url;
@@ -749,6 +758,117 @@ TEST_F(DurabilityTest, AnOlderLogOfTheSameFileIsRefusedAlsoWhenTakenAsItIs) {
     options.AcceptDataFile = true;
     Server restarted(options);
     for (const std::string& guest : guests) EXPECT_NO_THROW(restarted.Edit(guest, [](Play&) {}));
+}
+
+// Players' data copied while the back end was stopped; then a run of the real program that rolls once for each, and
+// another one, whose start folds the first one's log into the file, that rolls again for one of them, both killed. The
+// copy's file put back beside the latest log, with the latest marker or the copy's, would have the log laid over a file
+// that lacks the first run's rolls, which the log goes on from: they would be lost, whichever marker is beside it.
+TEST_F(DurabilityTest, AnOlderFilePutBackBesideTheLatestLogIsRefusedNamingBoth) {
+    constexpr int kPlayers = 8;
+    const std::filesystem::path log = dataFile.string() + "-wal";
+    const std::filesystem::path marker = dataFile.string() + ".marker";
+    std::vector<UserLoginResponse> players;
+    std::vector<HttpRequest> rolls;
+    {
+        Server first(OnDisk());
+        for (int i = 0; i < kPlayers; ++i) {
+            const Client player(first, first.CreateGuest("Roller"));
+            player.Edit([](Play& play) { Staging::SetItem(play, ItemType::GachaponToken, 100); });
+            players.push_back(player.Login);
+            rolls.push_back(player.Request("PUT /gacha/1/roll/1"));
+        }
+    }
+    const std::string olderFile = Files::Read(dataFile).value();
+    const std::string olderMarker = Files::Read(marker).value();
+    for (int run = 0; run < 2; ++run) {
+        const BackendProcess process(scratch.Path);
+        for (int i = 0; i < (run == 0 ? kPlayers : 1); ++i) ASSERT_EQ(Put(process.Url, rolls[i]), ReasonCode::Ok);
+    }
+    ASSERT_TRUE(std::filesystem::file_size(log) > 0) << "the last run's rolls are in the log";
+    const std::string file = Files::Read(dataFile).value();
+    const std::string latestLog = Files::Read(log).value();
+    const std::string latestMarker = Files::Read(marker).value();
+    const auto rolled = [&](Server& server) {
+        std::vector<int> counts;
+        for (const UserLoginResponse& player : players) {
+            counts.push_back(Quests::AllTimeCount(Client(server, player).State(), AchievementCategory::GachaponRoll));
+        }
+        return counts;
+    };
+
+    ServerOptions options = OnDisk();
+    for (const std::string* besideIt : std::initializer_list<const std::string*>{&latestMarker, &olderMarker}) {
+        const std::string which = besideIt == &latestMarker ? "the latest marker" : "the copy's marker";
+        for (const bool asItIs : {false, true}) {
+            Files::WriteAtomically(dataFile, olderFile);
+            Files::WriteAtomically(log, latestLog);
+            Files::WriteAtomically(marker, *besideIt);
+            options.AcceptDataFile = asItIs;
+            try {
+                Server restarted(options);
+                ADD_FAILURE() << "started on an older file under the latest log, with " << which
+                              << ", taken as it is: " << asItIs
+                              << "; rolls kept: " << fmt::format("{}", rolled(restarted));
+            } catch (const DataFileError& error) {
+                EXPECT_EQ(error.Why(), DataFileError::Cause::Refused) << error.what();
+                EXPECT_EQ(error.Aside(), log);
+                EXPECT_TRUE(Contains(error.what(), "The data file " + dataFile.string() + " ")) << error.what();
+                EXPECT_TRUE(Contains(error.what(), "its log " + log.string())) << error.what();
+                EXPECT_EQ(Contains(error.what(), "would lose"), asItIs) << error.what();
+            }
+        }
+    }
+
+    // The whole copy put back alone is a restore: it starts with what it held.
+    {
+        const ScratchDirectory restored;
+        Files::WriteAtomically(restored.Path / dataFile.filename(), olderFile);
+        Files::WriteAtomically(restored.Path / marker.filename(), olderMarker);
+        options.DataDir = restored.Path;
+        options.AcceptDataFile = false;
+        Server restarted(options);
+        EXPECT_EQ(rolled(restarted), std::vector<int>(kPlayers, 0));
+    }
+    Files::WriteAtomically(dataFile, file);
+    Files::WriteAtomically(log, latestLog);
+    Files::WriteAtomically(marker, latestMarker);
+    options.DataDir = scratch.Path;
+    Server restarted(options);
+    std::vector<int> answered(kPlayers, 1);
+    answered[0] = 2;
+    EXPECT_EQ(rolled(restarted), answered);
+}
+
+// A folder of a back end from before logs named the state of the file that they go on from, killed with a write in its
+// log: it starts with the write, and its next log names what it goes on from.
+TEST_F(DurabilityTest, AFolderFromBeforeLogsNamedWhatTheyGoOnFromStartsWithItsLog) {
+    std::string guest;
+    {
+        Server first(OnDisk());
+        guest = *first.CreateGuest("Early").UserUid;
+    }
+    const auto older = [&](const std::string& sql) {
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(dataFile.c_str(), &connection), SQLITE_OK);
+        // As a kill leaves it: the last write in the log alone.
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(connection);
+    };
+    older(
+        "ALTER TABLE progress DROP COLUMN run; ALTER TABLE progress DROP COLUMN base_run; "
+        "ALTER TABLE progress DROP COLUMN base_commits; PRAGMA wal_checkpoint(TRUNCATE)");
+    older(
+        "UPDATE records SET json = replace(json, '\"DisplayName\":\"Early\"', '\"DisplayName\":\"Later\"'); "
+        "UPDATE progress SET commits = commits + 1");
+    ASSERT_GT(std::filesystem::file_size(dataFile.string() + "-wal"), 0U);
+
+    {
+        Server again(OnDisk());
+        again.Edit(guest, [](Play& play) { EXPECT_EQ(play.Me.Profile.DisplayName, "Later"); });
+    }
+    EXPECT_EQ(StartError(), "");
 }
 
 TEST_F(DurabilityTest, AnAccountWhosePlayerIsMissingIsRefusedAndTheOthersAreServed) {

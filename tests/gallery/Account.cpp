@@ -1,5 +1,6 @@
 #include "Dev/Scripts.h"
 #include "Game/Core/PageOpening.h"
+#include "Game/Data/InstancePlayer.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Account/PageForgetEmailPassword.h"
@@ -26,8 +27,11 @@ ZORVALA_GALLERY(PageGenderSelection) {
     AccountManager::Instance().ShowGenderSelectionPage(GenderType::Female).Forget();
 }
 
+/// The prepared player, once the gender question has been answered.
 ZORVALA_GALLERY(PagePlayerProfile) {
-    PageOpening::OpenSimpleZorvalaPage<PagePlayerProfile>(AccountManager::Instance().Player(), PageLayer::Overlay);
+    SGameUser user = AccountManager::Instance().Player()->SGameUser();
+    user.Gender = GenderType::Female;
+    PageOpening::OpenSimpleZorvalaPage<PagePlayerProfile>(MakeRef<InstancePlayer>(user), PageLayer::Overlay);
 }
 
 ZORVALA_GALLERY(PageMenu) {

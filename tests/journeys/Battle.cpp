@@ -40,6 +40,17 @@ void StartFight(Driver& game) {
     game.Shot("start");
 }
 
+/// The wheel's picture, rim and all, ends above the button that the page shows under it, so that a strip of the
+/// floor parts the two on every screen.
+void ExpectClearOfTheRim(Driver& game, const std::string& button, Driver::Place place = Driver::Place::current()) {
+    game.Settle(place);
+    const Ref<Node> page = BattleController::Instance()->PageBattle()->GetNode();
+    const float rim = page->Find("wheel")->Find("base")->WorldRect().Min.Y;
+    const float top = page->Find(button)->WorldRect().Max.Y;
+    game.Expect(rim > top, button + " clear of the wheel, not " + std::to_string(RoundToInt(top - rim)) + " into it",
+                place);
+}
+
 /// Spins the first wheel by hand, and checks that it lands on what the record says.
 void PlayFirstWheel(Driver& game) {
     const auto& steps = BattleController::Instance()->Record()->Steps;
@@ -54,6 +65,7 @@ void PlayFirstWheel(Driver& game) {
 
     game.Until("the wheel's button", [&] { return game.FindButton(isAttack ? "ATTACK" : "DEFEND") != nullptr; });
     game.Seconds(1);
+    ExpectClearOfTheRim(game, isAttack ? "attack" : "defend");
     game.Expect(!hasStopped, "the wheel to wait for the tap");
     game.Tap(isAttack ? "ATTACK" : "DEFEND");
     game.Until("the wheel to stop", [&] { return hasStopped; });
@@ -92,6 +104,7 @@ ZORVALA_JOURNEY(BossBattle, "boss-battle") {
     game.Until("the catch", [&] { return game.FindButton("CATCH") != nullptr; });
     game.Seconds(1);
     game.Shot("aim");
+    ExpectClearOfTheRim(game, "catch");
     game.Expect(!BattleController::Instance()->Record()->SCatch, "no automatic throw");
     game.Swipe({540, 500}, {560, 1100});
     for (const char* moment : {"throw", "ball", "beam", "drop", "wobble"}) {

@@ -31,6 +31,8 @@ namespace {
 
 constexpr int kStarterPet = 101;
 constexpr int kFirstBoss = 106;
+/// Of the 25 that fill the cannon's bar.
+constexpr int kFirstAttackTaps = 20;
 
 /// Taps where the pointer shows.
 void FollowPointer(Driver& game, const std::string& shot, Driver::Place place = Driver::Place::current()) {
@@ -127,12 +129,38 @@ void PlayFirstRolls(Driver& game) {
     ExpectCounters(game, 1000, 1);
 }
 
+/// Before the start the cannon's disc waits under the start button: none of it shows around the button.
+void ExpectTheStartToCoverTheCannon(Driver& game) {
+    const Ref<Node> page = game.WaitForPage("PageMiniGameAttack").As<Component>()->GetNode();
+    const Rect start = page->Find("start")->WorldRect();
+    // The disc's ring, as the cannon's picture draws it: a radius of 150 and its centre 112 below the middle, of a
+    // picture 420 by 520.
+    const Rect cannon = page->Find("cannon")->WorldRect();
+    const float scale = cannon.Width() / 420;
+    const Vec2 centre = cannon.Center() - Vec2{0, 112 * scale};
+    const Vec2 reach{150 * scale, 150 * scale};
+    const Rect disc{centre - reach, centre + reach};
+    game.Expect(start.Contains(disc.Min) && start.Contains(disc.Max),
+                "the start button over the whole disc, which shows " +
+                    std::to_string(RoundToInt(std::max(disc.Max.Y - start.Max.Y, start.Min.Y - disc.Min.Y))) +
+                    " above or below it");
+}
+
 void PlayFirstAttack(Driver& game) {
     FollowPointer(game, "attack");
     HearRobot(game, "cleanse corrupted energy");
+    game.Settle();
+    ExpectTheStartToCoverTheCannon(game);
+    game.Shot("start");
     game.Tap("START");
-    game.Tap("fire");
+    for (int tap = 0; tap < kFirstAttackTaps; ++tap) game.Tap("fire");
     game.Shot("fire");
+    // The tutorial's made-up result has a tap multiplier of 1, so its tap line is the bar's fill as a factor, at most
+    // x1, while the gold is the fixed sum.
+    game.WaitForPage("PageMiniGameCoinResult");
+    game.Settle();
+    game.Expect(game.Sees("5,000") && game.Sees("x0.8"), "the fixed gold beside a tap line of 80%");
+    game.Shot("gold-won");
     game.Tap("home");
     HearRobot(game, "Let's continue");
 }

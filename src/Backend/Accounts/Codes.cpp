@@ -12,40 +12,49 @@ namespace {
 
 constexpr int kCodeMinutes = 10;
 constexpr int kCodeTries = 5;
+constexpr const char* kTooMany = "Too many codes were sent. Please wait a little before asking for another.";
 /// Codes for new addresses in an hour: for one device, and for the devices that may not take the account back.
 constexpr int kCodesPerDevice = 5;
 constexpr int kCodesPerAccount = 10;
+/// Sign-up codes: for one sign-up (which lasts an hour), and to one address from one network address in an hour.
+constexpr int kCodesPerSignUp = 5;
+constexpr size_t kSignUpCodesPerSender = 5;
+/// The senders of sign-up codes remembered, each with an e-mail address: beyond those the oldest goes, so that the
+/// records fill neither the memory nor the disk.
+constexpr size_t kSignUpSendersKept = 4096;
+constexpr size_t kSignUpSendersSwept = 16;
 
-}  // namespace
-
-MailedSecret SendCode(Call& call) {
-    const std::string address = FreeAddress(call);
+MailedSecret SendCode(Call& call, const std::string& address, const std::string& subject) {
     const std::string code = fmt::format("{:06}", std::stoull(Crypto::RandomToken(7), nullptr, 16) % 1'000'000);
 
-    call.Letters.push_back({address, "Your Zorvala validation code", code});
+    call.Letters.push_back({address, subject, code});
     return {address, CodeHash(call, address, code), call.Now.AddMinutes(kCodeMinutes)};
 }
 
-void ConfirmCode(const Call& call, MailedSecret* pending) {
-    const std::string address = AddressField(call);
-    Require(pending && pending->Email == address, "No code was sent to that address.", ReasonCode::InvalidEmailCode);
-    Require(call.Now < pending->ExpiresAt && pending->WrongTries < kCodeTries,
-            "The code has expired. Please ask for a new one.", ReasonCode::CodeExpired);
+bool IsSpent(const MailedSecret& code, DateTime now) {
+    return now >= code.ExpiresAt || code.WrongTries >= kCodeTries;
+}
 
-    if (!Crypto::SecretsEqual(CodeHash(call, address, Trim(call.Field("code"))), pending->Hash)) {
-        ++pending->WrongTries;
-        throw CountedRefusal("Invalid verification code", ReasonCode::InvalidEmailCode);
+bool IsOver(const SignUpLetters& letters, DateTime now) {
+    return letters.SentAt.empty() || letters.SentAt.back().AddHours(1) <= now;
+}
+
+/// A network address has a few sign-up codes an hour sent to one e-mail address, whatever sign-ups it asks them for,
+/// so that a stranger's letters do not drown those of the address's owner.
+void CountSignUpLetter(Call& call, const std::string& address) {
+    auto& records = call.Data.SignUpLetters;
+    records.SweepSome(kSignUpSendersSwept, [&](const SignUpLetters& each) { return IsOver(each, call.Now); });
+    const std::string key = call.Request.Peer + ' ' + address;
+    if (!records.Find(key) && records.Entries().size() >= kSignUpSendersKept) {
+        const auto oldest = std::ranges::min_element(records.Entries(), {}, [](const auto& entry) {
+            return entry.second.SentAt.empty() ? DateTime::MinValue() : entry.second.SentAt.back();
+        });
+        records.Remove(oldest->first);
     }
-    pending->Confirmed = true;
-}
-
-MailedSecret* CodeOf(SignedInCall& call) {
-    const auto found = std::ranges::find(call.Own.NewEmails, Asker(call), &MailedSecret::Device);
-    return found == call.Own.NewEmails.end() ? nullptr : &*found;
-}
-
-void ForgetCode(SignedInCall& call) {
-    std::erase_if(call.Own.NewEmails, [&](const MailedSecret& each) { return each.Device == Asker(call); });
+    std::vector<DateTime>& sent = records.Edit(key).SentAt;
+    std::erase_if(sent, [&](DateTime each) { return each.AddHours(1) <= call.Now; });
+    Require(sent.size() < kSignUpCodesPerSender, kTooMany);
+    sent.push_back(call.Now);
 }
 
 /// A device asks for a few codes an hour, and the devices that may not take the account back together for a few more,
@@ -56,9 +65,81 @@ void CountCode(SignedInCall& call) {
     const bool mayTakeBack = MayTakeBack(call);
     const auto own = std::ranges::count(letters, Asker(call), &CodeLetter::Device);
     const auto others = std::ranges::count(letters, false, &CodeLetter::MayTakeBack);
-    Require(own < kCodesPerDevice && (mayTakeBack || others < kCodesPerAccount),
-            "Too many codes were sent. Please wait a little before asking for another.");
+    Require(own < kCodesPerDevice && (mayTakeBack || others < kCodesPerAccount), kTooMany);
     letters.push_back({Asker(call), call.Now, mayTakeBack});
+}
+
+/// What a code for a new address of the device's account is for.
+std::string ChangeSubject(const SignedInCall& call) {
+    if (call.Own.Type != AuthType::Email) return "Your code to bind this address to your Zorvala account";
+    if (MayTakeBack(call)) return "Your code to take your Zorvala account back to this address";
+    return "Your code to move your Zorvala account to this address";
+}
+
+}  // namespace
+
+void SendSignUpCode(Call& call, SignUp& signUp) {
+    const std::string address = FreeAddress(call);
+    Require(signUp.CodesSent < kCodesPerSignUp, kTooMany);
+    CountSignUpLetter(call, address);
+    ++signUp.CodesSent;
+    std::erase_if(signUp.EarlierCodes, [&](const MailedSecret& each) { return IsSpent(each, call.Now); });
+    if (signUp.Code && !IsSpent(*signUp.Code, call.Now)) signUp.EarlierCodes.push_back(*signUp.Code);
+    signUp.Code = SendCode(call, address, "Your code to sign up to Zorvala with this address");
+}
+
+MailedSecret SendChangeCode(SignedInCall& call) {
+    const std::string address = FreeAddress(call);
+    CountCode(call);
+    std::erase_if(call.Own.NewEmails, [&](const MailedSecret& each) { return each.ExpiresAt <= call.Now; });
+    MailedSecret code = SendCode(call, address, ChangeSubject(call));
+    code.Device = Asker(call);
+    call.Own.NewEmails.push_back(code);
+    return code;
+}
+
+std::vector<MailedSecret*> CodesOf(SignUp& signUp) {
+    std::vector<MailedSecret*> codes;
+    if (signUp.Code) codes.push_back(&*signUp.Code);
+    for (MailedSecret& each : signUp.EarlierCodes) codes.push_back(&each);
+    return codes;
+}
+
+std::vector<MailedSecret*> CodesOf(SignedInCall& call) {
+    std::vector<MailedSecret*> codes;
+    const std::string asker = Asker(call);
+    for (MailedSecret& each : call.Own.NewEmails) {
+        if (each.Device == asker) codes.push_back(&each);
+    }
+    return codes;
+}
+
+void ConfirmCode(const Call& call, const std::vector<MailedSecret*>& codes) {
+    const std::string address = AddressField(call);
+    std::vector<MailedSecret*> sent;
+    std::ranges::copy_if(codes, std::back_inserter(sent),
+                         [&](const MailedSecret* each) { return each->Email == address; });
+    Require(!sent.empty(), "No code was sent to that address.", ReasonCode::InvalidEmailCode);
+    std::erase_if(sent, [&](const MailedSecret* each) { return IsSpent(*each, call.Now); });
+    Require(!sent.empty(), "The code has expired. Please ask for a new one.", ReasonCode::CodeExpired);
+
+    const std::string hash = CodeHash(call, address, Trim(call.Field("code")));
+    const auto given =
+        std::ranges::find_if(sent, [&](const MailedSecret* each) { return Crypto::SecretsEqual(hash, each->Hash); });
+    if (given == sent.end()) {
+        for (MailedSecret* each : sent) ++each->WrongTries;
+        throw CountedRefusal("Invalid verification code", ReasonCode::InvalidEmailCode);
+    }
+    (*given)->Confirmed = true;
+}
+
+bool IsConfirmed(const std::vector<MailedSecret*>& codes, const std::string& address) {
+    return std::ranges::any_of(codes,
+                               [&](const MailedSecret* each) { return each->Confirmed && each->Email == address; });
+}
+
+void ForgetCodes(SignedInCall& call) {
+    std::erase_if(call.Own.NewEmails, [&](const MailedSecret& each) { return each.Device == Asker(call); });
 }
 
 }  // namespace Zorvala::Backend::EmailAccounts

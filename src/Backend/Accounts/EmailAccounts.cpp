@@ -23,10 +23,9 @@ struct NewPassword {
 };
 
 /// Takes the confirmed address, the password and the user name of the request.
-void SetCredentials(Call& call, const MailedSecret* pending, Account& account) {
+void SetCredentials(Call& call, const std::vector<MailedSecret*>& codes, Account& account) {
     const std::string address = FreeAddress(call);
-    Require(pending && pending->Confirmed && pending->Email == address, "Please verify your email address first.",
-            ReasonCode::VerifyEmail);
+    Require(IsConfirmed(codes, address), "Please verify your email address first.", ReasonCode::VerifyEmail);
 
     account.Username = Registration::FreeUsername(call, account.Uid);
     account.PasswordHash = Stretched(call, DigestField(call, "pass"));
@@ -37,19 +36,19 @@ void SetCredentials(Call& call, const MailedSecret* pending, Account& account) {
 }  // namespace
 
 EmailSignUpResponse StartSignUp(Call& call) {
-    std::optional<MailedSecret>& pending = Registration::Pending(call, call.Field("stateToken"), AuthType::Email).Code;
-    pending = SendCode(call);
-    return {pending->ExpiresAt};
+    SignUp& signUp = Registration::Pending(call, call.Field("stateToken"), AuthType::Email);
+    SendSignUpCode(call, signUp);
+    return {signUp.Code->ExpiresAt};
 }
 
 void ConfirmSignUp(Call& call) {
-    ConfirmCode(call, PointerTo(Registration::Pending(call, call.Field("stateToken"), AuthType::Email).Code));
+    ConfirmCode(call, CodesOf(Registration::Pending(call, call.Field("stateToken"), AuthType::Email)));
 }
 
 UserLoginResponse Register(Call& call) {
     const std::string stateToken = call.Field("stateToken");
     Account account;
-    SetCredentials(call, PointerTo(Registration::Pending(call, stateToken, AuthType::Email).Code), account);
+    SetCredentials(call, CodesOf(Registration::Pending(call, stateToken, AuthType::Email)), account);
     Registration::Finish(call, stateToken);
     Remember(account, call.Request.Peer);
     return Registration::Create(call, account, call.Field("displayName"));
@@ -116,29 +115,22 @@ std::string Address(SignedInCall& call) {
     return call.Own.Email;
 }
 
-// Each device has a code of its own, so that codes that others ask for do not take its place.
+// Each device has codes of its own, so that codes that others ask for do not take their place.
 EmailSignUpResponse StartChange(SignedInCall& call) {
-    MailedSecret code = SendCode(call);
-    CountCode(call);
-    ForgetCode(call);
-    std::erase_if(call.Own.NewEmails, [&](const MailedSecret& each) { return each.ExpiresAt <= call.Now; });
-    code.Device = Asker(call);
-    call.Own.NewEmails.push_back(code);
-    return {code.ExpiresAt};
+    return {SendChangeCode(call).ExpiresAt};
 }
 
 // An access token is enough to confirm a code, so a move that would take an account from the password's holder waits
 // for that password, which binding's last step carries.
 void ConfirmChange(SignedInCall& call) {
-    ConfirmCode(call, CodeOf(call));
+    ConfirmCode(call, CodesOf(call));
     if (call.Own.Type == AuthType::Email && PasswordToMove(call).empty()) Move(call);
 }
 
 void Bind(SignedInCall& call) {
     if (call.Own.Type == AuthType::Email) {
         // The user name stays: only the address moves.
-        const MailedSecret* code = CodeOf(call);
-        Require(code && code->Confirmed && code->Email == FreeAddress(call), "Please verify your email address first.",
+        Require(IsConfirmed(CodesOf(call), FreeAddress(call)), "Please verify your email address first.",
                 ReasonCode::VerifyEmail);
         const std::string expected = PasswordToMove(call);
         RequirePassword(call, call.Own, DigestField(call, "pass"), "The password is wrong.", &call, false, &expected);
@@ -146,8 +138,8 @@ void Bind(SignedInCall& call) {
         return;
     }
     const std::string passwordBefore = call.Own.PasswordHash;
-    SetCredentials(call, CodeOf(call), call.Own);
-    ForgetCode(call);
+    SetCredentials(call, CodesOf(call), call.Own);
+    ForgetCodes(call);
     call.Own.AddressChangedAt = call.Now;
     call.Own.PasswordHashBeforeMove = passwordBefore;
     call.Own.SignedInSinceMove = false;

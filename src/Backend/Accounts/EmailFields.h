@@ -25,9 +25,4 @@ std::string MailablePassword();
 /// someone else's.
 std::string Asker(const SignedInCall& call);
 
-template <class T>
-T* PointerTo(std::optional<T>& value) {
-    return value ? &*value : nullptr;
-}
-
 }  // namespace Zorvala::Backend::EmailAccounts

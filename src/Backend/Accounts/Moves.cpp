@@ -18,7 +18,7 @@ void Move(SignedInCall& call) {
         !takesBack && SignedInBeforeMove(call, call.Own, call.SessionKey) && known && known->empty();
     if (takesBack) TakeBack(call);
     const std::string oldAddress = std::exchange(call.Own.Email, FreeAddress(call));
-    ForgetCode(call);
+    ForgetCodes(call);
     call.Own.NewPassword.reset();
     // A device signed in since the last move, moving it again, would otherwise count as signed in before the move:
     // whoever moved the address could sign in where it went and move it once more, and keep the account with the

@@ -56,17 +56,14 @@ void TellOldAddress(SignedInCall& call, const std::string& oldAddress, const std
 
 UserLoginResponse ComeBack(Call& call, const Account& found, const std::string& address, const std::string& digest) {
     Account& account = call.Data.Accounts.Edit(found.Uid);
-    // Those from addresses where the owner never signed in count together, and do not hold up one where he did, which
-    // counts its own as its wrong passwords do.
+    // Each address counts its own, as its wrong passwords do, so that a stranger's guesses never hold up the owner
+    // elsewhere; the letter's password has 48 random bits, which many addresses guessing one after another will not
+    // find.
     const std::string& peer = call.Request.Peer;
-    Guesser* tries = &account.MovedFromTries;
-    if (std::ranges::find(account.KnownPeers, peer) != account.KnownPeers.end()) {
-        auto own = std::ranges::find(account.Guessers, peer, &Guesser::Peer);
-        if (own == account.Guessers.end()) {
-            if (account.Guessers.size() >= kGuessersKept) account.Guessers.erase(account.Guessers.begin());
-            own = account.Guessers.insert(account.Guessers.end(), {peer});
-        }
-        tries = &*own;
+    auto tries = std::ranges::find(account.Guessers, peer, &Guesser::Peer);
+    if (tries == account.Guessers.end()) {
+        if (account.Guessers.size() >= kGuessersKept) account.Guessers.erase(account.Guessers.begin());
+        tries = account.Guessers.insert(account.Guessers.end(), {peer});
     }
     Require(tries->NextTry <= call.Now, kWait, ReasonCode::BadAuth);
     const auto moved = std::ranges::find_if(account.MovedFrom, [&](const MailedSecret& each) {
@@ -80,7 +77,7 @@ UserLoginResponse ComeBack(Call& call, const Account& found, const std::string& 
     }
     account.PasswordHash = Stretched(call, digest);
     account.MovedFrom.erase(moved, account.MovedFrom.end());
-    account.MovedFromTries = {};
+    account.Guessers.erase(tries);
     account.Email = address;
     account.NewEmails.clear();
     account.NewPassword.reset();

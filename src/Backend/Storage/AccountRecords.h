@@ -74,7 +74,8 @@ struct Account {
     /// The addresses that the account moved from in the last week, oldest first, each with the hash of the password
     /// sent there: given with its address, that password brings the account back there.
     std::vector<MailedSecret> MovedFrom;
-    /// Wrong passwords given with those addresses, wherever they come from.
+    /// Counted nowhere now: wrong passwords given with those addresses count among `Guessers`, by the address that they
+    /// come from. Kept as older files have it.
     Guesser MovedFromTries;
     ZORVALA_JSON(Uid, Type, Username, Email, PasswordHash, Guessers, Strangers, KnownPeers, ResetLetters, WebIdentity,
                  NewEmails, CodeLetters, NewPassword, AddressChangedAt, PasswordHashBeforeMove, SignedInSinceMove,
@@ -86,11 +87,23 @@ struct SignUp {
     AuthType Type = AuthType::Guest;
     std::string DeviceHash;
     DateTime ExpiresAt;
+    /// The latest code sent for it.
     std::optional<MailedSecret> Code;
     bool WebConfirmed = false;
     /// The address that asked for it.
     std::string Peer;
-    ZORVALA_JSON(Type, DeviceHash, ExpiresAt, Code, WebConfirmed, Peer);
+    /// The codes sent for it before the latest, which hold as long as they last, oldest first.
+    std::vector<MailedSecret> EarlierCodes;
+    /// How many codes were sent for it.
+    int CodesSent = 0;
+    ZORVALA_JSON(Type, DeviceHash, ExpiresAt, Code, WebConfirmed, Peer, EarlierCodes, CodesSent);
+};
+
+/// When the sign-up codes that one network address asked for were sent to one e-mail address within the last hour,
+/// oldest first. Stored under the network address and the e-mail address.
+struct SignUpLetters {
+    std::vector<DateTime> SentAt;
+    ZORVALA_JSON(SentAt);
 };
 
 /// A refresh token of a session, known by its hash.

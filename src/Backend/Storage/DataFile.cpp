@@ -13,8 +13,11 @@ namespace {
 /// Marks a file as ours: the letters "ZRVL".
 constexpr int kApplicationId = 0x5A52564C;
 constexpr size_t kIdentityBytes = 16;
+/// A row of the commits that the file holds, the name that it goes by, the run that made its last commit, and the
+/// state of the file alone that the log of that run goes on from.
 constexpr const char* kCreateProgress =
-    "CREATE TABLE IF NOT EXISTS progress (commits INTEGER NOT NULL, identity TEXT NOT NULL DEFAULT '')";
+    "CREATE TABLE IF NOT EXISTS progress (commits INTEGER NOT NULL, identity TEXT NOT NULL DEFAULT '', run TEXT NOT "
+    "NULL DEFAULT '', base_run TEXT NOT NULL DEFAULT '', base_commits INTEGER)";
 
 bool IsMissingOrEmpty(const std::filesystem::path& path) {
     std::error_code error;
@@ -28,7 +31,8 @@ DataFile::DataFile(std::filesystem::path path, bool acceptAsItIs)
     : _path(std::move(path)),
       _connection(nullptr, sqlite3_close),
       _marker(_path.string() + ".marker"),
-      _acceptsAsItIs(acceptAsItIs) {
+      _acceptsAsItIs(acceptAsItIs),
+      _run(Crypto::RandomToken(kIdentityBytes)) {
     if (_path.has_parent_path()) {
         std::error_code error;
         std::filesystem::create_directories(_path.parent_path(), error);
@@ -63,6 +67,9 @@ DataFile::DataFile(std::filesystem::path path, bool acceptAsItIs)
     _marker.Open(_commits, _identity);
     if (IdentityHeld() != _identity) TakeIdentity();
     TakeInLog();
+    _base = State{.Commits = _commits,
+                  .Identity = _identity,
+                  .Run = HasRuns() ? ValueOf("SELECT run FROM progress") : std::string()};
 }
 
 DataFile::~DataFile() = default;
@@ -95,6 +102,7 @@ void DataFile::Verify() {
     // Closing must not fold the journal into a file that turns out to be bad.
     sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Run("PRAGMA locking_mode = EXCLUSIVE");
+    if (!_path.empty()) CheckLog();
     if (ValueOf("PRAGMA quick_check") != "ok") Fail(Damage(), DataFileError::Cause::Refused, DamagedAside());
     const bool isNew = ValueOf("SELECT count(*) FROM sqlite_schema") == "0";
     if (isNew && !_path.empty() && _marker.Exists()) {
@@ -112,20 +120,30 @@ void DataFile::Verify() {
     if (isNew) permissions(_path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
 }
 
-// SQLite takes a log cut short, or one that is missing, as it finds it; the marker tells what it held.
-void DataFile::CheckMarker() {
-    const std::string own = IdentityHeld();
-    // Each start takes the log into the file, so from then on the file alone names itself and counts what it holds,
-    // and a log that names another file, or counts less, was not written over this one since.
-    if (const std::optional<Marker::Count> alone = FileAlone();
-        !own.empty() && alone && !alone->Identity.empty() &&
-        (alone->Identity != own || CommitsHeld() < alone->Commits)) {
-        const std::filesystem::path log = WriteAheadLog::Of(_path);
+// Each start takes the log into the file, so from then on the file alone names itself and counts what it holds, and a
+// log that names another file, or counts less, was not written over this one since. Laid over a file that it does not
+// go on from, a log mostly leaves the file damaged, and otherwise records that do not fit together.
+void DataFile::CheckLog() {
+    // Commits of this start before it takes in the log go on from what the file alone holds now.
+    _base = FileAlone();
+    if (!_base) return;
+    const std::filesystem::path log = WriteAheadLog::Of(_path);
+    if (const std::string own = IdentityHeld();
+        !own.empty() && !_base->Identity.empty() && (_base->Identity != own || CommitsHeld() < _base->Commits)) {
         Fail(fmt::format("does not go with its log {}, which holds the writes of another data file or older ones of "
                          "this file. Move the log away to see what the file alone holds",
                          log.string()),
              DataFileError::Cause::Refused, log);
     }
+    if (const std::optional<std::string> mismatch = LogMismatch(*_base)) {
+        Fail(fmt::format("does not go with its log {}: {}", log.string(), *mismatch), DataFileError::Cause::Refused,
+             log);
+    }
+}
+
+// SQLite takes a log cut short, or one that is missing, as it finds it; the marker tells what it held.
+void DataFile::CheckMarker() {
+    const std::string own = IdentityHeld();
     // The first start commits once before it writes the first marker; a file from before markers named their file
     // that holds more has had one.
     const bool hasHadOne = !own.empty() || CommitsHeld() > 1;
@@ -154,6 +172,32 @@ void DataFile::CheckMarker() {
     Log::Warning(
         fmt::format("The data file {} starts with what it holds, as asked, though it {}", _path.string(), refusal));
     _identity = own;
+}
+
+// SQLite lays a log over whatever file it finds beside it, such as an older copy of the file put back.
+std::optional<std::string> DataFile::LogMismatch(const State& alone) {
+    const auto [reached, from] = WithLog();
+    if (!from || (alone.Run == from->Run && alone.Commits == from->Commits)) return std::nullopt;
+    // SQLite folds the log into the file now and then, so the file alone may have gone on with the run.
+    if (alone.Run == reached.Run && alone.Commits >= from->Commits && alone.Commits <= reached.Commits) {
+        return std::nullopt;
+    }
+    std::string text = fmt::format(
+        "the log goes on from another state of this file, after {} commits, and the file holds {}, as a file put back "
+        "from an older copy would. Put back the file that the log goes on from, or move the log away to see what the "
+        "file alone holds",
+        from->Commits, alone.Commits);
+    if (_acceptsAsItIs) {
+        text += fmt::format(
+            ". Going on would lose answered writes either way, so --accept-data-file does not go on with them: laid "
+            "over this file, the log would lose {} and could leave records that do not fit together; without the "
+            "log, the file holds {} of the {} commits that the log reaches",
+            from->Commits > alone.Commits
+                ? fmt::format("the writes of the {} commits that the file lacks", from->Commits - alone.Commits)
+                : std::string("writes that the file holds"),
+            alone.Commits, reached.Commits);
+    }
+    return text;
 }
 
 // A file takes its identity only once a marker names it: a start that ended on a full disk before the marker was
@@ -186,6 +230,21 @@ void DataFile::Prepare() {
     Commit();
 }
 
+bool DataFile::HasRuns() {
+    return HasProgress() && ValueOf("SELECT count(*) FROM pragma_table_info('progress') WHERE name = 'run'") != "0";
+}
+
+DataFile::Logged DataFile::WithLog() {
+    Logged logged{.Reached = {.Commits = CommitsHeld(), .Identity = IdentityHeld()}};
+    if (!HasRuns()) return logged;
+    const Row row = Run("SELECT run, base_run, base_commits IS NOT NULL, base_commits FROM progress").at(0);
+    logged.Reached.Run = row[0];
+    if (row[2] == "1") {
+        logged.From = State{.Commits = std::stoull(row[3]), .Identity = logged.Reached.Identity, .Run = row[1]};
+    }
+    return logged;
+}
+
 uint64_t DataFile::CommitsHeld() {
     if (!HasProgress()) return 0;
     return std::stoull(ValueOf("SELECT commits FROM progress"));
@@ -201,7 +260,7 @@ std::string DataFile::IdentityHeld() {
 }
 
 // SQLite reads a file opened as immutable without its log.
-std::optional<Marker::Count> DataFile::FileAlone() const {
+std::optional<DataFile::State> DataFile::FileAlone() const {
     std::string uri = "file:";
     for (const char letter : _path.string()) {
         uri +=
@@ -212,15 +271,22 @@ std::optional<Marker::Count> DataFile::FileAlone() const {
     const int status = sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close);
     sqlite3_stmt* statement = nullptr;
-    if (status != SQLITE_OK || sqlite3_prepare_v2(connection.get(), "SELECT commits, identity FROM progress", -1,
-                                                  &statement, nullptr) != SQLITE_OK) {
+    if (status != SQLITE_OK ||
+        sqlite3_prepare_v2(connection.get(), "SELECT * FROM progress", -1, &statement, nullptr) != SQLITE_OK) {
         return std::nullopt;
     }
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
     if (sqlite3_step(statement) != SQLITE_ROW) return std::nullopt;
-    const auto* identity = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
-    return Marker::Count{.Commits = static_cast<uint64_t>(sqlite3_column_int64(statement, 0)),
-                         .Identity = identity ? identity : ""};
+    // Files from before identities or runs lack those columns.
+    State state;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        const std::string_view name = sqlite3_column_name(statement, column);
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        if (name == "commits") state.Commits = static_cast<uint64_t>(sqlite3_column_int64(statement, column));
+        if (name == "identity") state.Identity = text ? text : "";
+        if (name == "run") state.Run = text ? text : "";
+    }
+    return state;
 }
 
 void DataFile::TakeIdentity() {
@@ -267,10 +333,21 @@ void DataFile::Commit() {
         Run(kCreateProgress);
         Run("DELETE FROM progress");
         Run("INSERT INTO progress (commits) VALUES (0)");
+    } else if (!_hasRuns && !HasRuns()) {
+        Run("ALTER TABLE progress ADD COLUMN run TEXT NOT NULL DEFAULT ''");
+        Run("ALTER TABLE progress ADD COLUMN base_run TEXT NOT NULL DEFAULT ''");
+        Run("ALTER TABLE progress ADD COLUMN base_commits INTEGER");
     }
-    Run("UPDATE progress SET commits = ?", {std::to_string(_commits + 1)});
+    const std::string commits = std::to_string(_commits + 1);
+    if (_base) {
+        Run("UPDATE progress SET commits = ?, run = ?, base_run = ?, base_commits = ?",
+            {commits, _run, _base->Run, std::to_string(_base->Commits)});
+    } else {
+        Run("UPDATE progress SET commits = ?, run = ?, base_run = '', base_commits = NULL", {commits, _run});
+    }
     Run("COMMIT");
     _isCounting = true;
+    _hasRuns = true;
     ++_commits;
     if (_marker.IsOpen()) _marker.Record(_commits);
 }

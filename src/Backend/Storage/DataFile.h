@@ -68,9 +68,24 @@ public:
 
 private:
     using Row = std::vector<std::string>;
+    /// A state of the file: a run is every commit from one start to the next, so that two copies of one file that
+    /// went on apart differ in it even where they count as many commits.
+    struct State {
+        uint64_t Commits = 0;
+        std::string Identity;
+        std::string Run;
+    };
+    /// What the log holds: the state that the file reaches with it, and the one that it goes on from, which a log
+    /// from before logs named it lacks.
+    struct Logged {
+        State Reached;
+        std::optional<State> From;
+    };
 
     void RequireKeptData() const;
     void Verify();
+    /// Whether the log beside the file goes on from what the file alone holds.
+    void CheckLog();
     /// Whether the marker beside a file that holds data lets it start, and by which identity the file goes on.
     void CheckMarker();
     std::optional<std::string> MarkerProblem(const std::optional<Marker::Count>& count, const std::string& own,
@@ -81,8 +96,13 @@ private:
     bool HasIdentity();
     /// Empty until the file takes one, with its first marker that names it.
     std::string IdentityHeld();
-    /// What the file holds without its log, where that can be read: the commits, and the identity if it has one.
-    std::optional<Marker::Count> FileAlone() const;
+    /// What the file holds without its log, where that can be read: the commits, and the identity and run if it has
+    /// them.
+    std::optional<State> FileAlone() const;
+    bool HasRuns();
+    Logged WithLog();
+    /// Why the log cannot be laid over the file alone, which it does not go on from; nothing where it can.
+    std::optional<std::string> LogMismatch(const State& alone);
     void TakeIdentity();
     /// Moves what its log holds into the file itself, so that the file names itself without its log.
     void TakeInLog();
@@ -102,6 +122,11 @@ private:
     /// Those that the file holds.
     uint64_t _commits = 0;
     bool _isCounting = false;
+    bool _hasRuns = false;
+    /// This start's, which each commit writes.
+    std::string _run;
+    /// What the file alone held when its log began, which each commit writes too; nothing where it cannot be read.
+    std::optional<State> _base;
 };
 
 }  // namespace Zorvala::Backend

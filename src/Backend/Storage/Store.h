@@ -23,6 +23,7 @@ public:
 
     Collection<Account> Accounts{"account"};
     Collection<SignUp> SignUps{"sign-up"};
+    Collection<SignUpLetters> SignUpLetters{"sign-up-letters"};
     Collection<Session> Sessions{"session"};
     Collection<AccessToken> AccessTokens{"access-token"};
     Collection<Player> Players{"player"};

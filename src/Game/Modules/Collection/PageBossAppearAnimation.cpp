@@ -1,6 +1,5 @@
 #include "Game/Modules/Collection/PageBossAppearAnimation.h"
 
-#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Wait.h"
 #include "Engine/Layout/Layouts.h"
 #include "Engine/Tween/Ease.h"
@@ -28,14 +27,9 @@ void PageBossAppearAnimation::DeclareFields(Fields& fields) {
     fields.Required("wobbleDelay", _wobbleDelay);
 }
 
-void PageBossAppearAnimation::OnCreate() {
-    World::Get<Audio>().Play("sfx_boss_appear");
-}
-
 Task<> PageBossAppearAnimation::TransitInAsync() {
     _petViewUi->SetPet(Data().Data);
     co_await WaitUntil([this] { return _petViewUi->Loaded(); }, Lifetime());
-    _holderFade->TransitInAsync().Forget();
     co_await ZorvalaPage::TransitInAsync();
 }
 

@@ -19,7 +19,6 @@ public:
     void DeclareFields(Fields& fields) override;
 
 private:
-    void OnCreate() override;
     Task<> CloseLaterAsync();
     Task<> WobbleLaterAsync();
 

@@ -137,6 +137,21 @@ TEST_F(StartUp, ABuiltInServerThatCannotStartSaysWhyAndStartsOnRetry) {
         }
         return held;
     };
+    // An older copy of the data file put back beside the log of a later run, as a kill leaves it.
+    const fs::path file = folder / Backend::Server::kDataFileName;
+    const fs::path log = file.string() + "-wal";
+    std::map<fs::path, std::string> killed;
+    const auto putBackOlder = [&] {
+        const std::string older = Files::Read(file).value();
+        for (int run = 0; run < 2; ++run) {
+            another.emplace(options);
+            another->CreateGuest("Later");
+            for (const fs::path& each : {file, log, marker}) killed[each] = Files::Read(each).value();
+            another.reset();
+        }
+        for (const auto& [each, text] : killed) Files::WriteAtomically(each, text);
+        Files::WriteAtomically(file, older);
+    };
 
     const struct {
         const char* Name;
@@ -150,6 +165,8 @@ TEST_F(StartUp, ABuiltInServerThatCannotStartSaysWhyAndStartsOnRetry) {
          "saved progress is damaged", folder.string(), true},
         {"a data file in use", [&] { another.emplace(options); }, [&] { another.reset(); }, "already running",
          folder.string()},
+        {"an older data file under a later log", putBackOlder, [&] { Files::WriteAtomically(file, killed.at(file)); },
+         "saved progress is damaged", folder.string()},
     };
     for (const auto& each : cases) {
         game.Stop();
