@@ -66,7 +66,9 @@ void FollowPointerSeeing(Driver& game, const std::string& shot, const std::funct
 
 /// The balls resting in the tutorial's machine; a shot ball leaves them.
 size_t RestingBalls() {
-    return PageManager::Find<PageRollTutorialV2>()->GachaponController->GetNode()->GetComponentsInChildren<RigidBody>()
+    return PageManager::Find<PageRollTutorialV2>()
+        ->GachaponController->GetNode()
+        ->GetComponentsInChildren<RigidBody>()
         .size();
 }
 

@@ -49,7 +49,8 @@ TEST_F(ShopExchangeTest, TheBoughtItemDropsAndFadesWithoutASoundOfItsOwn) {
     const Ref<Node> page = game.WaitForPage("PageShopExchange")->PageObject();
     const Ref<ShopExchangeItemView> slot = page->GetComponentInChildren<ShopExchangeItemView>(true);
 
-    game.Await(page->GetComponentInChildren<ShopExchangeAnimation>(true)->DoAnimationAsync(slot->ImgShopItem()->Image()));
+    game.Await(
+        page->GetComponentInChildren<ShopExchangeAnimation>(true)->DoAnimationAsync(slot->ImgShopItem()->Image()));
     EXPECT_EQ(*started, 0);
 }
 
