@@ -94,6 +94,16 @@ protected:
                         "oldPass=" + oldDigest + "&newPass=" + Crypto::Md5Hex(newPassword), accessToken);
     }
 
+    /// How many of ten codes for new addresses that the holder of the access token asks for are sent.
+    int CodesSent(const std::string& accessToken) {
+        int sent = 0;
+        for (int i = 0; i < 10; ++i) {
+            sent += ReasonOf("PUT /Auth/email/change", "email=eve" + std::to_string(i) + "@example.com", accessToken) ==
+                    ReasonCode::Ok;
+        }
+        return sent;
+    }
+
     /// Where the requests come from.
     std::string peer;
 };
@@ -346,6 +356,56 @@ TEST_F(AccountsTest, ACopyOfATokenRefreshedSinceHoldsUpNeitherTheTakeBackNorTheP
         for (int i = 0; i < 10; ++i) ChangePassword(leaked, Crypto::Md5Hex("guess"), "eve");
         EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, Crypto::Md5Hex("old"), "new"), ReasonCode::Ok);
     }
+}
+
+// A copy of the device's latest access token acts as the device until the device refreshes; once it has, what was done
+// with that token before counts as a copy's too: it holds up neither the device's take-back nor its right password,
+// and the copy, which holds an older token now, goes on with what it used up.
+TEST_F(AccountsTest, WhatACopyDidBeforeTheDeviceRefreshedCountsAsACopysOnceItHas) {
+    constexpr const char* kWait = "Too many wrong passwords. Please wait a little before trying again.";
+    {
+        SCOPED_TRACE("a guest's take-back");
+        const std::string leaked = *me.Login.AccessToken;
+        now = now.AddMinutes(1);
+        MoveAddress(leaked, "eve@example.com");
+        EXPECT_EQ(Bind(leaked, "eve@example.com", "eve"), ReasonCode::Ok);
+        EXPECT_EQ(SignInAt("eve@example.com", Crypto::Md5Hex("eve")), ReasonCode::Ok);
+        EXPECT_EQ(CodesSent(leaked), 4) << "as the device";
+        GoOn(me);
+        MoveAddress(*me.Login.AccessToken, "owner@example.com");
+        GoOn(me);
+        EXPECT_EQ(AddressOf(*me.Login.AccessToken), "owner@example.com");
+        EXPECT_EQ(CodesSent(leaked), 0);
+    }
+    {
+        SCOPED_TRACE("a password change");
+        Client ann(server, SignUp());
+        const std::string leaked = *ann.Login.AccessToken;
+        for (int i = 0; i < 10; ++i) ChangePassword(leaked, Crypto::Md5Hex("guess"), "eve");
+        GoOn(ann);
+        EXPECT_EQ(
+            Post<ReasonResponse<>>("PUT /Auth/email/password/change",
+                                   "oldPass=" + Crypto::Md5Hex("guess") + "&newPass=" + Crypto::Md5Hex("eve"), leaked)
+                .Message,
+            kWait)
+            << "the copy waits";
+        EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, Crypto::Md5Hex("old"), "new"), ReasonCode::Ok);
+    }
+}
+
+// The device's own count of codes starts again once it has refreshed, but refreshing again and again gets it no more
+// than a few in an hour.
+TEST_F(AccountsTest, ADeviceThatRefreshesAgainAndAgainIsSentAFewCodesAnHour) {
+    now = now.AddMinutes(1);
+    MoveAddress(*me.Login.AccessToken, "ann@example.com");
+    EXPECT_EQ(Bind(*me.Login.AccessToken, "ann@example.com", "old"), ReasonCode::Ok);
+    EXPECT_EQ(SignInAt("ann@example.com", Crypto::Md5Hex("old")), ReasonCode::Ok);
+    int sent = 0;
+    for (int refresh = 0; refresh < 4; ++refresh) {
+        GoOn(me);
+        sent += CodesSent(*me.Login.AccessToken);
+    }
+    EXPECT_EQ(sent, 14) << "fifteen with the code for the address bound";
 }
 
 // A guest that bound its own address has a password: a copy of its access token, which acts as its device, does not
@@ -803,6 +863,74 @@ TEST_F(AccountsTest, RefreshesOfOneDeviceThatCrossItsFirstRequestsKeepItSignedIn
     }
     EXPECT_TRUE(device.Accepted("GET"));
     EXPECT_TRUE(Refreshes(*device.Login.RefreshToken));
+}
+
+// An answer lost on its way: the device presents its token again a while later, gets the same pair and uses it, and
+// another refresh of its own, which met an expired token at the same time, arrives just after with that token too.
+TEST_F(AccountsTest, ALostAnswerAndARefreshThatCrossesTheNextOneKeepTheDeviceSignedIn) {
+    EXPECT_TRUE(me.Accepted("GET"));
+    const std::string stored = *me.Login.RefreshToken;
+    ASSERT_TRUE(Refreshes(stored)) << "an answer that never arrives";
+    now = now.AddSeconds(35);
+    const Client device(server, Refresh(stored).Value.value());
+    EXPECT_TRUE(device.Accepted("GET"));
+    now = now.AddSeconds(1);
+    const Login crossing = Refresh(stored);
+    ASSERT_TRUE(crossing.IsOk());
+    EXPECT_EQ(crossing.Value->RefreshToken, device.Login.RefreshToken);
+    EXPECT_TRUE(device.Accepted("GET"));
+    EXPECT_TRUE(Refreshes(*device.Login.RefreshToken));
+}
+
+// The game closed while its refresh was on the way and started again: its refresh at the start and one that crosses it
+// carry the token that it still holds, and it keeps whichever answer arrived last. Round after round, with either
+// answer kept, it stays signed in, and the pair that it used first goes on working meanwhile.
+TEST_F(AccountsTest, AGameStartedAgainAfterALostAnswerStaysSignedInWithWhicheverAnswerItKept) {
+    for (const bool keepsCrossing : {false, true}) {
+        SCOPED_TRACE(keepsCrossing ? "the crossing answer kept" : "the first answer kept");
+        Client device(server, server.CreateGuest("Robin"));
+        for (int round = 0; round < 3; ++round) {
+            EXPECT_TRUE(device.Accepted("GET"));
+            const std::string stored = *device.Login.RefreshToken;
+            ASSERT_TRUE(Refreshes(stored)) << "the game closes before the answer arrives";
+            now = now.AddSeconds(35);
+            const Login first = Refresh(stored);
+            ASSERT_TRUE(first.IsOk());
+            EXPECT_TRUE(Client(server, *first.Value).Accepted("GET"));
+            now = now.AddSeconds(1);
+            const Login crossing = Refresh(stored);
+            ASSERT_TRUE(crossing.IsOk());
+            EXPECT_TRUE(Client(server, *first.Value).Accepted("GET"));
+            device.Login = *(keepsCrossing ? crossing : first).Value;
+            now = now.AddMinutes(2);
+        }
+        EXPECT_TRUE(device.Accepted("GET"));
+        EXPECT_TRUE(Refreshes(*device.Login.RefreshToken));
+    }
+}
+
+// Presenting a copy of the token before, again and again, does not keep the half minute open: only handing the pair
+// out before it is used moves it. Once it has passed, the copy is taken for a holder coming back and gets a pair of its
+// own, not the device's, and the line ends at the next token of either that is no longer taken.
+TEST_F(AccountsTest, ACopyOfTheTokenBeforeCannotFollowTheDeviceByComingBackAgainAndAgain) {
+    EXPECT_TRUE(me.Accepted("GET"));
+    const std::string copied = *me.Login.RefreshToken;
+    ASSERT_TRUE(Refreshes(copied)) << "the device's answer is lost";
+    now = now.AddSeconds(35);
+    const Client device(server, Refresh(copied).Value.value());
+    EXPECT_TRUE(device.Accepted("GET"));
+    for (int shared = 0; shared < 2; ++shared) {
+        now = now.AddSeconds(12);
+        const Login sooner = Refresh(copied);
+        ASSERT_TRUE(sooner.IsOk());
+        EXPECT_EQ(sooner.Value->RefreshToken, device.Login.RefreshToken) << "within the half minute it shares the pair";
+    }
+    now = now.AddSeconds(12);
+    const Login late = Refresh(copied);
+    ASSERT_TRUE(late.IsOk());
+    EXPECT_NE(late.Value->RefreshToken, device.Login.RefreshToken);
+    EXPECT_FALSE(Refreshes(*device.Login.RefreshToken));
+    EXPECT_FALSE(Refreshes(*late.Value->RefreshToken));
 }
 
 TEST_F(AccountsTest, ACopyRefreshedElsewhereEndsAtTheOwnersNextRefresh) {

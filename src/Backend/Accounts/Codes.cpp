@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Backend/Accounts/Copies.h"
 #include "Backend/Accounts/EmailFields.h"
 #include "Backend/Accounts/TakeBacks.h"
 #include "Base/Crypto.h"
@@ -16,6 +17,9 @@ constexpr const char* kTooMany = "Too many codes were sent. Please wait a little
 /// Codes for new addresses in an hour: for one device, and for the devices that may not take the account back.
 constexpr int kCodesPerDevice = 5;
 constexpr int kCodesPerAccount = 10;
+/// Codes in an hour for a device and the copies of its access tokens together: the device's own count starts again
+/// once it has refreshed (see `SettleCopies`), which is not to get it more letters than this however often it does.
+constexpr int kCodesPerSignIn = 15;
 /// Sign-up codes: for one sign-up (which lasts an hour), and to one address from one network address in an hour.
 constexpr int kCodesPerSignUp = 5;
 constexpr size_t kSignUpCodesPerSender = 5;
@@ -65,8 +69,12 @@ void CountCode(SignedInCall& call) {
     const bool mayTakeBack = MayTakeBack(call);
     const auto own = std::ranges::count(letters, Asker(call), &CodeLetter::Device);
     const auto others = std::ranges::count(letters, false, &CodeLetter::MayTakeBack);
-    Require(own < kCodesPerDevice && (mayTakeBack || others < kCodesPerAccount), kTooMany);
-    letters.push_back({Asker(call), call.Now, mayTakeBack});
+    const auto ofSignIn = std::ranges::count_if(letters, [&](const CodeLetter& each) {
+        return each.Device == call.SessionKey || each.Device == CopiesOf(call.SessionKey);
+    });
+    Require(own < kCodesPerDevice && ofSignIn < kCodesPerSignIn && (mayTakeBack || others < kCodesPerAccount),
+            kTooMany);
+    letters.push_back({Asker(call), call.Now, mayTakeBack, DeviceToken(call)});
 }
 
 /// What a code for a new address of the device's account is for.

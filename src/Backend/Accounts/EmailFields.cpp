@@ -1,5 +1,6 @@
 #include "Backend/Accounts/EmailFields.h"
 
+#include "Backend/Accounts/Copies.h"
 #include "Base/Crypto.h"
 #include "Base/Text.h"
 
@@ -57,7 +58,7 @@ std::string MailablePassword() {
 }
 
 std::string Asker(const SignedInCall& call) {
-    return call.TokenSession == call.SessionKey && call.IsLatestToken ? call.SessionKey : call.SessionKey + " copies";
+    return call.TokenSession == call.SessionKey && call.IsLatestToken ? call.SessionKey : CopiesOf(call.SessionKey);
 }
 
 }  // namespace Zorvala::Backend::EmailAccounts

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Backend/Accounts/Copies.h"
 #include "Backend/Accounts/EmailFields.h"
 #include "Backend/Accounts/Sessions.h"
 #include "Base/Crypto.h"
@@ -79,7 +80,7 @@ void RequirePassword(Call& call, Account& account, const std::string& digest, co
     }
     if (guesser == guessers.end()) {
         if (guessers.size() >= kGuessersKept) guessers.erase(guessers.begin());
-        guesser = guessers.insert(guessers.end(), {sender});
+        guesser = guessers.insert(guessers.end(), {sender, 0, {}, device ? DeviceToken(*device) : std::string()});
     }
     CountWrong(*guesser, kFreePasswordTries, call.Now);
     if (isStranger) CountWrong(account.Strangers, kFreeStrangerTries, call.Now);

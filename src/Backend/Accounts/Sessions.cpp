@@ -11,8 +11,8 @@ constexpr size_t kAccessTokensKept = 8;
 /// A device that has not refreshed its sign-in for this long after its access token ran out must sign in again.
 constexpr double kLapseDays = 56;
 constexpr char kKeySeparator = '.';
-/// How long after a refresh the key presented may still arrive from the device itself, from a request that met an
-/// expired token together with the one that refreshed first.
+/// How long after the latest hand-out of a pair the key presented may still arrive from the device itself, from a
+/// request that met an expired token together with the one that got the pair through.
 constexpr double kCrossingSeconds = 30;
 
 /// Where a refresh token is stored: its session, and its own hash; and the secret that its successors follow from.
@@ -87,7 +87,8 @@ bool WasReplaced(const Session& session, const std::string& hash) {
 }
 
 /// The device refreshes for each request that met an expired token, each with the key that it held then, so one of
-/// those refreshes may arrive after another's new pair has been used: within a few seconds it gets that pair too.
+/// those refreshes may arrive after another's new pair has been used: within half a minute of the hand-out that got
+/// through it gets that pair too. That hand-out may be a later one than the first, whose answer was lost.
 bool WasReplacedLately(const Session& session, const std::string& hash, DateTime now) {
     return std::ranges::any_of(session.RefreshKeys, [&](const RefreshKey& each) {
         return each.Parent == hash && each.Used && each.HandedOutAt &&
@@ -162,9 +163,15 @@ UserLoginResponse Describe(const Call& call, const std::string& userUid, const s
 UserLoginResponse Issue(Call& call, Session& session, const std::string& secret, const std::string& accessToken,
                         const std::string& parent) {
     const DateTime accessEnds = IssueAccessToken(call, session, accessToken, KeyOf(secret));
-    if (!KeyIn(session.RefreshKeys, KeyOf(secret))) {
+    RefreshKey* key = KeyIn(session.RefreshKeys, KeyOf(secret));
+    if (!key) {
         session.RefreshKeys.push_back(
             {KeyOf(secret), parent, Limited(session, accessEnds.AddDays(kLapseDays)), false, false, call.Now});
+    } else if (!key->Used) {
+        // Handed out again before anyone used it: the answer before was lost, and this one may get through. Once the
+        // pair is used, handing it out again to the key before it keeps the half minute where it is, so that a holder
+        // of that key cannot keep it open.
+        key->HandedOutAt = call.Now;
     }
     return Describe(call, session.UserUid, accessToken, session.Key + kKeySeparator + secret);
 }

@@ -1,3 +1,4 @@
+#include "Backend/Accounts/Copies.h"
 #include "Backend/Accounts/EmailAccounts.h"
 #include "Backend/Accounts/Gateway.h"
 #include "Backend/Accounts/Registration.h"
@@ -26,6 +27,7 @@ Router::Handler ForUser(Rule rule) {
         call.AccountOf(session.UserUid);
         SignedInCall signedIn{call, call.Data.Accounts.Edit(session.UserUid), Sessions::StandsFor(session), session.Key,
                               Sessions::CarriesLatestToken(call, session)};
+        EmailAccounts::SettleCopies(signedIn);
         return HttpResponse{.Body = ToJson(Answer<ReasonResponse>(rule, signedIn, values))};
     };
 }

@@ -25,7 +25,9 @@ struct CodeLetter {
     /// Whether the device was signed in before the address last moved, and so could take the account back: the
     /// letters of the others do not hold it up.
     bool MayTakeBack = false;
-    ZORVALA_JSON(Device, SentAt, MayTakeBack);
+    /// For one of the device's own: the key of the access token that it came with (see `SettleCopies`).
+    std::string Token;
+    ZORVALA_JSON(Device, SentAt, MayTakeBack, Token);
 };
 
 /// Where wrong passwords for an account came from, so that whoever guesses there is slowed down and nobody else.
@@ -35,7 +37,9 @@ struct Guesser {
     int WrongTries = 0;
     /// No password from there is tried before this.
     DateTime NextTry;
-    ZORVALA_JSON(Peer, WrongTries, NextTry);
+    /// For a signed-in device's own: the key of the access token that they came with (see `SettleCopies`).
+    std::string Token;
+    ZORVALA_JSON(Peer, WrongTries, NextTry, Token);
 };
 
 /// How one player signs in. Stored under the player's uid.
@@ -117,7 +121,7 @@ struct RefreshKey {
     /// Whether a holder of this key came back after its successor had been used elsewhere. It then got another
     /// successor, and cannot come back again.
     bool CameBack = false;
-    /// When this key was first handed out.
+    /// When this key was last handed out before it was used (in older files, when it was first handed out).
     std::optional<DateTime> HandedOutAt;
     ZORVALA_JSON(Hash, Parent, LapsesAt, Used, CameBack, HandedOutAt);
 };
