@@ -7,6 +7,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 #include "Engine/Layout/Layouts.h"
+#include "Engine/Render/DecodeQueue.h"
 #include "Engine/Render/Font.h"
 #include "Engine/Render/PictureCodec.h"
 #include "Engine/Render/Texture.h"
@@ -20,6 +21,10 @@ constexpr const char* kFontAddresses[] = {"Font/Main", "Font/Fallback"};
 /// A page draws what it loads within a frame or two of opening. What a hidden view loads, such as the lobby's bars
 /// behind the title page, is decoded again when it shows.
 constexpr double kUndrawnSeconds = 3;
+/// Decoding ahead waits for the pictures that frames draw, one at a time. What could not start within the frames that a
+/// page takes to draw what it loaded belongs to a hidden view, such as the bars that the first screens build out of
+/// sight, and is decoded when it is drawn.
+constexpr double kUnstartedSeconds = 0.05;
 
 template <class T>
 Ref<T> Held(const Catalog::Map<Weak<T>>& loaded, std::string_view address) {
@@ -159,9 +164,7 @@ std::shared_ptr<Texture> Assets::LoadAtlas(const std::string& file, const std::f
 }
 
 void Assets::DecodeAhead(const std::shared_ptr<Texture>& atlas) {
-    if (atlas->Id() != 0) return;
-    atlas->Prefetch();
-    if (!atlas->HoldsDecoded()) return;
+    if (atlas->Id() != 0 || atlas->IsWantedForDrawing()) return;
     const auto held =
         std::ranges::find_if(_decodedAhead, [&](const DecodedAhead& each) { return each.Atlas.lock() == atlas; });
     if (held == _decodedAhead.end()) {
@@ -172,9 +175,21 @@ void Assets::DecodeAhead(const std::shared_ptr<Texture>& atlas) {
 }
 
 void Assets::ForgetUndrawn() {
-    std::erase_if(_decodedAhead, [now = Time::Now()](const DecodedAhead& each) {
+    const double now = Time::Now();
+    const auto isHeld = [](const DecodedAhead& each) {
         const std::shared_ptr<Texture> atlas = each.Atlas.lock();
-        if (!atlas || atlas->Id() != 0 || !atlas->HoldsDecoded()) return true;
+        return atlas && atlas->IsDecodeStarted() && atlas->HoldsDecoded();
+    };
+    bool mayStart = !std::ranges::any_of(_decodedAhead, isHeld);
+    std::erase_if(_decodedAhead, [&](const DecodedAhead& each) {
+        const std::shared_ptr<Texture> atlas = each.Atlas.lock();
+        if (!atlas || atlas->Id() != 0 || atlas->IsWantedForDrawing()) return true;
+        if (!atlas->IsDecodeStarted()) {
+            if (now - each.Since > kUnstartedSeconds) return true;
+            // At the frame's end, so that what the frame draws has gone first.
+            if (std::exchange(mayStart, false) && DecodeQueue::Shared().HasRoomAhead()) atlas->Prefetch(false);
+            return false;
+        }
         return now - each.Since > kUndrawnSeconds && atlas->ForgetDecoded();
     });
 }

@@ -42,10 +42,13 @@ public:
     /// Throws when none is set.
     const PictureCodec& Codec() const;
     void SetDecoders(std::shared_ptr<PictureCodec> codec, std::shared_ptr<GlyphRasterizer> rasterizer);
-    /// Starts to decode an atlas as soon as one of its sprites is loaded; for when every frame is drawn.
+    /// Decodes an atlas ahead of its drawing once one of its sprites is loaded; for when every frame is drawn. One at a
+    /// time, at the end of a frame, once what the frame draws is on its way: it starts only while no other atlas
+    /// decoded ahead waits undrawn and no picture waits to be drawn. One that cannot start soon is left until it is
+    /// drawn, which keeps a hidden view's pictures out of memory.
     void SetDecodesAhead(bool decodesAhead) { _decodesAhead = decodesAhead; }
-    /// Lets go of the atlases decoded ahead that have not been drawn for a few seconds since; drawing one decodes it
-    /// again. The renderer calls it every frame.
+    /// Starts what is to be decoded ahead, and lets go of the atlases decoded ahead that have not been drawn for a few
+    /// seconds since; drawing one decodes it again. The renderer calls it every frame, after drawing.
     void ForgetUndrawn();
 
 private:

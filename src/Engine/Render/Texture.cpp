@@ -37,24 +37,29 @@ Texture::Texture(Picture picture) : _size(SizeOf(picture)) {
 }
 
 Texture::~Texture() {
+    if (_decoding) DecodeQueue::Shared().Cancel(*_decoding);
     if (const std::shared_ptr<RenderDevice> device = _device.lock()) {
         device->DestroyTexture(_id);
     }
 }
 
-void Texture::Prefetch() {
+void Texture::Prefetch(bool isDrawn) {
+    _isWanted = _isWanted || isDrawn;
     if (_loader && !_decodeStarted) {
         _decodeStarted = true;
-        _decoding = std::async(std::launch::async, DecodeLevels, _loader);
+        _decoding = DecodeQueue::Shared().Add([loader = _loader] { return DecodeLevels(loader); }, isDrawn);
+    } else if (_decoding && isDrawn) {
+        DecodeQueue::Shared().Hurry(*_decoding);
     }
 }
 
 bool Texture::ForgetDecoded() {
     if (_id != 0 || !_loader || !HoldsDecoded()) return true;
-    if (_decoding.valid() && _decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    _decoding = {};
+    if (_decoding && !DecodeQueue::Shared().Cancel(*_decoding)) return false;
+    _decoding = nullptr;
     std::vector<Picture>().swap(_levels);
     _decodeStarted = false;
+    _isWanted = false;
     return true;
 }
 
@@ -68,7 +73,7 @@ void Texture::Write(int x, int y, Picture patch) {
 
 void Texture::Upload(const std::shared_ptr<RenderDevice>& device, bool wait) {
     Prefetch();
-    if (_decoding.valid() && (wait || _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+    if (_decoding && (wait || DecodeQueue::Shared().IsDone(*_decoding))) {
         FinishDecoding();
     }
     if (!_levels.empty()) {
@@ -85,8 +90,9 @@ void Texture::Upload(const std::shared_ptr<RenderDevice>& device, bool wait) {
 }
 
 float Texture::AlphaAt(Vec2 texel) {
-    Prefetch();
-    if (_decoding.valid()) {
+    // Decoded on this thread unless a thread of the queue has already started.
+    Prefetch(false);
+    if (_decoding) {
         FinishDecoding();
     }
     if (_alphaMask.Pixels.empty()) {
@@ -101,7 +107,7 @@ float Texture::AlphaAt(Vec2 texel) {
 }
 
 void Texture::FinishDecoding() {
-    _levels = _decoding.get();
+    _levels = DecodeQueue::Shared().Take(*std::exchange(_decoding, nullptr));
     if (_levels.empty()) {
         Log::Error("The picture '" + _name + "' is missing or broken.");
         return;

@@ -2,15 +2,17 @@
 
 #include "Engine/Render/RenderDevice.h"
 
+#include "Engine/Render/DecodeQueue.h"
+
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace Zorvala {
 
-/// A picture on the render device. It is decoded off the main thread and uploaded when first drawn.
+/// A picture on the render device. It is decoded off the main thread and uploaded when first drawn; then its pixels are
+/// let go but for a coarse mask of its opacity, which hit tests read.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// Runs on another thread; none means that the picture is broken.
@@ -24,13 +26,18 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    /// Starts decoding, so that the picture is ready by the time it is drawn.
-    void Prefetch();
-    /// Lets go of a picture read from a file that was decoded but is not on the device yet; drawing it decodes it
-    /// again. False while it is still being decoded, when it has to be asked again.
+    /// Starts decoding, so that the picture is ready by the time it is drawn. A picture that is about to be drawn goes
+    /// before those decoded ahead of their drawing.
+    void Prefetch(bool isDrawn = true);
+    /// Whether it is being decoded, or has been.
+    bool IsDecodeStarted() const { return _decodeStarted; }
+    /// Whether a frame has asked for it since it was last let go.
+    bool IsWantedForDrawing() const { return _isWanted; }
+    /// Lets go of a picture read from a file that was decoded, or waits to be, but is not on the device yet; drawing it
+    /// decodes it again. False while it is being decoded, when it has to be asked again.
     bool ForgetDecoded();
-    /// Whether decoded pixels wait in memory to be uploaded.
-    bool HoldsDecoded() const { return _decoding.valid() || !_levels.empty(); }
+    /// Whether decoded pixels wait in memory to be uploaded, or are on their way.
+    bool HoldsDecoded() const { return _decoding != nullptr || !_levels.empty(); }
     /// Replaces the pixels from (x, y) on, the next time the texture is drawn.
     void Write(int x, int y, Picture patch);
     /// Brings the device up to date. Without `wait`, a picture still being decoded is left for a later frame.
@@ -59,7 +66,8 @@ private:
     std::string _name;
     Loader _loader;
     bool _decodeStarted = false;
-    std::future<std::vector<Picture>> _decoding;
+    bool _isWanted = false;
+    std::shared_ptr<DecodeQueue::Job> _decoding;
     std::vector<Picture> _levels;
     std::vector<Patch> _patches;
     Picture _alphaMask;

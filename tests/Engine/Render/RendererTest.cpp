@@ -2,11 +2,14 @@
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/DecodeQueue.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/Ui/Image.h"
 #include "Support/DisplayTest.h"
+
+#include <semaphore>
 
 namespace Zorvala {
 namespace {
@@ -185,6 +188,47 @@ TEST_F(RendererTest, LetsGoOfAnAtlasDecodedAheadThatIsNotDrawnAndDecodesItAgainT
     EXPECT_NE(atlas.Id(), 0u);
     Seconds(5);
     EXPECT_NE(atlas.Id(), 0u) << "what is drawn stays on the device";
+}
+
+TEST_F(RendererTest, DecodesAheadOnlyWhileNoPictureWaitsToBeDrawnAndKeepsOnlyTheOpacityOnceUploaded) {
+    World::Get<Assets>().SetDecodesAhead(true);
+    // Pictures that frames draw, still being decoded on every thread of the queue.
+    std::counting_semaphore<> started{0};
+    std::counting_semaphore<> gate{0};
+    std::vector<std::shared_ptr<DecodeQueue::Job>> busy;
+    for (int i = 0; i < 3; ++i) {
+        busy.push_back(DecodeQueue::Shared().Add(
+            [&] {
+                started.release();
+                gate.acquire();
+                return DecodeQueue::Levels();
+            },
+            true));
+    }
+    started.acquire();
+    started.acquire();
+
+    const Ref<Sprite> hidden = World::Get<Assets>().LoadSprite("button_go");
+    Texture& atlas = *hidden->Texture;
+    Frames(1);
+    EXPECT_FALSE(atlas.IsDecodeStarted()) << "ahead of its drawing, behind what is drawn";
+    Seconds(0.5f);
+    gate.release(3);
+    for (const auto& job : busy) DecodeQueue::Shared().Take(*job);
+    Frames(2);
+    EXPECT_FALSE(atlas.HoldsDecoded()) << "what waited that long belongs to a hidden view";
+
+    Show(R"(<Image sprite="button_go"/>)");
+    Shoot();
+    EXPECT_NE(atlas.Id(), 0u);
+    EXPECT_FALSE(atlas.HoldsDecoded()) << "uploaded, its pixels are let go";
+    EXPECT_LT(atlas.AlphaAt({}), 0.5f) << "hit tests still see the clear corner of the atlas";
+    EXPECT_GT(atlas.AlphaAt({476, 996}), 0.5f) << "and the middle of the button";
+    EXPECT_FALSE(atlas.HoldsDecoded());
+
+    const Ref<Sprite> shown = World::Get<Assets>().LoadSprite("cover_capsule");
+    Frames(1);
+    EXPECT_TRUE(shown->Texture->IsDecodeStarted()) << "with the queue free, decoding ahead starts at the frame's end";
 }
 
 TEST_F(RendererTest, CanvasGrowsWithATallWindowAndIsBoxedInAWideOne) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Backend/Staging.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Text.h"
@@ -10,7 +11,9 @@
 #include "Game/Common/Rewards/CollectResourceAnimation.h"
 #include "Game/Common/Rewards/CollectResourceView.h"
 #include "Game/Common/Rewards/CombineRewardDisplays.h"
+#include "Game/Common/Rewards/PageCollectMultiplePet.h"
 #include "Game/Common/Rewards/PageCollectPet.h"
+#include "Game/Common/Rewards/PageCollectPetQuick.h"
 #include "Game/Common/Rewards/PageCollectResource.h"
 #include "Game/Common/Rewards/PageCollectResourceParam.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
@@ -26,6 +29,7 @@
 #include "Game/Modules/MiniGame/PetFrenzy/PageMiniGamePetFrenzy.h"
 #include "Platform/Http/InProcessHttp.h"
 #include "Schema/Tables/DEvent.h"
+#include "Schema/Tables/DPet.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -410,6 +414,40 @@ TEST_F(RewardsTest, TheExchangeButtonLentToTicketsStandsUprightAtFullSizeInTheWr
     EXPECT_EQ(button->Scale(), Vec3::All(1));
     EXPECT_EQ(button->EulerAngles(), Vec3{});
     layer->HideRedeemButton();
+}
+
+TEST_F(RewardsTest, AReceivedPetComesInSilentlyUnlessItIsRareEnoughToCheer) {
+    const auto pets = DPet::All();
+    const auto petOf = [&](bool isRare) {
+        const auto row = std::ranges::find_if(
+            pets, [&](const DPet* pet) { return (pet->IRarity() >= Rarity::Legendary) == isRare; });
+        return InstanceResourceFactory::CreatePet((*row)->IPetId());
+    };
+    const Ref<InstancePet> plain = petOf(false), rare = petOf(true);
+    const std::deque<std::string>& played = World::Get<Audio>().History();
+
+    for (const std::string kind : {"PageCollectPet", "PageCollectPetQuick", "PageCollectMultiplePet"}) {
+        for (const Ref<InstancePet>& pet : {plain, rare}) {
+            SCOPED_TRACE(kind + " " + pet->ToServerString());
+            ASSERT_LT(played.size(), 200u);
+            const size_t before = played.size();
+            PageHandle page;
+            if (kind == "PageCollectPet") {
+                page = PageOpening::OpenPage<PageCollectPet>({.Pet = pet}, PageLayer::Overlay);
+            } else if (kind == "PageCollectPetQuick") {
+                page = PageOpening::OpenPage<PageCollectPetQuick>({.Pet = pet}, PageLayer::Overlay);
+            } else {
+                page = PageOpening::OpenPage<PageCollectMultiplePet>({.Resources = RewardDisplay::FromResources({pet})},
+                                                                     PageLayer::Overlay);
+            }
+            game.Until("the page to come in", [&] { return page->HasTransitedIn(); });
+            const std::vector<std::string> sounds(played.begin() + static_cast<std::ptrdiff_t>(before), played.end());
+            const bool cheers = kind != "PageCollectMultiplePet" && pet == rare;
+            EXPECT_EQ(sounds, cheers ? std::vector<std::string>{"sfx_cheer"} : std::vector<std::string>{});
+            PageManager::Instance().ClearPages();
+            game.Seconds(2);
+        }
+    }
 }
 
 }  // namespace

@@ -33,7 +33,6 @@ void PageMenu::Start() {
     _closeButton->OnClick(this, &PageMenu::ClosePage);
     _settingButton->OnClick(this, &PageMenu::SettingClicked);
     _dailyTaskButton->OnClick(this, &PageMenu::DailyTaskClicked);
-    _dailyTaskButton->SetDisabled(!IsFeatureOpen(FeatureUnlockType::DailyLogin));
     _mailButton->OnClick(this, &PageMenu::MailClicked);
 }
 

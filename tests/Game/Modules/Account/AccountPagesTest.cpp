@@ -6,6 +6,7 @@
 #include "Engine/Ui/TextInput.h"
 #include "Game/Common/GenericDialogue/PageGenericDialogue.h"
 #include "Game/Common/GenericDialogue/PageGenericInputDialogue.h"
+#include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstancePlayer.h"
@@ -13,10 +14,14 @@
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Account/NetworkLogin.h"
 #include "Game/Modules/Account/PagePlayerProfile.h"
+#include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Modules/MainMenu/PageAppSettingMenu.h"
+#include "Game/Modules/MainMenu/PageMenu.h"
 #include "Game/Modules/StartScene/PageStart.h"
 #include "Platform/Http/InProcessHttp.h"
 #include "Platform/Prefs/Prefs.h"
+#include "Schema/Database/Database.h"
+#include "Schema/Tables/DStarMilestone.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -247,6 +252,18 @@ TEST_F(AccountPages, TheVolumeIsStoredWhileTheFingerIsStillOnTheSlider) {
     EXPECT_FLOAT_EQ(World::Get<SealedPrefs>().GetFloat("SOUND_SFX_VOLUME", 1), slider->Value());
     EXPECT_FLOAT_EQ(World::Get<Audio>().Volume(AudioChannel::Sfx), slider->Value());
     slider->OnPointerUp({});
+}
+
+TEST_F(AccountPages, TheLockedDailyLoginLooksLikeTheOtherButtonsAndExplainsItsLock) {
+    const auto stars = FeatureUnlockManager::GetMilestoneType(FeatureUnlockType::DailyLogin);
+    Database::SetValue(DStarMilestone::GetEntityByKeyStarMilestoneType(stars), "IStarCount", 1000000);
+    ASSERT_FALSE(FeatureUnlockManager::Instance().IsUnlocked(FeatureUnlockType::DailyLogin));
+    PageOpening::OpenPage<PageMenu>(PageLayer::Overlay);
+    const Ref<Node> menu = game.WaitForPage<PageMenu>()->GetNode();
+    EXPECT_FALSE(menu->Find("daily")->GetComponent<ZorvalaButton>()->IsDisabled());
+    game.Tap("daily");
+    EXPECT_TRUE(menu->Find("dailyTooltip")->IsActiveInHierarchy());
+    EXPECT_FALSE(game.IsOpen("PageDailyLogins"));
 }
 
 }  // namespace
