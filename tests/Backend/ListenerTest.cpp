@@ -84,7 +84,8 @@ Answer Parse(const std::string& raw) {
     answer.Status = std::stoi(raw.substr(9, 3));
     try {
         answer.Envelope = FromJson<ReasonResponse<>>(raw.substr(raw.find("\r\n\r\n") + 4));
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
+        // An answer without an envelope keeps the empty one, which the checks then find wanting.
     }
     return answer;
 }

@@ -79,7 +79,7 @@ TEST_F(CurlHttpTest, AServerThatStallsTimesOut) {
 }
 
 TEST_F(CurlHttpTest, ASuccessfulBodyIsHandedOverAsItArrivesAndNotHeld) {
-    const std::string body(48 * 1024, 'x');
+    const std::string body(size_t{48} * 1024, 'x');
     std::vector<size_t> pieces;
     std::pair<int64_t, int64_t> progress;
     const HttpResponse response = Exchange(

@@ -21,7 +21,7 @@ constexpr size_t kMaxDrainedBytes = 16 * Server::kMaxBodyBytes;
 constexpr const char* kBodyTooLarge = "The request's body is too large.";
 constexpr const char* kTooSlow = "The request took too long to arrive.";
 /// How much of a streamed body is read and handed to the connection at once.
-constexpr size_t kStreamPieceBytes = 64 * 1024;
+constexpr size_t kStreamPieceBytes = size_t{64} * 1024;
 
 /// How many connections each address holds.
 class Occupancy {
