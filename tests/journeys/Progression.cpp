@@ -1,7 +1,9 @@
 #include "Backend/Staging.h"
 #include "Dev/Holdings.h"
 #include "Dev/Scripts.h"
+#include "Game/Common/Rewards/CollectResourceView.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
+#include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceAchievement.h"
 #include "Game/Data/InstanceCalendar.h"
@@ -26,12 +28,12 @@ void ClaimCalendars(Driver& game) {
     game.Tap("menu");
     game.Tap("daily");
     game.WaitForPage("PageDailyLogins");
-    // A claimed calendar's button looks spent until the next calendar is shown.
+    // The button keeps its look while today's gift flies in.
     const Ref<ZorvalaButton> collect = game.FindButton("collect")->GetComponent<ZorvalaButton>();
     game.Tap(collect->GetNode());
-    game.Until("the button to look spent", [&] { return collect->IsDisabled(); }, 5);
+    game.Until("the gift to fly", [] { return MainCanvas()->CollectResourceView->HasBurst(); }, 5);
+    game.Expect(!collect->IsDisabled(), "the button to keep its look while the gift flies");
     game.Shot("daily-claimed");
-    game.Until("the next calendar", [&] { return !game.IsOpen("PageDailyLogins") || !collect->IsDisabled(); });
     game.Until("the calendars to end", [&] {
         if (const Ref<Node> button = game.FindButton("collect")) button->GetComponent<ZorvalaButton>()->ClickAsync();
         return !game.IsOpen("PageDailyLogins");

@@ -3,6 +3,7 @@
 #include "Dev/Holdings.h"
 #include "Dev/Reach.h"
 #include "Dev/Scripts.h"
+#include "Engine/Physics/RigidBody.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Hud/TopMenuView.h"
 #include "Game/Common/Rewards/CollectResourceView.h"
@@ -20,6 +21,7 @@
 #include "Game/Modules/Tutorial/BossBattleTutorialPlayer.h"
 #include "Game/Modules/Tutorial/DailyDungeonTutorialPlayer.h"
 #include "Game/Modules/Tutorial/InitialTutorialPlayer.h"
+#include "Game/Modules/Tutorial/Pages/PageMaskedPointer.h"
 #include "Game/Modules/Tutorial/Pages/PageRollTutorialV2.h"
 #include "Platform/Http/InProcessHttp.h"
 
@@ -44,6 +46,30 @@ void FollowPointer(Driver& game, const std::string& shot, Driver::Place place = 
     game.Shot(shot);
     game.Tap("pointed", place);
     game.Until("the pointer to go", [&] { return pointer->IsDestroyed(); }, 5, place);
+}
+
+/// Follows the pointer and expects `seen` while that pointer is still going: what the tap brings does not wait for
+/// the pointer to fade.
+void FollowPointerSeeing(Driver& game, const std::string& shot, const std::function<bool()>& seen,
+                         const std::string& what, Driver::Place place = Driver::Place::current()) {
+    Ref<PageMaskedPointer> pointer;
+    bool seenWhileGoing = false;
+    game.AroundFrame = [&](const std::function<void()>& frame) {
+        frame();
+        if (!pointer) pointer = PageManager::Find<PageMaskedPointer>();
+        seenWhileGoing |= pointer && !pointer->IsDestroyed() && seen();
+    };
+    FollowPointer(game, shot, place);
+    game.AroundFrame = nullptr;
+    game.Expect(seenWhileGoing, what, place);
+}
+
+/// The balls resting in the tutorial's machine; a shot ball leaves them.
+size_t RestingBalls() {
+    return PageManager::Find<PageRollTutorialV2>()
+        ->GachaponController->GetNode()
+        ->GetComponentsInChildren<RigidBody>()
+        .size();
 }
 
 /// One tap completes the words, and the next closes the page.
@@ -84,7 +110,8 @@ void ExpectCounters(Driver& game, int gold, int shield) {
 
 void PlayFirstRolls(Driver& game) {
     HearRobot(game, "to save the Drovalins!");
-    FollowPointer(game, "roll");
+    const size_t balls = RestingBalls();
+    FollowPointerSeeing(game, "roll", [&] { return RestingBalls() < balls; }, "the ball to fly as the pointer goes");
     FollowPointer(game, "collect");
     // The pet's stars fly to this page's own HUD; the lobby's star button beneath it stays there.
     const Ref<Node> lifted = MainCanvas()->CollectResourceView->GetNode()->Find("lifted");
@@ -219,9 +246,10 @@ ZORVALA_JOURNEY(FirstRun, "first-run") {
     game.Settle();
     game.Shot("lobby");
     game.Expect(!InitialTutorialPlayer::Instance(), "the tutorial to have ended");
+    // The tabs of features still locked look like the others; a tap on one tells what opens it.
     for (const char* tab : {"tasks", "social", "collection", "trials"}) {
         const Ref<Node> lock = MainCanvas()->MainMenuView->GetNode()->Find(tab)->Find("lock");
-        game.Expect(lock && lock->IsActiveInHierarchy(), std::string("a lock on the locked tab ") + tab);
+        game.Expect(!lock || !lock->IsActiveInHierarchy(), std::string("no lock on the tab ") + tab);
     }
     game.Stop();
 

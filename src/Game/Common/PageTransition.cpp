@@ -1,6 +1,5 @@
 #include "Game/Common/PageTransition.h"
 
-#include "Engine/Audio/Audio.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Game/UiAnimation/BaseAnimation.h"
@@ -35,7 +34,6 @@ Task<> PlayStock(Ref<Node> page, StockTransition stock, bool in) {
     if (stock == StockTransition::None) co_return;
     const float from = in ? 0 : 1, to = 1 - from, seconds = in ? kInSeconds : kOutSeconds;
     if (stock != StockTransition::Fade) {
-        if (in) World::Get<Audio>().Play("sfx_page_open", AudioChannel::Ui);
         const Ease inEase = stock == StockTransition::PopIn ? Ease::OutBack : Ease::OutCubic;
         for (const Ref<Node>& child : page->Children()) {
             if (!FillsTheScreen(*child)) Move(child, stock, from, to, seconds, in ? inEase : Ease::InQuad);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Engine/Audio/Audio.h"
 #include "Game/Common/GenericDialogue/PageGenericDialogue.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
@@ -162,6 +163,15 @@ TEST_F(PageQueue, AFailingSceneHookStillUncoversTheScreenAndLetsTheNextChangeRun
     EXPECT_TRUE(secondRan);
     EXPECT_FALSE(IsBlocked() || app.IsSceneInTransit() || MainCanvas()->SceneTransitionView->IsCovering());
     EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("boom")));
+}
+
+TEST_F(PageQueue, APageComesAndGoesWithoutASoundOfItsOwn) {
+    const std::deque<std::string> heard = World::Get<Audio>().History();
+    const PageHandle page = Open("a");
+    game.Await(PageManager::WaitUntilPageTransitedIn(page));
+    Pages().ClosePage(page);
+    game.Await(PageManager::WaitUntilPageIsRemoved(page));
+    EXPECT_EQ(World::Get<Audio>().History(), heard);
 }
 
 }  // namespace Zorvala

@@ -361,6 +361,17 @@ TEST_F(TutorialTest, ASimplePointerTapLeavesAnOpenBubbleToItsScript) {
     game.Settle();
 }
 
+TEST_F(TutorialTest, APointerStepWithWordsAsksForThePointerAndTheBubbleTogether) {
+    const Task<> step = TutorialManager::ShowSimpleMaskedPointerTapWithCompactDialogue(
+        "Your tasks are here", MainCanvas()->MainMenuView->TaskButtonRect);
+    EXPECT_FALSE(TutorialManager::MaskPointerClosed());
+    EXPECT_FALSE(TutorialManager::CompactRobotClosed()) << "the bubble does not wait for the pointer to be in";
+
+    TapThroughWords("pointed");
+    game.Await(step);
+    EXPECT_TRUE(TutorialManager::MaskPointerClosed() && TutorialManager::CompactRobotClosed());
+}
+
 /// Speakers that count the loops of one sound that are sounding now.
 class LoopCountingSpeakers : public AudioDevice {
 public:

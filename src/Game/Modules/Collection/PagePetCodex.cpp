@@ -21,6 +21,7 @@
 #include "Game/Modules/Collection/PagePetAlbum.h"
 #include "Game/Modules/Collection/PagePetCollection.h"
 #include "Game/Modules/Fusion/PagePetFusionCollection.h"
+#include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/StarMilestone/PageStarQuest.h"
 #include "Game/Server/APIManager.h"
 #include "Schema/Tables/DPetAlbum.h"
@@ -177,6 +178,7 @@ Task<> PagePetCodex::AutoClaimAlbums() {
     while (_currentMode != PetAlbumType::None && !page->HasEnded() && !page->HasStartedTransitOut()) {
         const auto albums = AchievementManager::Instance().GetClaimablePetAlbums(_currentMode);
         if (albums.empty()) break;
+        if (const auto machine = GachaponController::Instance()) machine->SetAutoRoll(false, false);
         ScopeGuard blocker = BlockInput();
         const TopMenuPause pause = TopMenuPause::Take();
         const auto answer = co_await APIManager::Instance().DoServerCall(

@@ -19,7 +19,6 @@ public:
 private:
     Ref<VantorImage> _bundleImage;
     Ref<Text> _txtExpire, _txtDesc;
-    Ref<Node> _expireHolder, _completedNote;
     std::vector<Ref<PageShopIapItem>> _items;
 };
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include "Engine/Ui/Text.h"
-#include "Game/Common/Views/InstanceItemView.h"
-#include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/Modules/IAP/BundleManager.h"
 
 namespace Zorvala {
@@ -26,7 +24,6 @@ ZORVALA_COMPONENT(PageShopIap);
 void PageShopIap::DeclareFields(Fields& fields) {
     ZorvalaPage::DeclareFields(fields);
     fields.Required("closeButton", _closeButton);
-    fields.Required("wallet", _wallet);
     fields.Required("titleObj", _titleObj);
     fields.Required("itemObj", _itemObj);
     fields.Required("gemObjs", _gemObjs);
@@ -40,7 +37,6 @@ void PageShopIap::OnCreate() {
     _closeButton->OnClick(this, &PageShopIap::ClosePage);
     BundleManager::Instance().BundlesUpdated.Add(this, &PageShopIap::RefreshUi);
     _tokenObjPoolView->CustomUpdateCompAction = {this, &PageShopIap::CustomUpdateCompAction};
-    for (const auto& counter : _wallet) counter->Init(&ZorvalaResourceManager::Instance());
     Init();
 }
 

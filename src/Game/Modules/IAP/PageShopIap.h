@@ -6,8 +6,6 @@
 
 namespace Zorvala {
 
-class InstanceItemView;
-
 /// The shop: special and recurring offers under their titles, then the roll, gold and gem packs.
 class PageShopIap : public ZorvalaPage<> {
 public:
@@ -27,7 +25,6 @@ private:
     void CustomUpdateCompAction(const Ref<InstanceBundle>& bundle, const Ref<PageShopIapItem>& item);
 
     Ref<ZorvalaButton> _closeButton;
-    std::vector<Ref<InstanceItemView>> _wallet;
     Ref<Node> _titleObj;
     Ref<PageShopIapItem> _itemObj;
     Slots _gemObjs, _goldObjs;

@@ -51,7 +51,6 @@ void PageDailyLogins::UpdateCalendar() {
     if (_calendarQueue.empty()) return ClosePage();
     _currentCalendar = _calendarQueue.front();
     _calendarQueue.pop_front();
-    _collectButton->SetDisabled(false);
 
     const int today = _currentCalendar->CurrentDay();
     const auto length = std::ssize(_currentCalendar->CalendarRewards());
@@ -84,8 +83,6 @@ Task<> PageDailyLogins::DoClaim() {
         const ScopeGuard claiming = RaiseFlag(_isClaiming);
         TopMenuPause pause = TopMenuPause::Take();
         if (co_await CalendarManager::Instance().DoClaim(_currentCalendar) != ApiResponseType::Success) co_return;
-        // Taken: the button looks spent until the next calendar shows, or the page goes.
-        _collectButton->SetDisabled(true);
 
         co_await FlyTodaysRewardsAsync();
         pause.Release();

@@ -1,6 +1,5 @@
 #include "Game/Modules/Shop/ShopExchangeAnimation.h"
 
-#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Wait.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Image.h"
@@ -29,7 +28,6 @@ Task<> ShopExchangeAnimation::DoAnimationAsync(Ref<Image> source) {
     copy->SetSprite(source->Sprite());
     node->SetParent(GetNode(), true);
 
-    World::Get<Audio>().Play("sfx_purchase");
     co_await Tween::Scale(node, kLiftScale, kLiftSeconds, Ease::Linear);
     co_await Tween::MoveY(node, TakeItemPosition->WorldPosition().Y, kDropSeconds, Ease::OutBounce);
     co_await Delay(kRestMs);

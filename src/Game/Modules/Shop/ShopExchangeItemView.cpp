@@ -30,7 +30,6 @@ void ShopExchangeItemView::DeclareFields(Fields& fields) {
     fields.Required("petButton", _petButton);
     fields.Required("lockIcon", _lockIcon);
     fields.Required("lockLabel", _lockLabel);
-    fields.Required("nameLabel", _nameLabel);
     fields.Required("notification", _notification);
 }
 
@@ -47,7 +46,6 @@ void ShopExchangeItemView::ShowReward(const Ref<InstanceResource>& reward) {
     const auto pet = reward.As<InstancePet>();
     _imgShopItem->SetActive(true);
     _imgShopItem->SetAddressableImage(pet ? pet->IconAlignedAddress() : reward->IconAddress340()).Forget();
-    _nameLabel->SetText(reward->Name());
     AppearAsync(Index).Forget();
 
     _petButton->SetActive(true);

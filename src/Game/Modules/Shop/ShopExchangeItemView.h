@@ -34,7 +34,7 @@ private:
     Ref<VantorImage> _imgShopItem;
     Ref<BaseAnimation> _itemAnimation;
     Ref<Node> _lockIcon, _notification;
-    Ref<Text> _lockLabel, _nameLabel;
+    Ref<Text> _lockLabel;
 };
 
 }  // namespace Zorvala

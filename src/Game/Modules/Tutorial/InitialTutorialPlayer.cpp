@@ -193,9 +193,11 @@ Task<> InitialTutorialPlayer::RollMiniGameAttackAsync() {
 }
 
 Task<> InitialTutorialPlayer::TapRollButtonAsync() {
+    _rolled = false;
     co_await TutorialManager::ShowMaskPointer({this, &InitialTutorialPlayer::PressRollButtonAsync}, _page->RollButton,
                                               {.Offset = kRollPointerOffset, .Opacity = 0});
-    co_await TutorialManager::WaitUntilGuidanceClosed();
+    // The roll goes on as the pointer goes.
+    co_await WaitUntil([this] { return _rolled; }, _page->Lifetime());
 }
 
 Task<> InitialTutorialPlayer::PressRollButtonAsync() {
@@ -203,6 +205,7 @@ Task<> InitialTutorialPlayer::PressRollButtonAsync() {
     co_await Delay(kPressMs);
     _page->RollReleased();
     TutorialManager::CloseGuidance();
+    _rolled = true;
 }
 
 void InitialTutorialPlayer::ShowCounters(bool syncHud) {

@@ -30,6 +30,8 @@ private:
     Ref<PetViewUi> StarterPetView() const;
 
     Ref<PageRollTutorialV2> _page;
+    /// The roll button has been pressed and let go of.
+    bool _rolled = false;
     // What the page's own top bar shows. They never touch the player's holdings.
     int _gold = 0;
     int _star = 0;

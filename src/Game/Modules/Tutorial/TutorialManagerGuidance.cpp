@@ -113,7 +113,10 @@ Task<> TutorialManager::ShowSimpleMaskedPointerTapWithCompactDialogue(std::strin
                                                                       PointerOptions options, float dialoguePosition,
                                                                       std::string voiceOver) {
     ScopeGuard blocker = BlockInput();
-    co_await ShowMaskPointer(&CloseGuidance, maskedRect, options);
+    // The robot speaks while the pointer comes in. A pointer still going is gone first, so that this step's pointer
+    // is the one held from here on.
+    co_await CloseMaskPointer();
+    ShowMaskPointer(&CloseGuidance, maskedRect, options).Forget();
     co_await ShowCompactDialogue(message, dialoguePosition, voiceOver);
     blocker.Release();
     co_await WaitUntilGuidanceClosed();

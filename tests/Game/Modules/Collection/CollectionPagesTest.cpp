@@ -18,6 +18,7 @@
 #include "Game/Modules/Collection/PagePetCollection.h"
 #include "Game/Modules/Collection/PagePetSpotted.h"
 #include "Game/Modules/Fusion/PagePetFusion.h"
+#include "Game/Modules/Gachapon/GachaponController.h"
 #include "Game/Modules/PetGrowth/PagePetDetailLite.h"
 #include "Game/Modules/PetGrowth/PagePetEvolve.h"
 #include "Game/Modules/PetGrowth/PagePetRecipeFuse.h"
@@ -158,6 +159,25 @@ TEST_F(CollectionPages, TheCodexClaimsTheAlbumsOfTheTabShownAndNoOthers) {
     EXPECT_TRUE(discoveryAlbums.front()->Claimed());
     EXPECT_EQ(claimsTold, std::ssize(machineAlbums) + 1);
     EXPECT_FALSE(badge(codex, "discovery"));
+}
+
+TEST_F(CollectionPages, TheCodexSwitchesAutoRollOffBeforeItClaimsAndOnlyThen) {
+    const Ref<GachaponController> machine = GachaponController::Instance();
+    const auto albums = AchievementManager::Instance().GetClaimablePetAlbums(PetAlbumType::Gachapon);
+    ASSERT_FALSE(albums.empty());
+    for (int opening = 0; opening < 2; ++opening) {
+        machine->ToggleAuto();
+        ASSERT_TRUE(machine->IsAutoRoll());
+        PageOpening::OpenPage<PagePetCodex>(PageLayer::Dialogue);
+        game.WaitForPage<PagePetCodex>();
+        game.Settle();
+        for (const auto& album : albums) EXPECT_TRUE(album->Claimed()) << album->DPetAlbum()->IAlbumId();
+        // The second time there is nothing left to claim.
+        EXPECT_EQ(machine->IsAutoRoll(), opening == 1) << "opening " << opening;
+        game.Tap("close");
+        game.WaitUntilGone("PagePetCodex");
+        if (machine->IsAutoRoll()) machine->ToggleAuto();
+    }
 }
 
 TEST_F(CollectionPages, AClaimableAlbumClaimsItselfOnceWhenItsPageOpens) {
