@@ -41,17 +41,22 @@ TEST_F(BattleBarsTest, ThePityBarIsFullAtTheCapAndItsLabelStopsThere) {
     }
 }
 
+// Both of the battle's panels: the number on the bar is the health alone.
 TEST_F(BattleBarsTest, AHealthBarRunsToItsValueAndNeverBelowEmpty) {
-    const auto view = Build<HpBarView>(R"(<Bar id="health"><With.HpBarView hpBar="#" showMax="true"/></Bar>)");
-    const auto bar = view->GetComponent<ProgressBar>();
-    view->SetUi(250);
-    EXPECT_EQ(LabelOf(bar), "250/250");
+    for (const char* panel : {"<PlayerPanel/>", "<FighterPanel/>"}) {
+        SCOPED_TRACE(panel);
+        const auto view = Build<HpBarView>(panel);
+        ASSERT_TRUE(view);
+        const auto bar = view->GetComponent<ProgressBar>();
+        view->SetUi(250);
+        EXPECT_EQ(LabelOf(bar), "250");
 
-    view->SetUi(-5, 100);
-    EXPECT_EQ(bar->Fraction(), 1) << "it runs there";
-    game.Seconds(1);
-    EXPECT_EQ(bar->Fraction(), 0);
-    EXPECT_EQ(LabelOf(bar), "0/100");
+        view->SetUi(-5, 100);
+        EXPECT_EQ(bar->Fraction(), 1) << "it runs there";
+        game.Seconds(1);
+        EXPECT_EQ(bar->Fraction(), 0);
+        EXPECT_EQ(LabelOf(bar), "0");
+    }
 }
 
 TEST_F(BattleBarsTest, AnEffectIconShowsABuffsStagesAStatusWithoutThemAndLeavesAnEntryThatIsNeither) {

@@ -112,6 +112,23 @@ TEST_F(MiniGameTest, TheAttacksTimeBarMovesAtEachTickAndIsFullAtTheEnd) {
     EXPECT_EQ(fill->FillAmount(), 1);
 }
 
+TEST_F(MiniGameTest, TheOpponentsBarShowsItsHeartsOrItsShield) {
+    for (const bool shielded : {false, true}) {
+        SCOPED_TRACE(shielded ? "shielded" : "unshielded");
+        const PageHandle page = Open(FakeAttack(shielded));
+        const auto attack = game.WaitForPage<PageMiniGameAttack>();
+        const Ref<Node> shield = attack->GetNode()->Find("shielded");
+        ASSERT_TRUE(shield);
+        EXPECT_EQ(shield->IsActiveInHierarchy(), shielded);
+        if (shielded) {
+            for (const Ref<Node>& heart : attack->GetNode()->Find("hearts")->Children())
+                EXPECT_TRUE(heart->IsActiveInHierarchy()) << "a shield stands in front of every heart";
+        }
+        attack->ClosePage();
+        ExpectItCloses(page);
+    }
+}
+
 TEST_F(MiniGameTest, AVolleyCurvesToARandomSideAndIsPulledBackThreeTimesAsHard) {
     Open(FakeAttack(false));
     const auto attack = game.WaitForPage<PageMiniGameAttack>();

@@ -32,12 +32,11 @@ void HpBarView::SetUi(int hp) {
 
 void HpBarView::DeclareFields(Fields& fields) {
     fields.Required("hpBar", _hpBar);
-    fields.Optional("showMax", _showMax);
 }
 
 void HpBarView::Show(float fraction, int maxValue) {
     _hpBar->SetValue(fraction);
-    _hpBar->SetLabel(Format(_showMax ? "{0:N0}/{1:N0}" : "{0:N0}", RoundToInt(fraction * maxValue), maxValue));
+    _hpBar->SetLabel(Format("{0:N0}", RoundToInt(fraction * maxValue)));
 }
 
 }  // namespace Zorvala

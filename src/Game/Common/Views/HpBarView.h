@@ -22,8 +22,6 @@ private:
     void Show(float fraction, int maxValue);
 
     Ref<ProgressBar> _hpBar;
-    /// Reads "80/120" instead of "80".
-    bool _showMax = false;
     Tween _motion;
 };
 

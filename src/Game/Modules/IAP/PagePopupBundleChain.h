@@ -19,6 +19,7 @@ public:
 private:
     Ref<VantorImage> _bundleImage;
     Ref<Text> _txtExpire, _txtDesc;
+    Ref<Node> _expireHolder, _completedNote;
     std::vector<Ref<PageShopIapItem>> _items;
 };
 

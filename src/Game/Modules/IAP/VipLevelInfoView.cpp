@@ -23,6 +23,7 @@ void VipLevelInfoView::DeclareFields(Fields& fields) {
     fields.Required("claimButton", _claimButton);
     fields.Required("vipBonusInfoPoolView", _vipBonusInfoPoolView);
     fields.Required("claimAlert", _claimAlert);
+    fields.Required("noBonusNote", _noBonusNote);
 }
 
 void VipLevelInfoView::OnCreate() {
@@ -39,6 +40,7 @@ void VipLevelInfoView::SetUi(const DVipLevel& vipLevel) {
     for (const int id : vipLevel.SVipBonuses()) {
         if (const auto* bonus = DVipBonus::GetEntityByKeyVipBonusId(id)) _vipBonusInfoPoolView->AddModel(bonus);
     }
+    _noBonusNote->SetActive(_vipBonusInfoPoolView->Models().empty());
     _resourcePoolView->SetModels(InstanceResourceFactory::ParseResources(vipLevel.SRewards()));
 }
 

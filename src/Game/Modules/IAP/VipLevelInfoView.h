@@ -26,7 +26,7 @@ private:
     Ref<InstanceResourcePoolView> _resourcePoolView;
     Ref<ZorvalaButton> _claimButton;
     Ref<VipBonusInfoPoolView> _vipBonusInfoPoolView;
-    Ref<Node> _claimAlert;
+    Ref<Node> _claimAlert, _noBonusNote;
     const DVipLevel* _currentLevel = nullptr;
     bool _isClaiming = false;
 };

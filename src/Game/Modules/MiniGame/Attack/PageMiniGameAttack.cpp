@@ -42,6 +42,7 @@ void PageMiniGameAttack::DeclareFields(Fields& fields) {
     fields.Required("progressLabelShaker", _progressLabelShaker);
     fields.Required("attackVfx", _attackVfx);
     fields.Required("hearts", _hearts);
+    fields.Required("shield", _shield);
     fields.Required("pointer", _pointer);
     fields.Required("percentagePerTap", _percentagePerTap);
     fields.Required("duration", _duration);
@@ -92,6 +93,7 @@ void PageMiniGameAttack::ShowHearts() {
     const bool shielded = Record().HasShield;
     const auto shown = shielded ? std::ssize(_hearts) : World::Get<Random>().Range(1, kMostHeartsUnshielded + 1);
     for (int i = 0; i < std::ssize(_hearts); ++i) _hearts[i]->SetActive(i < shown);
+    _shield->SetActive(shielded);
 }
 
 Task<> PageMiniGameAttack::TransitInAsync() {

@@ -46,7 +46,7 @@ private:
     Ref<Text> _progressLabel, _timerLabel;
     Ref<MiniGameAttackVfx> _attackVfx;
     std::vector<Ref<Node>> _hearts;
-    Ref<Node> _pointer;
+    Ref<Node> _shield, _pointer;
     Ref<ZorvalaButton> _tapButton, _startButton;
     Ref<ParticleEmitter> _tapVfx;
     Ref<BaseAnimation> _pressEffect, _backingAnimation, _machineBackgroundAnimation;
