@@ -246,9 +246,10 @@ ZORVALA_JOURNEY(FirstRun, "first-run") {
     game.Settle();
     game.Shot("lobby");
     game.Expect(!InitialTutorialPlayer::Instance(), "the tutorial to have ended");
+    // The tabs of features still locked look like the others; a tap on one tells what opens it.
     for (const char* tab : {"tasks", "social", "collection", "trials"}) {
         const Ref<Node> lock = MainCanvas()->MainMenuView->GetNode()->Find(tab)->Find("lock");
-        game.Expect(lock && lock->IsActiveInHierarchy(), std::string("a lock on the locked tab ") + tab);
+        game.Expect(!lock || !lock->IsActiveInHierarchy(), std::string("no lock on the tab ") + tab);
     }
     game.Stop();
 

@@ -1,4 +1,3 @@
-#include "Engine/Core/CosmeticRandom.h"
 #include "Engine/Feedback/FeedbackPlayer.h"
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Game/Common/Rewards/PageCollectResourceParam.h"
@@ -16,8 +15,6 @@ namespace {
 
 constexpr Rarity kMiniGameBall = Rarity::Mystic1;
 constexpr float kRecoilSeconds = 0.8f;
-/// Balls start apart, since bodies in one spot cannot tell which way to part.
-constexpr float kScatter = 150;
 
 /// The trail of a shot ball. Speeds and sizes are in the trail's own measure.
 struct TrailLook {
@@ -53,23 +50,23 @@ void GachaponBaseController::GenerateBalls() {
         for (const auto& layer : {_frontBall, _middleBall, _backBall})
             CreateBall(layer, _ballData[i % _ballData.size()]);
     }
-    ResetAllBalls();
+    Shake(1);
 }
 
 void GachaponBaseController::CreateBall(const Ref<GachaponBall>& ballTemplate, const GachaponBallData& ballData) {
+    DettachBallVfx();
     const Ref<GachaponBall> ball = ballTemplate->Create();
     ball->SetData(ballData);
     _gachaponBallMap[ballData.BallRarity].push_back(ball);
     _gachaponBalls.push_back(ball);
+    ball->Activate();
 }
 
 void GachaponBaseController::ResetAllBalls() {
     DettachBallVfx();
-    Random& random = World::Get<CosmeticRandom>();
     for (const auto& ball : _gachaponBalls) {
+        ball->SetPhysicPosition(_frontBall->PhysicPosition());
         ball->Activate();
-        ball->SetPhysicPosition(_frontBall->PhysicPosition() +
-                                Vec2{random.Range(-kScatter, kScatter), random.Range(-kScatter, kScatter)});
     }
     Shake(1);
 }
@@ -106,8 +103,8 @@ void GachaponBaseController::DettachBallVfx() {
 }
 
 Task<> GachaponBaseController::ShootAsync(Ref<GachaponBall> ball) {
-    const ScopeGuard blocker = BlockInput();
     AttachBallVfx(ball);
+    const ScopeGuard blocker = BlockInput();
     Shake(1);
     Tween::KillAll(_gachaponMachine);
     Tween::Scale(_gachaponMachine, 1.f, kRecoilSeconds, Ease::OutElastic);

@@ -56,10 +56,6 @@ void MainMenuView::DeclareFields(Fields& fields) {
     fields.Required("collectionButton", _collectionButton);
     fields.Required("trialsButton", _trialsButton);
     fields.Required("settingButton", _settingButton);
-    fields.Optional("taskLock", _taskLock);
-    fields.Optional("socialLock", _socialLock);
-    fields.Optional("collectionLock", _collectionLock);
-    fields.Optional("trialsLock", _trialsLock);
     fields.Required("profileNotification", _profileNotification);
     fields.Required("redeemTooltip", RedeemTooltip);
     fields.Required("stageTooltip", StageTooltip);
@@ -96,7 +92,6 @@ void MainMenuView::Start() {
     FollowBadgeEvents();
     AccountManager::Instance().PlayerDataRetrievedEvt.Add(this, &MainMenuView::OnPlayerDataRetrieved);
     FeatureUnlockManager::Instance().FeatureUnlockedEvt.Add(this, &MainMenuView::UpdateUnlockState);
-    AccountManager::Instance().PlayerUpdatedEvt.Add(this, &MainMenuView::UpdateTabLocks);
     HookTapDetector();
     CheckNotification();
 }
@@ -234,20 +229,7 @@ Task<> MainMenuView::HideBottomMenuAsync() {
 }
 
 void MainMenuView::UpdateUnlockState() {
-    using enum FeatureUnlockType;
-    _multiplierButton->SetActive(IsFeatureOpen(RollMultiplier));
-    UpdateTabLocks();
-}
-
-void MainMenuView::UpdateTabLocks() {
-    using enum FeatureUnlockType;
-    // The menu exists before the tables and the player do.
-    if (!InstancePlayer::Current()) return;
-    const std::pair<const Ref<Node>&, FeatureUnlockType> locks[] = {
-        {_taskLock, Task}, {_socialLock, Social}, {_collectionLock, Collection}, {_trialsLock, DailyDungeonGold}};
-    for (const auto& [lock, feature] : locks) {
-        if (lock) lock->SetActive(!IsFeatureOpen(feature));
-    }
+    _multiplierButton->SetActive(IsFeatureOpen(FeatureUnlockType::RollMultiplier));
 }
 
 void MainMenuView::CheckNotification() {

@@ -73,7 +73,6 @@ private:
     void CheckDungeonNotification();
     void OnPlayerDataRetrieved();
     /// The tabs' locks follow their features as the player's stars and machines change.
-    void UpdateTabLocks();
     void HideTooltips();
 
     /// When the feature is locked, the button says what opens it.
@@ -86,8 +85,6 @@ private:
     void SettingClicked();
 
     Ref<ZorvalaButton> _taskButton, _socialButton, _collectionButton, _trialsButton, _settingButton;
-    /// The locks shown on the tasks, social, collection and trials buttons while their features are locked.
-    Ref<Node> _taskLock, _socialLock, _collectionLock, _trialsLock;
     Ref<Node> _profileNotification;
     Ref<BaseAnimation> _topMenuTransition, _bottomMenuTransition, _leftMenuTransition, _rightMenuTransition;
 

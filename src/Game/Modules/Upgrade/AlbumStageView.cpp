@@ -42,7 +42,6 @@ void AlbumStageView::OnPetGrown(const Ref<InstancePet>& pet) {
     for (const Ref<PetViewUi>& view : _petViews) {
         if (!view->Pet || view->Pet->PetId() != pet->PetId()) continue;
         ShowPet(*view, pet);
-        view->PlayLevelUp();
     }
 }
 

@@ -68,6 +68,17 @@ TEST_F(MachineEnvironmentTest, AShotBallFliesAtTheSizeItHasInTheGlass) {
     game.Seconds(2);
 }
 
+TEST_F(MachineEnvironmentTest, ARefillPutsEveryBallAtTheFrontSpawnPointBeforeTheShakePartsThem) {
+    const Ref<GachaponController> machine = GachaponController::Instance();
+    const auto balls = machine->GetNode()->GetComponentsInChildren<GachaponBall>();
+    const Vec2 spawn = machine->GetNode()->Find("frontBallBody")->LocalPosition().XY();
+    machine->ResetAllBalls();
+    for (const auto& ball : balls) EXPECT_EQ(ball->PhysicPosition(), spawn);
+    game.Seconds(1);
+    EXPECT_TRUE(
+        std::ranges::any_of(balls, [&](const Ref<GachaponBall>& ball) { return ball->PhysicPosition() != spawn; }));
+}
+
 // The background is still busy with a slow picture: the land waits for its own behind it.
 TEST_F(MachineEnvironmentTest, TheLandComesInOnlyOverItsOwnBackgroundAndNotAfterAnUnload) {
     const Ref<GachaponController> machine = GachaponController::Instance();

@@ -1,6 +1,8 @@
 #include "Backend/Staging.h"
 #include "Dev/Holdings.h"
+#include "Engine/Particles/ParticleEmitter.h"
 #include "Engine/Ui/Text.h"
+#include "Game/Common/Pets/PetViewUi.h"
 #include "Game/Core/PageOpening.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/Modules/DropRates/GachaponDropRateView.h"
@@ -54,6 +56,21 @@ TEST_F(MachineUpgradeTest, ADisabledPageNeitherUpgradesNorCloses) {
     game.Seconds(1);
     EXPECT_FALSE(pet->IsMaxLevel());
     EXPECT_TRUE(game.IsOpen("PagePetUpgrade"));
+}
+
+// The backdrop follows the pets; the level-up itself plays on the pet in the lobby's scene.
+TEST_F(MachineUpgradeTest, TheBackdropPlaysNoLevelUpOfItsOwn) {
+    PrepareLastPet(2);
+    const Ref<InstancePet> pet = Machine()->GetAllPets().back();
+    const auto page = Open<PagePetUpgrade>();
+    const auto backdrop = page->GetNode()->Find("stage")->GetComponentsInChildren<PetViewUi>();
+    const auto shown = std::ranges::find_if(backdrop, [&](const auto& view) { return view->Pet == pet; });
+    ASSERT_NE(shown, backdrop.end());
+
+    const int level = pet->CurrentLevel();
+    game.Tap(page->GetUpgradeButtonRect(pet->PetId()));
+    game.Until("the level-up", [&] { return pet->CurrentLevel() > level; });
+    EXPECT_FALSE((*shown)->GetNode()->Find("levelUp")->GetComponent<ParticleEmitter>()->IsPlaying());
 }
 
 TEST_F(MachineUpgradeTest, ARepairGoesStraightOnIntoTheUpgrade) {
