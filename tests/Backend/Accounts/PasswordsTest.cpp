@@ -137,28 +137,35 @@ TEST_F(AccountsTest, AnUnknownAddressTakesAsLongAsAKnownOne) {
         account.PasswordHash = Crypto::HashPassword(Crypto::Md5Hex("old"), options.PasswordIterations);
     });
     int requests = 0;
-    const auto seconds = [&](const std::string& route, const std::string& form) {
-        // The fastest of a few, since other work on the machine only ever adds to a try's time.
-        double fastest = 1e9;
+    const auto once = [&](const std::string& route, const std::string& form) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::vector<std::string> words = Split(route, ' ');
+        const std::string from = "192.0.2." + std::to_string(++requests);
+        slow.Handle({words[0], words[1], {{"authorization", std::string("bearer ") + kClientId}}, form, from});
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    // The fastest of a few tries of each, taken in turns so that both meet the same load: other work on the machine
+    // only ever adds to a try's time.
+    const auto fastestInTurns = [&](const std::string& route, const std::string& first, const std::string& second) {
+        std::pair<double, double> fastest{1e9, 1e9};
         for (int i = 0; i < 5; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            const std::vector<std::string> words = Split(route, ' ');
-            const std::string from = "192.0.2." + std::to_string(++requests);
-            slow.Handle({words[0], words[1], {{"authorization", std::string("bearer ") + kClientId}}, form, from});
-            fastest =
-                std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            fastest.first = std::min(fastest.first, once(route, first));
+            fastest.second = std::min(fastest.second, once(route, second));
         }
         return fastest;
     };
     const std::string wrong = "&pass=" + Crypto::Md5Hex("guess");
-    const double known = seconds("POST /Auth/email/login", "email=ann@example.com" + wrong);
+    const auto [known, unknown] =
+        fastestInTurns("POST /Auth/email/login", "email=ann@example.com" + wrong, "email=nobody@example.com" + wrong);
     // Without a hash an unknown address took a thousandth of the time.
-    EXPECT_GT(seconds("POST /Auth/email/login", "email=nobody@example.com" + wrong), known / 5);
-    const double reset = seconds("PUT /Auth/email/password/forgot", "email=ann@example.com");
-    EXPECT_GT(seconds("PUT /Auth/email/password/forgot", "email=nobody@example.com"), reset / 5);
-    // A second stretching for the pending password would double the time.
-    EXPECT_LT(seconds("POST /Auth/email/login", "email=ann@example.com" + wrong), known * 1.5)
-        << "a new password is pending, and is checked with the same stretching";
+    EXPECT_GT(unknown, known / 5);
+    const auto [reset, unknownReset] =
+        fastestInTurns("PUT /Auth/email/password/forgot", "email=ann@example.com", "email=nobody@example.com");
+    EXPECT_GT(unknownReset, reset / 5);
+    // A second stretching for the pending password would double the time of one.
+    const auto [pending, single] =
+        fastestInTurns("POST /Auth/email/login", "email=ann@example.com" + wrong, "email=nobody@example.com" + wrong);
+    EXPECT_LT(pending, single * 1.5) << "a new password is pending, and is checked with the same stretching";
 }
 
 TEST_F(AccountsTest, OthersAreServedWhileAPasswordIsChecked) {
