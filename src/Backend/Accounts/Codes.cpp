@@ -20,7 +20,8 @@ constexpr int kCodesPerAccount = 10;
 /// Codes in an hour for a device and the copies of its access tokens together: the device's own count starts again
 /// once it has refreshed (see `SettleCopies`), which is not to get it more letters than this however often it does.
 constexpr int kCodesPerSignIn = 15;
-/// Sign-up codes: for one sign-up (which lasts an hour), and to one address from one network address in an hour.
+/// Sign-up codes: for one sign-up (which lasts an hour); and to one address from one network address in an hour,
+/// sign-up codes and codes for a new address of an account that is not being taken back each.
 constexpr int kCodesPerSignUp = 5;
 constexpr size_t kSignUpCodesPerSender = 5;
 /// The senders of sign-up codes remembered, each with an e-mail address: beyond those the oldest goes, so that the
@@ -43,12 +44,14 @@ bool IsOver(const SignUpLetters& letters, DateTime now) {
     return letters.SentAt.empty() || letters.SentAt.back().AddHours(1) <= now;
 }
 
-/// A network address has a few sign-up codes an hour sent to one e-mail address, whatever sign-ups it asks them for,
-/// so that a stranger's letters do not drown those of the address's owner.
-void CountSignUpLetter(Call& call, const std::string& address) {
+/// A network address has a few codes an hour sent to one e-mail address, whatever sign-ups, devices or accounts it
+/// asks them for, so that a stranger's letters do not drown those of the address's owner. Sign-up codes and codes for
+/// an account's new address each have a budget of their own, apart from the owner's take-back.
+void CountLetterFrom(Call& call, const std::string& address, std::string_view purpose) {
     auto& records = call.Data.SignUpLetters;
     records.SweepSome(kSignUpSendersSwept, [&](const SignUpLetters& each) { return IsOver(each, call.Now); });
-    const std::string key = call.Request.Peer + ' ' + address;
+    std::string key = call.Request.Peer + ' ' + address;
+    if (!purpose.empty()) key += fmt::format(" {}", purpose);
     if (!records.Find(key) && records.Entries().size() >= kSignUpSendersKept) {
         const auto oldest = std::ranges::min_element(records.Entries(), {}, [](const auto& entry) {
             return entry.second.SentAt.empty() ? DateTime::MinValue() : entry.second.SentAt.back();
@@ -63,7 +66,7 @@ void CountSignUpLetter(Call& call, const std::string& address) {
 
 /// A device asks for a few codes an hour, and the devices that may not take the account back together for a few more,
 /// so that asking for codes without end, none of them keeps one that may from doing so.
-void CountCode(SignedInCall& call) {
+void CountCode(SignedInCall& call, const std::string& address) {
     std::vector<CodeLetter>& letters = call.Own.CodeLetters;
     std::erase_if(letters, [&](const CodeLetter& each) { return each.SentAt.AddHours(1) <= call.Now; });
     const bool mayTakeBack = MayTakeBack(call);
@@ -74,6 +77,8 @@ void CountCode(SignedInCall& call) {
     });
     Require(own < kCodesPerDevice && ofSignIn < kCodesPerSignIn && (mayTakeBack || others < kCodesPerAccount),
             kTooMany);
+    // A guest is made in a moment, and each has codes of its own: a stranger could make one after another.
+    if (!mayTakeBack) CountLetterFrom(call, address, "for an account");
     letters.push_back({Asker(call), call.Now, mayTakeBack, DeviceToken(call)});
 }
 
@@ -89,7 +94,7 @@ std::string ChangeSubject(const SignedInCall& call) {
 void SendSignUpCode(Call& call, SignUp& signUp) {
     const std::string address = FreeAddress(call);
     Require(signUp.CodesSent < kCodesPerSignUp, kTooMany);
-    CountSignUpLetter(call, address);
+    CountLetterFrom(call, address, {});
     ++signUp.CodesSent;
     std::erase_if(signUp.EarlierCodes, [&](const MailedSecret& each) { return IsSpent(each, call.Now); });
     if (signUp.Code && !IsSpent(*signUp.Code, call.Now)) signUp.EarlierCodes.push_back(*signUp.Code);
@@ -98,7 +103,7 @@ void SendSignUpCode(Call& call, SignUp& signUp) {
 
 MailedSecret SendChangeCode(SignedInCall& call) {
     const std::string address = FreeAddress(call);
-    CountCode(call);
+    CountCode(call, address);
     std::erase_if(call.Own.NewEmails, [&](const MailedSecret& each) { return each.ExpiresAt <= call.Now; });
     MailedSecret code = SendCode(call, address, ChangeSubject(call));
     code.Device = Asker(call);

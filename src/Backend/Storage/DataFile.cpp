@@ -13,6 +13,8 @@ namespace {
 /// Marks a file as ours: the letters "ZRVL".
 constexpr int kApplicationId = 0x5A52564C;
 constexpr size_t kIdentityBytes = 16;
+/// The pages of log after which a commit folds the log into the file: as many as SQLite would fold it after.
+constexpr int kLogPagesFolded = 1000;
 /// A row of the commits that the file holds, the name that it goes by, the run that made its last commit, and the
 /// state of the file alone that the log of that run goes on from.
 constexpr const char* kCreateProgress =
@@ -219,6 +221,16 @@ std::optional<std::string> DataFile::MarkerProblem(const std::optional<Marker::C
 void DataFile::Prepare() {
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = FULL");
+    // In place of SQLite's own folding, so that the log after each fold names the file as the fold left it.
+    if (!_path.empty()) {
+        sqlite3_wal_hook(
+            _connection.get(),
+            [](void* self, sqlite3*, const char*, int pages) {
+                static_cast<DataFile*>(self)->_logPages = pages;
+                return SQLITE_OK;
+            },
+            this);
+    }
     if (ValueOf("PRAGMA application_id") == "0") {
         Begin();
         Run(fmt::format("PRAGMA application_id = {}", kApplicationId));
@@ -350,6 +362,19 @@ void DataFile::Commit() {
     _hasRuns = true;
     ++_commits;
     if (_marker.IsOpen()) _marker.Record(_commits);
+    if (_marker.IsOpen() && _logPages >= kLogPagesFolded) FoldLog();
+}
+
+// The log begins anew after a fold, and a file copied before it lacks what the fold brought: the log that begins goes
+// on from the file as the fold left it, so that such a copy put back beside it is refused. A fold that fails leaves the
+// log to grow, and is tried again at the next commit; the commit stands either way.
+void DataFile::FoldLog() {
+    if (sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) !=
+        SQLITE_OK) {
+        return;
+    }
+    _logPages = 0;
+    _base = State{.Commits = _commits, .Identity = _identity, .Run = _run};
 }
 
 void DataFile::Rollback() {

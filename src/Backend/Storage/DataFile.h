@@ -106,6 +106,8 @@ private:
     void TakeIdentity();
     /// Moves what its log holds into the file itself, so that the file names itself without its log.
     void TakeInLog();
+    /// Moves the log into the file between two commits, once it has grown, and goes on from the file as it is then.
+    void FoldLog();
     void Begin();
     std::vector<Row> Run(const std::string& sql, std::initializer_list<std::string_view> parameters = {});
     std::string ValueOf(const std::string& sql) { return Run(sql).at(0).at(0); }
@@ -127,6 +129,8 @@ private:
     std::string _run;
     /// What the file alone held when its log began, which each commit writes too; nothing where it cannot be read.
     std::optional<State> _base;
+    /// Those in the log since it began.
+    int _logPages = 0;
 };
 
 }  // namespace Zorvala::Backend
