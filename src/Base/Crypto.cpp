@@ -83,6 +83,22 @@ std::string Sha256(std::string_view bytes) {
     return Digest(EVP_sha256(), bytes);
 }
 
+Sha256Stream::Sha256Stream() : _context(EVP_MD_CTX_new(), &EVP_MD_CTX_free) {
+    Check(_context && EVP_DigestInit_ex(_context.get(), EVP_sha256(), nullptr) ? 1 : 0, "digest");
+}
+
+void Sha256Stream::Add(std::string_view bytes) {
+    Check(EVP_DigestUpdate(_context.get(), bytes.data(), bytes.size()), "digest");
+}
+
+std::string Sha256Stream::FinishHex() {
+    std::string digest(EVP_MD_get_size(EVP_sha256()), '\0');
+    unsigned int length = 0;
+    Check(EVP_DigestFinal_ex(_context.get(), Out(digest), &length), "digest");
+    digest.resize(length);
+    return ToHex(digest);
+}
+
 std::string ToHex(std::string_view bytes) {
     constexpr std::string_view kDigits = "0123456789abcdef";
     std::string text;

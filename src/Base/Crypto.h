@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+struct evp_md_ctx_st;
 
 /// Digests, encodings, secure randomness and sealing. Bytes travel in strings.
 namespace Zorvala::Crypto {
@@ -21,6 +24,18 @@ inline std::string Md5Hex(std::string_view bytes) {
 inline std::string Sha256Hex(std::string_view bytes) {
     return ToHex(Sha256(bytes));
 }
+/// The SHA-256 digest of bytes that arrive in pieces.
+class Sha256Stream {
+public:
+    Sha256Stream();
+    void Add(std::string_view bytes);
+    /// The digest of everything added, in hexadecimal. Nothing may be added after it.
+    std::string FinishHex();
+
+private:
+    std::unique_ptr<evp_md_ctx_st, void (*)(evp_md_ctx_st*)> _context;
+};
+
 /// A digest that only the holder of `key` can make, in hexadecimal.
 std::string HmacSha256Hex(std::string_view key, std::string_view bytes);
 

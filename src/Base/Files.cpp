@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "Base/Crypto.h"
 #include "Base/ScopeGuard.h"
@@ -32,6 +33,20 @@ void SyncFolder(const std::filesystem::path& folder) {
     SyncOrFail(file, folder);
 }
 
+void WriteAll(int file, std::string_view bytes, const std::filesystem::path& path) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) FailToWrite(path);
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+/// Not named after the file, whose own name may be as long as a name can be.
+std::filesystem::path DraftIn(const std::filesystem::path& folder) {
+    return folder / (Crypto::RandomToken(8) + ".tmp");
+}
+
 void Write(const std::filesystem::path& path, std::string_view bytes, Access access, int flags,
            Durability durability = Durability::ProgramEnd) {
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
@@ -39,13 +54,7 @@ void Write(const std::filesystem::path& path, std::string_view bytes, Access acc
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, mode);
     if (file < 0) FailToWrite(path);
     const ScopeGuard closeFile([file] { close(file); });
-
-    while (!bytes.empty()) {
-        const ssize_t written = write(file, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) FailToWrite(path);
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
+    WriteAll(file, bytes, path);
     if (durability == Durability::PowerLoss) SyncOrFail(file, path);
 }
 
@@ -69,13 +78,33 @@ std::optional<Stamp> StampOf(const std::filesystem::path& path) {
 }
 
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes, Access access, Durability durability) {
-    // Not named after the file, whose own name may be as long as a name can be.
-    const std::filesystem::path draft = path.parent_path() / (Crypto::RandomToken(8) + ".tmp");
+    const std::filesystem::path draft = DraftIn(path.parent_path());
     ScopeGuard removeDraft([&draft] { unlink(draft.c_str()); });
     Write(draft, bytes, access, O_EXCL, durability);
     std::filesystem::rename(draft, path);
     removeDraft.Dismiss();
     if (durability == Durability::PowerLoss) SyncFolder(path.parent_path());
+}
+
+Draft::Draft(const std::filesystem::path& folder) : _path(DraftIn(folder)) {
+    if (!folder.empty()) std::filesystem::create_directories(folder);
+    _file = open(_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (_file < 0) FailToWrite(_path);
+}
+
+Draft::~Draft() {
+    if (_file >= 0) close(_file);
+    if (!_path.empty()) unlink(_path.c_str());
+}
+
+void Draft::Append(std::string_view bytes) {
+    WriteAll(_file, bytes, _path);
+}
+
+void Draft::Keep(const std::filesystem::path& path) {
+    close(std::exchange(_file, -1));
+    std::filesystem::rename(_path, path);
+    _path.clear();
 }
 
 void Append(const std::filesystem::path& path, std::string_view bytes, Access access) {

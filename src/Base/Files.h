@@ -34,6 +34,26 @@ std::optional<Stamp> StampOf(const std::filesystem::path& path);
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes, Access access = Access::Everyone,
                      Durability durability = Durability::ProgramEnd);
 
+/// A file written piece by piece under a name of its own, in the folder of the file that it is to replace in one step
+/// once it is whole. Removed unless kept, so that nothing half-written ever stands under the file's name.
+class Draft {
+public:
+    /// Makes the folder. Throws like `WriteAtomically`.
+    explicit Draft(const std::filesystem::path& folder);
+    ~Draft();
+    Draft(const Draft&) = delete;
+    Draft& operator=(const Draft&) = delete;
+
+    /// Throws like `WriteAtomically`.
+    void Append(std::string_view bytes);
+    /// Puts the draft in the place of the file. Throws like `WriteAtomically`.
+    void Keep(const std::filesystem::path& path);
+
+private:
+    std::filesystem::path _path;
+    int _file = -1;
+};
+
 /// Adds to the end of the file, making it and its folders. Throws like `WriteAtomically`.
 void Append(const std::filesystem::path& path, std::string_view bytes, Access access = Access::Everyone);
 

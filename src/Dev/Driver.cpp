@@ -39,7 +39,7 @@ std::filesystem::path MakeTemporaryFolder() {
 
 HttpResponse Serve(Backend::Server& server, const HttpRequest& request) {
     Backend::HttpResponse response = server.Handle({request.Method, request.Url, request.Headers, request.Body});
-    return {response.Status, std::move(response.Body)};
+    return {response.Status, response.WholeBody()};
 }
 
 long ResidentMegabytes() {

@@ -85,7 +85,7 @@ TEST_F(BackendTest, AssetPathsStayInTheirFolder) {
     options.AssetsDir = scratch.Path / "assets";
     Server serving(options);
 
-    EXPECT_EQ(serving.Handle({"GET", "/assets/a/b.txt?v=1"}).Body, "asset");
+    EXPECT_EQ(serving.Handle({"GET", "/assets/a/b.txt?v=1"}).WholeBody(), "asset");
     for (const std::string& path :
          {std::string("../secret"), std::string("%2e%2e/secret"), std::string("a%2F..%2F..%2Fsecret"), std::string("a"),
           (scratch.Path / "secret").string()}) {

@@ -12,7 +12,9 @@
 
 #include "Backend/BackendTest.h"
 #include "Backend/Http/Listener.h"
+#include "Base/Files.h"
 #include "Base/Text.h"
+#include "Support/ScratchDirectory.h"
 
 namespace Zorvala::Backend {
 namespace {
@@ -82,7 +84,8 @@ Answer Parse(const std::string& raw) {
     answer.Status = std::stoi(raw.substr(9, 3));
     try {
         answer.Envelope = FromJson<ReasonResponse<>>(raw.substr(raw.find("\r\n\r\n") + 4));
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
+        // An answer without an envelope keeps the empty one, which the checks then find wanting.
     }
     return answer;
 }
@@ -223,6 +226,34 @@ TEST_F(BackendTest, SlowSendersSpreadOverAFewAddressesLeaveWorkersForOthers) {
         EXPECT_EQ(Parse(client.ReceiveAll()).Status, 200) << other;
         EXPECT_LT(Clock::now() - start, std::chrono::seconds(2)) << other;
     }
+}
+
+TEST_F(BackendTest, AnAssetIsSentFromItsFileWithoutBeingHeldWhole) {
+    const ScratchDirectory scratch;
+    std::string clip(3'000'000, '\0');
+    for (size_t i = 0; i < clip.size(); ++i) clip[i] = static_cast<char>(i * 7 % 251);
+    Files::WriteAtomically(scratch.Path / "assets/clips/intro.webp", clip);
+    ServerOptions options = Options();
+    options.AssetsDir = scratch.Path / "assets";
+    Server serving(options);
+
+    const HttpResponse answer = serving.Handle({"GET", "/assets/clips/intro.webp"});
+    EXPECT_EQ(answer.Body.size(), 0u);
+    EXPECT_EQ(answer.StreamBytes, clip.size());
+
+    const Listener listener(serving);
+    httplib::Client client(listener.Url());
+    std::string received;
+    const auto response = client.Get("/assets/clips/intro.webp", [&](const char* bytes, size_t count) {
+        received.append(bytes, count);
+        return true;
+    });
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, 200);
+    EXPECT_EQ(response->get_header_value("Content-Length"), std::to_string(clip.size()));
+    EXPECT_EQ(response->get_header_value("Content-Type"), "application/octet-stream");
+    EXPECT_TRUE(received == clip);
+    EXPECT_EQ(client.Get("/assets/clips/missing.webp")->status, 404);
 }
 
 TEST_F(BackendTest, WhatIsNotHttpIsClosedAtOnce) {

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <numeric>
 #include <thread>
 
 #include "Support/WorldTest.h"
@@ -75,6 +76,35 @@ TEST_F(CurlHttpTest, ARequestTravelsAsGivenAndAnyStatusIsAResponse) {
 TEST_F(CurlHttpTest, AServerThatStallsTimesOut) {
     _http.SetTimeouts(0.1f, 0.1f);
     EXPECT_THROW(Exchange({.Url = _base}, "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf"), HttpError);
+}
+
+TEST_F(CurlHttpTest, ASuccessfulBodyIsHandedOverAsItArrivesAndNotHeld) {
+    const std::string body(size_t{48} * 1024, 'x');
+    std::vector<size_t> pieces;
+    std::pair<int64_t, int64_t> progress;
+    const HttpResponse response = Exchange(
+        {.Url = _base,
+         .Progress = [&](int64_t received, int64_t total) { progress = {received, total}; },
+         .ReceiveBody =
+             [&](std::string_view bytes) {
+                 EXPECT_EQ(bytes,
+                           std::string_view(body).substr(std::reduce(pieces.begin(), pieces.end()), bytes.size()));
+                 pieces.push_back(bytes.size());
+                 return true;
+             }},
+        "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+
+    EXPECT_EQ(response.Status, 200);
+    EXPECT_EQ(response.Body, "");
+    EXPECT_GT(pieces.size(), 1u);
+    EXPECT_EQ(std::reduce(pieces.begin(), pieces.end()), body.size());
+    EXPECT_EQ(progress, std::pair(std::ssize(body), std::ssize(body)));
+}
+
+TEST_F(CurlHttpTest, ABodyThatIsRefusedEndsTheExchangeWithAnError) {
+    EXPECT_THROW(Exchange({.Url = _base, .ReceiveBody = [](std::string_view) { return false; }},
+                          "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbody"),
+                 HttpError);
 }
 
 TEST_F(CurlHttpTest, ACancelledExchangeIsAbandoned) {

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <charconv>
+#include <istream>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -18,6 +20,8 @@ namespace {
 constexpr size_t kMaxDrainedBytes = 16 * Server::kMaxBodyBytes;
 constexpr const char* kBodyTooLarge = "The request's body is too large.";
 constexpr const char* kTooSlow = "The request took too long to arrive.";
+/// How much of a streamed body is read and handed to the connection at once.
+constexpr size_t kStreamPieceBytes = size_t{64} * 1024;
 
 /// How many connections each address holds.
 class Occupancy {
@@ -129,6 +133,20 @@ std::optional<Refusal> LengthProblem(const httplib::Request& request) {
     return std::nullopt;
 }
 
+/// Sends the stream piece by piece, as the connection takes it. A stream that ends early cuts the connection off, so
+/// that the receiver sees a body shorter than its declared length rather than a whole one.
+void SendStream(const HttpResponse& answer, httplib::Response& response) {
+    response.set_content_provider(
+        answer.StreamBytes, answer.ContentType,
+        [stream = answer.Stream, piece = std::string()](size_t offset, size_t length, httplib::DataSink& sink) mutable {
+            piece.resize(std::min(length, kStreamPieceBytes));
+            stream->seekg(static_cast<std::streamoff>(offset));
+            stream->read(piece.data(), static_cast<std::streamsize>(piece.size()));
+            const auto count = static_cast<size_t>(stream->gcount());
+            return count > 0 && sink.write(piece.data(), count);
+        });
+}
+
 /// Keeps little more than the server accepts. False when the body broke off.
 bool ReadBody(const httplib::Request& request, const httplib::ContentReader& reader, std::string& body) {
     // The library would take a multipart body apart, but the server reads forms itself.
@@ -144,6 +162,7 @@ bool ReadBody(const httplib::Request& request, const httplib::ContentReader& rea
 
 void Send(const HttpResponse& answer, httplib::Response& response) {
     response.status = answer.Status;
+    if (answer.Stream) return SendStream(answer, response);
     if (!answer.Body.empty()) response.set_content(answer.Body, answer.ContentType);
 }
 

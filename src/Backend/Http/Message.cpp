@@ -15,6 +15,14 @@ size_t PathStart(std::string_view target) {
 
 }  // namespace
 
+std::string HttpResponse::WholeBody() const {
+    if (!Stream) return Body;
+    std::string bytes(StreamBytes, '\0');
+    Stream->read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(Stream->gcount()));
+    return bytes;
+}
+
 std::string HttpRequest::Header(std::string_view name) const {
     for (const auto& [key, value] : Headers) {
         if (EqualsIgnoreCase(key, name)) return value;

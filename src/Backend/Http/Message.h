@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <istream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,6 +31,13 @@ struct HttpResponse {
     int Status = 200;
     std::string ContentType = "application/json; charset=utf-8";
     std::string Body;
+    /// When set, the body is read from here, `StreamBytes` of it, piece by piece as it is sent, and `Body` stays
+    /// empty: a file is served without being held whole.
+    std::shared_ptr<std::istream> Stream;
+    std::uint64_t StreamBytes = 0;
+
+    /// The whole body, read from the stream where there is one.
+    std::string WholeBody() const;
 };
 
 /// Undoes percent-encoding; a malformed escape stays as it is.

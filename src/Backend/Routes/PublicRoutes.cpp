@@ -1,9 +1,10 @@
+#include <fstream>
+
 #include "Backend/Accounts/WebSignIn.h"
 #include "Backend/Fusion/PictureReader.h"
 #include "Backend/Http/WebPage.h"
 #include "Backend/Routes/Arguments.h"
 #include "Backend/Routes/Routes.h"
-#include "Base/Files.h"
 #include "Schema/Wire/Endpoints.h"
 
 namespace Zorvala::Backend {
@@ -48,9 +49,16 @@ HttpResponse Asset(Call& call, const PathValues& segments) {
     const std::filesystem::path file = call.Options.AssetsDir / Join(segments, "/");
     std::error_code ignored;
     const bool isServed = !call.Options.AssetsDir.empty() && std::filesystem::is_regular_file(file, ignored);
-    std::optional<std::string> bytes = isServed ? Files::Read(file) : std::nullopt;
-    if (!bytes) return {.Status = 404, .Body = Refusal("There is no such asset.").ToResponse().Body};
-    return {.ContentType = "application/octet-stream", .Body = std::move(*bytes)};
+    // Served from the file as it is sent, so that a large clip is never held whole. The size is taken from the opened
+    // file, which stays the one served even if another replaces it meanwhile.
+    auto stream = std::make_shared<std::ifstream>();
+    if (isServed) stream->open(file, std::ios::binary | std::ios::ate);
+    if (!stream->is_open() || !*stream) {
+        return {.Status = 404, .Body = Refusal("There is no such asset.").ToResponse().Body};
+    }
+    const auto size = static_cast<std::uint64_t>(stream->tellg());
+    stream->seekg(0);
+    return {.ContentType = "application/octet-stream", .Stream = std::move(stream), .StreamBytes = size};
 }
 
 HttpResponse Generate(Call&, const std::string& /*model*/, const GenerateRequest& request) {

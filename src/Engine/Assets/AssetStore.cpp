@@ -157,14 +157,7 @@ Task<> AssetStore::FetchWaiting(Ref<AssetDownload> download) {
         while (!download->_waiting.empty() && download->_error.empty()) {
             const auto [path, file] = std::move(download->_waiting.back());
             download->_waiting.pop_back();
-            const std::string bytes = co_await FetchOrThrow(path);
-            if (Crypto::Sha256Hex(bytes) != file.Sha256) throw std::runtime_error("'" + path + "' arrived damaged");
-            try {
-                Files::WriteAtomically(_cacheFolder / file.Sha256, bytes);
-            } catch (const std::exception& error) {
-                _storageError = error.what();
-                throw;
-            }
+            co_await FetchIntoCache(path, file);
             _storageError.clear();
             if (const auto stamp = Files::StampOf(_cacheFolder / file.Sha256)) {
                 _wholeFiles.insert_or_assign(file.Sha256, *stamp);
@@ -178,9 +171,63 @@ Task<> AssetStore::FetchWaiting(Ref<AssetDownload> download) {
 }
 
 Task<std::string> AssetStore::FetchOrThrow(std::string path) {
-    std::optional<std::string> bytes = co_await _fetch(path);
-    if (!bytes) throw std::runtime_error("'" + path + "' could not be fetched");
-    co_return std::move(*bytes);
+    std::string bytes;
+    const bool isFetched = co_await _fetch(path, [&bytes](std::string_view piece) {
+        bytes.append(piece);
+        return true;
+    });
+    if (!isFetched) throw std::runtime_error("'" + path + "' could not be fetched");
+    co_return bytes;
+}
+
+Task<> AssetStore::FetchIntoCache(std::string path, CatalogFile file) {
+    const auto keepingFails = [this](const std::string& error) {
+        _storageError = error;
+        return std::runtime_error(error);
+    };
+    std::optional<Files::Draft> draft;
+    try {
+        draft.emplace(_cacheFolder);
+    } catch (const std::exception& error) {
+        throw keepingFails(error.what());
+    }
+    Crypto::Sha256Stream hash;
+    std::int64_t received = 0;
+    bool isTooLong = false;
+    std::string storageError;
+    bool isFetched = false;
+    std::exception_ptr failure;
+    try {
+        isFetched = co_await _fetch(path, [&](std::string_view piece) {
+            received += std::ssize(piece);
+            // More than the catalog's size cannot be the file, so the rest is not waited for.
+            isTooLong = received > file.Size;
+            if (isTooLong) return false;
+            hash.Add(piece);
+            try {
+                draft->Append(piece);
+            } catch (const std::exception& error) {
+                storageError = error.what();
+                return false;
+            }
+            return true;
+        });
+    } catch (...) {
+        // Stopping the fetch from here ends it with an error, which says less than why it was stopped.
+        failure = std::current_exception();
+    }
+    if (!storageError.empty()) throw keepingFails(storageError);
+    if (isTooLong) throw std::runtime_error("'" + path + "' arrived damaged");
+    if (failure) std::rethrow_exception(failure);
+    if (!isFetched) throw std::runtime_error("'" + path + "' could not be fetched");
+    if (received != file.Size || hash.FinishHex() != file.Sha256) {
+        throw std::runtime_error("'" + path + "' arrived damaged");
+    }
+    try {
+        draft->Keep(_cacheFolder / file.Sha256);
+    } catch (const std::exception& error) {
+        throw keepingFails(error.what());
+    }
 }
 
 void AssetStore::DropStaleFiles() const {

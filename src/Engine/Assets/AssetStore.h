@@ -11,8 +11,11 @@
 
 namespace Zorvala {
 
-/// Gets one file of the content from its server, by relative path. None, or an error, means that it could not.
-using AssetFetch = std::function<Task<std::optional<std::string>>(std::string path)>;
+/// Takes the next piece of a file as it arrives; false stops the fetch.
+using AssetSink = std::function<bool(std::string_view bytes)>;
+/// Gets one file of the content from its server, by relative path, handing its bytes to the sink as they arrive, so
+/// that a large file is written out rather than held. False, or an error, means that it could not.
+using AssetFetch = std::function<Task<bool>(std::string path, AssetSink sink)>;
 
 /// The progress of one group's download.
 class AssetDownload : public Object {
@@ -76,6 +79,8 @@ private:
     Ref<AssetDownload> Download(const Catalog& catalog, std::string_view label);
     Task<> FetchWaiting(Ref<AssetDownload> download);
     Task<std::string> FetchOrThrow(std::string path);
+    /// Writes the file into the cache as it arrives, and keeps it there once it is whole and sound.
+    Task<> FetchIntoCache(std::string path, CatalogFile file);
     void DropStaleFiles() const;
     void DropCachedFiles(const std::function<bool(const std::string& sha256)>& isUnwanted) const;
     void ReadWholeFiles();

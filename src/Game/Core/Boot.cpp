@@ -13,11 +13,11 @@
 namespace Zorvala {
 namespace {
 
-Task<std::optional<std::string>> FetchAsset(std::string url) {
+Task<bool> FetchAsset(std::string url, AssetSink sink) {
     constexpr float kTimeoutSeconds = 60;
-    HttpResponse response = co_await World::Get<Http>().Send({.Url = url, .TimeoutSeconds = kTimeoutSeconds});
-    if (!response.IsSuccess()) co_return std::nullopt;
-    co_return std::move(response.Body);
+    const HttpResponse response = co_await World::Get<Http>().Send(
+        {.Url = std::move(url), .TimeoutSeconds = kTimeoutSeconds, .ReceiveBody = std::move(sink)});
+    co_return response.IsSuccess();
 }
 
 }  // namespace
@@ -31,11 +31,11 @@ void BootGame(const AppConfig& config, bool downloadContent) {
         World::Get<Assets>().Store().EnableDownloads(
             World::Get<System>().DataPath("downloads"),
             // The server that comes with the game may find its address only after the boot.
-            [](std::string path) {
+            [](std::string path, AssetSink sink) {
                 const std::optional<AppConfig>& installed = MainApp::AppConfig();
                 const std::string& gateway =
                     (installed ? installed : World::Get<AppSetting>().AppConfig).value().GatewayURL;
-                return FetchAsset(gateway + std::string(Endpoints::AssetFiles.Prefix) + path);
+                return FetchAsset(gateway + std::string(Endpoints::AssetFiles.Prefix) + path, std::move(sink));
             });
     }
     World::Get<Scenes>().Load("BootScene");

@@ -59,7 +59,7 @@ public:
     Task<HttpResponse> Wait() const { return _completion.Wait(); }
 
     void ReportProgress() {
-        if (!_request.Progress || std::exchange(_reportedBytes, _response.Body.size()) == _response.Body.size()) return;
+        if (!_request.Progress || std::exchange(_reportedBytes, _receivedBytes) == _receivedBytes) return;
         curl_off_t total = 0;
         curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
         Guarded("Reporting a download's progress",
@@ -106,10 +106,22 @@ private:
     }
 
     static size_t OnBody(char* bytes, size_t, size_t count, void* transfer) {
-        std::string& body = static_cast<CurlTransfer*>(transfer)->_response.Body;
-        if (body.size() + count > kLargestBody) return 0;
-        body.append(bytes, count);
-        return count;
+        return static_cast<CurlTransfer*>(transfer)->Receive(std::string_view(bytes, count)) ? count : 0;
+    }
+
+    /// False stops the exchange.
+    bool Receive(std::string_view bytes) {
+        _receivedBytes += bytes.size();
+        long status = 0;
+        curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+        if (_request.ReceiveBody && status >= 200 && status < 300) {
+            bool isTaken = false;
+            Guarded("Taking a download's body", [&] { isTaken = _request.ReceiveBody(bytes); });
+            return isTaken;
+        }
+        if (_response.Body.size() + bytes.size() > kLargestBody) return false;
+        _response.Body.append(bytes);
+        return true;
     }
 
     static size_t OnHeader(char* bytes, size_t, size_t count, void* transfer) {
@@ -125,6 +137,7 @@ private:
     curl_slist* _headers = nullptr;
     HttpRequest _request;
     HttpResponse _response;
+    size_t _receivedBytes = 0;
     size_t _reportedBytes = 0;
     Completion<HttpResponse> _completion;
 };

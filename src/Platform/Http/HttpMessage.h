@@ -26,6 +26,9 @@ struct HttpRequest {
     std::optional<float> TimeoutSeconds;
     /// Told the bytes received so far and the total, which is 0 while unknown.
     std::function<void(int64_t received, int64_t total)> Progress;
+    /// When set, takes the body of a successful response piece by piece as it arrives, and that response's body stays
+    /// empty: a large download need not be held whole. False stops the exchange, which then ends with HttpError.
+    std::function<bool(std::string_view bytes)> ReceiveBody;
     /// Once cancelled, the exchange is abandoned and its wait ends with Cancelled.
     CancelToken Cancel;
 

@@ -23,6 +23,9 @@ Task<HttpResponse> InProcessHttp::Send(HttpRequest request) {
 
     if (fault.Garble) fault.Garble(response);
     if (request.Progress) request.Progress(std::ssize(response.Body), std::ssize(response.Body));
+    if (request.ReceiveBody && response.IsSuccess() && !request.ReceiveBody(std::exchange(response.Body, {}))) {
+        throw HttpError("The body was refused");
+    }
     co_return response;
 }
 

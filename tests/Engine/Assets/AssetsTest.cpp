@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 #include "Base/Crypto.h"
 #include "Base/Files.h"
 #include "Engine/Core/Wait.h"
@@ -46,12 +48,43 @@ protected:
         _assets = &World::Get<Assets>();
         _assets->SetDecoders(std::make_shared<SdlPictureCodec>(), nullptr);
         _assets->Open(_folder / "shipped");
-        Store().EnableDownloads(_folder / "cache", [this](const std::string& path) { return Serve(_server, path); });
+        Store().EnableDownloads(_folder / "cache", [this](std::string path, AssetSink sink) {
+            return Serve(_server, std::move(path), std::move(sink), _network);
+        });
     }
 
-    static Task<std::optional<std::string>> Serve(Content server, std::string path) {
+    /// How the files travel.
+    struct Network {
+        bool IsSlow = false;
+        std::string CutPath;
+        size_t CutAfterBytes = 0;
+        std::map<std::string, size_t> HandedBytes;
+    };
+
+    /// Hands a file over a byte at a time, a frame apart when the network is slow, as the server has it when asked.
+    static Task<bool> Serve(Content server, std::string path, AssetSink sink, std::shared_ptr<Network> network) {
         co_await NextFrame();
-        co_return server.contains(path) ? std::optional(server[path]) : std::nullopt;
+        const auto file = server.find(path);
+        if (file == server.end()) co_return false;
+        for (size_t i = 0; i < file->second.size(); ++i) {
+            if (path == network->CutPath && i == network->CutAfterBytes) {
+                throw std::runtime_error("The connection was lost");
+            }
+            ++network->HandedBytes[path];
+            if (!sink(std::string_view(file->second).substr(i, 1))) co_return false;
+            if (network->IsSlow) co_await NextFrame();
+        }
+        co_return true;
+    }
+
+    /// How many bytes each draft in the cache holds.
+    std::vector<std::uintmax_t> DraftSizes() const {
+        std::vector<std::uintmax_t> sizes;
+        std::error_code ignored;
+        for (const fs::directory_entry& entry : fs::directory_iterator(_folder / "cache", ignored)) {
+            if (entry.path().extension() == ".tmp") sizes.push_back(entry.file_size());
+        }
+        return sizes;
     }
 
     AssetStore& Store() { return _assets->Store(); }
@@ -66,6 +99,7 @@ protected:
     const fs::path& _folder = _scratch.Path;
     Content _server = WithCatalog({{"Builtin/x", "one"}, {"DLC/a", "aaa"}, {"DLC/b", "b"}}, "1");
     Assets* _assets = nullptr;
+    std::shared_ptr<Network> _network = std::make_shared<Network>();
 };
 
 TEST_F(AssetsTest, NamesAnUnknownOrUndownloadedAddressOnce) {
@@ -93,6 +127,56 @@ TEST_F(AssetsTest, KeepsOnlySoundFilesAndResumesAfterARestart) {
     EXPECT_TRUE(Download("DLC")->Succeeded());
     EXPECT_EQ(Store().DownloadSize("DLC"), 0);
     EXPECT_EQ(_assets->LoadBytes("DLC/a"), "aaa");
+}
+
+TEST_F(AssetsTest, WritesADownloadOutAsItArrivesAndKeepsItOnlyOnceWhole) {
+    _network->IsSlow = true;
+    const Ref<AssetDownload> download = Store().Download("DLC");
+    std::set<std::uintmax_t> draftSizes;
+    while (!download->IsDone()) {
+        Frames(1);
+        for (const std::uintmax_t size : DraftSizes()) draftSizes.insert(size);
+        if (!download->IsDone()) EXPECT_FALSE(fs::exists(_folder / "cache" / Crypto::Sha256Hex("aaa")));
+    }
+    EXPECT_TRUE(download->Succeeded());
+    // "aaa" lay on the disk a byte at a time while it arrived, never whole in the draft nor under its own name.
+    EXPECT_TRUE(draftSizes.contains(1) && draftSizes.contains(2));
+    EXPECT_TRUE(DraftSizes().empty());
+    EXPECT_EQ(_assets->LoadBytes("DLC/a"), "aaa");
+}
+
+TEST_F(AssetsTest, ACutShortOrOverlongDownloadLeavesNothingBehindAndIsFetchedAgain) {
+    const struct {
+        const char* Name;
+        std::string Served;
+        size_t CutAfterBytes;
+        const char* Says;
+        size_t Handed;
+    } cases[] = {
+        {"cut off", "aaa", 2, "connection was lost", 2},
+        {"short", "aa", 9, "arrived damaged", 2},
+        {"too long", std::string(1000, 'a'), 9999, "arrived damaged", 4},
+    };
+    for (const auto& each : cases) {
+        Restart();
+        _server["DLC/a"] = each.Served;
+        _network->CutPath = "DLC/a";
+        _network->CutAfterBytes = each.CutAfterBytes;
+        _network->HandedBytes.clear();
+        const Ref<AssetDownload> failed = Download("DLC");
+        EXPECT_FALSE(failed->Succeeded()) << each.Name;
+        EXPECT_THAT(failed->Error(), HasSubstr(each.Says)) << each.Name;
+        // What cannot be the file is not waited for.
+        EXPECT_EQ(_network->HandedBytes["DLC/a"], each.Handed) << each.Name;
+        EXPECT_TRUE(DraftSizes().empty()) << each.Name;
+        EXPECT_EQ(Store().DownloadSize("DLC"), 3) << each.Name;
+
+        _server["DLC/a"] = "aaa";
+        _network->CutPath.clear();
+        EXPECT_TRUE(Download("DLC")->Succeeded()) << each.Name;
+        EXPECT_EQ(_assets->LoadBytes("DLC/a"), "aaa") << each.Name;
+        Store().ClearCache();
+    }
 }
 
 TEST_F(AssetsTest, ADownloadDamagedInPlaceIsFetchedAgainThoughItsTimeIsSetBack) {

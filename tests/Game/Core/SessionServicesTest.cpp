@@ -30,10 +30,11 @@ class Services : public GameTest {
 protected:
     /// Makes the group "Data" a download whose every fetch fails.
     void MakeDownloadsFail() {
-        World::Get<Assets>().Store().EnableDownloads(game.DataDirectory() / "cache", [this](const std::string&) {
-            _fetchTimes.push_back(Time::Now());
-            return Task<std::optional<std::string>>();
-        });
+        World::Get<Assets>().Store().EnableDownloads(game.DataDirectory() / "cache",
+                                                     [this](const std::string&, const AssetSink&) {
+                                                         _fetchTimes.push_back(Time::Now());
+                                                         return Task<bool>();
+                                                     });
     }
     static double SavedPlayTime() { return InstancePlayer::Current()->GetSetting("TotalPlaytimeSeconds", 0.0); }
 
