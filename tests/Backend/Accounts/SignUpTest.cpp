@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "Backend/Accounts/AccountsTest.h"
+#include "Base/Files.h"
+#include "Support/ScratchDirectory.h"
+
+namespace Zorvala::Backend {
+namespace {
+
+TEST_F(AccountsTest, AnAddressMustBeConfirmedAndCanBeRegisteredOnce) {
+    const std::string form = StartSignUp();
+    EXPECT_EQ(Register(form).Reason, ReasonCode::VerifyEmail);
+    EXPECT_EQ(ReasonOf("POST /Auth/email/validate", form + "&code=" + Mailed()), ReasonCode::Ok);
+    EXPECT_EQ(Register(form).Value->DisplayName, "Ann Lee");
+
+    EXPECT_EQ(Register(form).Reason, ReasonCode::BadAuth);
+    EXPECT_EQ(ReasonOf("POST /Auth/email/signup", "email=ann@example.com&stateToken=" + StateToken("Email")),
+              ReasonCode::DuplicateEmail);
+}
+
+TEST_F(AccountsTest, CodesExpireAndAllowFewTries) {
+    std::string form = StartSignUp();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(ReasonOf("POST /Auth/email/validate", form + "&code=guess"), ReasonCode::InvalidEmailCode);
+    }
+    EXPECT_EQ(ReasonOf("POST /Auth/email/validate", form + "&code=" + Mailed()), ReasonCode::CodeExpired);
+
+    form = StartSignUp();
+    now = now.AddMinutes(11);
+    EXPECT_EQ(ReasonOf("POST /Auth/email/validate", form + "&code=" + Mailed()), ReasonCode::CodeExpired);
+}
+
+// Whoever knows an address can have sign-up codes sent to it, but a few only, each saying what it is for, and a code
+// holds for what it was sent for whatever letters came after it: neither the owner's take-back there nor someone's
+// sign-up with it is drowned.
+TEST_F(AccountsTest, AStrangersSignUpLettersDrownNeitherATakeBackNorASignUp) {
+    const auto lastTo = [&](const std::string& address, const std::string& saying) {
+        const auto& outbox = server.Outbox();
+        const auto letter = std::ranges::find_if(outbox.rbegin(), outbox.rend(), [&](const Letter& each) {
+            return each.To == address && Contains(each.Subject, saying);
+        });
+        return letter == outbox.rend() ? Letter{} : *letter;
+    };
+    const auto floodFrom = [&](const std::string& host, const std::string& address, int times) {
+        peer = host;
+        const std::string stateToken = StateToken("Email");
+        int answered = 0;
+        for (int i = 0; i < times; ++i) {
+            const std::string form = "stateToken=" + stateToken + "&email=" + address;
+            answered += ReasonOf("POST /Auth/email/signup", form) == ReasonCode::Ok ? 1 : 0;
+        }
+        return answered;
+    };
+    peer = "203.0.113.9";
+    Client ann(server, SignUp());
+    peer = "198.51.100.1";
+    const Login eve = Post("POST /Auth/email/login", "email=ann@example.com&pass=" + Crypto::Md5Hex("old"));
+    now = now.AddMinutes(1);
+    MoveAddress(*eve.Value->AccessToken, "eve@example.com");
+    ASSERT_EQ(Bind(*eve.Value->AccessToken, "eve@example.com", "old"), ReasonCode::Ok);
+
+    int answered = floodFrom("192.0.2.1", "ann@example.com", 40);
+    for (int i = 0; i < 10; ++i) answered += floodFrom("192.0.2.1", "ann@example.com", 1);
+    EXPECT_EQ(answered, 5) << "an address has a few sign-up codes sent to one address in an hour";
+    for (int host = 0; host < 20; ++host) floodFrom("198.51.100." + std::to_string(100 + host), "ann@example.com", 5);
+    EXPECT_EQ(floodFrom("192.0.2.1", "ann@example.com", 5), 0) << "the letters of others make no room for his";
+    EXPECT_TRUE(Contains(server.Outbox().back().Subject, "sign up")) << server.Outbox().back().Subject;
+
+    peer = "203.0.113.9";
+    EXPECT_EQ(ReasonOf("PUT /Auth/email/change", "email=ann@example.com", *ann.Login.AccessToken), ReasonCode::Ok);
+    const std::string takeBack = lastTo("ann@example.com", "take your Zorvala account back").Secret;
+    EXPECT_EQ(ReasonOf("PUT /Auth/email/change", "email=ann@example.com", *ann.Login.AccessToken), ReasonCode::Ok);
+    EXPECT_EQ(floodFrom("192.0.2.2", "ann@example.com", 40), 5);
+    peer = "203.0.113.9";
+    EXPECT_EQ(
+        ReasonOf("PUT /Auth/email/validate/new", "email=ann@example.com&code=" + takeBack, *ann.Login.AccessToken),
+        ReasonCode::Ok);
+    EXPECT_EQ(Bind(*ann.Login.AccessToken, "ann@example.com", "old"), ReasonCode::Ok);
+    GoOn(ann);
+    EXPECT_EQ(AddressOf(*ann.Login.AccessToken), "ann@example.com");
+
+    {
+        SCOPED_TRACE("a sign-up of a new address");
+        EXPECT_EQ(floodFrom("192.0.2.1", "new@example.com", 40), 5);
+        peer = "198.51.100.7";
+        const std::string form = "stateToken=" + StateToken("Email") + "&email=new@example.com";
+        EXPECT_EQ(ReasonOf("POST /Auth/email/signup", form), ReasonCode::Ok);
+        const std::string first = lastTo("new@example.com", "sign up").Secret;
+        EXPECT_EQ(ReasonOf("POST /Auth/email/signup", form), ReasonCode::Ok);
+        EXPECT_EQ(floodFrom("192.0.2.2", "new@example.com", 40), 5);
+        peer = "198.51.100.7";
+        EXPECT_EQ(ReasonOf("POST /Auth/email/validate", form + "&code=" + first), ReasonCode::Ok);
+        EXPECT_TRUE(
+            Post("POST /Auth/email/register", form + "&username=Nia&displayName=Nia&pass=" + Crypto::Md5Hex("n"))
+                .IsOk());
+    }
+}
+
+TEST_F(AccountsTest, SignUpsUnderWayAreBoundedPerAddressAndInAllTheOldestGoingFirst) {
+    const auto signsUp = [&](const std::string& stateToken) {
+        return ReasonOf("POST /Auth/guest/signup", "displayName=Robin&stateToken=" + stateToken) == ReasonCode::Ok;
+    };
+    peer = "198.51.100.1";
+    std::vector<std::string> mine;
+    for (int i = 0; i < 33; ++i) {
+        mine.push_back(StateToken("Guest"));
+        now = now.AddSeconds(1);
+    }
+    EXPECT_FALSE(signsUp(mine.front())) << "an address keeps its latest 32";
+    EXPECT_TRUE(signsUp(mine[1]));
+
+    std::vector<std::string> others;
+    for (int host = 0; host < 64; ++host) {
+        peer = "203.0.113." + std::to_string(host);
+        for (int i = 0; i < 32; ++i) others.push_back(StateToken("Guest"));
+    }
+    EXPECT_FALSE(signsUp(mine.back())) << "2048 in all, the oldest going first";
+    EXPECT_TRUE(signsUp(others.front()));
+    EXPECT_TRUE(signsUp(others.back()));
+}
+
+TEST_F(AccountsTest, MailedCodesAreKeptUnderAKeyOutsideTheDataFile) {
+    const ScratchDirectory folder;
+    ServerOptions options = Options();
+    options.DataDir = folder.Path;
+    const auto post = [](Server& to, const std::string& route, const std::string& form) {
+        const std::vector<std::string> words = Split(route, ' ');
+        return to.Handle({words[0], words[1], {{"authorization", std::string("bearer ") + kClientId}}, form}).Body;
+    };
+    std::string form = "email=ann%40example.com&stateToken=";
+    {
+        Server first(options);
+        form +=
+            *FromJson<ReasonResponse<std::string>>(post(first, "POST /Auth/token/request", "deviceUid=d&type=Email"))
+                 .Value;
+        EXPECT_TRUE(FromJson<ReasonResponse<>>(post(first, "POST /Auth/email/signup", form)).IsOk());
+    }
+    const std::string code = Split(Trim(*Files::Read(folder.Path / Server::kOutboxFileName)), ' ').back();
+    std::string data;
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path)) {
+        if (file.path().filename().string().starts_with(Server::kDataFileName)) data += *Files::Read(file.path());
+    }
+    EXPECT_TRUE(Contains(data, "ann@example.com"));
+    EXPECT_FALSE(Contains(data, Crypto::Sha256Hex("ann@example.com" + code)));
+    const std::optional<std::string> key = Files::Read(folder.Path / Server::kSecretKeyFileName);
+    ASSERT_TRUE(key);
+    EXPECT_FALSE(Contains(data, *key));
+
+    Server second(options);
+    EXPECT_TRUE(FromJson<ReasonResponse<>>(post(second, "POST /Auth/email/validate", form + "&code=" + code)).IsOk())
+        << "the key outlives a restart";
+}
+
+TEST_F(AccountsTest, TheWebSignInNeedsItsPageAndFindsTheAccountAgain) {
+    std::string state = StateToken("Google");
+    EXPECT_EQ(ReasonOf("PUT /Auth/google/" + state + "/check"), ReasonCode::Failure);
+    server.Handle({"POST", "/web/signin/" + state});
+    EXPECT_EQ(ReasonOf("PUT /Auth/google/" + state + "/check"), ReasonCode::NoUser);
+    const Login first = Post("PUT /Auth/google/" + state + "/register", "username=Webby&displayName=Webby");
+
+    state = StateToken("Google");
+    server.Handle({"POST", "/web/signin/" + state});
+    EXPECT_EQ(Post("PUT /Auth/google/" + state + "/check").Value->UserUid, first.Value->UserUid);
+}
+
+}  // namespace
+
+}  // namespace Zorvala::Backend

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Backend/Accounts/AccountsTest.h"
+
+namespace Zorvala::Backend {
+namespace {
+
+// The owner's device changes its password, or takes its account back, with the very access token that was copied:
+// of what was handed out before, only its refresh token goes on working.
+TEST_F(AccountsTest, APasswordChangeOrATakeBackEndsCopiesOfTheTokenInUse) {
+    const auto remedy = [&](Client& device, const std::function<void(const std::string& copy)>& act) {
+        const std::string copy = *device.Login.AccessToken;
+        const Login shown = Post("POST /Auth/token/validate", "accessToken=" + copy);
+        ASSERT_TRUE(shown.IsOk());
+        const Login refreshed = Refresh(*shown.Value->RefreshToken);
+        ASSERT_TRUE(refreshed.IsOk());
+        act(*refreshed.Value->AccessToken);
+
+        EXPECT_NE(ReasonOf("GET /Auth/email", "", copy), ReasonCode::Ok);
+        EXPECT_NE(ReasonOf("GET /Auth/email", "", *shown.Value->AccessToken), ReasonCode::Ok);
+        EXPECT_NE(ReasonOf("GET /Auth/email", "", *refreshed.Value->AccessToken), ReasonCode::Ok);
+        EXPECT_FALSE(Refreshes(*shown.Value->RefreshToken));
+        EXPECT_FALSE(Refreshes(*refreshed.Value->RefreshToken));
+        const Login next = Refresh(*device.Login.RefreshToken);
+        ASSERT_TRUE(next.IsOk()) << "the device goes on";
+        device.Login = *next.Value;
+        EXPECT_TRUE(device.Accepted("GET"));
+    };
+    {
+        SCOPED_TRACE("a password change");
+        Client ann(server, SignUp());
+        remedy(ann, [&](const std::string&) {
+            EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, Crypto::Md5Hex("old"), "new"), ReasonCode::Ok);
+        });
+    }
+    {
+        SCOPED_TRACE("a guest's take-back");
+        now = now.AddMinutes(1);
+        remedy(me, [&](const std::string& copy) {
+            MoveAddress(copy, "eve@example.com");
+            EXPECT_EQ(Bind(copy, "eve@example.com", "eve"), ReasonCode::Ok);
+            EXPECT_EQ(SignInAt("eve@example.com", Crypto::Md5Hex("eve")), ReasonCode::Ok);
+            MoveAddress(*me.Login.AccessToken, "owner@example.com");
+        });
+    }
+}
+
+// Whoever bound a guest's account with a copy of its access token asks for codes without end from a device signed in
+// with the password bound; the guest's device still takes the account back.
+TEST_F(AccountsTest, CodesAskedForWithoutEndCannotKeepAGuestFromTakingItsAccountBack) {
+    const std::string leaked = *me.Login.AccessToken;
+    now = now.AddMinutes(1);
+    MoveAddress(leaked, "eve@example.com");
+    EXPECT_EQ(Bind(leaked, "eve@example.com", "eve"), ReasonCode::Ok);
+    const Login eve = Post("POST /Auth/email/login", "email=eve@example.com&pass=" + Crypto::Md5Hex("eve"));
+    ASSERT_TRUE(eve.IsOk());
+
+    int asked = 0;
+    const auto askFromEve = [&] {
+        const std::string address = "email=eve" + std::to_string(++asked) + "@example.com";
+        now = now.AddSeconds(0.3);
+        return ReasonOf("PUT /Auth/email/change", address, *eve.Value->AccessToken) == ReasonCode::Ok;
+    };
+    const size_t lettersBefore = server.Outbox().size();
+    int answered = 0;
+    for (int i = 0; i < 50; ++i) answered += askFromEve() ? 1 : 0;
+    EXPECT_LE(answered, 10) << "an account is sent a few codes an hour";
+    EXPECT_EQ(server.Outbox().size(), lettersBefore + answered);
+
+    EXPECT_EQ(ReasonOf("PUT /Auth/email/change", "email=owner@example.com", *me.Login.AccessToken), ReasonCode::Ok);
+    askFromEve();
+    now = now.AddSeconds(3);
+    EXPECT_EQ(ReasonOf("PUT /Auth/email/validate/new", "email=owner@example.com&code=" + MailedTo("owner@example.com"),
+                       *me.Login.AccessToken),
+              ReasonCode::Ok);
+    EXPECT_FALSE(Refreshes(*eve.Value->RefreshToken));
+    EXPECT_EQ(
+        Post<ReasonResponse<>>("POST /Auth/email/login", "email=eve@example.com&pass=" + Crypto::Md5Hex("eve")).Reason,
+        ReasonCode::BadAuth);
+    EXPECT_FALSE(me.Accepted("GET")) << "the take-back ends the device's access tokens";
+    GoOn(me);
+    EXPECT_EQ(AddressOf(*me.Login.AccessToken), "owner@example.com");
+}
+
+// A copy of an access token that the device has since refreshed away is a copy, not the device: its code requests and
+// wrong passwords count with those of the other copies.
+TEST_F(AccountsTest, ACopyOfATokenRefreshedSinceHoldsUpNeitherTheTakeBackNorThePassword) {
+    {
+        SCOPED_TRACE("a guest's take-back");
+        const std::string leaked = *me.Login.AccessToken;
+        now = now.AddMinutes(1);
+        MoveAddress(leaked, "eve@example.com");
+        EXPECT_EQ(Bind(leaked, "eve@example.com", "eve"), ReasonCode::Ok);
+        EXPECT_EQ(SignInAt("eve@example.com", Crypto::Md5Hex("eve")), ReasonCode::Ok);
+        GoOn(me);
+        for (int i = 0; i < 10; ++i)
+            ReasonOf("PUT /Auth/email/change", "email=eve" + std::to_string(i) + "@example.com", leaked);
+        MoveAddress(*me.Login.AccessToken, "owner@example.com");
+        GoOn(me);
+        EXPECT_EQ(AddressOf(*me.Login.AccessToken), "owner@example.com");
+    }
+    {
+        SCOPED_TRACE("a password change");
+        Client ann(server, SignUp());
+        const std::string leaked = *ann.Login.AccessToken;
+        GoOn(ann);
+        for (int i = 0; i < 10; ++i) ChangePassword(leaked, Crypto::Md5Hex("guess"), "eve");
+        EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, Crypto::Md5Hex("old"), "new"), ReasonCode::Ok);
+    }
+}
+
+// A copy of the device's latest access token acts as the device until the device refreshes; once it has, what was done
+// with that token before counts as a copy's too: it holds up neither the device's take-back nor its right password,
+// and the copy, which holds an older token now, goes on with what it used up.
+TEST_F(AccountsTest, WhatACopyDidBeforeTheDeviceRefreshedCountsAsACopysOnceItHas) {
+    constexpr const char* kWait = "Too many wrong passwords. Please wait a little before trying again.";
+    {
+        SCOPED_TRACE("a guest's take-back");
+        const std::string leaked = *me.Login.AccessToken;
+        now = now.AddMinutes(1);
+        MoveAddress(leaked, "eve@example.com");
+        EXPECT_EQ(Bind(leaked, "eve@example.com", "eve"), ReasonCode::Ok);
+        EXPECT_EQ(SignInAt("eve@example.com", Crypto::Md5Hex("eve")), ReasonCode::Ok);
+        EXPECT_EQ(CodesSent(leaked), 4) << "as the device";
+        GoOn(me);
+        MoveAddress(*me.Login.AccessToken, "owner@example.com");
+        GoOn(me);
+        EXPECT_EQ(AddressOf(*me.Login.AccessToken), "owner@example.com");
+        EXPECT_EQ(CodesSent(leaked), 0);
+    }
+    {
+        SCOPED_TRACE("a password change");
+        Client ann(server, SignUp());
+        const std::string leaked = *ann.Login.AccessToken;
+        for (int i = 0; i < 10; ++i) ChangePassword(leaked, Crypto::Md5Hex("guess"), "eve");
+        GoOn(ann);
+        EXPECT_EQ(
+            Post<ReasonResponse<>>("PUT /Auth/email/password/change",
+                                   "oldPass=" + Crypto::Md5Hex("guess") + "&newPass=" + Crypto::Md5Hex("eve"), leaked)
+                .Message,
+            kWait)
+            << "the copy waits";
+        EXPECT_EQ(ChangePassword(*ann.Login.AccessToken, Crypto::Md5Hex("old"), "new"), ReasonCode::Ok);
+    }
+}
+
+TEST_F(AccountsTest, AnAccessTokenAloneCannotTakeAGuestAway) {
+    const std::string token = *me.Login.AccessToken;
+    now = now.AddMinutes(1);
+    MoveAddress(token, "eve@example.com");
+    EXPECT_EQ(Bind(token, "eve@example.com", "eve"), ReasonCode::Ok);
+    Login eve = Post("POST /Auth/email/login", "email=eve@example.com&pass=" + Crypto::Md5Hex("eve"));
+    ASSERT_TRUE(eve.IsOk());
+    EXPECT_EQ(ChangePassword(*eve.Value->AccessToken, Crypto::Md5Hex("eve"), "eve2"), ReasonCode::Ok);
+    eve = Refresh(*eve.Value->RefreshToken);
+    ASSERT_TRUE(eve.IsOk());
+    EXPECT_EQ(ChangePassword(*eve.Value->AccessToken, Crypto::Md5Hex("eve2"), "eve3"), ReasonCode::Ok);
+
+    EXPECT_TRUE(me.Accepted("GET"));
+    GoOn(me);
+
+    // The guest's device takes the account to its owner's address; the password bound by the token's holder ends.
+    MoveAddress(*me.Login.AccessToken, "ann@example.com");
+    EXPECT_EQ(LogIn("eve3"), ReasonCode::BadAuth);
+    EXPECT_FALSE(Refreshes(*eve.Value->RefreshToken));
+    GoOn(me);
+    EXPECT_EQ(ChangePassword(*me.Login.AccessToken, MailedPassword("ann@example.com"), "new"), ReasonCode::Ok);
+    EXPECT_EQ(LogIn("new"), ReasonCode::Ok);
+
+    // A move asks for that password now, a copy of the device's token does not move the address without it.
+    GoOn(me);
+    const std::string copy = *me.Login.AccessToken;
+    MoveAddress(copy, "ann@example.org");
+    EXPECT_EQ(AddressOf(copy), "ann@example.com");
+    EXPECT_EQ(Bind(copy, "ann@example.org", "guess"), ReasonCode::BadAuth);
+    EXPECT_EQ(Bind(copy, "ann@example.org", "new"), ReasonCode::Ok);
+    EXPECT_EQ(
+        Post<ReasonResponse<>>("POST /Auth/email/login", "email=ann@example.org&pass=" + Crypto::Md5Hex("new")).Reason,
+        ReasonCode::Ok);
+    GoOn(me);
+    EXPECT_TRUE(me.Accepted("GET"));
+}
+
+// A copied access token shown to the validation gets a session of its own, which must be no stronger than the token.
+TEST_F(AccountsTest, AValidatedCopyOfAGuestsAccessTokenCannotTakeTheAccount) {
+    now = now.AddMinutes(1);
+    const Login copy = Post("POST /Auth/token/validate", "accessToken=" + *me.Login.AccessToken);
+    ASSERT_TRUE(copy.IsOk());
+    const std::string copied = *copy.Value->AccessToken;
+    now = now.AddMinutes(1);
+    MoveAddress(copied, "eve@example.com");
+    EXPECT_EQ(Bind(copied, "eve@example.com", "eve"), ReasonCode::Ok);
+    EXPECT_EQ(ChangePassword(copied, MailedPassword("eve@example.com"), "eve2"), ReasonCode::BadAuth)
+        << "a password mailed to the address bound does not stand in for the one bound";
+    EXPECT_EQ(ChangePassword(copied, Crypto::Md5Hex("eve"), "eve2"), ReasonCode::Ok);
+    EXPECT_FALSE(Refreshes(*copy.Value->RefreshToken)) << "the change ends the device's tokens and their copies";
+    EXPECT_EQ(SignInAt("eve@example.com", Crypto::Md5Hex("eve2")), ReasonCode::Ok) << "to keep the account";
+
+    GoOn(me);
+    MoveAddress(*me.Login.AccessToken, "ann@example.com");
+    EXPECT_EQ(LogIn("eve2"), ReasonCode::BadAuth);
+    EXPECT_NE(ReasonOf("GET /Auth/email", "", copied), ReasonCode::Ok);
+    GoOn(me);
+    EXPECT_EQ(ChangePassword(*me.Login.AccessToken, MailedPassword("ann@example.com"), "new"), ReasonCode::Ok);
+    EXPECT_EQ(LogIn("new"), ReasonCode::Ok);
+    GoOn(me);
+    EXPECT_TRUE(me.Accepted("GET"));
+}
+
+TEST_F(AccountsTest, AnAddressMovedAgainBySomeoneWhoTookItStillGoesBackToTheOwner) {
+    const std::string leaked = *me.Login.AccessToken;
+    now = now.AddMinutes(1);
+    MoveAddress(leaked, "eve@example.com");
+    EXPECT_EQ(Bind(leaked, "eve@example.com", "eve"), ReasonCode::Ok);
+    const Login eve = Post("POST /Auth/email/login", "email=eve@example.com&pass=" + Crypto::Md5Hex("eve"));
+    ASSERT_TRUE(eve.IsOk());
+    now = now.AddMinutes(1);
+    MoveAddress(*eve.Value->AccessToken, "eve@example.org");
+    EXPECT_EQ(Bind(*eve.Value->AccessToken, "eve@example.org", "eve"), ReasonCode::Ok);
+    EXPECT_EQ(AddressOf(*eve.Value->AccessToken), "eve@example.org");
+
+    const std::string evesWayBack = MailedTo("eve@example.com");
+
+    now = now.AddMinutes(1);
+    MoveAddress(*me.Login.AccessToken, "ann@example.com");
+    EXPECT_EQ(LogIn("eve"), ReasonCode::BadAuth);
+    EXPECT_FALSE(Refreshes(*eve.Value->RefreshToken));
+    GoOn(me);
+    EXPECT_EQ(AddressOf(*me.Login.AccessToken), "ann@example.com");
+    // Neither address that the take-back undoes has a way back.
+    const Letter told = server.Outbox().back();
+    EXPECT_TRUE(told.To == "eve@example.org" && !Contains(told.Subject, "password")) << "no way back: " << told.Subject;
+    EXPECT_EQ(Post("POST /Auth/email/login", "email=eve@example.com&pass=" + Crypto::Md5Hex(evesWayBack)).Reason,
+              ReasonCode::BadAuth);
+}
+
+}  // namespace
+
+}  // namespace Zorvala::Backend
