@@ -61,6 +61,12 @@ private:
     std::vector<bool>& _taken;
 };
 
+/// What a machine without a sound output plays.
+class SilentSample : public AudioDevice::Sample {
+public:
+    std::unique_ptr<AudioDevice::Playback> Play(float, bool) override { return nullptr; }
+};
+
 class StreamPlayback : public AudioDevice::Playback {
 public:
     ~StreamPlayback() override { Mix_HaltMusic(); }
@@ -116,6 +122,18 @@ std::unique_ptr<AudioDevice::Sample> SdlAudioDevice::Load(std::string file, bool
     }
     Mix_Chunk* chunk = Mix_LoadWAV_RW(ReaderOf(file), true);
     return chunk ? std::make_unique<DecodedSample>(chunk, _takenChannels) : nullptr;
+}
+
+OpeningAudioDevice::OpeningAudioDevice(Opener open) : _opening(std::async(std::launch::async, std::move(open))) {}
+
+OpeningAudioDevice::~OpeningAudioDevice() {
+    if (_opening.valid()) _opening.wait();
+}
+
+std::unique_ptr<AudioDevice::Sample> OpeningAudioDevice::Load(std::string file, bool streamed) {
+    if (_opening.valid()) _output = _opening.get();
+    if (!_output) return std::make_unique<SilentSample>();
+    return _output->Load(std::move(file), streamed);
 }
 
 }  // namespace Zorvala
