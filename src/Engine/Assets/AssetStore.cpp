@@ -27,6 +27,7 @@ void AssetStore::Open(const fs::path& shippedFolder) {
     if (!text) throw std::runtime_error("The asset catalog " + path.string() + " is missing.");
     try {
         _catalog = _shipped = std::make_shared<Catalog>(Catalog::Parse(*text));
+        _shippedDigest = Crypto::Sha256(*text);
     } catch (const std::exception& error) {
         throw std::runtime_error("The asset catalog " + path.string() + " is broken: " + error.what());
     }
@@ -99,7 +100,8 @@ Task<std::vector<std::string>> AssetStore::CheckForCatalogUpdates() {
     if (!_fetch) co_return versions;
     try {
         const std::string text = co_await FetchOrThrow(Catalog::kFileName);
-        _offered = std::make_shared<Catalog>(Catalog::Parse(text));
+        // Most starts are offered the very catalog that shipped, which need not be read a second time.
+        _offered = Crypto::Sha256(text) == _shippedDigest ? _shipped : std::make_shared<Catalog>(Catalog::Parse(text));
         if (_offered->Version != _catalog->Version) versions.push_back(_offered->Version);
         DropStaleFiles();
     } catch (const std::exception& error) {
