@@ -1,5 +1,8 @@
 #include "Engine/Audio/Audio.h"
 
+#include <gmock/gmock.h>
+#include <link.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <future>
@@ -73,6 +76,25 @@ public:
 private:
     int& _loads;
 };
+
+/// The libraries that the running program names, which are loaded before it starts.
+std::vector<std::string> NeededLibraries() {
+    const char* names = nullptr;
+    for (const ElfW(Dyn)* entry = _DYNAMIC; entry->d_tag != DT_NULL; ++entry) {
+        if (entry->d_tag == DT_STRTAB) names = reinterpret_cast<const char*>(entry->d_un.d_ptr);
+    }
+    std::vector<std::string> needed;
+    for (const ElfW(Dyn)* entry = _DYNAMIC; entry->d_tag != DT_NULL; ++entry) {
+        if (entry->d_tag == DT_NEEDED) needed.emplace_back(names + entry->d_un.d_val);
+    }
+    return needed;
+}
+
+TEST_F(AudioTest, TheMixerAndItsDecodersComeWithTheOutputNotWithTheProgram) {
+    const std::vector<std::string> needed = NeededLibraries();
+    EXPECT_THAT(needed, testing::Contains(testing::StartsWith("libSDL2-2.0")));
+    EXPECT_THAT(needed, testing::Not(testing::Contains(testing::HasSubstr("mixer"))));
+}
 
 TEST_F(AudioTest, TheOutputOpensBesideTheGameAndTheFirstSoundWaitsForIt) {
     std::promise<void> mayOpen;
