@@ -116,7 +116,8 @@ TEST_F(TextureDetailTest, DrawsFromTheHalvingsJustWhatTheFullChainDraws) {
     const float shares[] = {0.85f, 0.7f, 0.6f, 0.47f, 0.46f, 0.3f, 0.2f, 0.1f};
     std::vector<Ref<Image>> images;
     for (int i = 0; const float share : shares) {
-        images.push_back(ShowButton(share, {-270.0f + 540 * static_cast<float>(i % 2), 700.0f - 280 * (i / 2)}));
+        const int row = i / 2;
+        images.push_back(ShowButton(share, {-270.0f + 540 * static_cast<float>(i % 2), 700.0f - 280.0f * row}));
         ++i;
     }
     images.push_back(ShowButton(0.6f, {0, -500}, 30));
