@@ -99,7 +99,9 @@ Task<std::vector<std::string>> AssetStore::CheckForCatalogUpdates() {
     if (!_fetch) co_return versions;
     try {
         const std::string text = co_await FetchOrThrow(Catalog::kFileName);
-        _offered = std::make_shared<Catalog>(Catalog::Parse(text));
+        Catalog offered = Catalog::Parse(text);
+        // The built-in server offers the catalog that shipped, which is held once.
+        _offered = offered == *_shipped ? _shipped : std::make_shared<Catalog>(std::move(offered));
         if (_offered->Version != _catalog->Version) versions.push_back(_offered->Version);
         DropStaleFiles();
     } catch (const std::exception& error) {
