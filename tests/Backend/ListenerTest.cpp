@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <iterator>
 #include <thread>
 
 #include "Backend/BackendTest.h"
@@ -138,6 +140,34 @@ private:
     std::atomic<bool> _stopped = false;
     std::thread _thread;
 };
+
+size_t ThreadsOfThisProcess() {
+    const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+    return static_cast<size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
+TEST_F(BackendTest, OnlyAsManyWorkersAreMadeAsThereAreConnectionsAtOnce) {
+    const size_t before = ThreadsOfThisProcess();
+    const Listener listener(server, Listener::kLoopback, 0, std::chrono::seconds(30));
+    httplib::Client client(listener.Url());
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(client.Get("/Gateway/time")->status, 200);
+    // The listening thread and the worker that served each request, and at most one more for a request that came
+    // while the one before it was still on its way out.
+    EXPECT_LE(ThreadsOfThisProcess(), before + 1 + 2);
+
+    constexpr size_t kHeld = 5;
+    std::vector<std::unique_ptr<RawClient>> held;
+    for (size_t i = 0; i < kHeld; ++i) {
+        held.push_back(std::make_unique<RawClient>(listener.Port()));
+        held.back()->Send("GET /Gateway/time HTTP/1.1\r\nX-Slow: ");
+    }
+    // Those held keep their workers, and a request beside them is served at once, on another.
+    const Clock::time_point start = Clock::now();
+    ASSERT_EQ(client.Get("/Gateway/time")->status, 200);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+    EXPECT_GE(ThreadsOfThisProcess(), before + 1 + kHeld + 1);
+    EXPECT_LE(ThreadsOfThisProcess(), before + 1 + kHeld + 2);
+}
 
 TEST_F(BackendTest, SlowSendersAreCutOffWhileOthersAreServed) {
     constexpr auto kTimeToArrive = std::chrono::milliseconds(1500);

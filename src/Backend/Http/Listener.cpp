@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "Backend/Http/Connection.h"
+#include "Backend/Http/WorkerPool.h"
 #include "Backend/Server.h"
 
 namespace Zorvala::Backend {
@@ -223,7 +224,7 @@ void ForwardRequests(httplib::Server& http, Server& server) {
 Listener::Listener(Server& server, const std::string& host, int port, std::chrono::milliseconds timeToArrive)
     : _http(std::make_unique<DeadlineServer>(timeToArrive)), _host(host), _port(port) {
     ForwardRequests(*_http, server);
-    _http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    _http->new_task_queue = [] { return new WorkerPool(kWorkers); };
     _http->set_tcp_nodelay(true);
     Bind();
     server.SetAddressUnlessSet(Url());

@@ -17,7 +17,8 @@ class Server;
 class Listener {
 public:
     static constexpr const char* kLoopback = "127.0.0.1";
-    /// How many connections are served at once. Those that come while all are busy wait their turn.
+    /// How many connections are served at once, each on a thread of its own, made when the connection finds every
+    /// thread made so far busy. Those that come while all are busy wait their turn.
     static constexpr size_t kWorkers = 64;
     /// How many of them one address may hold. The local game needs a few at once for its downloads and calls; an
     /// address that holds its share is answered 503 at once, and others are served meanwhile.

@@ -13,6 +13,8 @@ struct CatalogFile {
     std::string Group;
     std::int64_t Size = 0;
     std::string Sha256;
+
+    bool operator==(const CatalogFile&) const = default;
 };
 
 /// Where a sprite lies in its atlas.
@@ -22,6 +24,8 @@ struct CatalogSprite {
     Vec2 Size;
     Insets Border;
     Vec2 Pivot{0.5f, 0.5f};
+
+    bool operator==(const CatalogSprite&) const = default;
 };
 
 /// What the content build made: its files by relative path, and everything else by address.
@@ -44,6 +48,8 @@ struct Catalog {
     Map<Map<std::vector<std::string>>> Libraries;
     /// The file of each plain asset.
     Map<std::string> Assets;
+
+    bool operator==(const Catalog&) const = default;
 };
 
 }  // namespace Zorvala

@@ -1,5 +1,8 @@
 #include "Engine/Render/DrawList.h"
 
+#include "Engine/Render/LevelOfDetail.h"
+#include "Engine/Render/Texture.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -39,19 +42,23 @@ std::uint8_t ClaimSlot(DrawBatch& batch, Texture* texture) {
 
 }  // namespace
 
-void DrawList::Reset(Vec2 screenSize) {
+void DrawList::Reset(Vec2 screenSize, float pixelsPerUnit) {
     _vertices.clear();
     _indices.clear();
     _batches.clear();
     _clip = {{}, screenSize};
     _fade = {};
     _largeArea = screenSize.X * screenSize.Y * kLargeShare;
+    _pixelsPerUnit = pixelsPerUnit;
 }
 
 void DrawList::AddPolygon(Texture* texture, std::span<const Vertex> corners, bool hasEffects) {
     const Rect bounds = VisibleBounds(corners);
     if (bounds.Empty()) {
         return;
+    }
+    if (texture != nullptr && !texture->IsFullPictureRead() && ReadsFullPicture(corners, _pixelsPerUnit)) {
+        texture->NoteFullPictureRead();
     }
     DrawBatch& batch = BatchFor(texture, hasEffects, bounds.Width() * bounds.Height() > _largeArea);
     const std::uint8_t slot = ClaimSlot(batch, texture);

@@ -41,14 +41,15 @@ struct DrawBatch {
 /// The triangles of one frame, in drawing order. It keeps its memory between frames and does not own its textures.
 class DrawList {
 public:
-    /// Empties the list for a screen of this size.
-    void Reset(Vec2 screenSize);
+    /// Empties the list for a screen of this size, in points, and of so many pixels to a point.
+    void Reset(Vec2 screenSize, float pixelsPerUnit);
 
     const Rect& Clip() const { return _clip; }
     void SetClip(const Rect& clip) { _clip = clip; }
     void SetFade(const EdgeFade& fade) { _fade = fade; }
 
     /// Adds a convex polygon, unless it lies wholly outside the clip rectangle. Without a texture it is plain colour.
+    /// An atlas learns from it whether it is drawn large enough for its full picture to be read.
     void AddPolygon(Texture* texture, std::span<const Vertex> corners, bool hasEffects);
 
     std::span<const Vertex> Vertices() const { return _vertices; }
@@ -65,6 +66,7 @@ private:
     Rect _clip;
     EdgeFade _fade;
     float _largeArea = 0;
+    float _pixelsPerUnit = 1;
 };
 
 }  // namespace Zorvala

@@ -12,7 +12,7 @@ namespace Zorvala {
 void ScenePainter::BeginFrame(bool isKept) {
     const Screen& screen = World::Get<Screen>();
     _screen = {{}, screen.Size()};
-    _list.Reset(screen.Size());
+    _list.Reset(screen.Size(), screen.PixelsPerUnit());
     _painter.BeginFrame(screen.PixelsPerUnit(), Time::Now(), isKept);
 }
 

@@ -3,6 +3,7 @@
 #include "Base/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace Zorvala {
@@ -11,14 +12,33 @@ namespace {
 /// Deeper levels would mix the neighbours of an atlas across their padding.
 constexpr int kHalvings = 3;
 
-std::vector<Picture> DecodeLevels(const Texture::Loader& loader) {
+}  // namespace
+
+struct Texture::Decoding {
+    /// Read once the picture is decoded, as late as can be.
+    std::atomic<bool> IsFullPictureRead = false;
+    /// The full picture's size, written by the decoding.
+    std::atomic<int> Width = 0;
+    std::atomic<int> Height = 0;
+};
+
+namespace {
+
+/// The picture and its halvings. Unless a draw reads the full picture, the picture itself goes as soon as its first
+/// halving is made. Only a picture of even sides halves exactly, so that its first halving is read just where the full
+/// chain's would be; any other keeps its full chain.
+std::vector<Picture> DecodeLevels(const Texture::Loader& loader, Texture::Decoding& decoding) {
     std::vector<Picture> levels;
-    if (std::optional<Picture> picture = loader()) {
-        picture->PremultiplyAlpha();
-        levels.push_back(std::move(*picture));
-        for (int i = 0; i < kHalvings && std::max(levels.back().Width, levels.back().Height) > 1; ++i) {
-            levels.push_back(levels.back().Halved());
-        }
+    std::optional<Picture> picture = loader();
+    if (!picture) return levels;
+    decoding.Width = picture->Width;
+    decoding.Height = picture->Height;
+    const bool dropsFull = !decoding.IsFullPictureRead && picture->Width % 2 == 0 && picture->Height % 2 == 0;
+    picture->PremultiplyAlpha();
+    levels.push_back(std::move(*picture));
+    for (int i = 0; i < kHalvings && std::max(levels.back().Width, levels.back().Height) > 1; ++i) {
+        levels.push_back(levels.back().Halved());
+        if (i == 0 && dropsFull) levels.erase(levels.begin());
     }
     return levels;
 }
@@ -29,7 +49,11 @@ Vec2 SizeOf(const Picture& picture) {
 
 }  // namespace
 
-Texture::Texture(std::string name, Loader loader) : _name(std::move(name)), _loader(std::move(loader)) {}
+Texture::Texture(std::string name, Loader loader)
+    : _name(std::move(name)),
+      _loader(std::move(loader)),
+      _shared(std::make_shared<Decoding>()),
+      _isFullPictureRead(false) {}
 
 Texture::Texture(Picture picture) : _size(SizeOf(picture)) {
     picture.PremultiplyAlpha();
@@ -46,8 +70,7 @@ Texture::~Texture() {
 void Texture::Prefetch(bool isDrawn) {
     _isWanted = _isWanted || isDrawn;
     if (_loader && !_decodeStarted) {
-        _decodeStarted = true;
-        _decoding = DecodeQueue::Shared().Add([loader = _loader] { return DecodeLevels(loader); }, isDrawn);
+        StartDecoding(isDrawn);
     } else if (_decoding && isDrawn) {
         DecodeQueue::Shared().Hurry(*_decoding);
     }
@@ -71,15 +94,27 @@ void Texture::Write(int x, int y, Picture patch) {
     _patches.push_back({x, y, std::move(patch)});
 }
 
+void Texture::NoteFullPictureRead() {
+    if (!_shared) return;
+    _isFullPictureRead = true;
+    _shared->IsFullPictureRead = true;
+}
+
 void Texture::Upload(const std::shared_ptr<RenderDevice>& device, bool wait) {
     Prefetch();
     if (_decoding && (wait || DecodeQueue::Shared().IsDone(*_decoding))) {
         FinishDecoding();
     }
+    if (wait && LacksFullPicture()) {
+        // So that a shot shows just what the full chain gives.
+        StartDecoding(true);
+        FinishDecoding();
+    }
     if (!_levels.empty()) {
-        _id = device->CreateTexture(_levels);
-        _device = device;
-        _levels.clear();
+        PutOnDevice(device);
+    }
+    if (!_decoding && LacksFullPicture()) {
+        StartDecoding(true);
     }
     if (_id != 0) {
         for (const Patch& patch : _patches) {
@@ -92,7 +127,8 @@ void Texture::Upload(const std::shared_ptr<RenderDevice>& device, bool wait) {
 float Texture::AlphaAt(Vec2 texel) {
     // Decoded on this thread unless a thread of the queue has already started.
     Prefetch(false);
-    if (_decoding) {
+    // Not a decoding again in full, which the mask does not need.
+    if (_decoding && _alphaMask.Pixels.empty()) {
         FinishDecoding();
     }
     if (_alphaMask.Pixels.empty()) {
@@ -106,14 +142,35 @@ float Texture::AlphaAt(Vec2 texel) {
     return static_cast<float>(_alphaMask.AlphaAt(x, y)) / 255.0f;
 }
 
+void Texture::StartDecoding(bool isDrawn) {
+    _decodeStarted = true;
+    _decoding = DecodeQueue::Shared().Add(
+        [loader = _loader, shared = _shared] { return DecodeLevels(loader, *shared); }, isDrawn);
+}
+
 void Texture::FinishDecoding() {
     _levels = DecodeQueue::Shared().Take(*std::exchange(_decoding, nullptr));
     if (_levels.empty()) {
         Log::Error("The picture '" + _name + "' is missing or broken.");
+        // Its halvings, if the device has them, stay.
+        _isHalved = false;
         return;
     }
-    _size = SizeOf(_levels.front());
+    _size = {static_cast<float>(_shared->Width), static_cast<float>(_shared->Height)};
     KeepAlphaMask();
+}
+
+void Texture::PutOnDevice(const std::shared_ptr<RenderDevice>& device) {
+    if (_id != 0) device->DestroyTexture(_id);
+    _id = device->CreateTexture(_levels);
+    _device = device;
+    _isHalved = SizeOf(_levels.front()) != _size;
+    _levels.clear();
+}
+
+bool Texture::LacksFullPicture() const {
+    if (!_isFullPictureRead) return false;
+    return _levels.empty() ? _isHalved : SizeOf(_levels.front()) != _size;
 }
 
 void Texture::KeepAlphaMask() {

@@ -11,6 +11,9 @@ struct Shading {
     static constexpr std::uint8_t kNoTexture = 255;
     /// The value of `Saturation` and `Brightness` that changes nothing.
     static constexpr std::uint8_t kNeutral = 100;
+    /// Levels by which every texture is read finer than its size on screen asks, before `Sharpen`: preferring the
+    /// larger of two levels keeps outlines sharp.
+    static constexpr float kFinerLevels = 0.6f;
 
     /// Which texture of the batch.
     std::uint8_t Slot = kNoTexture;

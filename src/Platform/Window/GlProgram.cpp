@@ -2,8 +2,10 @@
 
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/Render/Vertex.h"
 #include "Platform/Window/OpenGl.h"
 
+#include <charconv>
 #include <stdexcept>
 #include <string>
 
@@ -44,8 +46,7 @@ void main() {
     uv = inTexel.xy / size;
     slotWeights = vec4(equal(vec4(inStyle.x), vec4(0.0, 1.0, 2.0, 3.0)));
     glyph = vec2(inStyle.y / 255.0, inStyle.z / 2.0);
-    // Preferring the larger of two mip levels keeps outlines sharp.
-    mipBias = -0.6 - inSharpen / 16.0;
+    mipBias = -FINER_LEVELS - inSharpen / 16.0;
 #if EFFECTS
     float hue = radians(inColouring.x * 360.0 / 256.0);
     colourTurn = vec4(cos(hue), sin(hue), inColouring.yz / 100.0);
@@ -130,6 +131,12 @@ constexpr std::array<Attribute, 6> kAttributes{{
     {"inSharpen", 1, GL_UNSIGNED_BYTE, GL_FALSE, kStyle + offsetof(Shading, Sharpen)},
 }};
 
+/// Without the locale, in the shortest form that reads back the same.
+std::string ShaderNumber(float value) {
+    std::array<char, 32> text{};
+    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed).ptr};
+}
+
 void AttachShader(GLuint program, GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
     const char* text = source.c_str();
@@ -155,7 +162,8 @@ void Link(GLuint program) {
 GlProgram::GlProgram(int textureCount, bool hasEffects, bool fades) : _program(glCreateProgram()) {
     const std::string prelude = "#version 120\n#define TEXTURES " + std::to_string(textureCount) +
                                 "\n#define EFFECTS " + (hasEffects ? "1" : "0") + "\n#define FADES " +
-                                (fades ? "1" : "0") + kSharedSource;
+                                (fades ? "1" : "0") + "\n#define FINER_LEVELS " + ShaderNumber(Shading::kFinerLevels) +
+                                kSharedSource;
     AttachShader(_program, GL_VERTEX_SHADER, prelude + kVertexSource);
     AttachShader(_program, GL_FRAGMENT_SHADER, prelude + kFragmentSource);
     for (GLuint i = 0; i < kAttributes.size(); ++i) {

@@ -197,7 +197,11 @@ TEST_F(AssetsTest, ADownloadDamagedInPlaceIsFetchedAgainThoughItsTimeIsSetBack) 
 
 TEST_F(AssetsTest, ANewCatalogBringsOnlyWhatChanged) {
     Download("DLC");
+    const Catalog& shipped = Store().CurrentCatalog();
     EXPECT_TRUE(Await(Store().CheckForCatalogUpdates()).empty());
+    Await(Store().UpdateCatalogs());
+    // The same catalog again is not held beside the one already read.
+    EXPECT_EQ(&Store().CurrentCatalog(), &shipped);
 
     _server = WithCatalog({{"Builtin/x", "two"}, {"DLC/a", "aaa"}, {"DLC/b", "bb"}}, "2");
     EXPECT_THAT(Await(Store().CheckForCatalogUpdates()), ElementsAre("2"));
