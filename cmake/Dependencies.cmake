@@ -12,7 +12,9 @@ find_package(Threads REQUIRED)
 
 pkg_check_modules(Box2D REQUIRED IMPORTED_TARGET box2d)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+# The sound mixer is loaded with the sound output, so only its header is needed here, which lies beside SDL's.
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(SDLMixer REQUIRED SDL2_mixer)
 pkg_check_modules(WebP REQUIRED IMPORTED_TARGET libwebpdemux libwebp)
 
 # The system's own interpreter is the one that sees the packaged Pillow and NumPy.

@@ -73,6 +73,28 @@ TEST_F(CurlHttpTest, ARequestTravelsAsGivenAndAnyStatusIsAResponse) {
     EXPECT_EQ(progress, std::pair(int64_t{4}, int64_t{4}));
 }
 
+TEST_F(CurlHttpTest, ARequestLeavesWhenItIsSentNotInTheNextFrame) {
+    // A server at hand answers between two frames, so that an exchange takes as many frames as curl needs steps.
+    int frames = 0;
+    const Task<HttpResponse> task = _http.Send({.Url = _base + "/near"});
+    for (std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nhere"; !task.IsDone() && frames < 10;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (_connection < 0) _connection = accept4(_listener, nullptr, nullptr, SOCK_NONBLOCK);
+        char bytes[4096];
+        if (const ssize_t count = recv(_connection, bytes, sizeof(bytes), 0); count > 0) _received.append(bytes, count);
+        if (_received.find("\r\n\r\n") != std::string::npos && !reply.empty()) {
+            send(_connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+            reply.clear();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        Frames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(task.IsDone());
+    EXPECT_EQ(task.Result().Body, "here");
+    EXPECT_EQ(frames, 2);
+}
+
 TEST_F(CurlHttpTest, AServerThatStallsTimesOut) {
     _http.SetTimeouts(0.1f, 0.1f);
     EXPECT_THROW(Exchange({.Url = _base}, "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf"), HttpError);

@@ -27,6 +27,7 @@ void AssetStore::Open(const fs::path& shippedFolder) {
     if (!text) throw std::runtime_error("The asset catalog " + path.string() + " is missing.");
     try {
         _catalog = _shipped = std::make_shared<Catalog>(Catalog::Parse(*text));
+        _shippedDigest = Crypto::Sha256(*text);
     } catch (const std::exception& error) {
         throw std::runtime_error("The asset catalog " + path.string() + " is broken: " + error.what());
     }
@@ -99,9 +100,14 @@ Task<std::vector<std::string>> AssetStore::CheckForCatalogUpdates() {
     if (!_fetch) co_return versions;
     try {
         const std::string text = co_await FetchOrThrow(Catalog::kFileName);
-        Catalog offered = Catalog::Parse(text);
-        // The built-in server offers the catalog that shipped, which is held once.
-        _offered = offered == *_shipped ? _shipped : std::make_shared<Catalog>(std::move(offered));
+        // The built-in server offers the catalog that shipped, which is held once, and need not be read a second
+        // time when it is the very text.
+        if (Crypto::Sha256(text) == _shippedDigest) {
+            _offered = _shipped;
+        } else {
+            Catalog offered = Catalog::Parse(text);
+            _offered = offered == *_shipped ? _shipped : std::make_shared<Catalog>(std::move(offered));
+        }
         if (_offered->Version != _catalog->Version) versions.push_back(_offered->Version);
         DropStaleFiles();
     } catch (const std::exception& error) {

@@ -92,6 +92,8 @@ private:
     std::shared_ptr<const Catalog> _shipped = std::make_shared<Catalog>();
     std::shared_ptr<const Catalog> _catalog = _shipped;
     std::shared_ptr<const Catalog> _offered;
+    /// Of the shipped catalog's text.
+    std::string _shippedDigest;
     bool _shipsEveryGroup = true;
     /// By hash, the downloaded files that were found whole, as they were then. Kept in the cache beside them.
     mutable std::map<std::string, Files::Stamp, std::less<>> _wholeFiles;

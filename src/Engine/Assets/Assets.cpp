@@ -39,7 +39,15 @@ Assets::Assets() : _store(MakeRef<AssetStore>()) {}
 Assets::~Assets() = default;
 
 void Assets::Open(const std::filesystem::path& folder) {
+    ReadCatalog(folder);
+    ServeLayouts();
+}
+
+void Assets::ReadCatalog(const std::filesystem::path& folder) {
     _store->Open(folder);
+}
+
+void Assets::ServeLayouts() {
     World::Get<Layouts>().SetSource(
         [this](const std::string& address) { return Exists(address) ? LoadBytes(address) : std::nullopt; });
 }

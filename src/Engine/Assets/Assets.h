@@ -22,6 +22,10 @@ public:
 
     /// Opens the content in the folder and makes it the source of the layouts. Throws when it has no sound catalog.
     void Open(const std::filesystem::path& folder);
+    /// The same in two halves. The first reads the catalog and touches nothing else of the world, so that it may run
+    /// on another thread while this one does other work.
+    void ReadCatalog(const std::filesystem::path& folder);
+    void ServeLayouts();
     /// The catalog, its updates and the downloads of its groups.
     AssetStore& Store() { return *_store; }
 

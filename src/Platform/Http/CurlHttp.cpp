@@ -157,6 +157,9 @@ Task<HttpResponse> CurlHttp::Send(HttpRequest request) {
     if (!IsSendable(request)) throw HttpError("The request's address or one of its headers is malformed");
     const float requestSeconds = RequestSeconds(request);
     _transfers.push_back(std::make_unique<CurlTransfer>(_multi, std::move(request), ConnectSeconds(), requestSeconds));
+    // Sent now, not in the next frame: a server nearby has answered by then. Only the frame tells of the answer.
+    int running = 0;
+    curl_multi_perform(_multi, &running);
     co_return co_await _transfers.back()->Wait();
 }
 

@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <future>
+
 #include "Base/Files.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Render/Renderer.h"
@@ -31,14 +33,19 @@ Display& Display::Install(WindowOptions options, const std::filesystem::path& as
     Assets& assets = World::Get<Assets>();
     assets.SetDecoders(std::make_shared<SdlPictureCodec>(), std::make_shared<SdlGlyphRasterizer>());
     assets.SetDecodesAhead(isShown);
-    assets.Open(assetsFolder);
+    // The catalog is read while the window opens, which takes longer and touches nothing of the assets.
+    std::future<void> reading =
+        std::async(std::launch::async, [&assets, &assetsFolder] { assets.ReadCatalog(assetsFolder); });
 
     Renderer& renderer = World::Get<Renderer>();
     renderer.SetDevice(std::make_shared<GlRenderDevice>(window));
     renderer.SetDrawsEveryFrame(isShown);
 
     if (isShown) window->Open();
-    if (auto speakers = isShown ? SdlAudioDevice::Open() : nullptr) World::Provide<AudioDevice>(std::move(speakers));
+    reading.get();
+    assets.ServeLayouts();
+    // After the window, since the video and the sound of the library may not start at once on two threads.
+    if (isShown) World::Provide<AudioDevice>(std::unique_ptr<AudioDevice>(std::make_unique<OpeningAudioDevice>()));
     display.FitScreen();
     return display;
 }

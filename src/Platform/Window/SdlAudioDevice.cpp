@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "Base/Log.h"
 #include "Base/Math.h"
@@ -14,6 +15,64 @@ constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kVoices = 24;
 constexpr int kForever = -1;
+
+/// The mixer, with the many decoders that it links, is loaded with the sound output, on its thread, and not with the
+/// game: it would be a tenth of the libraries that the program loads before it starts.
+struct Mixer {
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_Quit) Quit = nullptr;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&Mix_LoadMUS_RW) LoadMUS_RW = nullptr;
+    decltype(&Mix_FreeMusic) FreeMusic = nullptr;
+    decltype(&Mix_PlayMusic) PlayMusic = nullptr;
+    decltype(&Mix_HaltMusic) HaltMusic = nullptr;
+    decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
+    decltype(&Mix_PlayingMusic) PlayingMusic = nullptr;
+};
+
+template <class Function>
+bool Bind(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+/// Null, having said why in SDL's error, when the library or one of its functions is missing. Loaded once and kept.
+const Mixer* LoadMixer() {
+    static std::string whyNot;
+    static const std::unique_ptr<Mixer> loaded = []() -> std::unique_ptr<Mixer> {
+        void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        auto mixer = std::make_unique<Mixer>();
+        const bool isWhole =
+            library != nullptr && Bind(library, "Mix_OpenAudio", mixer->OpenAudio) &&
+            Bind(library, "Mix_AllocateChannels", mixer->AllocateChannels) &&
+            Bind(library, "Mix_CloseAudio", mixer->CloseAudio) && Bind(library, "Mix_Quit", mixer->Quit) &&
+            Bind(library, "Mix_LoadWAV_RW", mixer->LoadWAV_RW) && Bind(library, "Mix_FreeChunk", mixer->FreeChunk) &&
+            Bind(library, "Mix_PlayChannel", mixer->PlayChannel) &&
+            Bind(library, "Mix_HaltChannel", mixer->HaltChannel) && Bind(library, "Mix_Volume", mixer->Volume) &&
+            Bind(library, "Mix_Playing", mixer->Playing) && Bind(library, "Mix_LoadMUS_RW", mixer->LoadMUS_RW) &&
+            Bind(library, "Mix_FreeMusic", mixer->FreeMusic) && Bind(library, "Mix_PlayMusic", mixer->PlayMusic) &&
+            Bind(library, "Mix_HaltMusic", mixer->HaltMusic) && Bind(library, "Mix_VolumeMusic", mixer->VolumeMusic) &&
+            Bind(library, "Mix_PlayingMusic", mixer->PlayingMusic);
+        if (isWhole) return mixer;
+        const char* error = dlerror();
+        whyNot = error != nullptr ? error : "it is not whole";
+        return nullptr;
+    }();
+    if (!loaded) SDL_SetError("The sound mixer cannot be loaded: %s", whyNot.c_str());
+    return loaded.get();
+}
+
+/// Only reached once the output is open, which needs the mixer.
+const Mixer& Mix() {
+    return *LoadMixer();
+}
 
 int MixerVolume(float volume) {
     return RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME);
@@ -29,12 +88,12 @@ public:
         _taken[_channel] = true;
     }
     ~ChannelPlayback() override {
-        Mix_HaltChannel(_channel);
+        Mix().HaltChannel(_channel);
         _taken[_channel] = false;
     }
 
-    void SetVolume(float volume) override { Mix_Volume(_channel, MixerVolume(volume)); }
-    bool Ended() const override { return !Mix_Playing(_channel); }
+    void SetVolume(float volume) override { Mix().Volume(_channel, MixerVolume(volume)); }
+    bool Ended() const override { return !Mix().Playing(_channel); }
 
 private:
     int _channel;
@@ -44,7 +103,7 @@ private:
 class DecodedSample : public AudioDevice::Sample {
 public:
     DecodedSample(Mix_Chunk* chunk, std::vector<bool>& taken) : _chunk(chunk), _taken(taken) {}
-    ~DecodedSample() override { Mix_FreeChunk(_chunk); }
+    ~DecodedSample() override { Mix().FreeChunk(_chunk); }
 
     std::unique_ptr<AudioDevice::Playback> Play(float volume, bool loop) override {
         const int channel = static_cast<int>(std::find(_taken.begin(), _taken.end(), false) - _taken.begin());
@@ -52,7 +111,7 @@ public:
 
         auto playback = std::make_unique<ChannelPlayback>(channel, _taken);
         playback->SetVolume(volume);
-        Mix_PlayChannel(channel, _chunk, loop ? kForever : 0);
+        Mix().PlayChannel(channel, _chunk, loop ? kForever : 0);
         return playback;
     }
 
@@ -61,25 +120,32 @@ private:
     std::vector<bool>& _taken;
 };
 
+/// What a machine without a sound output plays.
+class SilentSample : public AudioDevice::Sample {
+public:
+    std::unique_ptr<AudioDevice::Playback> Play(float, bool) override { return nullptr; }
+};
+
 class StreamPlayback : public AudioDevice::Playback {
 public:
-    ~StreamPlayback() override { Mix_HaltMusic(); }
+    ~StreamPlayback() override { Mix().HaltMusic(); }
 
-    void SetVolume(float volume) override { Mix_VolumeMusic(MixerVolume(volume)); }
-    bool Ended() const override { return !Mix_PlayingMusic(); }
+    void SetVolume(float volume) override { Mix().VolumeMusic(MixerVolume(volume)); }
+    bool Ended() const override { return !Mix().PlayingMusic(); }
 };
 
 class StreamedSample : public AudioDevice::Sample {
 public:
-    explicit StreamedSample(std::string file) : _file(std::move(file)), _music(Mix_LoadMUS_RW(ReaderOf(_file), true)) {}
-    ~StreamedSample() override { Mix_FreeMusic(_music); }
+    explicit StreamedSample(std::string file)
+        : _file(std::move(file)), _music(Mix().LoadMUS_RW(ReaderOf(_file), true)) {}
+    ~StreamedSample() override { Mix().FreeMusic(_music); }
 
     bool Readable() const { return _music != nullptr; }
 
     std::unique_ptr<AudioDevice::Playback> Play(float volume, bool loop) override {
         auto playback = std::make_unique<StreamPlayback>();
         playback->SetVolume(volume);
-        Mix_PlayMusic(_music, loop ? kForever : 1);
+        Mix().PlayMusic(_music, loop ? kForever : 1);
         return playback;
     }
 
@@ -91,21 +157,21 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioDevice> SdlAudioDevice::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
+    if (LoadMixer() == nullptr || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix().OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
         Log::Warning(std::string("No audio device, so the game runs silent: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice);
     device->_takenChannels.resize(kVoices);
-    Mix_AllocateChannels(kVoices);
+    Mix().AllocateChannels(kVoices);
     return device;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    Mix_CloseAudio();
-    Mix_Quit();
+    Mix().CloseAudio();
+    Mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -114,8 +180,20 @@ std::unique_ptr<AudioDevice::Sample> SdlAudioDevice::Load(std::string file, bool
         auto sample = std::make_unique<StreamedSample>(std::move(file));
         return sample->Readable() ? std::move(sample) : nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(ReaderOf(file), true);
+    Mix_Chunk* chunk = Mix().LoadWAV_RW(ReaderOf(file), true);
     return chunk ? std::make_unique<DecodedSample>(chunk, _takenChannels) : nullptr;
+}
+
+OpeningAudioDevice::OpeningAudioDevice(Opener open) : _opening(std::async(std::launch::async, std::move(open))) {}
+
+OpeningAudioDevice::~OpeningAudioDevice() {
+    if (_opening.valid()) _opening.wait();
+}
+
+std::unique_ptr<AudioDevice::Sample> OpeningAudioDevice::Load(std::string file, bool streamed) {
+    if (_opening.valid()) _output = _opening.get();
+    if (!_output) return std::make_unique<SilentSample>();
+    return _output->Load(std::move(file), streamed);
 }
 
 }  // namespace Zorvala

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <future>
 #include <vector>
 
 #include "Engine/Audio/AudioDevice.h"
@@ -20,6 +22,24 @@ private:
 
     /// Which mixer channels a playback still refers to, whether or not it has ended.
     std::vector<bool> _takenChannels;
+};
+
+/// Opens a sound output on a thread of its own. Finding the machine's output takes a tenth of a second or more, most of
+/// it spent asking for sound servers that may not be there, and the window's first frame need not wait for it. A sound
+/// loaded before the output is open waits for it; without an output every sound is silent, as without a device.
+class OpeningAudioDevice : public AudioDevice {
+public:
+    using Opener = std::function<std::unique_ptr<AudioDevice>()>;
+
+    explicit OpeningAudioDevice(Opener open = &SdlAudioDevice::Open);
+    /// Waits for the opening, so that no output is left half-open.
+    ~OpeningAudioDevice() override;
+
+    std::unique_ptr<Sample> Load(std::string file, bool streamed) override;
+
+private:
+    std::future<std::unique_ptr<AudioDevice>> _opening;
+    std::unique_ptr<AudioDevice> _output;
 };
 
 }  // namespace Zorvala

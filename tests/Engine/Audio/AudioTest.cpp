@@ -1,6 +1,11 @@
 #include "Engine/Audio/Audio.h"
 
+#include <gmock/gmock.h>
+#include <link.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <future>
 
 #include "Platform/Window/SdlAudioDevice.h"
 #include "Support/DisplayTest.h"
@@ -57,6 +62,67 @@ TEST_F(AudioTest, TheDesktopDevicePlaysTheBuiltSoundsAndNamesBadOnes) {
     _audio.Play("Theme");
     EXPECT_FALSE(_audio.Load("sfx_no_such_sound"));
     EXPECT_EQ(_log.TakeErrors().size(), 3u);
+}
+
+/// Counts what it is asked to load, and decodes nothing.
+class CountingDevice : public AudioDevice {
+public:
+    explicit CountingDevice(int& loads) : _loads(loads) {}
+    std::unique_ptr<Sample> Load(std::string, bool) override {
+        ++_loads;
+        return nullptr;
+    }
+
+private:
+    int& _loads;
+};
+
+/// The libraries that the running program names, which are loaded before it starts.
+std::vector<std::string> NeededLibraries() {
+    const char* names = nullptr;
+    for (const ElfW(Dyn)* entry = _DYNAMIC; entry->d_tag != DT_NULL; ++entry) {
+        // The loader has made the address absolute.
+        if (entry->d_tag == DT_STRTAB)
+            names = reinterpret_cast<const char*>(entry->d_un.d_ptr);  // NOLINT(performance-no-int-to-ptr)
+    }
+    std::vector<std::string> needed;
+    for (const ElfW(Dyn)* entry = _DYNAMIC; entry->d_tag != DT_NULL; ++entry) {
+        if (entry->d_tag == DT_NEEDED) needed.emplace_back(names + entry->d_un.d_val);
+    }
+    return needed;
+}
+
+TEST_F(AudioTest, TheMixerAndItsDecodersComeWithTheOutputNotWithTheProgram) {
+    const std::vector<std::string> needed = NeededLibraries();
+    EXPECT_THAT(needed, testing::Contains(testing::StartsWith("libSDL2-2.0")));
+    EXPECT_THAT(needed, testing::Not(testing::Contains(testing::HasSubstr("mixer"))));
+}
+
+TEST_F(AudioTest, TheOutputOpensBesideTheGameAndTheFirstSoundWaitsForIt) {
+    std::promise<void> mayOpen;
+    int loads = 0;
+    // An opening that the constructor waited for would give up, and leave the game silent.
+    OpeningAudioDevice device([mayFinish = mayOpen.get_future().share(), &loads]() -> std::unique_ptr<AudioDevice> {
+        if (mayFinish.wait_for(std::chrono::seconds(5)) != std::future_status::ready) return nullptr;
+        return std::make_unique<CountingDevice>(loads);
+    });
+    mayOpen.set_value();
+    EXPECT_FALSE(device.Load("", false));
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(AudioTest, WithoutAnOutputEverySoundIsSilentAsWithoutADevice) {
+    World::Provide<AudioDevice>(std::make_unique<OpeningAudioDevice>([] { return nullptr; }));
+    _audio.PlayMusic("bgm_title");
+    const Ref<SoundClip> ready = _audio.Load("sfx_coin");
+    ASSERT_TRUE(ready);
+    const SoundId coin = _audio.Play("sfx_coin");
+    const SoundId loaded = _audio.Play(ready, AudioChannel::Ui);
+    Frames(1);
+    EXPECT_EQ(_audio.CurrentMusic(), "bgm_title");
+    EXPECT_FALSE(_audio.IsPlaying(coin));
+    EXPECT_FALSE(_audio.IsPlaying(loaded));
+    EXPECT_TRUE(_log.TakeErrors().empty());
 }
 
 }  // namespace
