@@ -43,6 +43,9 @@ Display& Display::Install(WindowOptions options, const std::filesystem::path& as
 
     if (isShown) window->Open();
     reading.get();
+    // Reading the catalog filled the arena of the thread that read it with what it parsed and let go; the arena would
+    // keep those pages for as long as the game runs.
+    malloc_trim(0);
     assets.ServeLayouts();
     // After the window, since the video and the sound of the library may not start at once on two threads.
     if (isShown) World::Provide<AudioDevice>(std::unique_ptr<AudioDevice>(std::make_unique<OpeningAudioDevice>()));
