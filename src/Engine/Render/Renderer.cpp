@@ -115,6 +115,10 @@ void Renderer::Draw(bool waitForTextures) {
                   _cameras.empty() ? kBackgroundWithoutCamera : _cameras.front()->Background);
 }
 
+void Renderer::LetGoWhenUnused(const Texture& atlas) {
+    std::erase_if(_recentAtlases, [&](const RecentAtlas& recent) { return recent.Atlas.get() == &atlas; });
+}
+
 void Renderer::KeepRecent(Texture& atlas) {
     const auto recent =
         std::ranges::find(_recentAtlases, &atlas, [](const RecentAtlas& each) { return each.Atlas.get(); });

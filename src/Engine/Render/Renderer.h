@@ -40,9 +40,14 @@ public:
     void Add(Canvas* canvas);
     void Remove(Canvas* canvas);
 
+    /// Keeps the atlas no longer once it is not drawn, so that it goes as soon as no sprite holds it: for art that the
+    /// run will not show again. Drawing it again keeps it as before.
+    void LetGoWhenUnused(const Texture& atlas);
+
     void OnFrame(FramePhase phase) override;
 
 private:
+    /// Atlases that no sprite holds any more stay a while, since the next page often needs them again.
     struct RecentAtlas {
         std::shared_ptr<Texture> Atlas;
         double LastDrawn;

@@ -3,6 +3,9 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Feedback/FeedbackPlayer.h"
 #include "Engine/Layout/Layouts.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Ui/Image.h"
 #include "Game/Core/CameraManager.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
@@ -27,6 +30,14 @@ ZORVALA_COMPONENT(SetupScene);
 void SetupScene::DeclareFields(Fields& fields) {
     fields.Required("mainUiCanvas", _mainUiCanvas);
     fields.Required("bgmFadeOut", _bgmFadeOut);
+}
+
+void SetupScene::OnDestroy() {
+    Renderer* renderer = World::Find<Renderer>();
+    if (!renderer) return;
+    for (const Ref<Image>& image : GetNode()->GetComponentsInChildren<Image>(true)) {
+        if (image->Sprite() && image->Sprite()->Texture) renderer->LetGoWhenUnused(*image->Sprite()->Texture);
+    }
 }
 
 Task<> SetupScene::InitAsync() {

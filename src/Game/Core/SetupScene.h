@@ -18,6 +18,8 @@ public:
 
 protected:
     void Start() override { InitAsync().Forget(); }
+    /// The splash art is shown once in a run: it goes with the scene rather than stay for a page that may want it.
+    void OnDestroy() override;
 
 private:
     Task<> InitAsync();

@@ -161,14 +161,21 @@ TEST_F(RendererTest, BatchesSpritesWithTheirTextAndSkipsWhatIsOffScreen) {
     EXPECT_EQ(World::Get<Renderer>().BuildDrawList().Vertices().size(), vertices);
 }
 
-TEST_F(RendererTest, FreesAnAtlasSomeTimeAfterItsLastSprite) {
-    Ref<Node> canvas = Show(R"(<Image sprite="button_go"/>)");
-    const std::weak_ptr<Texture> atlas = canvas->GetComponentInChildren<Image>()->Sprite()->Texture;
+TEST_F(RendererTest, FreesAnAtlasSomeTimeAfterItsLastSpriteOrAtOnceIfItIsNotToBeShownAgain) {
+    Ref<Node> canvas = Show(R"(<Image sprite="button_go"/><Image sprite="splash_backdrop" size="40"/>)");
+    const auto atlasOf = [&](int i) -> std::weak_ptr<Texture> {
+        return canvas->GetComponentsInChildren<Image>()[i]->Sprite()->Texture;
+    };
+    const std::weak_ptr<Texture> atlas = atlasOf(0);
+    const std::weak_ptr<Texture> shownOnce = atlasOf(1);
+    ASSERT_NE(atlas.lock(), shownOnce.lock());
     Shoot();
+    World::Get<Renderer>().LetGoWhenUnused(*shownOnce.lock());
     std::exchange(canvas, nullptr)->Destroy();
     Seconds(1);
     EXPECT_FALSE(World::Get<Assets>().IsLoaded("button_go"));
     EXPECT_FALSE(atlas.expired());
+    EXPECT_TRUE(shownOnce.expired());
     Seconds(10);
     EXPECT_TRUE(atlas.expired());
 }
