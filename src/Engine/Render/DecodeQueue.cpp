@@ -1,5 +1,7 @@
 #include "Engine/Render/DecodeQueue.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -140,6 +142,13 @@ void DecodeQueue::Serve() {
         job->_levels = std::move(levels);
         job->_state = Job::State::Done;
         _changed.notify_all();
+        if (_running == 0 && _drawn.empty() && _ahead.empty()) {
+            // The decoders' scratch, let go in this thread's arena, goes back to the system once a burst of
+            // decoding is over, rather than stay with the arena for as long as the game runs.
+            lock.unlock();
+            malloc_trim(0);
+            lock.lock();
+        }
     }
 }
 
