@@ -97,6 +97,9 @@ void Renderer::OnFrame(FramePhase phase) {
     }
     std::erase_if(_recentAtlases,
                   [](const RecentAtlas& recent) { return Time::Now() - recent.LastDrawn > kAtlasGraceSeconds; });
+    if (_device) {
+        for (const RecentAtlas& recent : _recentAtlases) recent.Atlas->TakeArrived(_device);
+    }
     World::Get<Assets>().ForgetUndrawn();
 }
 

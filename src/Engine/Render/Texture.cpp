@@ -24,16 +24,21 @@ struct Texture::Decoding {
 
 namespace {
 
-/// The picture and its halvings. Unless a draw reads the full picture, the picture itself goes as soon as its first
-/// halving is made. Only a picture of even sides halves exactly, so that its first halving is read just where the full
-/// chain's would be; any other keeps its full chain.
-std::vector<Picture> DecodeLevels(const Texture::Loader& loader, Texture::Decoding& decoding) {
+/// Only a picture of even sides halves exactly, so that its first halving is read just where the full chain's would
+/// be; any other keeps its full chain.
+bool HalvesExactly(int width, int height) {
+    return width % 2 == 0 && height % 2 == 0;
+}
+
+/// The picture and its halvings. Decoded for a draw that does not read the full picture, the picture itself goes as
+/// soon as its first halving is made. Decoded ahead of any draw, it is kept until the first frame that draws it tells.
+std::vector<Picture> DecodeLevels(const Texture::Loader& loader, Texture::Decoding& decoding, bool isDrawn) {
     std::vector<Picture> levels;
     std::optional<Picture> picture = loader();
     if (!picture) return levels;
     decoding.Width = picture->Width;
     decoding.Height = picture->Height;
-    const bool dropsFull = !decoding.IsFullPictureRead && picture->Width % 2 == 0 && picture->Height % 2 == 0;
+    const bool dropsFull = isDrawn && !decoding.IsFullPictureRead && HalvesExactly(picture->Width, picture->Height);
     picture->PremultiplyAlpha();
     levels.push_back(std::move(*picture));
     for (int i = 0; i < kHalvings && std::max(levels.back().Width, levels.back().Height) > 1; ++i) {
@@ -106,6 +111,8 @@ void Texture::Upload(const std::shared_ptr<RenderDevice>& device, bool wait) {
         FinishDecoding();
     }
     if (wait && LacksFullPicture()) {
+        // What was decoded stays drawable, should the decoding again fail.
+        if (!_levels.empty()) PutOnDevice(device);
         // So that a shot shows just what the full chain gives.
         StartDecoding(true);
         FinishDecoding();
@@ -142,10 +149,16 @@ float Texture::AlphaAt(Vec2 texel) {
     return static_cast<float>(_alphaMask.AlphaAt(x, y)) / 255.0f;
 }
 
+void Texture::TakeArrived(const std::shared_ptr<RenderDevice>& device) {
+    if (_id == 0 || !_decoding || !DecodeQueue::Shared().IsDone(*_decoding)) return;
+    FinishDecoding();
+    if (!_levels.empty()) PutOnDevice(device);
+}
+
 void Texture::StartDecoding(bool isDrawn) {
     _decodeStarted = true;
     _decoding = DecodeQueue::Shared().Add(
-        [loader = _loader, shared = _shared] { return DecodeLevels(loader, *shared); }, isDrawn);
+        [loader = _loader, shared = _shared, isDrawn] { return DecodeLevels(loader, *shared, isDrawn); }, isDrawn);
 }
 
 void Texture::FinishDecoding() {
@@ -161,6 +174,11 @@ void Texture::FinishDecoding() {
 }
 
 void Texture::PutOnDevice(const std::shared_ptr<RenderDevice>& device) {
+    // Decoded ahead of its drawing, the full picture waited for the frames that draw it.
+    if (_loader && !_isFullPictureRead && _levels.size() > 1 && SizeOf(_levels.front()) == _size &&
+        HalvesExactly(_levels.front().Width, _levels.front().Height)) {
+        _levels.erase(_levels.begin());
+    }
     if (_id != 0) device->DestroyTexture(_id);
     _id = device->CreateTexture(_levels);
     _device = device;

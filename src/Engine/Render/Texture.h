@@ -48,6 +48,9 @@ public:
     /// still to be decoded again in full is drawn from its halvings meanwhile; with it, the device gets the full chain
     /// wherever a draw reads the full picture.
     void Upload(const std::shared_ptr<RenderDevice>& device, bool wait);
+    /// Puts on the device a decoding again in full that has arrived, whether or not a frame draws the texture now, so
+    /// that its pictures are not held beside the device's.
+    void TakeArrived(const std::shared_ptr<RenderDevice>& device);
 
     /// Whether any draw so far reads the full picture, not only its halvings. Always for a picture made at run time.
     bool IsFullPictureRead() const { return _isFullPictureRead; }

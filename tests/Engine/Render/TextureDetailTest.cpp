@@ -109,6 +109,48 @@ TEST_F(TextureDetailTest, DrawsTheHalvingsInAWindowUntilThePictureIsDecodedAgain
     EXPECT_EQ(device->LevelsOf(atlas.Id()), FullChain(atlas.Size()));
 }
 
+TEST_F(TextureDetailTest, AnAtlasDecodedBeforeItsFirstDrawGoesToTheDeviceAtTheDetailThatDrawReads) {
+    // Decoded ahead, here by a hit test, before any frame draws it; then drawn at its own size or small.
+    for (const float share : {1.0f, 0.4f}) {
+        const auto device = std::make_shared<RecordingRenderDevice>();
+        Renderer& renderer = World::Get<Renderer>();
+        renderer.SetDevice(device);
+        renderer.SetDrawsEveryFrame(false);
+        const Ref<Image> image = ShowButton(share);
+        Texture& atlas = *image->Sprite()->Texture;
+        ASSERT_EQ(atlas.Id(), 0u);
+        atlas.AlphaAt({});
+        renderer.SetDrawsEveryFrame(true);
+        Frames(1);
+        const Levels full = FullChain(atlas.Size());
+        EXPECT_EQ(device->LevelsOf(atlas.Id()), share == 1.0f ? full : Levels(full.begin() + 1, full.end()))
+            << "at " << share << " of its size, from its first frame on";
+        EXPECT_FALSE(atlas.HoldsDecoded());
+        // So that the next case loads the atlas anew.
+        renderer.LetGoWhenUnused(atlas);
+        image->GetNode()->Parent()->Destroy();
+        renderer.SetDrawsEveryFrame(false);
+    }
+}
+
+TEST_F(TextureDetailTest, AFullDecodingForABriefLargeDrawGoesToTheDeviceThoughNothingDrawsTheAtlasAnyMore) {
+    const auto device = std::make_shared<RecordingRenderDevice>();
+    Renderer& renderer = World::Get<Renderer>();
+    renderer.SetDevice(device);
+    renderer.SetDrawsEveryFrame(true);
+    const Ref<Image> image = ShowButton(0.4f);
+    const std::shared_ptr<Texture> atlas = image->Sprite()->Texture;
+    FramesUntil([&] { return atlas->Id() != 0; });
+    ASSERT_EQ(device->LevelsOf(atlas->Id()).size(), 3u);
+
+    image->GetNode()->SetSize(image->Sprite()->Size);
+    Frames(1);
+    image->GetNode()->Parent()->Destroy();
+    FramesUntil([&] { return !atlas->HoldsDecoded(); });
+    EXPECT_FALSE(atlas->HoldsDecoded()) << "no decoded copy is held beside the device's";
+    EXPECT_EQ(device->LevelsOf(atlas->Id()), FullChain(atlas->Size()));
+}
+
 // The device picks the level from the full picture's size, less one for the halvings, so that every draw past the
 // full picture's level reads the same texels from either.
 TEST_F(TextureDetailTest, DrawsFromTheHalvingsJustWhatTheFullChainDraws) {
