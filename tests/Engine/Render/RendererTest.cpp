@@ -7,9 +7,8 @@
 #include "Engine/Render/Screen.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/Ui/Image.h"
+#include "Support/BusyDecodeQueue.h"
 #include "Support/DisplayTest.h"
-
-#include <semaphore>
 
 namespace Zorvala {
 namespace {
@@ -200,28 +199,14 @@ TEST_F(RendererTest, LetsGoOfAnAtlasDecodedAheadThatIsNotDrawnAndDecodesItAgainT
 TEST_F(RendererTest, DecodesAheadOnlyWhileNoPictureWaitsToBeDrawnAndKeepsOnlyTheOpacityOnceUploaded) {
     World::Get<Assets>().SetDecodesAhead(true);
     // Pictures that frames draw, still being decoded on every thread of the queue.
-    std::counting_semaphore<> started{0};
-    std::counting_semaphore<> gate{0};
-    std::vector<std::shared_ptr<DecodeQueue::Job>> busy;
-    for (int i = 0; i < 3; ++i) {
-        busy.push_back(DecodeQueue::Shared().Add(
-            [&] {
-                started.release();
-                gate.acquire();
-                return DecodeQueue::Levels();
-            },
-            true));
-    }
-    started.acquire();
-    started.acquire();
+    BusyDecodeQueue busy(3, 2);
 
     const Ref<Sprite> hidden = World::Get<Assets>().LoadSprite("button_go");
     Texture& atlas = *hidden->Texture;
     Frames(1);
     EXPECT_FALSE(atlas.IsDecodeStarted()) << "ahead of its drawing, behind what is drawn";
     Seconds(0.5f);
-    gate.release(3);
-    for (const auto& job : busy) DecodeQueue::Shared().Take(*job);
+    busy.Release();
     Frames(2);
     EXPECT_FALSE(atlas.HoldsDecoded()) << "what waited that long belongs to a hidden view";
 

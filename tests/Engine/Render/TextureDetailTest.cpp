@@ -4,12 +4,12 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/Ui/Image.h"
+#include "Support/BusyDecodeQueue.h"
 #include "Support/DisplayTest.h"
 #include "Support/RecordingRenderDevice.h"
 
 #include <chrono>
 #include <functional>
-#include <semaphore>
 #include <thread>
 
 namespace Zorvala {
@@ -32,6 +32,14 @@ protected:
         return image;
     }
 
+    /// A device that keeps what is uploaded to it, drawn to as a window draws, every frame, or only for shots.
+    static std::shared_ptr<RecordingRenderDevice> RecordUploads(bool asAWindow) {
+        auto device = std::make_shared<RecordingRenderDevice>();
+        World::Get<Renderer>().SetDevice(device);
+        World::Get<Renderer>().SetDrawsEveryFrame(asAWindow);
+        return device;
+    }
+
     /// Runs frames, as a window does, until the test holds, for two seconds at most.
     void FramesUntil(const std::function<bool()>& test) {
         for (int i = 0; i < 400 && !test(); ++i) {
@@ -49,8 +57,7 @@ protected:
 };
 
 TEST_F(TextureDetailTest, UploadsOnlyTheHalvingsOfAnAtlasDrawnSmallAndTheFullChainOnceADrawReadsItsPicture) {
-    const auto device = std::make_shared<RecordingRenderDevice>();
-    World::Get<Renderer>().SetDevice(device);
+    const auto device = RecordUploads(false);
     const Ref<Image> image = ShowButton(0.4f);
     Texture& atlas = *image->Sprite()->Texture;
     World::Get<Renderer>().TakeShot();
@@ -74,10 +81,7 @@ TEST_F(TextureDetailTest, UploadsOnlyTheHalvingsOfAnAtlasDrawnSmallAndTheFullCha
 }
 
 TEST_F(TextureDetailTest, DrawsTheHalvingsInAWindowUntilThePictureIsDecodedAgainInFull) {
-    const auto device = std::make_shared<RecordingRenderDevice>();
-    Renderer& renderer = World::Get<Renderer>();
-    renderer.SetDevice(device);
-    renderer.SetDrawsEveryFrame(true);
+    const auto device = RecordUploads(true);
     const Ref<Image> image = ShowButton(0.4f);
     Texture& atlas = *image->Sprite()->Texture;
     FramesUntil([&] { return atlas.Id() != 0; });
@@ -85,26 +89,12 @@ TEST_F(TextureDetailTest, DrawsTheHalvingsInAWindowUntilThePictureIsDecodedAgain
     ASSERT_EQ(halvings.size(), 3u);
 
     // Both threads of the queue are busy with other pictures.
-    std::counting_semaphore<> started{0};
-    std::counting_semaphore<> gate{0};
-    std::vector<std::shared_ptr<DecodeQueue::Job>> busy;
-    for (int i = 0; i < 2; ++i) {
-        busy.push_back(DecodeQueue::Shared().Add(
-            [&] {
-                started.release();
-                gate.acquire();
-                return DecodeQueue::Levels();
-            },
-            true));
-    }
-    started.acquire();
-    started.acquire();
+    BusyDecodeQueue busy(2, 2);
     image->GetNode()->SetSize(image->Sprite()->Size);
     Frames(3);
     EXPECT_EQ(device->LevelsOf(atlas.Id()), halvings);
 
-    gate.release(2);
-    for (const auto& job : busy) DecodeQueue::Shared().Take(*job);
+    busy.Release();
     FramesUntil([&] { return device->LevelsOf(atlas.Id()) != halvings; });
     EXPECT_EQ(device->LevelsOf(atlas.Id()), FullChain(atlas.Size()));
 }
@@ -134,10 +124,7 @@ TEST_F(TextureDetailTest, AnAtlasDecodedBeforeItsFirstDrawGoesToTheDeviceAtTheDe
 }
 
 TEST_F(TextureDetailTest, AFullDecodingForABriefLargeDrawGoesToTheDeviceThoughNothingDrawsTheAtlasAnyMore) {
-    const auto device = std::make_shared<RecordingRenderDevice>();
-    Renderer& renderer = World::Get<Renderer>();
-    renderer.SetDevice(device);
-    renderer.SetDrawsEveryFrame(true);
+    const auto device = RecordUploads(true);
     const Ref<Image> image = ShowButton(0.4f);
     const std::shared_ptr<Texture> atlas = image->Sprite()->Texture;
     FramesUntil([&] { return atlas->Id() != 0; });
