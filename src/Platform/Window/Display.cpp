@@ -21,13 +21,18 @@ constexpr int kOwnMappingBytes = 1 << 20;
 
 }  // namespace
 
-Display& Display::Install(WindowOptions options, const std::filesystem::path& assetsFolder) {
+Display& Display::Install(WindowOptions options, const std::filesystem::path& assetsFolder,
+                          const std::function<void()>& beside) {
     // Pictures are large, short-lived and decoded on threads of their own. Left to itself, the allocator serves such
     // blocks from a thread's arena once the first of them has been freed, and the arena keeps their memory after they
     // go: in a long play the game came to hold twice as much. A mapping of their own goes back to the system at once.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     const bool isShown = !options.Offscreen;
     const auto window = std::make_shared<Window>(std::move(options));
+    // Before the first thread of the start, which would make the connection several times slower.
+    if (isShown) window->StartVideo();
+    std::future<void> besideWork;
+    if (beside) besideWork = std::async(std::launch::async, beside);
     Display& display = World::Provide<Display>(std::make_shared<Display>(window));
 
     Assets& assets = World::Get<Assets>();
@@ -50,6 +55,7 @@ Display& Display::Install(WindowOptions options, const std::filesystem::path& as
     // After the window, since the video and the sound of the library may not start at once on two threads.
     if (isShown) World::Provide<AudioDevice>(std::unique_ptr<AudioDevice>(std::make_unique<OpeningAudioDevice>()));
     display.FitScreen();
+    if (besideWork.valid()) besideWork.get();
     return display;
 }
 

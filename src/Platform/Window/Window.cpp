@@ -54,9 +54,7 @@ void Window::Open() {
     if (IsOpen()) {
         return;
     }
-    if (!_hasVideo) {
-        StartVideo();
-    }
+    StartVideo();
     if (_window == nullptr) {
         CreateWindow();
     }
@@ -69,6 +67,9 @@ void Window::Open() {
 }
 
 void Window::StartVideo() {
+    if (_hasVideo) {
+        return;
+    }
     const char* chosenDriver = SDL_getenv("SDL_VIDEODRIVER");
     if (_options.Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
