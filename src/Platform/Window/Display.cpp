@@ -52,7 +52,8 @@ Display& Display::Install(WindowOptions options, const std::filesystem::path& as
     // keep those pages for as long as the game runs.
     malloc_trim(0);
     assets.ServeLayouts();
-    // After the window, since the video and the sound of the library may not start at once on two threads.
+    // After the window, since the video and the sound of the library may not start at once on two threads, and only
+    // once the first frame is shown (see `OnFrame`).
     if (isShown) World::Provide<AudioDevice>(std::unique_ptr<AudioDevice>(std::make_unique<OpeningAudioDevice>()));
     display.FitScreen();
     if (besideWork.valid()) besideWork.get();
@@ -77,6 +78,10 @@ void Display::OnFrame(FramePhase phase) {
         _isPaused = !_isPaused;
         World::Get<Renderer>().SetDrawsEveryFrame(!_isPaused);
         PauseChanged(_isPaused);
+    }
+    // The first frame has been shown when the second begins.
+    if (++_framesBegun == 2) {
+        if (auto* opening = dynamic_cast<OpeningAudioDevice*>(World::Find<AudioDevice>())) opening->Begin();
     }
 }
 

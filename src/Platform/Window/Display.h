@@ -41,6 +41,7 @@ private:
 
     std::shared_ptr<Window> _window;
     bool _isPaused = false;
+    int _framesBegun = 0;
 };
 
 }  // namespace Zorvala

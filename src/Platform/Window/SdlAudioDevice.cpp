@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <utility>
+
 #include "Base/Log.h"
 #include "Base/Math.h"
 
@@ -184,13 +186,19 @@ std::unique_ptr<AudioDevice::Sample> SdlAudioDevice::Load(std::string file, bool
     return chunk ? std::make_unique<DecodedSample>(chunk, _takenChannels) : nullptr;
 }
 
-OpeningAudioDevice::OpeningAudioDevice(Opener open) : _opening(std::async(std::launch::async, std::move(open))) {}
+OpeningAudioDevice::OpeningAudioDevice(Opener open) : _open(std::move(open)) {}
 
 OpeningAudioDevice::~OpeningAudioDevice() {
     if (_opening.valid()) _opening.wait();
 }
 
+void OpeningAudioDevice::Begin() {
+    if (HasBegun()) return;
+    _opening = std::async(std::launch::async, std::exchange(_open, nullptr));
+}
+
 std::unique_ptr<AudioDevice::Sample> OpeningAudioDevice::Load(std::string file, bool streamed) {
+    Begin();
     if (_opening.valid()) _output = _opening.get();
     if (!_output) return std::make_unique<SilentSample>();
     return _output->Load(std::move(file), streamed);
