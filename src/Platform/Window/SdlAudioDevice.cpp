@@ -8,6 +8,7 @@
 
 #include "Base/Log.h"
 #include "Base/Math.h"
+#include "Base/ScopeGuard.h"
 
 namespace Zorvala {
 namespace {
@@ -194,7 +195,11 @@ OpeningAudioDevice::~OpeningAudioDevice() {
 
 void OpeningAudioDevice::Begin() {
     if (HasBegun()) return;
-    _opening = std::async(std::launch::async, std::exchange(_open, nullptr));
+    _opening = std::async(std::launch::async, [open = std::exchange(_open, nullptr)] {
+        // The library keeps some memory for each thread that calls it, and frees it only for threads of its own.
+        const ScopeGuard freeThreadMemory(&SDL_TLSCleanup);
+        return open();
+    });
 }
 
 std::unique_ptr<AudioDevice::Sample> OpeningAudioDevice::Load(std::string file, bool streamed) {
