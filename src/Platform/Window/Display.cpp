@@ -80,7 +80,7 @@ void Display::OnFrame(FramePhase phase) {
         PauseChanged(_isPaused);
     }
     // The first frame has been shown when the second begins.
-    if (++_framesBegun == 2) {
+    if (_framesBegun < 2 && ++_framesBegun == 2) {
         if (auto* opening = dynamic_cast<OpeningAudioDevice*>(World::Find<AudioDevice>())) opening->Begin();
     }
 }
