@@ -83,8 +83,10 @@ class ContentBuildTest(unittest.TestCase):
         self.write("groups.txt", "Builtin atlases/ui.*")
         self.write(
             "art/ui/blocks.svg",
+            # Each short one drawn apart, so that they do not share a cell.
             """<svg resolution=".5"><sprite name="tall" size="400 1584"><Block/></sprite>
-                 <sprite name="short_{n}" each="n in 1..4" size="400 384"><Block color="blue"/><circle r="{n}" fill="none"/>
+                 <sprite name="short_{n}" each="n in 1..4" size="400 384">
+                   <Block color="blue"/><circle r="{n}" fill="none"/>
                  </sprite></svg>""",
         )
         catalog = self.build()

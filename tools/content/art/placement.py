@@ -1,5 +1,5 @@
-"""Where cells go on the pages of an atlas. Each function takes the sizes in the order in which they go and the largest
-side of a page, and gives the (page, x, y) of each size."""
+"""Where cells go on the pages of an atlas. `tight` and `on_shelves` take the sizes in the order in which they go and
+the largest side of a page, and give the (page, x, y) of each size, from the top left."""
 
 # Narrower pages tried for a page's cells, so that the page is as small as its cells let it be.
 WIDTH_STEP = 32
@@ -12,7 +12,7 @@ class FreeSpace:
         self.free = [(0, 0, width, height)]
 
     def find(self, width, height):
-        """The (x, y) of the lowest, then leftmost, place that holds the size, or None."""
+        """The (x, y) of the place that holds the size with its lower edge nearest the top, then the leftmost; or None."""
         places = [(y + height, x, y) for x, y, w, h in self.free if w >= width and h >= height]
         if not places:
             return None
@@ -77,8 +77,8 @@ def smallest(sizes, limit):
 
 
 def tight(sizes, limit):
-    """Each size at the lowest free place of the first page that holds it; then each page is made again as small as its
-    own sizes let it be."""
+    """Each size at the first free place, as `FreeSpace.find` ranks them, of the first page that holds it; then each page
+    is made again as small as its own sizes let it be."""
     result = [None] * len(sizes)
     waiting = list(range(len(sizes)))
     page = 0
