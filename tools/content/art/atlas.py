@@ -1,6 +1,7 @@
 """Packs sprites into atlas pages."""
 
 import io
+import json
 from dataclasses import dataclass, field
 from pathlib import Path
 
@@ -61,8 +62,9 @@ class Page:
         return Path(self.file).suffix[1:]
 
 
-def pack(name, sprites):
-    """The pages of the atlas `name`: as many as its sprites need."""
+def pack(name, sprites, cache=None):
+    """The pages of the atlas `name`: as many as its sprites need. The places are kept in `cache`, if given, by the
+    sizes of the cells."""
     alike = {}
     for sprite in sprites:
         alike.setdefault(sprite.drawing, []).append(sprite)
@@ -71,10 +73,21 @@ def pack(name, sprites):
     for cell in cells:
         if max(cell.width, cell.height) > PAGE_SIZE:
             raise ContentError(f"{cell.sprites[0].place}: too large for an atlas; lower its resolution")
-    places = (placement.on_shelves if lossy else placement.tight)([(c.width, c.height) for c in cells], PAGE_SIZE)
+    places = _places([(cell.width, cell.height) for cell in cells], lossy, cache)
     pages = []
     for cell, (number, cell.x, cell.y) in zip(cells, places):
         if number == len(pages):
             pages.append(Page(f"atlases/{name}.{number}.{'webp' if lossy else 'png'}"))
         pages[number].cells.append(cell)
     return pages
+
+
+def _places(sizes, lossy, cache):
+    if lossy:
+        return placement.on_shelves(sizes, PAGE_SIZE)
+    if cache is None:
+        return placement.tight(sizes, PAGE_SIZE)
+    # Placing the larger atlases takes a second or two, and their cells seldom change.
+    key = [Path(placement.__file__), PAGE_SIZE, json.dumps(sizes)]
+    path = cache.get(key, lambda: json.dumps(placement.tight(sizes, PAGE_SIZE)).encode())
+    return [tuple(place) for place in json.loads(path.read_bytes())]
