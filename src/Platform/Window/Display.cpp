@@ -80,8 +80,10 @@ void Display::OnFrame(FramePhase phase) {
         PauseChanged(_isPaused);
     }
     // The first frame has been shown when the second begins.
-    if (_framesBegun < 2 && ++_framesBegun == 2) {
-        if (auto* opening = dynamic_cast<OpeningAudioDevice*>(World::Find<AudioDevice>())) opening->Begin();
+    if (_framesBegun < 2) {
+        ++_framesBegun;
+        auto* opening = dynamic_cast<OpeningAudioDevice*>(World::Find<AudioDevice>());
+        if (_framesBegun == 2 && opening != nullptr) opening->Begin();
     }
 }
 
