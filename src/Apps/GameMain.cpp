@@ -1,7 +1,6 @@
 #include <malloc.h>
 
 #include <cstdlib>
-#include <future>
 #include <iostream>
 #include <regex>
 
@@ -75,12 +74,11 @@ void Play(const Options& options) {
     World::Provide<Http>(MakeRef<CurlHttp>());
     // The back end starts while the window opens, which takes longer; the first frame waits for both.
     auto server = std::make_unique<BuiltInServer>([&backend](bool asItIs) { return backend.Start(asItIs); });
-    std::future<void> starting;
-    if (options.Gateway.empty()) starting = std::async(std::launch::async, [&server] { server->Start(); });
-    Display::Install({});
+    std::function<void()> startServer;
+    if (options.Gateway.empty()) startServer = [&server] { server->Start(); };
+    Display::Install({}, Display::ShippedAssets(), startServer);
     std::string gateway = options.Gateway;
-    if (starting.valid()) {
-        starting.get();
+    if (startServer) {
         gateway = server->Url();
         World::Provide<BuiltInServer>(std::move(server));
     }

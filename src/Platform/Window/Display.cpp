@@ -21,13 +21,18 @@ constexpr int kOwnMappingBytes = 1 << 20;
 
 }  // namespace
 
-Display& Display::Install(WindowOptions options, const std::filesystem::path& assetsFolder) {
+Display& Display::Install(WindowOptions options, const std::filesystem::path& assetsFolder,
+                          const std::function<void()>& beside) {
     // Pictures are large, short-lived and decoded on threads of their own. Left to itself, the allocator serves such
     // blocks from a thread's arena once the first of them has been freed, and the arena keeps their memory after they
     // go: in a long play the game came to hold twice as much. A mapping of their own goes back to the system at once.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     const bool isShown = !options.Offscreen;
     const auto window = std::make_shared<Window>(std::move(options));
+    // Before the first thread of the start, which would make the connection several times slower.
+    if (isShown) window->StartVideo();
+    std::future<void> besideWork;
+    if (beside) besideWork = std::async(std::launch::async, beside);
     Display& display = World::Provide<Display>(std::make_shared<Display>(window));
 
     Assets& assets = World::Get<Assets>();
@@ -47,9 +52,11 @@ Display& Display::Install(WindowOptions options, const std::filesystem::path& as
     // keep those pages for as long as the game runs.
     malloc_trim(0);
     assets.ServeLayouts();
-    // After the window, since the video and the sound of the library may not start at once on two threads.
+    // After the window, since the video and the sound of the library may not start at once on two threads, and only
+    // once the first frame is shown (see `OnFrame`).
     if (isShown) World::Provide<AudioDevice>(std::unique_ptr<AudioDevice>(std::make_unique<OpeningAudioDevice>()));
     display.FitScreen();
+    if (besideWork.valid()) besideWork.get();
     return display;
 }
 
@@ -71,6 +78,12 @@ void Display::OnFrame(FramePhase phase) {
         _isPaused = !_isPaused;
         World::Get<Renderer>().SetDrawsEveryFrame(!_isPaused);
         PauseChanged(_isPaused);
+    }
+    // The first frame has been shown when the second begins.
+    if (_framesBegun < 2) {
+        ++_framesBegun;
+        auto* opening = dynamic_cast<OpeningAudioDevice*>(World::Find<AudioDevice>());
+        if (_framesBegun == 2 && opening != nullptr) opening->Begin();
     }
 }
 

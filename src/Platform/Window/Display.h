@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "Engine/Core/World.h"
 #include "Platform/Window/Window.h"
@@ -12,8 +13,11 @@ namespace Zorvala {
 class Display : public FrameSystem {
 public:
     /// The one call that a program or a test makes after creating its world. A real window opens at once and is drawn
-    /// every frame; an offscreen one costs nothing until a shot is taken. Throws, saying why, when it cannot.
-    static Display& Install(WindowOptions options, const std::filesystem::path& assets = ShippedAssets());
+    /// every frame; an offscreen one costs nothing until a shot is taken. `beside` is the program's own work, such as
+    /// starting a server, that runs on a thread of its own while the window opens, after its display is connected;
+    /// this returns once it is done. Throws, saying why, when it cannot.
+    static Display& Install(WindowOptions options, const std::filesystem::path& assets = ShippedAssets(),
+                            const std::function<void()>& beside = {});
     /// The folder `assets` beside the one that holds the running program.
     static std::filesystem::path ShippedAssets();
 
@@ -37,6 +41,7 @@ private:
 
     std::shared_ptr<Window> _window;
     bool _isPaused = false;
+    int _framesBegun = 0;
 };
 
 }  // namespace Zorvala

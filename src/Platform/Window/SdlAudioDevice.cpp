@@ -4,8 +4,11 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <utility>
+
 #include "Base/Log.h"
 #include "Base/Math.h"
+#include "Base/ScopeGuard.h"
 
 namespace Zorvala {
 namespace {
@@ -184,13 +187,23 @@ std::unique_ptr<AudioDevice::Sample> SdlAudioDevice::Load(std::string file, bool
     return chunk ? std::make_unique<DecodedSample>(chunk, _takenChannels) : nullptr;
 }
 
-OpeningAudioDevice::OpeningAudioDevice(Opener open) : _opening(std::async(std::launch::async, std::move(open))) {}
+OpeningAudioDevice::OpeningAudioDevice(Opener open) : _open(std::move(open)) {}
 
 OpeningAudioDevice::~OpeningAudioDevice() {
     if (_opening.valid()) _opening.wait();
 }
 
+void OpeningAudioDevice::Begin() {
+    if (HasBegun()) return;
+    _opening = std::async(std::launch::async, [open = std::exchange(_open, nullptr)] {
+        // The library keeps some memory for each thread that calls it, and frees it only for threads of its own.
+        const ScopeGuard freeThreadMemory(&SDL_TLSCleanup);
+        return open();
+    });
+}
+
 std::unique_ptr<AudioDevice::Sample> OpeningAudioDevice::Load(std::string file, bool streamed) {
+    Begin();
     if (_opening.valid()) _output = _opening.get();
     if (!_output) return std::make_unique<SilentSample>();
     return _output->Load(std::move(file), streamed);

@@ -24,9 +24,11 @@ private:
     std::vector<bool> _takenChannels;
 };
 
-/// Opens a sound output on a thread of its own. Finding the machine's output takes a tenth of a second or more, most of
-/// it spent asking for sound servers that may not be there, and the window's first frame need not wait for it. A sound
-/// loaded before the output is open waits for it; without an output every sound is silent, as without a device.
+/// Opens a sound output on a thread of its own, from `Begin` or the first sound loaded on, whichever comes first.
+/// Finding the machine's output takes a tenth of a second or more, most of it spent asking for sound servers that may
+/// not be there, and the window's first frame need not wait for it; nor for loading the sound library, which holds up
+/// every other thread that looks up a library meanwhile. A sound loaded before the output is open waits for it; without
+/// an output every sound is silent, as without a device.
 class OpeningAudioDevice : public AudioDevice {
 public:
     using Opener = std::function<std::unique_ptr<AudioDevice>()>;
@@ -35,9 +37,13 @@ public:
     /// Waits for the opening, so that no output is left half-open.
     ~OpeningAudioDevice() override;
 
+    /// Starts opening the output, unless that has begun.
+    void Begin();
+    bool HasBegun() const { return !_open; }
     std::unique_ptr<Sample> Load(std::string file, bool streamed) override;
 
 private:
+    Opener _open;
     std::future<std::unique_ptr<AudioDevice>> _opening;
     std::unique_ptr<AudioDevice> _output;
 };

@@ -27,7 +27,7 @@ float ScaleToFitDisplay(int height) {
 }
 
 /// Graphics drivers lose what they allocated when they are unloaded, which leak checks report, and loading them again
-/// for the next window is slow.
+/// for the next window is slow. Done as the window goes rather than when it opens, where it held up the first frame.
 void KeepDriversLoaded() {
     for (const link_map* library = _r_debug.r_map; library != nullptr; library = library->l_next) {
         dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
@@ -39,6 +39,9 @@ void KeepDriversLoaded() {
 Window::Window(WindowOptions options) : _options(std::move(options)) {}
 
 Window::~Window() {
+    if (_hasVideo) {
+        KeepDriversLoaded();
+    }
     if (_context != nullptr) {
         SDL_GL_DeleteContext(_context);
     }
@@ -54,9 +57,7 @@ void Window::Open() {
     if (IsOpen()) {
         return;
     }
-    if (!_hasVideo) {
-        StartVideo();
-    }
+    StartVideo();
     if (_window == nullptr) {
         CreateWindow();
     }
@@ -64,11 +65,13 @@ void Window::Open() {
     if (_context == nullptr) {
         Fail("OpenGL 2.1 is not available");
     }
-    KeepDriversLoaded();
     SDL_GL_SetSwapInterval(_options.Offscreen ? 0 : 1);
 }
 
 void Window::StartVideo() {
+    if (_hasVideo) {
+        return;
+    }
     const char* chosenDriver = SDL_getenv("SDL_VIDEODRIVER");
     if (_options.Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

@@ -18,7 +18,7 @@ struct WindowOptions {
     bool Offscreen = false;
 };
 
-/// The resizable window and its OpenGL context. Nothing of SDL is started before `Open`.
+/// The resizable window and its OpenGL context. Nothing of SDL is started before `StartVideo` or `Open`.
 class Window {
 public:
     explicit Window(WindowOptions options);
@@ -27,6 +27,11 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    /// Connects to the display, which `Open` does when it has not been done. A program does it before it makes any
+    /// thread: the connection reads the keyboard's tables a character at a time, and once a process has a second
+    /// thread every such read takes a lock, which made it ten times as slow. Does nothing when done. Throws, saying
+    /// what is missing, when there is no display.
+    void StartVideo();
     /// Does nothing when already open. Throws, saying what is missing, when there is no display or no OpenGL.
     void Open();
     bool IsOpen() const { return _context != nullptr; }
@@ -43,7 +48,6 @@ public:
     void SetClipboardText(const std::string& text);
 
 private:
-    void StartVideo();
     void CreateWindow();
 
     WindowOptions _options;

@@ -111,6 +111,24 @@ TEST_F(AudioTest, TheOutputOpensBesideTheGameAndTheFirstSoundWaitsForIt) {
     EXPECT_EQ(loads, 1);
 }
 
+TEST_F(AudioTest, TheOutputOpensOnceAskedOrOnTheFirstLoad) {
+    int openings = 0;
+    const OpeningAudioDevice::Opener open = [&openings] {
+        ++openings;
+        return nullptr;
+    };
+    {
+        const OpeningAudioDevice unasked(open);
+    }
+    EXPECT_EQ(openings, 0);
+    {
+        OpeningAudioDevice asked(open);
+        asked.Begin();
+        asked.Begin();
+    }
+    EXPECT_EQ(openings, 1);
+}
+
 TEST_F(AudioTest, WithoutAnOutputEverySoundIsSilentAsWithoutADevice) {
     World::Provide<AudioDevice>(std::make_unique<OpeningAudioDevice>([] { return nullptr; }));
     _audio.PlayMusic("bgm_title");
