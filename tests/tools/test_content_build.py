@@ -79,6 +79,24 @@ class ContentBuildTest(unittest.TestCase):
             self.assertEqual(sprite["border"], [4, 6, 4, 6])
             self.assertEqual(self.colors(sprite, margin=4), {RED if n % 2 else BLUE})
 
+    def test_short_sprites_fill_the_room_beside_a_tall_one(self):
+        self.write("groups.txt", "Builtin atlases/ui.*")
+        self.write(
+            "art/ui/blocks.svg",
+            # Each short one drawn apart, so that they do not share a cell.
+            """<svg resolution=".5"><sprite name="tall" size="400 1584"><Block/></sprite>
+                 <sprite name="short_{n}" each="n in 1..4" size="400 384">
+                   <Block color="blue"/><circle r="{n}" fill="none"/>
+                 </sprite></svg>""",
+        )
+        catalog = self.build()
+
+        (page,) = catalog["files"]
+        with Image.open(self.out / page) as picture:
+            self.assertEqual(picture.size, (416, 800), "four short cells of 200 stacked beside the tall one of 800")
+        for name, color in [("tall", RED), *((f"short_{n}", BLUE) for n in range(1, 5))]:
+            self.assertEqual(self.colors(catalog["sprites"][name], margin=4), {color})
+
     def test_a_clip_keeps_its_frames_in_order_and_its_length(self):
         self.write("groups.txt", "")
         self.write(

@@ -12,7 +12,7 @@ def build(ctx):
     by_atlas = defaultdict(list)
     for sprite in sprites:
         by_atlas[sprite.atlas].append(sprite)
-    pages = [page for name, members in by_atlas.items() for page in atlas.pack(name, members)]
+    pages = [page for name, members in by_atlas.items() for page in atlas.pack(name, members, ctx.cache)]
 
     _draw_missing_pages(ctx, pages)
     for page in pages:

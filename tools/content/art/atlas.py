@@ -1,10 +1,12 @@
-"""Packs sprites into atlas pages, on shelves."""
+"""Packs sprites into atlas pages."""
 
 import io
+import json
 from dataclasses import dataclass, field
 from pathlib import Path
 
 from ..errors import ContentError
+from . import placement
 
 PAGE_SIZE = 2048
 # Around each sprite, filled with its own edge pixels, so that filtering and mip-maps never see a neighbour.
@@ -25,29 +27,9 @@ class Cell:
 
 
 @dataclass
-class Shelf:
-    y: int
-    height: int
-    used: int = 0
-
-
-@dataclass
 class Page:
     file: str
     cells: list = field(default_factory=list)
-    shelves: list = field(default_factory=list)
-
-    def try_add(self, cell):
-        shelf = next((s for s in self.shelves if cell.height <= s.height and s.used + cell.width <= PAGE_SIZE), None)
-        if shelf is None:
-            if self._height() + cell.height > PAGE_SIZE:
-                return False
-            shelf = Shelf(self._height(), cell.height)
-            self.shelves.append(shelf)
-        cell.x, cell.y = shelf.used, shelf.y
-        shelf.used += cell.width
-        self.cells.append(cell)
-        return True
 
     def rects(self):
         for cell in self.cells:
@@ -55,14 +37,15 @@ class Page:
                 yield sprite, [cell.x + MARGIN, cell.y + MARGIN, *sprite.pixels]
 
     def key(self):
-        return [Path(__file__), self._format(), *(Path(cell.sprites[0].drawing).name for cell in self.cells)]
+        cells = (f"{Path(cell.sprites[0].drawing).name}@{cell.x},{cell.y}" for cell in self.cells)
+        return [Path(__file__), Path(placement.__file__), self._format(), *cells]
 
     def compose(self, pictures):
         """The page's file, given the path of each drawing's picture."""
         import numpy
         from PIL import Image
 
-        page = Image.new("RGBA", (max(shelf.used for shelf in self.shelves), self._height()))
+        page = Image.new("RGBA", self.size())
         for cell in self.cells:
             with Image.open(pictures[cell.sprites[0].drawing]) as picture:
                 pixels = numpy.asarray(picture.convert("RGBA"))
@@ -72,24 +55,39 @@ class Page:
         page.save(result, self._format(), **ENCODINGS[self._format()])
         return result.getvalue()
 
+    def size(self):
+        return placement.extent([(cell.width, cell.height) for cell in self.cells], [(c.x, c.y) for c in self.cells])
+
     def _format(self):
         return Path(self.file).suffix[1:]
 
-    def _height(self):
-        return sum(shelf.height for shelf in self.shelves)
 
-
-def pack(name, sprites):
-    """The pages of the atlas `name`: as many as its sprites need."""
+def pack(name, sprites, cache=None):
+    """The pages of the atlas `name`: as many as its sprites need. The places are kept in `cache`, if given, by the
+    sizes of the cells."""
     alike = {}
     for sprite in sprites:
         alike.setdefault(sprite.drawing, []).append(sprite)
-    extension = "webp" if all(sprite.lossy for sprite in sprites) else "png"
-    pages = []
-    for cell in sorted(map(Cell, alike.values()), key=lambda cell: -cell.height):
+    lossy = all(sprite.lossy for sprite in sprites)
+    cells = sorted(map(Cell, alike.values()), key=lambda cell: -cell.height)
+    for cell in cells:
         if max(cell.width, cell.height) > PAGE_SIZE:
             raise ContentError(f"{cell.sprites[0].place}: too large for an atlas; lower its resolution")
-        if not any(page.try_add(cell) for page in pages):
-            pages.append(Page(f"atlases/{name}.{len(pages)}.{extension}"))
-            pages[-1].try_add(cell)
+    places = _places([(cell.width, cell.height) for cell in cells], lossy, cache)
+    pages = []
+    for cell, (number, cell.x, cell.y) in zip(cells, places):
+        if number == len(pages):
+            pages.append(Page(f"atlases/{name}.{number}.{'webp' if lossy else 'png'}"))
+        pages[number].cells.append(cell)
     return pages
+
+
+def _places(sizes, lossy, cache):
+    if lossy:
+        return placement.on_shelves(sizes, PAGE_SIZE)
+    if cache is None:
+        return placement.tight(sizes, PAGE_SIZE)
+    # Placing the larger atlases takes a second or two, and their cells seldom change.
+    key = [Path(placement.__file__), PAGE_SIZE, json.dumps(sizes)]
+    path = cache.get(key, lambda: json.dumps(placement.tight(sizes, PAGE_SIZE)).encode())
+    return [tuple(place) for place in json.loads(path.read_bytes())]
