@@ -17,5 +17,9 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 pkg_check_modules(SDLMixer REQUIRED SDL2_mixer)
 pkg_check_modules(WebP REQUIRED IMPORTED_TARGET libwebpdemux libwebp)
 
+# The HTTP client loads libcurl at run time, so only its header is needed here.
+add_library(CurlHeader INTERFACE)
+target_include_directories(CurlHeader INTERFACE $<TARGET_PROPERTY:CURL::libcurl,INTERFACE_INCLUDE_DIRECTORIES>)
+
 # The system's own interpreter is the one that sees the packaged Pillow and NumPy.
 find_program(ZORVALA_PYTHON python3 HINTS /usr/bin REQUIRED)

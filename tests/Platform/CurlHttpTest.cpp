@@ -1,5 +1,6 @@
 #include "Platform/Http/CurlHttp.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -8,6 +9,7 @@
 #include <numeric>
 #include <thread>
 
+#include "Platform/Http/CurlLibrary.h"
 #include "Support/WorldTest.h"
 
 namespace Zorvala {
@@ -25,6 +27,8 @@ protected:
         listen(_listener, 1);
         getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size);
         _base = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+        // As in the game, where the library is there long before the first request.
+        CurlLibrary::Loading().wait();
     }
     ~CurlHttpTest() override {
         close(_connection);
@@ -32,8 +36,9 @@ protected:
     }
 
     /// Runs frames until the exchange ends, and sends the reply once the request's head has arrived.
-    HttpResponse Exchange(const HttpRequest& request, std::string reply) {
-        const Task<HttpResponse> task = _http.Send(request);
+    HttpResponse Exchange(const HttpRequest& request, std::string reply) { return Answer(_http.Send(request), reply); }
+
+    HttpResponse Answer(const Task<HttpResponse>& task, std::string reply) {
         while (!task.IsDone()) {
             Frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -93,6 +98,45 @@ TEST_F(CurlHttpTest, ARequestLeavesWhenItIsSentNotInTheNextFrame) {
     ASSERT_TRUE(task.IsDone());
     EXPECT_EQ(task.Result().Body, "here");
     EXPECT_EQ(frames, 2);
+}
+
+TEST_F(CurlHttpTest, ARequestMadeBeforeTheLibraryIsLoadedWaitsForItAndIsAnswered) {
+    std::promise<const CurlLibrary*> library;
+    Http& http = World::Provide<Http>(MakeRef<CurlHttp>(library.get_future().share()));
+    CancelSource cancel;
+    const Task<HttpResponse> dropped = http.Send({.Url = _base + "/dropped", .Cancel = cancel.Token()});
+    const Task<HttpResponse> task = http.Send({.Url = _base + "/early"});
+    Frames(3);
+    cancel.Cancel();
+    Frames(1);
+    EXPECT_FALSE(task.IsDone());
+    EXPECT_LT(accept4(_listener, nullptr, nullptr, SOCK_NONBLOCK), 0);
+    ASSERT_TRUE(dropped.IsDone());
+    EXPECT_THROW(dropped.Result(), Cancelled);
+
+    library.set_value(CurlLibrary::Loading().get());
+    const HttpResponse response = Answer(task, "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nlate");
+
+    EXPECT_THAT(_received, testing::StartsWith("GET /early HTTP/1.1\r\n"));
+    EXPECT_EQ(response.Body, "late");
+}
+
+TEST_F(CurlHttpTest, WithoutTheLibraryARequestFailsAndSaysWhy) {
+    std::promise<const CurlLibrary*> library;
+    const CurlLibrary missing{.WhyNot = "The library libcurl.so.4 cannot be loaded: it is missing"};
+    library.set_value(&missing);
+    Http& http = World::Provide<Http>(MakeRef<CurlHttp>(library.get_future().share()));
+    try {
+        Await(http.Send({.Url = _base}));
+        ADD_FAILURE() << "The request was answered";
+    } catch (const HttpError& error) {
+        EXPECT_STREQ(error.what(), missing.WhyNot.c_str());
+    }
+}
+
+TEST(CurlLibraryTest, IsLoadedInAScopeOfItsOwnThatLaterLibrariesAreNotSearchedIn) {
+    ASSERT_EQ(CurlLibrary::Loading().get()->WhyNot, "");
+    EXPECT_EQ(dlsym(RTLD_DEFAULT, "curl_easy_init"), nullptr);
 }
 
 TEST_F(CurlHttpTest, AServerThatStallsTimesOut) {

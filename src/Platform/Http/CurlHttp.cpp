@@ -1,11 +1,11 @@
 #include "Platform/Http/CurlHttp.h"
 
-#include <curl/curl.h>
-
 #include <chrono>
 
 #include "Base/Text.h"
 #include "Engine/Core/Guard.h"
+#include "Engine/Core/Wait.h"
+#include "Platform/Http/CurlLibrary.h"
 
 namespace Zorvala {
 namespace {
@@ -25,13 +25,17 @@ bool IsSendable(const HttpRequest& request) {
            });
 }
 
+bool IsReady(const std::shared_future<const CurlLibrary*>& loading) {
+    return loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 }  // namespace
 
 /// One exchange under way.
 class CurlTransfer {
 public:
-    CurlTransfer(CURLM* multi, HttpRequest request, float connectSeconds, float requestSeconds)
-        : _multi(multi), _request(std::move(request)) {
+    CurlTransfer(const CurlLibrary& curl, CURLM* multi, HttpRequest request, float connectSeconds, float requestSeconds)
+        : _curl(&curl), _multi(multi), _easy(curl.EasyInit()), _request(std::move(request)) {
         Set(CURLOPT_URL, _request.Url.c_str());
         Set(CURLOPT_PATH_AS_IS, 1L);
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -44,13 +48,13 @@ public:
         Set(CURLOPT_HEADERDATA, this);
         SetMethodAndBody();
         SetHeaders();
-        curl_multi_add_handle(_multi, _easy);
+        _curl->MultiAdd(_multi, _easy);
     }
     CurlTransfer(const CurlTransfer&) = delete;
     ~CurlTransfer() {
-        curl_multi_remove_handle(_multi, _easy);
-        curl_easy_cleanup(_easy);
-        curl_slist_free_all(_headers);
+        _curl->MultiRemove(_multi, _easy);
+        _curl->EasyCleanup(_easy);
+        _curl->ListFree(_headers);
     }
 
     CURL* Handle() const { return _easy; }
@@ -61,7 +65,7 @@ public:
     void ReportProgress() {
         if (!_request.Progress || std::exchange(_reportedBytes, _receivedBytes) == _receivedBytes) return;
         curl_off_t total = 0;
-        curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+        _curl->EasyGetInfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
         Guarded("Reporting a download's progress",
                 [&] { _request.Progress(_reportedBytes, std::max<int64_t>(total, 0)); });
     }
@@ -71,9 +75,9 @@ public:
     void Abandon() const { _completion.Cancel(); }
 
     void Finish(CURLcode result) {
-        if (result != CURLE_OK) return _completion.Fail(std::make_exception_ptr(HttpError(curl_easy_strerror(result))));
+        if (result != CURLE_OK) return _completion.Fail(std::make_exception_ptr(HttpError(_curl->EasyError(result))));
         long status = 0;
-        curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+        _curl->EasyGetInfo(_easy, CURLINFO_RESPONSE_CODE, &status);
         _response.Status = static_cast<int>(status);
         _completion.Complete(std::move(_response));
     }
@@ -81,7 +85,7 @@ public:
 private:
     template <class Value>
     void Set(CURLoption option, Value value) {
-        curl_easy_setopt(_easy, option, value);
+        _curl->EasySetOption(_easy, option, value);
     }
 
     void SetMethodAndBody() {
@@ -98,7 +102,7 @@ private:
 
     void SetHeaders() {
         // To curl "Name:" means leaving a header of its own out, and "Name;" sending an empty value.
-        const auto add = [this](const std::string& line) { _headers = curl_slist_append(_headers, line.c_str()); };
+        const auto add = [this](const std::string& line) { _headers = _curl->ListAppend(_headers, line.c_str()); };
         for (const auto& [name, value] : _request.Headers) add(value.empty() ? name + ";" : name + ": " + value);
         if (!_request.Header("Content-Type")) add("Content-Type:");
         add("Expect:");
@@ -113,7 +117,7 @@ private:
     bool Receive(std::string_view bytes) {
         _receivedBytes += bytes.size();
         long status = 0;
-        curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+        _curl->EasyGetInfo(_easy, CURLINFO_RESPONSE_CODE, &status);
         if (_request.ReceiveBody && status >= 200 && status < 300) {
             bool isTaken = false;
             Guarded("Taking a download's body", [&] { isTaken = _request.ReceiveBody(bytes); });
@@ -132,8 +136,9 @@ private:
         return count;
     }
 
+    const CurlLibrary* _curl;
     CURLM* _multi;
-    CURL* _easy = curl_easy_init();
+    CURL* _easy;
     curl_slist* _headers = nullptr;
     HttpRequest _request;
     HttpResponse _response;
@@ -142,36 +147,47 @@ private:
     Completion<HttpResponse> _completion;
 };
 
-CurlHttp::CurlHttp() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    _multi = curl_multi_init();
-}
+CurlHttp::CurlHttp() : CurlHttp(CurlLibrary::Loading()) {}
+
+CurlHttp::CurlHttp(std::shared_future<const CurlLibrary*> loading) : _loading(std::move(loading)) {}
 
 CurlHttp::~CurlHttp() {
     _transfers.clear();
-    curl_multi_cleanup(_multi);
-    curl_global_cleanup();
+    if (_multi != nullptr) _curl->MultiCleanup(_multi);
 }
 
 Task<HttpResponse> CurlHttp::Send(HttpRequest request) {
     if (!IsSendable(request)) throw HttpError("The request's address or one of its headers is malformed");
+    // The library is loaded while the window opens. A request made before it is there waits for it, frames going on.
+    if (!IsReady(_loading)) co_await WaitUntil([loading = _loading] { return IsReady(loading); }, request.Cancel);
+    const CurlLibrary& curl = Library();
     const float requestSeconds = RequestSeconds(request);
-    _transfers.push_back(std::make_unique<CurlTransfer>(_multi, std::move(request), ConnectSeconds(), requestSeconds));
+    _transfers.push_back(
+        std::make_unique<CurlTransfer>(curl, _multi, std::move(request), ConnectSeconds(), requestSeconds));
     // Sent now, not in the next frame: a server nearby has answered by then. Only the frame tells of the answer.
     int running = 0;
-    curl_multi_perform(_multi, &running);
+    curl.MultiPerform(_multi, &running);
     co_return co_await _transfers.back()->Wait();
+}
+
+const CurlLibrary& CurlHttp::Library() {
+    if (_curl == nullptr) {
+        _curl = _loading.get();
+        if (_curl->WhyNot.empty()) _multi = _curl->MultiInit();
+    }
+    if (!_curl->WhyNot.empty()) throw HttpError(_curl->WhyNot);
+    return *_curl;
 }
 
 void CurlHttp::OnFrame(FramePhase phase) {
     if (phase != FramePhase::Network || _transfers.empty()) return;
 
     int count = 0;
-    curl_multi_perform(_multi, &count);
+    _curl->MultiPerform(_multi, &count);
     // By index, since a listener may start another request.
     for (size_t index = 0; index < _transfers.size(); ++index) _transfers[index]->ReportProgress();
 
-    while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+    while (const CURLMsg* message = _curl->MultiInfoRead(_multi, &count)) {
         const auto entry = std::ranges::find(_transfers, message->easy_handle, &CurlTransfer::Handle);
         const std::unique_ptr<CurlTransfer> transfer = std::move(*entry);
         _transfers.erase(entry);
@@ -187,12 +203,13 @@ void CurlHttp::OnFrame(FramePhase phase) {
 }
 
 void CurlHttp::OnShutdown() {
+    if (_transfers.empty()) return;
     // Nobody waits for the answers any more, but the server is still to receive what was sent.
     std::erase_if(_transfers, [](const auto& transfer) { return transfer->IsFetch(); });
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLastRequestsMilliseconds);
     for (int running = 1; running > 0 && std::chrono::steady_clock::now() < end;) {
-        curl_multi_perform(_multi, &running);
-        if (running > 0) curl_multi_poll(_multi, nullptr, 0, kPollMilliseconds, nullptr);
+        _curl->MultiPerform(_multi, &running);
+        if (running > 0) _curl->MultiPoll(_multi, nullptr, 0, kPollMilliseconds, nullptr);
     }
     _transfers.clear();
 }

@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <utility>
 
 #include "Base/Log.h"
 #include "Base/Math.h"
 #include "Base/ScopeGuard.h"
+#include "Platform/System/SharedLibrary.h"
 
 namespace Zorvala {
 namespace {
@@ -40,35 +40,33 @@ struct Mixer {
     decltype(&Mix_PlayingMusic) PlayingMusic = nullptr;
 };
 
-template <class Function>
-bool Bind(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-}
-
 /// Null, having said why in SDL's error, when the library or one of its functions is missing. Loaded once and kept.
 const Mixer* LoadMixer() {
     static std::string whyNot;
     static const std::unique_ptr<Mixer> loaded = []() -> std::unique_ptr<Mixer> {
-        void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        SharedLibrary library("libSDL2_mixer-2.0.so.0");
         auto mixer = std::make_unique<Mixer>();
-        const bool isWhole =
-            library != nullptr && Bind(library, "Mix_OpenAudio", mixer->OpenAudio) &&
-            Bind(library, "Mix_AllocateChannels", mixer->AllocateChannels) &&
-            Bind(library, "Mix_CloseAudio", mixer->CloseAudio) && Bind(library, "Mix_Quit", mixer->Quit) &&
-            Bind(library, "Mix_LoadWAV_RW", mixer->LoadWAV_RW) && Bind(library, "Mix_FreeChunk", mixer->FreeChunk) &&
-            Bind(library, "Mix_PlayChannel", mixer->PlayChannel) &&
-            Bind(library, "Mix_HaltChannel", mixer->HaltChannel) && Bind(library, "Mix_Volume", mixer->Volume) &&
-            Bind(library, "Mix_Playing", mixer->Playing) && Bind(library, "Mix_LoadMUS_RW", mixer->LoadMUS_RW) &&
-            Bind(library, "Mix_FreeMusic", mixer->FreeMusic) && Bind(library, "Mix_PlayMusic", mixer->PlayMusic) &&
-            Bind(library, "Mix_HaltMusic", mixer->HaltMusic) && Bind(library, "Mix_VolumeMusic", mixer->VolumeMusic) &&
-            Bind(library, "Mix_PlayingMusic", mixer->PlayingMusic);
-        if (isWhole) return mixer;
-        const char* error = dlerror();
-        whyNot = error != nullptr ? error : "it is not whole";
+        library.Bind("Mix_OpenAudio", mixer->OpenAudio);
+        library.Bind("Mix_AllocateChannels", mixer->AllocateChannels);
+        library.Bind("Mix_CloseAudio", mixer->CloseAudio);
+        library.Bind("Mix_Quit", mixer->Quit);
+        library.Bind("Mix_LoadWAV_RW", mixer->LoadWAV_RW);
+        library.Bind("Mix_FreeChunk", mixer->FreeChunk);
+        library.Bind("Mix_PlayChannel", mixer->PlayChannel);
+        library.Bind("Mix_HaltChannel", mixer->HaltChannel);
+        library.Bind("Mix_Volume", mixer->Volume);
+        library.Bind("Mix_Playing", mixer->Playing);
+        library.Bind("Mix_LoadMUS_RW", mixer->LoadMUS_RW);
+        library.Bind("Mix_FreeMusic", mixer->FreeMusic);
+        library.Bind("Mix_PlayMusic", mixer->PlayMusic);
+        library.Bind("Mix_HaltMusic", mixer->HaltMusic);
+        library.Bind("Mix_VolumeMusic", mixer->VolumeMusic);
+        library.Bind("Mix_PlayingMusic", mixer->PlayingMusic);
+        if (library.WhyNot().empty()) return mixer;
+        whyNot = library.WhyNot();
         return nullptr;
     }();
-    if (!loaded) SDL_SetError("The sound mixer cannot be loaded: %s", whyNot.c_str());
+    if (!loaded) SDL_SetError("%s", whyNot.c_str());
     return loaded.get();
 }
 
