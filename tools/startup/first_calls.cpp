@@ -34,6 +34,8 @@ void Write(int) {
 
 }  // namespace
 
+// The compiler calls these two by these names.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" void __sanitizer_cov_trace_pc_guard_init(std::uint32_t* start, std::uint32_t* stop) {
     static const bool armed = std::signal(SIGUSR2, Write) != SIG_ERR;
     (void)armed;
@@ -41,6 +43,7 @@ extern "C" void __sanitizer_cov_trace_pc_guard_init(std::uint32_t* start, std::u
 }
 
 // Called at the start of every function compiled with the option; a guard is cleared once its function is noted.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" void __sanitizer_cov_trace_pc_guard(std::uint32_t* guard) {
     if (*guard == 0) return;
     *guard = 0;
