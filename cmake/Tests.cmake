@@ -64,3 +64,9 @@ foreach(arrow IN ITEMS "Base Engine/Core/Task.h" "Engine Game/MainApp.h" "Engine
   separate_arguments(arrow)
   zorvala_arrow_probe(${arrow} refused)
 endforeach()
+
+# Where the linker put the game's code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_test(NAME code-layout COMMAND ${ZORVALA_PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/tools/code_layout.py
+           $<TARGET_FILE:zorvala> $<$<BOOL:${ZORVALA_PACKED_RELOCATIONS}>:--packed>)
+endif()
