@@ -71,12 +71,13 @@ void Play(const Options& options) {
     const World world;
     World::Provide<Clock>(std::make_unique<SystemClock>());
     World::Provide<System>(std::make_unique<System>(options.DataDir, Desktop::OpenInBrowser));
-    World::Provide<Http>(MakeRef<CurlHttp>());
     // The back end starts while the window opens, which takes longer; the first frame waits for both.
     auto server = std::make_unique<BuiltInServer>([&backend](bool asItIs) { return backend.Start(asItIs); });
     std::function<void()> startServer;
     if (options.Gateway.empty()) startServer = [&server] { server->Start(); };
     Display::Install({}, Display::ShippedAssets(), startServer);
+    // After the display is connected: the client starts loading its library on a thread of its own.
+    World::Provide<Http>(MakeRef<CurlHttp>());
     std::string gateway = options.Gateway;
     if (startServer) {
         gateway = server->Url();
