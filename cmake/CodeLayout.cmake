@@ -2,6 +2,18 @@
 # code run at the start that lies spread over the program brings nearly all of it into memory. The start's code is
 # put together instead: the static initialisers by their sections' names, the rest by a list (zorvala_start_order).
 
+# zorvala_start_order(target): the functions that the game runs from its start to its title page first, in the order
+# they first run, from the list that tools/start-order writes. A function that the list misses, or names no longer,
+# only lies elsewhere. Built with another compiler, the game's code lies as the linker puts it.
+function(zorvala_start_order target)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    return()
+  endif()
+  set(list ${CMAKE_SOURCE_DIR}/cmake/start-order.txt)
+  target_link_options(${target} PRIVATE LINKER:--symbol-ordering-file=${list} LINKER:--no-warn-symbol-ordering)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${list})
+endfunction()
+
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   return()
 endif()
@@ -21,12 +33,3 @@ unset(CMAKE_REQUIRED_LINK_OPTIONS)
 if(ZORVALA_PACKED_RELOCATIONS)
   add_link_options(LINKER:-z,pack-relative-relocs)
 endif()
-
-# zorvala_start_order(target): the functions that the game runs from its start to its title page first, in the order
-# they first run, from the list that tools/start-order writes. A function that the list misses, or names no longer,
-# only lies elsewhere.
-function(zorvala_start_order target)
-  set(list ${CMAKE_SOURCE_DIR}/cmake/start-order.txt)
-  target_link_options(${target} PRIVATE LINKER:--symbol-ordering-file=${list} LINKER:--no-warn-symbol-ordering)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${list})
-endfunction()

@@ -70,3 +70,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_test(NAME code-layout COMMAND ${ZORVALA_PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/tools/code_layout.py
            $<TARGET_FILE:zorvala> $<$<BOOL:${ZORVALA_PACKED_RELOCATIONS}>:--packed>)
 endif()
+add_test(NAME code-layout-elsewhere COMMAND ${CMAKE_COMMAND} -P ${CMAKE_SOURCE_DIR}/tests/tools/code_layout_elsewhere.cmake)
+
+# The start's threads wait until the window has connected to its display.
+add_test(NAME start-threads COMMAND ${ZORVALA_PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/tools/start_threads.py
+         $<TARGET_FILE:zorvala>)
