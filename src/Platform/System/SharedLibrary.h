@@ -30,3 +30,14 @@ private:
 };
 
 }  // namespace Zorvala
+
+/// The members of a table of a library's functions, from one list of them, `LIST(F)`, where the list calls
+/// `F(Member, function)` for each: a member of the function's own type for each, null until bound, and `BindAll`, which
+/// looks each up in a loaded library by the function's name.
+#define ZORVALA_LIBRARY_FUNCTIONS(LIST)               \
+    LIST(ZORVALA_LIBRARY_FUNCTION_MEMBER)             \
+    void BindAll(::Zorvala::SharedLibrary& library) { \
+        LIST(ZORVALA_LIBRARY_FUNCTION_BINDING)        \
+    }
+#define ZORVALA_LIBRARY_FUNCTION_MEMBER(Member, function) decltype(&function) Member = nullptr;
+#define ZORVALA_LIBRARY_FUNCTION_BINDING(Member, function) library.Bind(#function, Member);

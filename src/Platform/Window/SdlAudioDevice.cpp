@@ -19,25 +19,29 @@ constexpr int kBufferFrames = 1024;
 constexpr int kVoices = 24;
 constexpr int kForever = -1;
 
+/// The functions of the mixer that the sound output calls.
+#define ZORVALA_MIXER_FUNCTIONS(F)            \
+    F(OpenAudio, Mix_OpenAudio)               \
+    F(AllocateChannels, Mix_AllocateChannels) \
+    F(CloseAudio, Mix_CloseAudio)             \
+    F(Quit, Mix_Quit)                         \
+    F(LoadWAV_RW, Mix_LoadWAV_RW)             \
+    F(FreeChunk, Mix_FreeChunk)               \
+    F(PlayChannel, Mix_PlayChannel)           \
+    F(HaltChannel, Mix_HaltChannel)           \
+    F(Volume, Mix_Volume)                     \
+    F(Playing, Mix_Playing)                   \
+    F(LoadMUS_RW, Mix_LoadMUS_RW)             \
+    F(FreeMusic, Mix_FreeMusic)               \
+    F(PlayMusic, Mix_PlayMusic)               \
+    F(HaltMusic, Mix_HaltMusic)               \
+    F(VolumeMusic, Mix_VolumeMusic)           \
+    F(PlayingMusic, Mix_PlayingMusic)
+
 /// The mixer, with the many decoders that it links, is loaded with the sound output, on its thread, and not with the
 /// game: it would be a tenth of the libraries that the program loads before it starts.
 struct Mixer {
-    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
-    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
-    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
-    decltype(&Mix_Quit) Quit = nullptr;
-    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
-    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
-    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
-    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
-    decltype(&Mix_Volume) Volume = nullptr;
-    decltype(&Mix_Playing) Playing = nullptr;
-    decltype(&Mix_LoadMUS_RW) LoadMUS_RW = nullptr;
-    decltype(&Mix_FreeMusic) FreeMusic = nullptr;
-    decltype(&Mix_PlayMusic) PlayMusic = nullptr;
-    decltype(&Mix_HaltMusic) HaltMusic = nullptr;
-    decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
-    decltype(&Mix_PlayingMusic) PlayingMusic = nullptr;
+    ZORVALA_LIBRARY_FUNCTIONS(ZORVALA_MIXER_FUNCTIONS)
 };
 
 /// Null, having said why in SDL's error, when the library or one of its functions is missing. Loaded once and kept.
@@ -46,22 +50,7 @@ const Mixer* LoadMixer() {
     static const std::unique_ptr<Mixer> loaded = []() -> std::unique_ptr<Mixer> {
         SharedLibrary library("libSDL2_mixer-2.0.so.0");
         auto mixer = std::make_unique<Mixer>();
-        library.Bind("Mix_OpenAudio", mixer->OpenAudio);
-        library.Bind("Mix_AllocateChannels", mixer->AllocateChannels);
-        library.Bind("Mix_CloseAudio", mixer->CloseAudio);
-        library.Bind("Mix_Quit", mixer->Quit);
-        library.Bind("Mix_LoadWAV_RW", mixer->LoadWAV_RW);
-        library.Bind("Mix_FreeChunk", mixer->FreeChunk);
-        library.Bind("Mix_PlayChannel", mixer->PlayChannel);
-        library.Bind("Mix_HaltChannel", mixer->HaltChannel);
-        library.Bind("Mix_Volume", mixer->Volume);
-        library.Bind("Mix_Playing", mixer->Playing);
-        library.Bind("Mix_LoadMUS_RW", mixer->LoadMUS_RW);
-        library.Bind("Mix_FreeMusic", mixer->FreeMusic);
-        library.Bind("Mix_PlayMusic", mixer->PlayMusic);
-        library.Bind("Mix_HaltMusic", mixer->HaltMusic);
-        library.Bind("Mix_VolumeMusic", mixer->VolumeMusic);
-        library.Bind("Mix_PlayingMusic", mixer->PlayingMusic);
+        mixer->BindAll(library);
         if (library.WhyNot().empty()) return mixer;
         whyNot = library.WhyNot();
         return nullptr;

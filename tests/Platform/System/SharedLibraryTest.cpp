@@ -30,5 +30,29 @@ TEST(SharedLibraryTest, AMissingLibraryBindsNothingAndSaysSo) {
         << library.WhyNot();
 }
 
+#define ZORVALA_TEST_FUNCTIONS(F) \
+    F(Cosine, cos)                \
+    F(Sine, sin)
+
+struct MathFunctions {
+    ZORVALA_LIBRARY_FUNCTIONS(ZORVALA_TEST_FUNCTIONS)
+};
+
+TEST(SharedLibraryTest, ATableOfFunctionsBindsEachByItsName) {
+    SharedLibrary library("libm.so.6");
+    MathFunctions math;
+    math.BindAll(library);
+    ASSERT_EQ(library.WhyNot(), "");
+    EXPECT_DOUBLE_EQ(math.Cosine(0), 1);
+    EXPECT_DOUBLE_EQ(math.Sine(0), 0);
+
+    SharedLibrary absent("libzorvala-absent.so.1");
+    MathFunctions none;
+    none.BindAll(absent);
+    EXPECT_EQ(none.Cosine, nullptr);
+    EXPECT_EQ(none.Sine, nullptr);
+    EXPECT_FALSE(absent.WhyNot().empty());
+}
+
 }  // namespace
 }  // namespace Zorvala
