@@ -8,9 +8,19 @@
 
 struct SDL_Window;
 
+namespace {
+
+using Swap = void (*)(SDL_Window*);
+
+// Looked up before the program runs: a lookup at the first frame takes the loader's lock, and a program that is
+// loading a library on another thread just then would wait for it there, which it does not do unmeasured.
+Swap swap = nullptr;
+
+__attribute__((constructor)) void FindSwap() { swap = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow")); }
+
+}  // namespace
+
 extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
-    using Swap = void (*)(SDL_Window*);
-    static const auto swap = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
     static bool noted = false;
     swap(window);
     if (noted) return;
