@@ -43,3 +43,24 @@ function(zorvala_program name)
     target_precompile_headers(${name} PRIVATE ${headers})
   endif()
 endfunction()
+
+# zorvala_module(name FOLDER folder [SEES layers...] USES targets...)
+# A module that a program loads while it runs, from beside itself, built from the sources of src/<folder>. It sees the
+# headers of the layers it names but links none of them, and exports nothing but what is marked for it: it reaches the
+# program only through what it is handed, never by a name of the program's, which the linker checks.
+function(zorvala_module name)
+  cmake_parse_arguments(arg "" "FOLDER" "SEES;USES" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${arg_FOLDER}/*.cpp)
+  add_library(${name} MODULE ${sources})
+  set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin
+                        CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  foreach(folder IN ITEMS ${arg_FOLDER} ${arg_SEES})
+    zorvala_include_folder(${folder} include)
+    target_include_directories(${name} PRIVATE ${include})
+  endforeach()
+  target_link_libraries(${name} PRIVATE ${arg_USES})
+  # The sanitizers' runtime lies in the program, which the module's checks call into.
+  if(NOT ZORVALA_SANITIZE)
+    target_link_options(${name} PRIVATE LINKER:-z,defs)
+  endif()
+endfunction()

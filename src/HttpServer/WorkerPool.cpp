@@ -1,4 +1,4 @@
-#include "Backend/Http/WorkerPool.h"
+#include "HttpServer/WorkerPool.h"
 
 #include <system_error>
 #include <utility>
