@@ -272,8 +272,8 @@ private:
 
         const int bound = _port == 0 ? _http.bind_to_any_port(host) : (_http.bind_to_port(host, _port) ? _port : -1);
         if (bound < 0) {
-            throw std::runtime_error(fmt::format(
-                "Cannot listen on {}:{}: the port is in use or the address is not available", host, _port));
+            throw std::runtime_error(
+                fmt::format("Cannot listen on {}:{}: the port is in use or the address is not available", host, _port));
         }
         _port = bound;
         listen(*socket, SOMAXCONN);  // Lengthens the library's queue of five waiting connections.

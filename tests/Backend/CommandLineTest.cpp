@@ -21,7 +21,8 @@ std::filesystem::path BesideTests(const char* file) {
 }
 
 /// Runs the real program with these arguments, until it exits.
-Outcome RunProgram(const std::string& arguments, const std::filesystem::path& program = BesideTests("zorvala-backend")) {
+Outcome RunProgram(const std::string& arguments,
+                   const std::filesystem::path& program = BesideTests("zorvala-backend")) {
     // A program that listens instead of failing is stopped in time.
     std::FILE* pipe = popen(fmt::format("timeout -s INT 20 '{}' {} 2>&1", program.string(), arguments).c_str(), "r");
     Outcome outcome;
@@ -60,7 +61,8 @@ TEST(CommandLine, WithoutItsHttpServerBesideItTheProgramFailsToStartAndSaysWhy) 
     std::filesystem::create_directory_symlink(BesideTests("zorvala-backend").parent_path().parent_path() / "assets",
                                               scratch.Path / "assets");
     const std::filesystem::path module = program.parent_path() / "zorvala-listener.so";
-    const std::string arguments = fmt::format("--port 0 --data-dir '{}' --client-id c", (scratch.Path / "data").string());
+    const std::string arguments =
+        fmt::format("--port 0 --data-dir '{}' --client-id c", (scratch.Path / "data").string());
 
     const struct {
         const char* Module;

@@ -38,7 +38,8 @@ Module Load() {
     // In a scope of its own, so that the symbols of what is loaded after it are not looked for in it nor in the
     // libraries that it brings. It is never unloaded: its threads and their storage may outlast any listener.
     void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) return {.WhyNot = fmt::format("The HTTP server {} cannot be loaded: {}", file, LoadError(file))};
+    if (handle == nullptr)
+        return {.WhyNot = fmt::format("The HTTP server {} cannot be loaded: {}", file, LoadError(file))};
     Module module;
     module.Serve = reinterpret_cast<decltype(&zorvala_serve)>(dlsym(handle, "zorvala_serve"));
     if (module.Serve == nullptr) module.WhyNot = fmt::format("The HTTP server {} lacks its entry zorvala_serve", file);

@@ -46,5 +46,5 @@ struct ServingOptions {
 /// The module's entry: starts serving `handler`, which must outlive what this returns. Where it cannot, returns null
 /// and writes why, a text ended by a null, into `whyNot`, as much as fits. The program looks it up by its name.
 extern "C" Zorvala::Backend::Serving* zorvala_serve(const Zorvala::Backend::ServingOptions* options,
-                                                   Zorvala::Backend::RequestHandler* handler, char* whyNot,
-                                                   size_t whyNotBytes);
+                                                    Zorvala::Backend::RequestHandler* handler, char* whyNot,
+                                                    size_t whyNotBytes);
