@@ -44,6 +44,8 @@ function(zorvala_program name)
   endif()
 endfunction()
 
+set(ZORVALA_MODULE_OPTIONS "" CACHE STRING "The compiler's options for the modules alone")
+
 # zorvala_module(name FOLDER folder [SEES layers...] USES targets...)
 # A module that a program loads while it runs, from beside itself, built from the sources of src/<folder>. It sees the
 # headers of the layers it names but links none of them, and exports nothing but what is marked for it: it reaches the
@@ -59,6 +61,7 @@ function(zorvala_module name)
     target_include_directories(${name} PRIVATE ${include})
   endforeach()
   target_link_libraries(${name} PRIVATE ${arg_USES})
+  target_compile_options(${name} PRIVATE ${ZORVALA_MODULE_OPTIONS})
   # The sanitizers' runtime lies in the program, which the module's checks call into.
   if(NOT ZORVALA_SANITIZE)
     target_link_options(${name} PRIVATE LINKER:-z,defs)
