@@ -13,8 +13,8 @@
 #include <unordered_map>
 
 #include "Backend/Http/Serving.h"
-#include "HttpServer/Connection.h"
-#include "HttpServer/WorkerPool.h"
+#include "Backend/Http/Module/Connection.h"
+#include "Backend/Http/Module/WorkerPool.h"
 
 namespace Zorvala::Backend {
 namespace {

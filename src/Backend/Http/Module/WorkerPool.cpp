@@ -1,4 +1,4 @@
-#include "HttpServer/WorkerPool.h"
+#include "Backend/Http/Module/WorkerPool.h"
 
 #include <system_error>
 #include <utility>

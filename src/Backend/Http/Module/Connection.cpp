@@ -1,4 +1,4 @@
-#include "HttpServer/Connection.h"
+#include "Backend/Http/Module/Connection.h"
 
 #include <netdb.h>
 #include <poll.h>
