@@ -12,9 +12,9 @@
 #include <optional>
 #include <unordered_map>
 
-#include "Backend/Http/Serving.h"
 #include "Backend/Http/Module/Connection.h"
 #include "Backend/Http/Module/WorkerPool.h"
+#include "Backend/Http/Serving.h"
 
 namespace Zorvala::Backend {
 namespace {
