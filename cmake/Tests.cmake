@@ -14,9 +14,11 @@ endfunction()
 
 zorvala_tests(schema-tests FOLDERS Base Schema LIKE Schema USES Schema)
 zorvala_tests(engine-tests FOLDERS Engine Platform LIKE Engine USES Platform)
-zorvala_tests(backend-tests FOLDERS Backend LIKE Backend USES Backend)
-add_dependencies(backend-tests zorvala-backend)
+# The HTTP library is the tests' own client.
+zorvala_tests(backend-tests FOLDERS Backend LIKE Backend USES Backend PkgConfig::HttpLib)
+add_dependencies(backend-tests zorvala-backend zorvala-listener)
 zorvala_tests(game-tests FOLDERS Game docs LIKE Game USES Dev)
+add_dependencies(game-tests zorvala-listener)
 # The game program's own back end, as the game starts it.
 target_sources(game-tests PRIVATE src/Apps/LocalBackend.cpp)
 
@@ -71,6 +73,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
            $<TARGET_FILE:zorvala> $<$<BOOL:${ZORVALA_PACKED_RELOCATIONS}>:--packed>)
 endif()
 add_test(NAME code-layout-elsewhere COMMAND ${CMAKE_COMMAND} -P ${CMAKE_SOURCE_DIR}/tests/tools/code_layout_elsewhere.cmake)
+
+# The HTTP server's library, and what it brings, is loaded while the programs run, not before they start.
+add_test(NAME needed-libraries COMMAND ${ZORVALA_PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/tools/needed_libraries.py
+         $<TARGET_FILE:zorvala-listener> $<TARGET_FILE:zorvala> $<TARGET_FILE:zorvala-backend> $<TARGET_FILE:zorvala-dev>)
 
 # The start's threads wait until the window has connected to its display.
 add_test(NAME start-threads COMMAND ${ZORVALA_PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/tools/start_threads.py

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <filesystem>
+#include <fstream>
+
+#include "Support/ScratchDirectory.h"
 
 namespace Zorvala::Backend {
 namespace {
@@ -12,10 +16,15 @@ struct Outcome {
     std::string Output;
 };
 
+std::filesystem::path BesideTests(const char* file) {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename(file);
+}
+
 /// Runs the real program with these arguments, until it exits.
-Outcome RunProgram(const std::string& arguments) {
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("zorvala-backend");
-    std::FILE* pipe = popen(fmt::format("'{}' {} 2>&1", program.string(), arguments).c_str(), "r");
+Outcome RunProgram(const std::string& arguments,
+                   const std::filesystem::path& program = BesideTests("zorvala-backend")) {
+    // A program that listens instead of failing is stopped in time.
+    std::FILE* pipe = popen(fmt::format("timeout -s INT 20 '{}' {} 2>&1", program.string(), arguments).c_str(), "r");
     Outcome outcome;
     char buffer[256];
     while (std::fgets(buffer, sizeof buffer, pipe)) outcome.Output += buffer;
@@ -41,6 +50,43 @@ TEST(CommandLine, AnUnknownOptionIsNamedBeforeAMissingOne) {
         EXPECT_EQ(outcome.Status == 0, each.Succeeds) << each.Arguments;
         EXPECT_NE(outcome.Output.find(each.Says), std::string::npos) << each.Arguments << ": " << outcome.Output;
     }
+}
+
+TEST(CommandLine, WithoutItsHttpServerBesideItTheProgramFailsToStartAndSaysWhy) {
+    // The program as it would lie elsewhere, with its assets beside it.
+    const ScratchDirectory scratch;
+    const std::filesystem::path program = scratch.Path / "bin/zorvala-backend";
+    std::filesystem::create_directories(program.parent_path());
+    std::filesystem::copy_file(BesideTests("zorvala-backend"), program);
+    std::filesystem::create_directory_symlink(BesideTests("zorvala-backend").parent_path().parent_path() / "assets",
+                                              scratch.Path / "assets");
+    const std::filesystem::path module = program.parent_path() / "zorvala-listener.so";
+    const std::string arguments =
+        fmt::format("--port 0 --data-dir '{}' --client-id c", (scratch.Path / "data").string());
+
+    const struct {
+        const char* Module;
+        const char* Says;
+    } cases[] = {{nullptr, "No such file"}, {"not a library", "file too short"}};
+    for (const auto& each : cases) {
+        std::filesystem::remove(module);
+        if (each.Module != nullptr) std::ofstream(module) << each.Module;
+        const Outcome outcome = RunProgram(arguments, program);
+        EXPECT_EQ(outcome.Status, 1) << each.Says;
+        EXPECT_NE(outcome.Output.find(fmt::format("The HTTP server {} cannot be loaded: ", module.string())),
+                  std::string::npos)
+            << outcome.Output;
+        EXPECT_NE(outcome.Output.find(each.Says), std::string::npos) << outcome.Output;
+    }
+
+    // With the module beside it, the same program listens.
+    std::filesystem::remove(module);
+    std::filesystem::create_symlink(BesideTests("zorvala-listener.so"), module);
+    std::FILE* pipe = popen(fmt::format("timeout -s INT 1 '{}' {} 2>&1", program.string(), arguments).c_str(), "r");
+    std::array<char, 256> line{};
+    ASSERT_NE(std::fgets(line.data(), line.size(), pipe), nullptr);
+    EXPECT_TRUE(std::string_view(line.data()).starts_with("Listening on http://127.0.0.1:")) << line.data();
+    pclose(pipe);
 }
 
 }  // namespace

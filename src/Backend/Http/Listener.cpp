@@ -1,263 +1,93 @@
 #include "Backend/Http/Listener.h"
 
+#include <dlfcn.h>
 #include <fmt/format.h>
-#include <httplib.h>
 
-#include <algorithm>
-#include <charconv>
-#include <istream>
-#include <mutex>
-#include <optional>
-#include <unordered_map>
+#include <array>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
 
-#include "Backend/Http/Connection.h"
-#include "Backend/Http/WorkerPool.h"
+#include "Backend/Http/Serving.h"
+#include "Backend/Refusal.h"
 #include "Backend/Server.h"
 
 namespace Zorvala::Backend {
 namespace {
 
-/// An oversized body is read on, and dropped, up to here, so that its sender gets to see the refusal.
-constexpr size_t kMaxDrainedBytes = 16 * Server::kMaxBodyBytes;
-constexpr const char* kBodyTooLarge = "The request's body is too large.";
-constexpr const char* kTooSlow = "The request took too long to arrive.";
-/// How much of a streamed body is read and handed to the connection at once.
-constexpr size_t kStreamPieceBytes = size_t{64} * 1024;
-
-/// How many connections each address holds.
-class Occupancy {
-public:
-    /// False when the address holds its share already.
-    bool TryEnter(const std::string& address) {
-        const std::scoped_lock lock(_mutex);
-        const auto found = _held.find(address);
-        const size_t held = found == _held.end() ? 0 : found->second;
-        const bool isLastWorkers = _total >= Listener::kWorkers - Listener::kWorkersKeptForFew;
-        if (held >= Listener::kConnectionsPerAddress || (isLastWorkers && held >= Listener::kFewConnections)) {
-            return false;
-        }
-        ++_held[address];
-        ++_total;
-        return true;
-    }
-    void Leave(const std::string& address) {
-        const std::scoped_lock lock(_mutex);
-        --_total;
-        if (--_held[address] == 0) _held.erase(address);
-    }
-
-private:
-    std::mutex _mutex;
-    std::unordered_map<std::string, size_t> _held;
-    size_t _total = 0;
+/// The HTTP server's module, loaded once, by the first listener, and kept to the end of the program.
+struct Module {
+    decltype(&zorvala_serve) Serve = nullptr;
+    /// Why it cannot be used; empty when it can.
+    std::string WhyNot;
 };
 
-/// One connection counted against its address for as long as it holds a worker.
-class Seat {
-public:
-    Seat(Occupancy& occupancy, std::string address) : _occupancy(occupancy), _address(std::move(address)) {}
-    ~Seat() { _occupancy.Leave(_address); }
-    Seat(const Seat&) = delete;
-    Seat& operator=(const Seat&) = delete;
-
-private:
-    Occupancy& _occupancy;
-    std::string _address;
-};
-
-std::string BusyAnswer() {
-    const HttpResponse answer =
-        Refusal("The server is busy with other requests from your address. Please try again in a moment.").ToResponse();
-    return fmt::format(
-        "HTTP/1.1 503 Service Unavailable\r\nContent-Type: {}\r\nContent-Length: {}\r\nRetry-After: 1\r\n"
-        "Connection: close\r\n\r\n{}",
-        answer.ContentType, answer.Body.size(), answer.Body);
+std::string LoadError(const std::string& file) {
+    const char* error = dlerror();
+    std::string why = error != nullptr ? error : "it cannot be loaded";
+    // The loader names the file first, which the message does already.
+    if (why.starts_with(file + ": ")) why.erase(0, file.size() + 2);
+    return why;
 }
 
-/// The library's server, serving one request on each connection, which has to arrive in time.
-class DeadlineServer final : public httplib::Server {
-public:
-    explicit DeadlineServer(std::chrono::milliseconds timeToArrive)
-        : _timeToArrive(timeToArrive), _busyAnswer(BusyAnswer()) {}
-
-private:
-    bool process_and_close_socket(socket_t socket) override {
-        // Connections wait for a worker in the order they came, so those of an address beyond its share are let go at
-        // once, and a sender who keeps opening them cannot push everyone else back.
-        std::string peer = PeerAddress(socket);
-        if (!_occupancy.TryEnter(peer)) {
-            SendAndClose(socket, _busyAnswer);
-            return false;
-        }
-        const Seat seat(_occupancy, std::move(peer));
-        Connection connection(socket, _timeToArrive);
-        bool closed = false;
-        // One request only: an idle connection would hold a worker and delay the shutdown.
-        return process_request(connection, true, closed, nullptr);
-    }
-
-    std::chrono::milliseconds _timeToArrive;
-    std::string _busyAnswer;
-    Occupancy _occupancy;
-};
-
-HttpRequest ToRequest(const httplib::Request& request) {
-    return {request.method, request.target, {request.headers.begin(), request.headers.end()}, {}, request.remote_addr};
+Module Load() {
+    std::error_code failed;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failed);
+    if (failed) return {.WhyNot = "The HTTP server cannot be found: the program's own file is unknown"};
+    const std::string file = (program.parent_path() / Listener::kModuleFile).string();
+    // In a scope of its own, so that the symbols of what is loaded after it are not looked for in it nor in the
+    // libraries that it brings. It is never unloaded: its threads and their storage may outlast any listener.
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr)
+        return {.WhyNot = fmt::format("The HTTP server {} cannot be loaded: {}", file, LoadError(file))};
+    Module module;
+    module.Serve = reinterpret_cast<decltype(&zorvala_serve)>(dlsym(handle, "zorvala_serve"));
+    if (module.Serve == nullptr) module.WhyNot = fmt::format("The HTTP server {} lacks its entry zorvala_serve", file);
+    return module;
 }
 
-bool HasBody(const httplib::Request& request) {
-    return request.has_header("Content-Length") || request.has_header("Transfer-Encoding");
-}
-
-/// The methods whose body is handed over to the server. Others are answered without reading theirs.
-bool IsReadWithBody(const std::string& method) {
-    return method == "POST" || method == "PUT" || method == "DELETE";
-}
-
-/// Why the length that the request declares cannot be taken, if it cannot.
-std::optional<Refusal> LengthProblem(const httplib::Request& request) {
-    const size_t declared = request.get_header_value_count("Content-Length");
-    if (declared == 0) return std::nullopt;
-    // Two lengths would leave it to each reader to choose where the body ends.
-    if (declared > 1) return Refusal("The request declares its length more than once.");
-    const std::string length = request.get_header_value("Content-Length");
-    size_t bytes = 0;
-    const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), bytes);
-    const bool isTooLong = error == std::errc::result_out_of_range;
-    if ((error != std::errc() && !isTooLong) || end != length.data() + length.size()) {
-        return Refusal("The request's length is not a number of bytes.");
-    }
-    // A body that is read is read on, and dropped, up to a point, so that its sender gets to see the refusal. Beyond
-    // that point, or where the body is not read, a length too large is refused before any of it arrives.
-    const size_t limit = IsReadWithBody(request.method) ? kMaxDrainedBytes : Server::kMaxBodyBytes;
-    if (isTooLong || bytes > limit) return Refusal(kBodyTooLarge);
-    return std::nullopt;
-}
-
-/// Sends the stream piece by piece, as the connection takes it. A stream that ends early cuts the connection off, so
-/// that the receiver sees a body shorter than its declared length rather than a whole one.
-void SendStream(const HttpResponse& answer, httplib::Response& response) {
-    response.set_content_provider(
-        answer.StreamBytes, answer.ContentType,
-        [stream = answer.Stream, piece = std::string()](size_t offset, size_t length, httplib::DataSink& sink) mutable {
-            piece.resize(std::min(length, kStreamPieceBytes));
-            stream->seekg(static_cast<std::streamoff>(offset));
-            stream->read(piece.data(), static_cast<std::streamsize>(piece.size()));
-            const auto count = static_cast<size_t>(stream->gcount());
-            return count > 0 && sink.write(piece.data(), count);
-        });
-}
-
-/// Keeps little more than the server accepts. False when the body broke off.
-bool ReadBody(const httplib::Request& request, const httplib::ContentReader& reader, std::string& body) {
-    // The library would take a multipart body apart, but the server reads forms itself.
-    const_cast<httplib::Request&>(request).headers.erase("Content-Type");
-    size_t received = 0;
-    const bool whole = reader([&](const char* bytes, size_t count) {
-        if (body.size() <= Server::kMaxBodyBytes) body.append(bytes, count);
-        received += count;
-        return received < kMaxDrainedBytes;
-    });
-    return whole || body.size() > Server::kMaxBodyBytes;
-}
-
-void Send(const HttpResponse& answer, httplib::Response& response) {
-    response.status = answer.Status;
-    if (answer.Stream) return SendStream(answer, response);
-    if (!answer.Body.empty()) response.set_content(answer.Body, answer.ContentType);
-}
-
-bool RanOutOfTime() {
-    const Connection* connection = Connection::Current();
-    return connection && connection->RanOutOfTime();
-}
-
-/// What went wrong with a request that the library turned down by itself.
-const char* ProblemOf(int status) {
-    if (RanOutOfTime()) return kTooSlow;
-    switch (status) {
-        case 413:
-            return kBodyTooLarge;
-        case 414:
-            return "The request's address is too long.";
-        default:
-            return "The request is malformed.";
-    }
-}
-
-void ForwardRequests(httplib::Server& http, Server& server) {
-    // Left to the library, a PUT without a length would be read until its sender hangs up.
-    http.set_pre_routing_handler([&server](const httplib::Request& request, httplib::Response& response) {
-        // The library would wait for a body of any length that it reads, even a negative one.
-        if (const std::optional<Refusal> problem = LengthProblem(request)) {
-            Send(problem->ToResponse(), response);
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        if (HasBody(request) && IsReadWithBody(request.method)) return httplib::Server::HandlerResponse::Unhandled;
-        Send(server.Handle(ToRequest(request)), response);
-        return httplib::Server::HandlerResponse::Handled;
-    });
-
-    const auto withBody = [&server](const httplib::Request& request, httplib::Response& response,
-                                    const httplib::ContentReader& reader) {
-        HttpRequest whole = ToRequest(request);
-        const bool arrived = ReadBody(request, reader, whole.Body);
-        if (arrived) return Send(server.Handle(whole), response);
-        Send(Refusal(RanOutOfTime() ? kTooSlow : "The request's body broke off.").ToResponse(), response);
-    };
-    const std::string anyPath = R"([\s\S]*)";
-    http.Post(anyPath, withBody).Put(anyPath, withBody).Delete(anyPath, withBody);
-
-    // The library's own refusals (an address or a header too long, a request that is not HTTP) come without a body.
-    http.set_error_handler(
-        httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
-            if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-            HttpResponse answer = Refusal(ProblemOf(response.status)).ToResponse();
-            answer.Status = response.status;
-            Send(answer, response);
-            return httplib::Server::HandlerResponse::Handled;
-        }));
+const Module& Loaded() {
+    static const Module module = Load();
+    return module;
 }
 
 }  // namespace
 
+/// The back end, as the module sees it.
+class Listener::Handler final : public RequestHandler {
+public:
+    explicit Handler(Server& server) : _server(server) {}
+
+    HttpResponse Handle(const HttpRequest& request) override { return _server.Handle(request); }
+    HttpResponse Refuse(const std::string& message) override { return Refusal(message).ToResponse(); }
+
+private:
+    Server& _server;
+};
+
 Listener::Listener(Server& server, const std::string& host, int port, std::chrono::milliseconds timeToArrive)
-    : _http(std::make_unique<DeadlineServer>(timeToArrive)), _host(host), _port(port) {
-    ForwardRequests(*_http, server);
-    _http->new_task_queue = [] { return new WorkerPool(kWorkers); };
-    _http->set_tcp_nodelay(true);
-    Bind();
+    : _handler(std::make_unique<Handler>(server)), _host(host), _port(port) {
+    const Module& module = Loaded();
+    if (!module.WhyNot.empty()) throw std::runtime_error(module.WhyNot);
+    const ServingOptions options{.Host = _host.c_str(),
+                                 .Port = _port,
+                                 .MillisecondsToArrive = timeToArrive.count(),
+                                 .Workers = kWorkers,
+                                 .ConnectionsPerAddress = kConnectionsPerAddress,
+                                 .WorkersKeptForFew = kWorkersKeptForFew,
+                                 .FewConnections = kFewConnections,
+                                 .MaxBodyBytes = Server::kMaxBodyBytes};
+    std::array<char, 512> whyNot{};
+    _serving.reset(module.Serve(&options, _handler.get(), whyNot.data(), whyNot.size()));
+    if (!_serving) throw std::runtime_error(whyNot.data());
+    _port = _serving->Port();
     server.SetAddressUnlessSet(Url());
-
-    _thread = std::thread([this] { _http->listen_after_bind(); });
-    while (!_http->is_running()) std::this_thread::yield();
 }
 
-Listener::~Listener() {
-    _http->stop();
-    _thread.join();
-}
+Listener::~Listener() = default;
 
 std::string Listener::Url() const {
     return fmt::format("http://{}:{}", _host, _port);
-}
-
-void Listener::Bind() {
-    // The library's own options would share a port in use with its owner.
-    const auto socket = std::make_shared<int>(-1);
-    _http->set_socket_options([socket](int opened) {
-        const int on = 1;
-        setsockopt(opened, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        *socket = opened;
-    });
-
-    const int bound = _port == 0 ? _http->bind_to_any_port(_host) : (_http->bind_to_port(_host, _port) ? _port : -1);
-    if (bound < 0) {
-        throw std::runtime_error(
-            fmt::format("Cannot listen on {}:{}: the port is in use or the address is not available", _host, _port));
-    }
-    _port = bound;
-    listen(*socket, SOMAXCONN);  // Lengthens the library's queue of five waiting connections.
 }
 
 }  // namespace Zorvala::Backend

@@ -3,17 +3,15 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
-
-namespace httplib {
-class Server;
-}
 
 namespace Zorvala::Backend {
 
 class Server;
+class Serving;
 
-/// Serves a back end over HTTP, on threads of its own, for as long as it lives. The server must outlive it.
+/// Serves a back end over HTTP, on threads of its own, for as long as it lives. The server must outlive it. The HTTP
+/// server is a module beside the program, which the first listener loads, so that the program does not load the HTTP
+/// library and the libraries it brings before it starts.
 class Listener {
 public:
     static constexpr const char* kLoopback = "127.0.0.1";
@@ -30,7 +28,11 @@ public:
     /// How long a client has to send its whole request, from the moment a worker takes the connection.
     static constexpr std::chrono::milliseconds kTimeToArrive = std::chrono::seconds(5);
 
-    /// Port 0 takes any free one. Throws an error that names the address when it cannot listen there.
+    /// The file of the module, which lies beside the program.
+    static constexpr const char* kModuleFile = "zorvala-listener.so";
+
+    /// Port 0 takes any free one. Throws an error that names the address when it cannot listen there, or the module's
+    /// file and why when it cannot be loaded.
     explicit Listener(Server& server, const std::string& host = kLoopback, int port = 0,
                       std::chrono::milliseconds timeToArrive = kTimeToArrive);
     ~Listener();
@@ -40,12 +42,12 @@ public:
     std::string Url() const;
 
 private:
-    void Bind();
+    class Handler;
 
-    std::unique_ptr<httplib::Server> _http;
+    std::unique_ptr<Handler> _handler;
+    std::unique_ptr<Serving> _serving;
     std::string _host;
     int _port;
-    std::thread _thread;
 };
 
 }  // namespace Zorvala::Backend

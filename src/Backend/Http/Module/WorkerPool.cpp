@@ -1,4 +1,4 @@
-#include "Backend/Http/WorkerPool.h"
+#include "Backend/Http/Module/WorkerPool.h"
 
 #include <system_error>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "Backend/Http/Connection.h"
+#include "Backend/Http/Module/Connection.h"
 
 #include <netdb.h>
 #include <poll.h>
