@@ -12,9 +12,10 @@ find_package(Threads REQUIRED)
 
 pkg_check_modules(Box2D REQUIRED IMPORTED_TARGET box2d)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
-# The sound mixer is loaded with the sound output, so only its header is needed here, which lies beside SDL's.
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
-pkg_check_modules(SDLMixer REQUIRED SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
+# The sound mixer and the picture and font libraries are loaded while the game runs, so only their headers are needed
+# here, which lie beside SDL's.
+pkg_check_modules(SDLLoaded REQUIRED SDL2_mixer SDL2_image SDL2_ttf)
 pkg_check_modules(WebP REQUIRED IMPORTED_TARGET libwebpdemux libwebp)
 
 # The HTTP client loads libcurl at run time, so only its header is needed here.

@@ -81,3 +81,7 @@ add_test(NAME needed-libraries COMMAND ${ZORVALA_PYTHON} -B ${CMAKE_SOURCE_DIR}/
 # The start's threads wait until the window has connected to its display.
 add_test(NAME start-threads COMMAND ${ZORVALA_PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/tools/start_threads.py
          $<TARGET_FILE:zorvala>)
+
+# Where the library that reads the pictures or the one that draws the text is broken, the game says which and stops.
+add_test(NAME missing-libraries COMMAND ${ZORVALA_PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/tools/missing_libraries.py
+         $<TARGET_FILE:zorvala>)

@@ -3,13 +3,16 @@
 #include <malloc.h>
 
 #include <future>
+#include <stdexcept>
 
 #include "Base/Files.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Screen.h"
 #include "Platform/Window/EventPump.h"
+#include "Platform/Window/FontLibrary.h"
 #include "Platform/Window/GlRenderDevice.h"
+#include "Platform/Window/ImageLibrary.h"
 #include "Platform/Window/SdlAudioDevice.h"
 #include "Platform/Window/SdlGlyphRasterizer.h"
 #include "Platform/Window/SdlPictureCodec.h"
@@ -18,6 +21,14 @@ namespace Zorvala {
 namespace {
 
 constexpr int kOwnMappingBytes = 1 << 20;
+
+/// Without its pictures or its text there is no game to play, so it does not start: as it did not when these libraries
+/// were loaded before the program started.
+void RequireDecoders() {
+    for (const std::string* whyNot : {&ImageLibrary::Loaded().WhyNot, &FontLibrary::Loaded().WhyNot}) {
+        if (!whyNot->empty()) throw std::runtime_error(*whyNot);
+    }
+}
 
 }  // namespace
 
@@ -38,9 +49,14 @@ Display& Display::Install(WindowOptions options, const std::filesystem::path& as
     Assets& assets = World::Get<Assets>();
     assets.SetDecoders(std::make_shared<SdlPictureCodec>(), std::make_shared<SdlGlyphRasterizer>());
     assets.SetDecodesAhead(isShown);
-    // The catalog is read while the window opens, which takes longer and touches nothing of the assets.
-    std::future<void> reading =
-        std::async(std::launch::async, [&assets, &assetsFolder] { assets.ReadCatalog(assetsFolder); });
+    // The catalog is read while the window opens, which takes longer and touches nothing of the assets. The libraries
+    // of the decoders are loaded after it, still while the window opens: earlier they would hold up the loading of the
+    // window's driver, which takes the same lock, and later they would hold up the first frames and the first glyph.
+    std::future<void> reading = std::async(std::launch::async, [&assets, &assetsFolder] {
+        assets.ReadCatalog(assetsFolder);
+        ImageLibrary::Loaded();
+        FontLibrary::Loaded();
+    });
 
     Renderer& renderer = World::Get<Renderer>();
     renderer.SetDevice(std::make_shared<GlRenderDevice>(window));
@@ -48,6 +64,7 @@ Display& Display::Install(WindowOptions options, const std::filesystem::path& as
 
     if (isShown) window->Open();
     reading.get();
+    RequireDecoders();
     // Reading the catalog filled the arena of the thread that read it with what it parsed and let go; the arena would
     // keep those pages for as long as the game runs.
     malloc_trim(0);

@@ -1,9 +1,10 @@
 #include "Platform/Window/SdlGlyphRasterizer.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <array>
+
+#include "Base/Log.h"
+#include "Platform/Window/FontLibrary.h"
 
 namespace Zorvala {
 namespace {
@@ -41,17 +42,17 @@ GlyphBitmap Trim(const SDL_Surface& surface, int penX, int baseline) {
 
 class SdlTypeface final : public Typeface {
 public:
-    SdlTypeface(std::string fontFile, int pixelsPerEm) : _file(std::move(fontFile)) {
-        TTF_Init();
-        _font = TTF_OpenFontRW(SDL_RWFromConstMem(_file.data(), static_cast<int>(_file.size())), 1, pixelsPerEm);
+    SdlTypeface(const FontLibrary& ttf, std::string fontFile, int pixelsPerEm) : _ttf(ttf), _file(std::move(fontFile)) {
+        _ttf.Init();
+        _font = _ttf.OpenFont(SDL_RWFromConstMem(_file.data(), static_cast<int>(_file.size())), 1, pixelsPerEm);
         if (_font != nullptr) {
-            TTF_SetFontHinting(_font, TTF_HINTING_NONE);
+            _ttf.SetHinting(_font, TTF_HINTING_NONE);
         }
     }
 
     ~SdlTypeface() override {
-        TTF_CloseFont(_font);
-        TTF_Quit();
+        _ttf.CloseFont(_font);
+        _ttf.Quit();
     }
 
     SdlTypeface(const SdlTypeface&) = delete;
@@ -61,8 +62,8 @@ public:
 
     std::optional<float> Advance(char32_t character) override {
         int advance = 0;
-        if (TTF_GlyphIsProvided32(_font, character) == 0 ||
-            TTF_GlyphMetrics32(_font, character, nullptr, nullptr, nullptr, nullptr, &advance) != 0) {
+        if (_ttf.IsGlyphProvided(_font, character) == 0 ||
+            _ttf.GlyphMetrics(_font, character, nullptr, nullptr, nullptr, nullptr, &advance) != 0) {
             return std::nullopt;
         }
         return static_cast<float>(advance);
@@ -80,21 +81,22 @@ public:
     GlyphBitmap Rasterize(char32_t character) override {
         int minX = 0;
         int maxY = 0;
-        TTF_GlyphMetrics32(_font, character, &minX, nullptr, nullptr, &maxY, nullptr);
+        _ttf.GlyphMetrics(_font, character, &minX, nullptr, nullptr, &maxY, nullptr);
         const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-            TTF_RenderGlyph32_Shaded(_font, character, {255, 255, 255, 255}, {0, 0, 0, 255}), SDL_FreeSurface);
-        return surface ? Trim(*surface, std::max(-minX, 0), std::max(TTF_FontAscent(_font), maxY)) : GlyphBitmap{};
+            _ttf.RenderGlyphShaded(_font, character, {255, 255, 255, 255}, {0, 0, 0, 255}), SDL_FreeSurface);
+        return surface ? Trim(*surface, std::max(-minX, 0), std::max(_ttf.Ascent(_font), maxY)) : GlyphBitmap{};
     }
 
 private:
     int WidthOf(char32_t left, char32_t right, bool kerned) {
         const std::array<Uint16, 3> pair{static_cast<Uint16>(left), static_cast<Uint16>(right), 0};
         int width = 0;
-        TTF_SetFontKerning(_font, kerned ? 1 : 0);
-        TTF_SizeUNICODE(_font, pair.data(), &width, nullptr);
+        _ttf.SetKerning(_font, kerned ? 1 : 0);
+        _ttf.SizeOfText(_font, pair.data(), &width, nullptr);
         return width;
     }
 
+    const FontLibrary& _ttf;
     std::string _file;
     TTF_Font* _font = nullptr;
 };
@@ -102,7 +104,12 @@ private:
 }  // namespace
 
 std::unique_ptr<Typeface> SdlGlyphRasterizer::Open(std::string fontFile, int pixelsPerEm) {
-    auto typeface = std::make_unique<SdlTypeface>(std::move(fontFile), pixelsPerEm);
+    const FontLibrary& ttf = _library != nullptr ? *_library : FontLibrary::Loaded();
+    if (!ttf.WhyNot.empty()) {
+        std::call_once(_toldWhyNot, [&] { Log::Error("No text can be drawn. " + ttf.WhyNot); });
+        return nullptr;
+    }
+    auto typeface = std::make_unique<SdlTypeface>(ttf, std::move(fontFile), pixelsPerEm);
     return typeface->IsOpen() ? std::move(typeface) : nullptr;
 }
 

@@ -1,9 +1,10 @@
 #include "Platform/Window/SdlPictureCodec.h"
 
-#include <SDL_image.h>
-
 #include <cstring>
 #include <memory>
+
+#include "Base/Log.h"
+#include "Platform/Window/ImageLibrary.h"
 
 namespace Zorvala {
 namespace {
@@ -38,22 +39,31 @@ std::string Encode(const Picture& picture, Save save) {
 
 }  // namespace
 
-SdlPictureCodec::SdlPictureCodec() {
-    // The decoders would otherwise start themselves on first use, which is not safe on several threads.
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
+const ImageLibrary* SdlPictureCodec::Library() const {
+    const ImageLibrary& library = _library != nullptr ? *_library : ImageLibrary::Loaded();
+    if (library.WhyNot.empty()) return &library;
+    std::call_once(_toldWhyNot, [&] { Log::Error("No picture can be read or written. " + library.WhyNot); });
+    return nullptr;
 }
 
 std::string SdlPictureCodec::EncodePng(const Picture& picture) const {
-    return Encode(picture, [](SDL_Surface* surface, SDL_RWops* out) { return IMG_SavePNG_RW(surface, out, 0); });
+    const ImageLibrary* image = Library();
+    if (image == nullptr) return {};
+    return Encode(picture, [image](SDL_Surface* surface, SDL_RWops* out) { return image->SavePng(surface, out, 0); });
 }
 
 std::string SdlPictureCodec::EncodeJpeg(const Picture& picture, int quality) const {
-    return Encode(picture,
-                  [quality](SDL_Surface* surface, SDL_RWops* out) { return IMG_SaveJPG_RW(surface, out, 0, quality); });
+    const ImageLibrary* image = Library();
+    if (image == nullptr) return {};
+    return Encode(picture, [image, quality](SDL_Surface* surface, SDL_RWops* out) {
+        return image->SaveJpeg(surface, out, 0, quality);
+    });
 }
 
 std::optional<Picture> SdlPictureCodec::DecodeChecked(std::string_view bytes) const {
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
+    const ImageLibrary* image = Library();
+    if (image == nullptr) return std::nullopt;
+    Surface surface(image->Read(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }

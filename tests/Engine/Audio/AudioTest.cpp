@@ -1,7 +1,6 @@
 #include "Engine/Audio/Audio.h"
 
 #include <gmock/gmock.h>
-#include <link.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 
 #include "Platform/Window/SdlAudioDevice.h"
 #include "Support/DisplayTest.h"
+#include "Support/NeededLibraries.h"
 
 namespace Zorvala {
 namespace {
@@ -76,21 +76,6 @@ public:
 private:
     int& _loads;
 };
-
-/// The libraries that the running program names, which are loaded before it starts.
-std::vector<std::string> NeededLibraries() {
-    const char* names = nullptr;
-    for (const ElfW(Dyn)* entry = _DYNAMIC; entry->d_tag != DT_NULL; ++entry) {
-        // The loader has made the address absolute.
-        if (entry->d_tag == DT_STRTAB)
-            names = reinterpret_cast<const char*>(entry->d_un.d_ptr);  // NOLINT(performance-no-int-to-ptr)
-    }
-    std::vector<std::string> needed;
-    for (const ElfW(Dyn)* entry = _DYNAMIC; entry->d_tag != DT_NULL; ++entry) {
-        if (entry->d_tag == DT_NEEDED) needed.emplace_back(names + entry->d_un.d_val);
-    }
-    return needed;
-}
 
 TEST_F(AudioTest, TheMixerAndItsDecodersComeWithTheOutputNotWithTheProgram) {
     const std::vector<std::string> needed = NeededLibraries();
