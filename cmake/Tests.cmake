@@ -74,7 +74,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 add_test(NAME code-layout-elsewhere COMMAND ${CMAKE_COMMAND} -P ${CMAKE_SOURCE_DIR}/tests/tools/code_layout_elsewhere.cmake)
 
-# The HTTP server's library, and what it brings, is loaded while the programs run, not before they start.
+# The libraries that the programs load while they run, the HTTP server's among them, are not loaded before they start.
 add_test(NAME needed-libraries COMMAND ${ZORVALA_PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/tools/needed_libraries.py
          $<TARGET_FILE:zorvala-listener> $<TARGET_FILE:zorvala> $<TARGET_FILE:zorvala-backend> $<TARGET_FILE:zorvala-dev>)
 

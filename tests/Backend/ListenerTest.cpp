@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -7,6 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <iterator>
@@ -14,6 +17,7 @@
 
 #include "Backend/BackendTest.h"
 #include "Backend/Http/Listener.h"
+#include "Backend/Http/Serving.h"
 #include "Base/Files.h"
 #include "Base/Text.h"
 #include "Support/ScratchDirectory.h"
@@ -334,6 +338,51 @@ TEST_F(BackendTest, WhatTheListenerTurnsDownByItselfGetsAnEnvelope) {
         EXPECT_EQ(answer.Envelope.Reason, ReasonCode::Failure) << each.Name;
         EXPECT_TRUE(Contains(answer.Envelope.Message, each.Says)) << each.Name << ": " << answer.Envelope.Message;
     }
+}
+
+/// The back end as the HTTP server's module is handed it, answering each request with the port it has been told.
+class PortWitness final : public RequestHandler {
+public:
+    HttpResponse Handle(const HttpRequest& /*request*/) override {
+        HttpResponse answer;
+        answer.Body = std::to_string(_port.load());
+        return answer;
+    }
+    HttpResponse Refuse(const std::string& message) override {
+        HttpResponse answer;
+        answer.Status = 400;
+        answer.Body = message;
+        return answer;
+    }
+    void Bound(int port) override { _port = port; }
+
+private:
+    std::atomic<int> _port = 0;
+};
+
+TEST(ListenerModuleTest, TheBackEndIsToldItsPortBeforeAnyRequestIsServed) {
+    // Its links name its address, so that one served too early would be refused for want of it.
+    const auto file = std::filesystem::read_symlink("/proc/self/exe").replace_filename(Listener::kModuleFile);
+    void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    const auto serve = reinterpret_cast<decltype(&zorvala_serve)>(dlsym(module, "zorvala_serve"));
+    ASSERT_NE(serve, nullptr);
+    const ServingOptions options{.Host = Listener::kLoopback,
+                                 .MillisecondsToArrive = 5000,
+                                 .Workers = 4,
+                                 .ConnectionsPerAddress = 2,
+                                 .WorkersKeptForFew = 1,
+                                 .FewConnections = 1,
+                                 .MaxBodyBytes = 1024};
+    PortWitness witness;
+    std::array<char, 512> whyNot{};
+    const std::unique_ptr<Serving> serving(serve(&options, &witness, whyNot.data(), whyNot.size()));
+    ASSERT_NE(serving, nullptr) << whyNot.data();
+
+    RawClient raw(serving->Port());
+    raw.Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
+    const std::string answer = raw.ReceiveAll();
+    EXPECT_TRUE(answer.ends_with("\r\n\r\n" + std::to_string(serving->Port()))) << answer;
 }
 
 }  // namespace

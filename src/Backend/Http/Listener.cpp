@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "Backend/Http/Serving.h"
 #include "Backend/Refusal.h"
@@ -46,6 +47,10 @@ Module Load() {
     return module;
 }
 
+std::string UrlOf(const std::string& host, int port) {
+    return fmt::format("http://{}:{}", host, port);
+}
+
 const Module& Loaded() {
     static const Module module = Load();
     return module;
@@ -56,17 +61,20 @@ const Module& Loaded() {
 /// The back end, as the module sees it.
 class Listener::Handler final : public RequestHandler {
 public:
-    explicit Handler(Server& server) : _server(server) {}
+    Handler(Server& server, std::string host) : _server(server), _host(std::move(host)) {}
 
     HttpResponse Handle(const HttpRequest& request) override { return _server.Handle(request); }
     HttpResponse Refuse(const std::string& message) override { return Refusal(message).ToResponse(); }
+    // The back end's links name its address, which it knows before its first request.
+    void Bound(int port) override { _server.SetAddressUnlessSet(UrlOf(_host, port)); }
 
 private:
     Server& _server;
+    std::string _host;
 };
 
 Listener::Listener(Server& server, const std::string& host, int port, std::chrono::milliseconds timeToArrive)
-    : _handler(std::make_unique<Handler>(server)), _host(host), _port(port) {
+    : _handler(std::make_unique<Handler>(server, host)), _host(host), _port(port) {
     const Module& module = Loaded();
     if (!module.WhyNot.empty()) throw std::runtime_error(module.WhyNot);
     const ServingOptions options{.Host = _host.c_str(),
@@ -81,13 +89,12 @@ Listener::Listener(Server& server, const std::string& host, int port, std::chron
     _serving.reset(module.Serve(&options, _handler.get(), whyNot.data(), whyNot.size()));
     if (!_serving) throw std::runtime_error(whyNot.data());
     _port = _serving->Port();
-    server.SetAddressUnlessSet(Url());
 }
 
 Listener::~Listener() = default;
 
 std::string Listener::Url() const {
-    return fmt::format("http://{}:{}", _host, _port);
+    return UrlOf(_host, _port);
 }
 
 }  // namespace Zorvala::Backend

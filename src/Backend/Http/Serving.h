@@ -17,6 +17,8 @@ public:
     virtual HttpResponse Handle(const HttpRequest& request) = 0;
     /// The back end's refusal, in its usual form, with this message.
     virtual HttpResponse Refuse(const std::string& message) = 0;
+    /// Told the port once it is bound, before any request is served on it.
+    virtual void Bound(int port) = 0;
 
 protected:
     ~RequestHandler() = default;

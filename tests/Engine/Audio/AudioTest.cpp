@@ -8,7 +8,6 @@
 
 #include "Platform/Window/SdlAudioDevice.h"
 #include "Support/DisplayTest.h"
-#include "Support/NeededLibraries.h"
 
 namespace Zorvala {
 namespace {
@@ -76,12 +75,6 @@ public:
 private:
     int& _loads;
 };
-
-TEST_F(AudioTest, TheMixerAndItsDecodersComeWithTheOutputNotWithTheProgram) {
-    const std::vector<std::string> needed = NeededLibraries();
-    EXPECT_THAT(needed, testing::Contains(testing::StartsWith("libSDL2-2.0")));
-    EXPECT_THAT(needed, testing::Not(testing::Contains(testing::HasSubstr("mixer"))));
-}
 
 TEST_F(AudioTest, TheOutputOpensBesideTheGameAndTheFirstSoundWaitsForIt) {
     std::promise<void> mayOpen;

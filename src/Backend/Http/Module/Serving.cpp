@@ -248,6 +248,7 @@ public:
         _http.new_task_queue = [workers = options.Workers] { return new WorkerPool(workers); };
         _http.set_tcp_nodelay(true);
         Bind(options.Host);
+        handler.Bound(_port);
         _thread = std::thread([this] { _http.listen_after_bind(); });
         while (!_http.is_running()) std::this_thread::yield();
     }
