@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <array>
 #include <filesystem>
@@ -79,14 +82,29 @@ TEST(CommandLine, WithoutItsHttpServerBesideItTheProgramFailsToStartAndSaysWhy) 
         EXPECT_NE(outcome.Output.find(each.Says), std::string::npos) << outcome.Output;
     }
 
-    // With the module beside it, the same program listens.
+    // With the module beside it, the same program listens, however long it takes to start; then it is stopped.
     std::filesystem::remove(module);
     std::filesystem::create_symlink(BesideTests("zorvala-listener.so"), module);
-    std::FILE* pipe = popen(fmt::format("timeout -s INT 1 '{}' {} 2>&1", program.string(), arguments).c_str(), "r");
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(ends[1], STDOUT_FILENO);
+        dup2(ends[1], STDERR_FILENO);
+        close(ends[0]);
+        const std::string data = (scratch.Path / "data").string();
+        execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", data.c_str(), "--client-id", "c", nullptr);
+        _exit(127);
+    }
+    close(ends[1]);
+    std::FILE* output = fdopen(ends[0], "r");
     std::array<char, 256> line{};
-    ASSERT_NE(std::fgets(line.data(), line.size(), pipe), nullptr);
+    const bool saidSomething = std::fgets(line.data(), line.size(), output) != nullptr;
+    kill(child, SIGINT);
+    waitpid(child, nullptr, 0);
+    std::fclose(output);
+    ASSERT_TRUE(saidSomething);
     EXPECT_TRUE(std::string_view(line.data()).starts_with("Listening on http://127.0.0.1:")) << line.data();
-    pclose(pipe);
 }
 
 }  // namespace
