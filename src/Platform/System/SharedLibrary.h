@@ -29,6 +29,34 @@ private:
     std::string _whyNot;
 };
 
+/// What a table of one library's functions has besides them: why it cannot be used, and the loading of the library. The
+/// table derives from it, names its library's file in `kFile`, declares its functions with
+/// `ZORVALA_LIBRARY_FUNCTIONS`, and may have a `Start() const`, which runs once they are all bound.
+template <class Table>
+struct LibraryTable {
+    /// Why the library, or one of its functions, cannot be used; empty when it can.
+    std::string WhyNot;
+
+    /// The table bound in the library of that file name, and started.
+    static Table Load(const char* name) {
+        SharedLibrary library(name);
+        Table table;
+        table.BindAll(library);
+        table.WhyNot = library.WhyNot();
+        if constexpr (requires { table.Start(); }) {
+            if (table.WhyNot.empty()) table.Start();
+        }
+        return table;
+    }
+
+    /// The one table of the program, loaded by the first call, which the calls of other threads meanwhile wait for.
+    /// The library stays loaded to the end.
+    static const Table& Loaded() {
+        static const Table table = Load(Table::kFile);
+        return table;
+    }
+};
+
 }  // namespace Zorvala
 
 /// The members of a table of a library's functions, from one list of them, `LIST(F)`, where the list calls

@@ -2,8 +2,6 @@
 
 #include <SDL_ttf.h>
 
-#include <string>
-
 #include "Platform/System/SharedLibrary.h"
 
 /// The functions of SDL_ttf that the glyph rasteriser calls.
@@ -25,18 +23,10 @@ namespace Zorvala {
 /// The functions of SDL_ttf that the glyph rasteriser calls, looked up in the library once it is loaded. Linked with
 /// the program, the library and the font engine, shaper and the rest that it brings would be loaded before the program
 /// starts.
-struct FontLibrary {
+struct FontLibrary : LibraryTable<FontLibrary> {
+    static constexpr const char* kFile = "libSDL2_ttf-2.0.so.0";
+
     ZORVALA_LIBRARY_FUNCTIONS(ZORVALA_FONT_FUNCTIONS)
-
-    /// Why the library cannot be used; empty when it can.
-    std::string WhyNot;
-
-    /// The library by its file name.
-    static FontLibrary Load(const char* name);
-
-    /// The one library of the program, loaded by the first call, which the calls of other threads meanwhile wait
-    /// for. It stays loaded to the end.
-    static const FontLibrary& Loaded();
 };
 
 }  // namespace Zorvala

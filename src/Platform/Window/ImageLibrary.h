@@ -2,8 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <string>
-
 #include "Platform/System/SharedLibrary.h"
 
 /// The functions of SDL_image that the picture codec calls.
@@ -17,18 +15,13 @@ namespace Zorvala {
 
 /// The functions of SDL_image that the picture codec calls, looked up in the library once it is loaded. Linked with the
 /// program, the library and the decoders that it brings would be loaded before the program starts.
-struct ImageLibrary {
+struct ImageLibrary : LibraryTable<ImageLibrary> {
+    static constexpr const char* kFile = "libSDL2_image-2.0.so.0";
+
     ZORVALA_LIBRARY_FUNCTIONS(ZORVALA_IMAGE_FUNCTIONS)
 
-    /// Why the library cannot be used; empty when it can.
-    std::string WhyNot;
-
-    /// The library by its file name, loaded and its decoders started.
-    static ImageLibrary Load(const char* name);
-
-    /// The one library of the program, loaded by the first call, which the calls of other threads meanwhile wait
-    /// for. It stays loaded to the end.
-    static const ImageLibrary& Loaded();
+    /// The decoders would otherwise start themselves on first use, which is not safe on several threads.
+    void Start() const { Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP); }
 };
 
 }  // namespace Zorvala
