@@ -14,6 +14,7 @@
 #include "Game/Modules/Battle/Pages/PageBattleTrialSuccess.h"
 #include "Game/Modules/Battle/Rules/ServerCombatManager.h"
 #include "Game/Modules/Collection/PageBossAppearAnimation.h"
+#include "Game/Modules/FeatureUnlock/PageFeatureUnlock.h"
 #include "Game/Modules/MiniGame/PageMiniGameCoinResult.h"
 #include "Game/Modules/MiniGame/PageMiniGameIntro.h"
 #include "Schema/Tables/DTrialMission.h"
@@ -30,7 +31,8 @@ Ref<BattleRecord> AWonTrial(Ref<InstanceMonsterTrial> trial) {
                                            MakeRef<BattlePet>(trial->Monster(), BattlePet::kOpponentIndex));
 }
 
-// These pages show what they show in silence: a sound of their own on opening is not theirs to play.
+// These pages show what they show in silence: a sound of their own on opening is not theirs to play. The
+// announcements of a new feature follow the teaser's own unlock sound, which is the one the unlock makes.
 TEST_F(OpeningSounds, PagesThatOnlyShowPlayNoSoundOfTheirOwnWhenTheyOpen) {
     const struct {
         const char* Page;
@@ -56,6 +58,12 @@ TEST_F(OpeningSounds, PagesThatOnlyShowPlayNoSoundOfTheirOwnWhenTheyOpen) {
              const auto trial = MakeRef<InstanceMonsterTrial>(DTrialMission::All().front()->IMonsterId());
              PageOpening::OpenSimpleZorvalaPage<PageBattleTrialSuccess>({trial, AWonTrial(trial)}, PageLayer::Overlay);
          }},
+        {"PageFeatureUnlock", "sfx_unlock",
+         [] { PageOpening::OpenSimpleZorvalaPage<PageFeatureUnlock>(FeatureUnlockType::Lottery, PageLayer::Overlay); }},
+        {"PageFeatureUnlockBossFight", "sfx_unlock",
+         [] { PageOpening::OpenPage<PageFeatureUnlockBossFight>(PageLayer::Overlay); }},
+        {"PageFeatureUnlockDailyDungeon", "sfx_unlock",
+         [] { PageOpening::OpenPage<PageFeatureUnlockDailyDungeon>(PageLayer::Overlay); }},
     };
     const auto& sounds = World::Get<Audio>().History();
     for (const auto& each : cases) {
