@@ -5,17 +5,21 @@
 #include "Engine/Scene/Scenes.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Core/PageOpening.h"
+#include "Game/Core/PageShortcuts.h"
 #include "Game/Data/InstanceMonster.h"
 #include "Game/Data/InstanceMonsterTrial.h"
 #include "Game/Data/Manager/PetInventory.h"
 #include "Game/Data/SBattle.h"
 #include "Game/MainApp.h"
+#include "Game/Modules/Achievement/AchievementManager.h"
+#include "Game/Modules/Achievement/PageAchievementsComplete.h"
 #include "Game/Modules/Battle/Pages/PageBattleDefeated.h"
 #include "Game/Modules/Battle/Pages/PageBattleTrialSuccess.h"
 #include "Game/Modules/Battle/Rules/ServerCombatManager.h"
 #include "Game/Modules/Collection/PageBossAppearAnimation.h"
 #include "Game/Modules/FeatureUnlock/PageFeatureUnlock.h"
 #include "Game/Modules/MiniGame/PageMiniGameCoinResult.h"
+#include "Game/Modules/MiniGame/PageMiniGameFreeRoll.h"
 #include "Game/Modules/MiniGame/PageMiniGameIntro.h"
 #include "Schema/Tables/DTrialMission.h"
 #include "Support/GameTest.h"
@@ -64,6 +68,17 @@ TEST_F(OpeningSounds, PagesThatOnlyShowPlayNoSoundOfTheirOwnWhenTheyOpen) {
          [] { PageOpening::OpenPage<PageFeatureUnlockBossFight>(PageLayer::Overlay); }},
         {"PageFeatureUnlockDailyDungeon", "sfx_unlock",
          [] { PageOpening::OpenPage<PageFeatureUnlockDailyDungeon>(PageLayer::Overlay); }},
+        {"PageStarMilestoneAnimation", "sfx_unlock", [] { PageShortcuts::TestStarMilestoneAnimation(); }},
+        {"PageStarQuestAnimation", "sfx_reward", PageShortcuts::TestStarQuestAnimation},
+        {"PageAchievementsComplete", "sfx_cheer",
+         [] {
+             PageOpening::OpenSimpleZorvalaPage<PageAchievementsComplete>(
+                 AchievementManager::Instance().GetClaimableAllTimeAchievements(), PageLayer::Overlay);
+         }},
+        {"PageCollectResource", "sfx_reward", PageShortcuts::TestCollectResource},
+        {"PageCollectResourceQuick", "sfx_capsule_open", PageShortcuts::TestCollectResourceQuick},
+        {"PageMiniGameFreeRoll", "sfx_free_roll",
+         [] { PageOpening::OpenPage<PageMiniGameFreeRoll>({}, PageLayer::Overlay); }},
     };
     const auto& sounds = World::Get<Audio>().History();
     for (const auto& each : cases) {
