@@ -5,16 +5,21 @@
 #include "Engine/Scene/Scenes.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Core/PageOpening.h"
+#include "Game/Core/PageShortcuts.h"
 #include "Game/Data/InstanceMonster.h"
 #include "Game/Data/InstanceMonsterTrial.h"
 #include "Game/Data/Manager/PetInventory.h"
 #include "Game/Data/SBattle.h"
 #include "Game/MainApp.h"
+#include "Game/Modules/Achievement/AchievementManager.h"
+#include "Game/Modules/Achievement/PageAchievementsComplete.h"
 #include "Game/Modules/Battle/Pages/PageBattleDefeated.h"
 #include "Game/Modules/Battle/Pages/PageBattleTrialSuccess.h"
 #include "Game/Modules/Battle/Rules/ServerCombatManager.h"
 #include "Game/Modules/Collection/PageBossAppearAnimation.h"
+#include "Game/Modules/FeatureUnlock/PageFeatureUnlock.h"
 #include "Game/Modules/MiniGame/PageMiniGameCoinResult.h"
+#include "Game/Modules/MiniGame/PageMiniGameFreeRoll.h"
 #include "Game/Modules/MiniGame/PageMiniGameIntro.h"
 #include "Schema/Tables/DTrialMission.h"
 #include "Support/GameTest.h"
@@ -30,7 +35,8 @@ Ref<BattleRecord> AWonTrial(Ref<InstanceMonsterTrial> trial) {
                                            MakeRef<BattlePet>(trial->Monster(), BattlePet::kOpponentIndex));
 }
 
-// These pages show what they show in silence: a sound of their own on opening is not theirs to play.
+// These pages show what they show in silence: a sound of their own on opening is not theirs to play. The
+// announcements of a new feature follow the teaser's own unlock sound, which is the one the unlock makes.
 TEST_F(OpeningSounds, PagesThatOnlyShowPlayNoSoundOfTheirOwnWhenTheyOpen) {
     const struct {
         const char* Page;
@@ -56,6 +62,23 @@ TEST_F(OpeningSounds, PagesThatOnlyShowPlayNoSoundOfTheirOwnWhenTheyOpen) {
              const auto trial = MakeRef<InstanceMonsterTrial>(DTrialMission::All().front()->IMonsterId());
              PageOpening::OpenSimpleZorvalaPage<PageBattleTrialSuccess>({trial, AWonTrial(trial)}, PageLayer::Overlay);
          }},
+        {"PageFeatureUnlock", "sfx_unlock",
+         [] { PageOpening::OpenSimpleZorvalaPage<PageFeatureUnlock>(FeatureUnlockType::Lottery, PageLayer::Overlay); }},
+        {"PageFeatureUnlockBossFight", "sfx_unlock",
+         [] { PageOpening::OpenPage<PageFeatureUnlockBossFight>(PageLayer::Overlay); }},
+        {"PageFeatureUnlockDailyDungeon", "sfx_unlock",
+         [] { PageOpening::OpenPage<PageFeatureUnlockDailyDungeon>(PageLayer::Overlay); }},
+        {"PageStarMilestoneAnimation", "sfx_unlock", [] { PageShortcuts::TestStarMilestoneAnimation(); }},
+        {"PageStarQuestAnimation", "sfx_reward", PageShortcuts::TestStarQuestAnimation},
+        {"PageAchievementsComplete", "sfx_cheer",
+         [] {
+             PageOpening::OpenSimpleZorvalaPage<PageAchievementsComplete>(
+                 AchievementManager::Instance().GetClaimableAllTimeAchievements(), PageLayer::Overlay);
+         }},
+        {"PageCollectResource", "sfx_reward", PageShortcuts::TestCollectResource},
+        {"PageCollectResourceQuick", "sfx_capsule_open", PageShortcuts::TestCollectResourceQuick},
+        {"PageMiniGameFreeRoll", "sfx_free_roll",
+         [] { PageOpening::OpenPage<PageMiniGameFreeRoll>({}, PageLayer::Overlay); }},
     };
     const auto& sounds = World::Get<Audio>().History();
     for (const auto& each : cases) {

@@ -1,4 +1,8 @@
+#include <functional>
+
+#include "Base/Text.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Layout/Layouts.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Ui/Image.h"
@@ -85,6 +89,30 @@ TEST_F(BattleTitleAnimationViewTest, TwoPicturesOfTheWheelsAreShownAsTheyAreGive
                          kTitleSeconds));
     EXPECT_EQ(std::pair(SpriteOf("mine"), SpriteOf("theirs")), std::pair(mine, theirs));
     EXPECT_FALSE(Part("ball")->IsActive());
+}
+
+// The titles only show: the battle's sounds are its controller's, the wheel's result among them, which sounds as the
+// wheel stops and is not to sound again with its title.
+TEST_F(BattleTitleAnimationViewTest, EveryTitleComesWithoutASoundOfItsOwn) {
+    const auto skill = MakeRef<InstanceRouletteItem>(kSkillSlot, 1, kSkillId);
+    const auto attack = MakeRef<InstanceRouletteItem>(kAttackSlot, 1);
+    const std::pair<const char*, std::function<Task<>()>> titles[] = {
+        {"battle start", [&] { return _titles->PlayBattleStartAnimationAsync(); }},
+        {"attack phase", [&] { return _titles->PlayAttackAnimationAsync(); }},
+        {"defend phase", [&] { return _titles->PlayDefendAnimationAsync(); }},
+        {"catch start", [&] { return _titles->PlayCatchStartAnimationAsync(); }},
+        {"ball rarity", [&] { return _titles->PlayBallRarityAnimationAsync(Rarity::Rare, "icon_pet_catcher_2_340"); }},
+        {"wheel results", [&] { return _titles->PlayRouletteResultAnimationAsync(attack, attack); }},
+        {"wheel results with skills", [&] { return _titles->PlayRouletteResultAnimationAsync(skill, skill); }},
+    };
+    const auto& sounds = World::Get<Audio>().History();
+    for (const auto& [title, play] : titles) {
+        SCOPED_TRACE(title);
+        const size_t before = sounds.size();
+        game.Await(play());
+        const std::vector<std::string> played(sounds.begin() + static_cast<std::ptrdiff_t>(before), sounds.end());
+        EXPECT_TRUE(played.empty()) << Join(played, ", ");
+    }
 }
 
 }  // namespace
