@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <utility>
 
 namespace Zorvala {
 namespace {
@@ -13,6 +14,16 @@ Integer Saturate(double value) {
     if (value >= static_cast<double>(Limits::max())) return Limits::max();
     if (value <= static_cast<double>(Limits::min())) return Limits::min();
     return static_cast<Integer>(value);
+}
+
+/// Quotient and remainder with the remainder from 0 to `denominator` - 1, whatever the numerator's sign.
+std::pair<int64_t, int64_t> DivideFloored(int64_t numerator, int64_t denominator) {
+    int64_t quotient = numerator / denominator, remainder = numerator % denominator;
+    if (remainder < 0) {
+        remainder += denominator;
+        --quotient;
+    }
+    return {quotient, remainder};
 }
 
 Vec3 Cross(Vec3 a, Vec3 b) {
@@ -35,6 +46,17 @@ int FloorToInt(double value) {
 
 int CeilToInt(double value) {
     return Saturate<int>(std::ceil(value));
+}
+
+int64_t DivideRoundingHalfToEven(int64_t numerator, int64_t denominator) {
+    const auto [quotient, remainder] = DivideFloored(numerator, denominator);
+    const int64_t beyondHalf = 2 * remainder - denominator;
+    return beyondHalf > 0 || (beyondHalf == 0 && quotient % 2 != 0) ? quotient + 1 : quotient;
+}
+
+int64_t DivideRoundingUp(int64_t numerator, int64_t denominator) {
+    const auto [quotient, remainder] = DivideFloored(numerator, denominator);
+    return remainder > 0 ? quotient + 1 : quotient;
 }
 
 std::optional<Color> Color::Parse(std::string_view text) {

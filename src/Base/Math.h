@@ -32,6 +32,11 @@ int64_t RoundToLong(double value);
 int FloorToInt(double value);
 int CeilToInt(double value);
 
+/// The exact quotient of two whole numbers, `denominator` above 0, to the nearest whole number with halves to the even
+/// neighbour, or rounded up.
+int64_t DivideRoundingHalfToEven(int64_t numerator, int64_t denominator);
+int64_t DivideRoundingUp(int64_t numerator, int64_t denominator);
+
 struct Vec2 {
     float X = 0, Y = 0;
 

@@ -17,6 +17,7 @@ namespace {
 
 /// The share of the pool, in percent, for all digits right, for all but the first, and so on.
 constexpr std::array kTierShares = {50, 25, 15, 10};
+constexpr int kWholePool = 100;
 /// What the neighbours put into each draw.
 constexpr int kNeighbourBalls = 40;
 constexpr int kPrizeMailDays = 30;
@@ -44,7 +45,10 @@ std::vector<size_t> TiersWon(const Player& player, const SLotteryResult& draw) {
 }
 
 void ShareOut(Call& call, SLotteryResult& draw) {
-    for (const int share : kTierShares) draw.Winners.push_back({.Winnings = draw.Lottery->TotalGold / 100 * share});
+    // Each share is rounded down, so that the tiers never pay out more than the pool.
+    for (const int share : kTierShares) {
+        draw.Winners.push_back({.Winnings = static_cast<int>(int64_t{draw.Lottery->TotalGold} * share / kWholePool)});
+    }
     for (int i = 0; i < kNeighbourBalls; ++i) {
         if (const auto tier = TierOf(LuckyNumber(call.Dice), draw.WinningNumber)) ++draw.Winners[*tier].NumWinners;
     }

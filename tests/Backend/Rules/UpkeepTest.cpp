@@ -5,6 +5,7 @@
 #include "Backend/Staging.h"
 #include "Schema/ResourceText.h"
 #include "Schema/Tables/DEventLeaderboard.h"
+#include "Schema/Tables/DGlobalConfig.h"
 
 namespace Zorvala::Backend {
 namespace {
@@ -87,6 +88,21 @@ TEST_F(UpkeepTest, TheWeekEndsWithTheLeaderboardsPrizesAndTheDraw) {
     EXPECT_EQ(lottery.CurrentLottery->ExpiredAt, DateTime(2026, 3, 16));
     const int64_t prize = ResourceText::Parse(MailTitled("You won the lottery!").value().Rewards)->Quantity;
     EXPECT_EQ(std::ranges::count(lottery.PreviousLotteryResult->Winners, prize, &SLuckyWinner::WinningsPerWinner), 1);
+}
+
+TEST_F(UpkeepTest, EachPrizeOfTheDrawIsItsShareOfThePoolToTheGold) {
+    Database::SetValue(DGlobalConfig::GetEntityByKeyConfigType(GlobalConfigType::LotteryGoldPerRoll), "SValue",
+                       std::string("2599"));
+    ASSERT_TRUE(me.Accepted("PUT /lottery/gachapon/1000000/useAd/True/roll"));
+    now = DateTime(2026, 3, 9);
+
+    const SLotteryResult draw = me.Get<SLotteryEvent>("GET /lottery/event").PreviousLotteryResult.value();
+    const int64_t pool = draw.Lottery->TotalGold;
+    ASSERT_NE(pool % 100, 0);
+    const int shares[] = {50, 25, 15, 10};
+    for (size_t tier = 0; tier < std::size(shares); ++tier) {
+        EXPECT_EQ(draw.Winners.at(tier).Winnings, pool * shares[tier] / 100) << "tier " << tier + 1 << " of " << pool;
+    }
 }
 
 // The carnival's seasons last two weeks and the trail's four, both from a Monday; this week's ends the carnival's.

@@ -1,5 +1,6 @@
 #include "Game/Common/Rewards/CollectResourceAnimation.h"
 
+#include "Base/Math.h"
 #include "Base/ScopeGuard.h"
 #include "Engine/Tween/Tween.h"
 #include "Game/Common/Hud/TopMenuView.h"
@@ -23,10 +24,6 @@ constexpr int kConversionTailMs = 200;
 /// The page leaves this much before the last icon has landed.
 constexpr int kPageLeadMs = 500;
 constexpr int kBurstTailMs = 700;
-
-int DivideRoundingUp(int count, int divisor) {
-    return (count + divisor - 1) / divisor;
-}
 
 Ref<BaseAnimation> FadeOf(const Icon& icon) {
     return icon->GetComponent<ZorvalaResourceIconViewExtra>()->FadeAnimation;
@@ -69,7 +66,7 @@ void CollectResourceAnimation::DeclareFields(Fields& fields) {
 
 std::vector<Vec2> CollectResourceAnimation::GetGridLayoutPositions(int itemCount, int maxColumns, Vec2 itemSpacing,
                                                                    Vec2 centerPosition) {
-    const int rows = DivideRoundingUp(itemCount, maxColumns);
+    const auto rows = static_cast<int>(DivideRoundingUp(itemCount, maxColumns));
     std::vector<Vec2> positions;
     for (int row = 0; row < rows; ++row) {
         const int columns = std::min(maxColumns, itemCount - row * maxColumns);

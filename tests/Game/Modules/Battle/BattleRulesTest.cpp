@@ -193,6 +193,41 @@ TEST_F(BattleRulesTest, BuffsAreCappedAndStatisticsRoundHalvesToEven) {
     EXPECT_EQ(pet->GetStat(StatType::Speed), 10);
 }
 
+TEST_F(BattleRulesTest, ExactNumbersGiveExactResultsWhereSinglePrecisionWouldDrift) {
+    // Second Dawn restores 15% of its owner's health, rounded up, and then cures.
+    for (const auto& [health, healed] : {std::pair{100, 15}, {1500, 225}, {101, 16}, {7, 2}}) {
+        const auto record = Record({kFire, health, 1, 1, 1, {406, 100}}, {kWater, 1, 1, 1, 1});
+        BattlePet& pet = *record->BattlePetPlayer;
+        _random.Draws = {0, 0};
+        ServerCombatManager::TriggerSkillEffect(*record, *pet.PassiveSkills().front(), pet, pet, 1);
+        EXPECT_EQ(record->Steps.front()->HealValue, healed) << health;
+    }
+
+    const struct {
+        int Stat, Stages;
+        bool Paralysed;
+        int Read;
+    } stats[] = {{95, -1, true, 124}, {15, 3, true, 32}, {25, 0, true, 38}, {7, 0, true, 10}, {3, 1, false, 4}};
+    for (const auto& each : stats) {
+        const auto pet = Make({kFire, 1, each.Stat, 1, 1}, 0);
+        pet->AddStatsBuff(StatType::Attack, each.Stages);
+        if (each.Paralysed) pet->ApplyStatusEffect(StatusEffectType::Paralysis, 1);
+        EXPECT_EQ(pet->GetStat(StatType::Attack), each.Read) << each.Stat << " at " << each.Stages;
+    }
+
+    const struct {
+        int Attack, AttackItem, Defense, DefendItem, Damage;
+    } blows[] = {{45, 10030, 1, 0, 58}, {17, 10030, 2, 20030, 20}, {7, 10100, 4, 0, 10}, {10, 10000, 9, 20030, 1}};
+    for (const auto& blow : blows) {
+        const auto attacker = Make({kFire, 1, blow.Attack, 0, 1}, 0);
+        const auto defender = Make({kWater, 1, 0, blow.Defense, 0}, 1);
+        const auto result =
+            BattleCombat::ApplyAttack(*attacker, *defender, MakeRef<InstanceRouletteItem>(blow.AttackItem, 1),
+                                      MakeRef<InstanceRouletteItem>(blow.DefendItem, 1), false);
+        EXPECT_EQ(result.DamageDealt, blow.Damage) << blow.Attack << " against " << blow.Defense;
+    }
+}
+
 TEST_F(BattleRulesTest, TheServerDecidesACatchButACatcherItsBall) {
     const auto record = ServerCombatManager::InitBattle(nullptr, Make({kFire, 1, 1, 1, 1}, BattlePet::kOpponentIndex));
     record->Uid = "game";

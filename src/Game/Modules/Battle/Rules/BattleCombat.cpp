@@ -9,8 +9,12 @@ namespace Zorvala {
 
 namespace {
 
-constexpr float kPercent = 100;
-constexpr float kElementBonus = 1.2f;
+// Multipliers are kept in percent, as the tables give them, so that a blow is worked out in whole numbers: exact, and
+// with its halves rounding as they should.
+constexpr int kPercent = 100;
+constexpr int kElementBonusPercent = 120;
+/// One in percent of percent: what two multipliers in percent multiply to.
+constexpr int64_t kPercentSquared = int64_t{kPercent} * kPercent;
 
 struct Advantage {
     Element Winner;
@@ -23,36 +27,56 @@ constexpr Advantage kElementChart[] = {
     {Element::Dark, Element::Light},
 };
 
-float StatOf(const BattlePet& pet, StatType stat) {
-    return static_cast<float>(pet.GetStat(stat));
-}
-
 /// `base` plus the share that each effect of that type adds. The effects' own rates are not rolled here.
-float SkillMultiplier(const Ref<BattleSkill>& skill, SkillEffectType type, float base) {
+int SkillPercent(const Ref<BattleSkill>& skill, SkillEffectType type, int base) {
     if (!skill) return base;
-    float sum = 0;
+    int sum = base;
     for (const auto& effect : skill->Skill()->Effects()) {
-        if (effect.SkillEffectType() == type) sum += static_cast<float>(effect.Value1()) / kPercent;
+        if (effect.SkillEffectType() == type) sum += effect.Value1();
     }
-    return base + sum;
+    return sum;
 }
 
-float PlainMultiplier(const InstanceRouletteItem& item, RouletteItemType type) {
+int PlainPercent(const InstanceRouletteItem& item, RouletteItemType type) {
     const auto* row = item.DRouletteItem();
-    return row->IRouletteItemType() == type ? 1 + static_cast<float>(row->IValue()) / kPercent : 1;
+    return row->IRouletteItemType() == type ? kPercent + row->IValue() : kPercent;
 }
 
-float DefenderMultiplier(const BattleCombat::Slot& item, const BattlePet& defender, RouletteItemType plainType,
-                         SkillEffectType effectType) {
-    if (!item) return 1;
-    if (item->IsSkill()) return SkillMultiplier(defender.GetDefendSkill(item->SkillId()), effectType, 1);
-    return PlainMultiplier(*item, plainType);
+int DefenderPercent(const BattleCombat::Slot& item, const BattlePet& defender, RouletteItemType plainType,
+                    SkillEffectType effectType) {
+    if (!item) return kPercent;
+    if (item->IsSkill()) return SkillPercent(defender.GetDefendSkill(item->SkillId()), effectType, kPercent);
+    return PlainPercent(*item, plainType);
+}
+
+int AttackPercent(const BattleCombat::Slot& item, const BattlePet& attacker) {
+    if (!item) return kPercent;
+    if (item->IsDisabled()) return 0;
+    if (item->IsSkill()) return SkillPercent(attacker.GetAttackSkill(item->SkillId()), SkillEffectType::Damage, 0);
+    return PlainPercent(*item, RouletteItemType::Attack);
+}
+
+int DefendPercent(const BattleCombat::Slot& item, const BattlePet& defender) {
+    return DefenderPercent(item, defender, RouletteItemType::Defend, SkillEffectType::Shield);
+}
+
+int EvadePercent(const BattleCombat::Slot& item, const BattlePet& defender) {
+    return DefenderPercent(item, defender, RouletteItemType::Evade, SkillEffectType::Evade);
+}
+
+/// A stat times a multiplier in percent: hundredths.
+int64_t Hundredths(int percent, const BattlePet& pet, StatType stat) {
+    return int64_t{percent} * pet.GetStat(stat);
+}
+
+float Multiplier(int percent) {
+    return static_cast<float>(percent) / kPercent;
 }
 
 }  // namespace
 
 bool BattleCombat::RollChance(double percent) {
-    return World::Get<Random>().Range(0.f, kPercent) <= percent;
+    return World::Get<Random>().Range(0.f, static_cast<float>(kPercent)) <= percent;
 }
 
 bool BattleCombat::IsPlayerStartFirst(const BattlePet& player, const BattlePet& opponent) {
@@ -65,29 +89,30 @@ BattleActionResult BattleCombat::ApplyAttack(const BattlePet& attacker, const Ba
                                              const Slot& attackOption, const Slot& defendOption, bool forcedEvade) {
     if (forcedEvade) return {BattleActionResultType::Evade};
 
-    const float agility = EvadeMultiplier(defendOption, defender) * StatOf(defender, StatType::Speed);
-    const float evadeChance = std::min(agility, kPercent) - StatOf(attacker, StatType::Speed);
-    if (evadeChance > 0 && RollChance(evadeChance)) return {BattleActionResultType::Evade};
+    // In hundredths of a percent. As the nearest double, their percent compares exactly with the roll's float.
+    const int64_t agility = Hundredths(EvadePercent(defendOption, defender), defender, StatType::Speed);
+    const int64_t evadeChance = std::min(agility, kPercentSquared) - Hundredths(kPercent, attacker, StatType::Speed);
+    if (evadeChance > 0 && RollChance(static_cast<double>(evadeChance) / kPercent)) {
+        return {BattleActionResultType::Evade};
+    }
 
-    const float attack = AttackMultiplier(attackOption, attacker) * StatOf(attacker, StatType::Attack);
-    const float defense = DefendMultiplier(defendOption, defender) * StatOf(defender, StatType::Defense);
-    const int damage = RoundToInt((attack - defense) * GetElementBonus(attacker, defender));
-    return {BattleActionResultType::Success, std::max(damage, 1)};
+    const int64_t attack = Hundredths(AttackPercent(attackOption, attacker), attacker, StatType::Attack);
+    const int64_t defense = Hundredths(DefendPercent(defendOption, defender), defender, StatType::Defense);
+    const int bonus = HasBonus(attacker, defender) ? kElementBonusPercent : kPercent;
+    const int64_t damage = DivideRoundingHalfToEven((attack - defense) * bonus, kPercentSquared);
+    return {BattleActionResultType::Success, static_cast<int>(std::max<int64_t>(damage, 1))};
 }
 
 float BattleCombat::AttackMultiplier(const Slot& item, const BattlePet& attacker) {
-    if (!item) return 1;
-    if (item->IsDisabled()) return 0;
-    if (item->IsSkill()) return SkillMultiplier(attacker.GetAttackSkill(item->SkillId()), SkillEffectType::Damage, 0);
-    return PlainMultiplier(*item, RouletteItemType::Attack);
+    return Multiplier(AttackPercent(item, attacker));
 }
 
 float BattleCombat::DefendMultiplier(const Slot& item, const BattlePet& defender) {
-    return DefenderMultiplier(item, defender, RouletteItemType::Defend, SkillEffectType::Shield);
+    return Multiplier(DefendPercent(item, defender));
 }
 
 float BattleCombat::EvadeMultiplier(const Slot& item, const BattlePet& defender) {
-    return DefenderMultiplier(item, defender, RouletteItemType::Evade, SkillEffectType::Evade);
+    return Multiplier(EvadePercent(item, defender));
 }
 
 bool BattleCombat::HasBonus(Element attacker, Element defender) {
@@ -103,7 +128,7 @@ bool BattleCombat::HasBonus(const BattlePet& attacker, const BattlePet& defender
 }
 
 float BattleCombat::GetElementBonus(const BattlePet& attacker, const BattlePet& defender) {
-    return HasBonus(attacker, defender) ? kElementBonus : 1;
+    return Multiplier(HasBonus(attacker, defender) ? kElementBonusPercent : kPercent);
 }
 
 Element BattleCombat::ElementThatIsWeakAgainst(Element element) {

@@ -13,8 +13,8 @@ struct BattleActionResult {
     int DamageDealt = 0;
 };
 
-/// The rules of one exchange. All arithmetic is in single precision and rounds halves to even; a slot that is none
-/// is neutral.
+/// The rules of one exchange. A blow is worked out exactly in whole numbers and rounds halves to even; a slot that is
+/// none is neutral.
 class BattleCombat {
 public:
     using Slot = Ref<InstanceRouletteItem>;

@@ -7,9 +7,11 @@ namespace Zorvala {
 namespace {
 
 constexpr StatType kStats[] = {StatType::Health, StatType::Attack, StatType::Defense, StatType::Speed};
-constexpr float kBuffPerStage = 0.2f;
+// Shares of a statistic in tenths, so that whole statistics give exact products and halves round as they should.
+constexpr int kWholeInTenths = 10;
+constexpr int kTenthsPerStage = 2;
 /// Paralysis costs moves, but raises every statistic.
-constexpr float kParalysisBonus = 0.5f;
+constexpr int kParalysisTenths = 5;
 
 Ref<BattleSkill> FindSkill(const BattlePet::SkillList& skills, int skillId) {
     const auto skill = std::ranges::find(skills, skillId, [](const auto& each) { return each->Skill()->SkillId(); });
@@ -45,9 +47,9 @@ void BattlePet::ParseSkill(const Ref<Skill>& skill) {
 }
 
 int BattlePet::GetStat(StatType stat) const {
-    const float paralysis = HasStatusEffect(StatusEffectType::Paralysis) ? kParalysisBonus : 0;
-    const float multiplier = 1 + kBuffPerStage * static_cast<float>(_buffStats.GetOr(stat)) + paralysis;
-    return RoundToInt(multiplier * static_cast<float>(_battleStats.GetOr(stat)));
+    const int paralysis = HasStatusEffect(StatusEffectType::Paralysis) ? kParalysisTenths : 0;
+    const int tenths = kWholeInTenths + kTenthsPerStage * _buffStats.GetOr(stat) + paralysis;
+    return static_cast<int>(DivideRoundingHalfToEven(int64_t{tenths} * _battleStats.GetOr(stat), kWholeInTenths));
 }
 
 void BattlePet::ApplyDamage(int value) {

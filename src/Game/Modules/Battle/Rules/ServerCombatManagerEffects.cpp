@@ -7,6 +7,7 @@ namespace Zorvala {
 namespace {
 
 constexpr float kTickShareOfHealth = 0.125f;
+constexpr int kPercent = 100;
 constexpr double kParalysisChance = 25;
 constexpr double kThawChance = 20;
 constexpr int kLongestSleep = 3;
@@ -31,7 +32,7 @@ bool Recovers(const StatusEffect& effect, int turn) {
 
 void Heal(BattleRecord& record, BattlePet& target, int percent, const BattlePet& caster) {
     const auto step = StepOn(target, ActionType::DoHeal);
-    step->HealValue = CeilToInt(static_cast<float>(percent) / 100 * static_cast<float>(caster.MaxHealth()));
+    step->HealValue = static_cast<int>(DivideRoundingUp(int64_t{percent} * caster.MaxHealth(), kPercent));
     record.AddStep(step);
     target.ApplyHeal(step->HealValue);
 }
