@@ -170,6 +170,47 @@ TEST_F(BattleControllerTest, AWheelTurnsSliceBySliceToTheFirstSliceOfItsResultPa
     }
 }
 
+TEST_F(BattleControllerTest, TheBattlesWheelTurnsThreeQuartersOfASecondForEachSliceItLooksAt) {
+    const auto battle = ChoosePet(Against(106));
+    battle->SetAuto(false);
+    const auto record = battle->StartCustomBattle();
+    RouletteItemList items;
+    for (const int id : {10030, 20030, 30030, 10060, 10100}) items.push_back(MakeRef<InstanceRouletteItem>(id, 1));
+    const auto step = MakeRef<BattleAction>(ActionType::RouletteAttack);
+    step->RouletteItems = items;
+    step->AttackInstanceRouletteItem = items[0];
+    bool asked = false;
+    Completion<> spin;
+    double stopped = 0;
+    step->CustomSpinAction = [&] {
+        asked = true;
+        return spin.Wait();
+    };
+    step->AfterSpinAction = [&] {
+        stopped = Time::Now();
+        return Task<>();
+    };
+    record->AddStep(step);
+    record->AddStep(MakeRef<BattleAction>(ActionType::PlayerDead));
+    battle->StartRecordPlayback();
+
+    game.Until("the wheel's order to spin", [&] { return asked; });
+    const auto wheel = battle->PageBattle()->BattleRouletteView();
+    // From slice 1 past the slices it skips, the first one that shows the first item.
+    wheel->SetToIndex(1);
+    const int slices = static_cast<int>(wheel->Data().size());
+    int looked = 1;
+    for (int index = (1 + battle->AdditionalSpin) % slices; wheel->Data()[index]->InstanceRouletteItem != items[0];
+         index = (index + 1) % slices) {
+        ++looked;
+    }
+    ASSERT_GT(looked, 1);
+    const double started = Time::Now();
+    spin.Complete();
+    game.WaitForPage("PageBattleDefeated");
+    EXPECT_NEAR(stopped - started, 0.75 * looked, 2.5 / 60);
+}
+
 TEST_F(BattleControllerTest, OnlyTheOpponentMovesWhenItStrikesAndThenOnlyUpAndAlongDepth) {
     struct Case {
         bool IsPlayer;
