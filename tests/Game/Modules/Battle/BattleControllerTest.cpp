@@ -4,6 +4,7 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/ProgressBar.h"
 #include "Engine/Ui/Text.h"
@@ -15,6 +16,7 @@
 #include "Game/Modules/Battle/BattleController.h"
 #include "Game/Modules/Battle/Pages/PageBattle.h"
 #include "Game/Modules/Battle/Roulette/BattleRouletteView.h"
+#include "Game/Modules/Battle/Roulette/BattleRouletteViewTransition.h"
 #include "Game/Modules/Battle/Rules/ServerCombatManager.h"
 #include "Game/Modules/Battle/Scene/BattlePetTuner.h"
 #include "Game/Modules/Battle/Scene/BattlePetView.h"
@@ -209,6 +211,31 @@ TEST_F(BattleControllerTest, TheBattlesWheelTurnsThreeQuartersOfASecondForEachSl
     spin.Complete();
     game.WaitForPage("PageBattleDefeated");
     EXPECT_NEAR(stopped - started, 0.75 * looked, 2.5 / 60);
+}
+
+TEST_F(BattleControllerTest, TheWheelRisesIntoItsPlaceFromAHundredAndFiftyBelowIt) {
+    const auto battle = ChoosePet(Against(106));
+    const auto slide = battle->PageBattle()->GetNode()->GetComponentInChildren<BattleRouletteViewTransition>(true);
+    ASSERT_TRUE(slide);
+    bool shown = false;
+    slide->TransitInEndedEvt.Add([&] { shown = true; });
+    const float hidden = slide->GetNode()->AnchoredPosition().Y;
+
+    const auto record = battle->StartCustomBattle();
+    const auto step = MakeRef<BattleAction>(ActionType::RouletteAttack);
+    step->RouletteItems = InstanceRouletteItemGroup::CreateAttackRouletteItemGroup(Rarity::Normal)->Items();
+    step->AttackInstanceRouletteItem = step->RouletteItems.front();
+    Completion<> spin;
+    step->CustomSpinAction = [&] { return spin.Wait(); };
+    record->AddStep(step);
+    record->AddStep(MakeRef<BattleAction>(ActionType::PlayerDead));
+    battle->StartRecordPlayback();
+    game.Until("the wheel shown", [&] { return shown; });
+
+    EXPECT_FLOAT_EQ(hidden, -1250);
+    EXPECT_FLOAT_EQ(slide->GetNode()->AnchoredPosition().Y, -1100);
+    spin.Complete();
+    game.WaitForPage("PageBattleDefeated");
 }
 
 TEST_F(BattleControllerTest, OnlyTheOpponentMovesWhenItStrikesAndThenOnlyUpAndAlongDepth) {
