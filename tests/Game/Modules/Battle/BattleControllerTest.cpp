@@ -366,6 +366,17 @@ TEST_F(BattleControllerTest, TheOpponentChosenWithTheTuningToolIsTheOneFought) {
     EXPECT_EQ(battle->StartCustomBattle()->BattlePetOpponent->InstancePet()->TypeId(), lowest);
 }
 
+TEST_F(BattleControllerTest, TheTuningToolOpensOnTheOpponentFoughtAndSavesNothingBeforeASpeciesIsChosen) {
+    const auto battle = ChoosePet(Against(106));
+    const auto tuner = battle->GetNode()->Parent()->GetComponentInChildren<BattlePetTuner>(true);
+    ASSERT_TRUE(tuner);
+    const auto opponent = [&] { return battle->StartCustomBattle()->BattlePetOpponent->InstancePet()->TypeId(); };
+    tuner->ShowGuide();
+    EXPECT_EQ(opponent(), 106);
+    tuner->SaveAndNext();
+    EXPECT_EQ(opponent(), std::ranges::min(DPet::All(), {}, &DPet::IPetId)->IPetId());
+}
+
 TEST_F(BattleControllerTest, AChosenPetStepsOntoTheStageWithoutAnEmote) {
     const auto battle = ChoosePet(Against(106));
     const auto animator = battle->GetNode()->Parent()->Find("player")->GetComponentInChildren<SpriteAnimator>();
