@@ -23,6 +23,7 @@
 #include "Game/Modules/MiniGame/SpinWheel/PageMiniGameSpinWheel.h"
 #include "Game/Modules/MiniGame/SpinWheel/PinPhysicController.h"
 #include "Game/Runtime/Util/BlockerView.h"
+#include "Game/Util/UiSpriteSequenceAnimation.h"
 #include "Support/GameTest.h"
 #include "Support/ScriptedRandom.h"
 
@@ -67,6 +68,20 @@ TEST_F(MiniGameTest, TheWhiteCoverGoesUpWithinTheIntrosWipeAndComesDownOnce) {
     game.Until("the intro to go", [] { return !PageManager::Find<PageMiniGameIntro>(); });
     game.Settle();
     EXPECT_FALSE(cover->IsShown());
+}
+
+TEST_F(MiniGameTest, TheIntrosCapsuleIsGoneOnceItHasOpened) {
+    PlayMiniGameAttack(true);
+    game.Until("the intro", [] { return PageManager::Find<PageMiniGameIntro>() != nullptr; });
+    const Ref<Image> capsule =
+        PageManager::Find<PageMiniGameIntro>()->GetNode()->GetComponentInChildren<UiSpriteSequenceAnimation>()->Image;
+    bool hidden = false;
+    game.Until("the intro to go", [&] {
+        const bool there = PageManager::Find<PageMiniGameIntro>() != nullptr;
+        hidden = hidden || (there && !capsule->IsEnabled());
+        return !there;
+    });
+    EXPECT_TRUE(hidden);
 }
 
 TEST_F(MiniGameTest, AnAttackThatTheServerRefusesSaysSoAndCloses) {

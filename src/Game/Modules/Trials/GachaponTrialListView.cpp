@@ -15,7 +15,7 @@ void GachaponTrialListItemView::DeclareFields(Fields& fields) {
     VantorScrollListItemView::DeclareFields(fields);
     fields.Required("titleImage", _titleImage);
     fields.Required("bannerImage", _bannerImage);
-    fields.Optional("gachaponNameLabel", _gachaponNameLabel);
+    fields.Required("gachaponNameLabel", _gachaponNameLabel);
     fields.Required("trialCountLabel", _trialCountLabel);
     fields.Optional("frames", _frames);
 }
@@ -23,7 +23,7 @@ void GachaponTrialListItemView::DeclareFields(Fields& fields) {
 void GachaponTrialListItemView::UpdateViews(int index, const Ref<InstanceGachaponTrial>& group) {
     _titleImage->SetAddressableImage(group->TitleImageAddress()).Forget();
     _bannerImage->SetAddressableImage(group->BannerImageAddress()).Forget();
-    if (_gachaponNameLabel) _gachaponNameLabel->SetText(group->GachaponName());
+    _gachaponNameLabel->SetText(group->GachaponName());
     _trialCountLabel->SetText(Format("{0}/{1}", group->CompletedTrialCount(), group->TrialCount()));
     TintFrames(_frames, group->FrameColors());
     VantorScrollListItemView::UpdateViews(index, group);

@@ -6,7 +6,7 @@ namespace Zorvala {
 
 class CanvasGroup;
 
-/// Slides the battle's wheel up from the bottom of the screen as it fades in, and back.
+/// Slides the battle's wheel up into its place as it fades in, and back down as it fades out.
 class BattleRouletteViewTransition : public TweenAnimation {
 public:
     BattleRouletteViewTransition() : TweenAnimation(Ease::OutBack, Ease::InBack) {}

@@ -37,7 +37,6 @@ void BattlePetTuner::SaveAndNext() {
 
 void BattlePetTuner::ShowGuide() {
     for (const Ref<Node>& guide : _guideObjects) guide->SetActive(true);
-    if (_petId == 0) NextPet();
 }
 
 void BattlePetTuner::DeclareFields(Fields& fields) {
@@ -96,7 +95,9 @@ void BattlePetTuner::SetScaleAndBound() {
 }
 
 void BattlePetTuner::SetPetSetting() const {
+    // Before the first species is chosen there is no row to write to.
     const DPet* row = DPet::GetEntityByKeyPetId(_petId);
+    if (!row) return;
     Database::SetValue(row, "FScale", _petScale);
     Database::SetValue(row, "FTopBound", _petTopBound);
     Database::SetValue(row, "FCenterPoint", _petCenterBound);
