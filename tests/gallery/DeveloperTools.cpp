@@ -7,13 +7,36 @@
 
 namespace Zorvala {
 
-ZORVALA_GALLERY(PageAiTest) {
-    constexpr int kSide = 256;
-    Picture sunset(kSide, kSide);
-    for (int y = 0; y < kSide; ++y) {
-        const std::array<uint8_t, 4> color = {255, static_cast<uint8_t>(60 + y * 2 / 3), 70, 255};
-        for (int x = 0; x < kSide; ++x) std::ranges::copy(color, sunset.At(x, y));
+namespace {
+
+using Colour = std::array<uint8_t, 4>;
+
+/// What a tester might drop on the page: a sun setting over a green hill, not a bare gradient that reads as an empty
+/// box.
+Picture Sunset(int side) {
+    Picture sunset(side, side);
+    const auto isSun = [side](int x, int y) {
+        const int dx = x - side * 5 / 8, dy = y - side * 3 / 8;
+        return dx * dx + dy * dy < side * side / 36;
+    };
+    for (int y = 0; y < side; ++y) {
+        const Colour sky = {255, static_cast<uint8_t>(120 + y * 100 / side), static_cast<uint8_t>(80 + y * 60 / side),
+                            255};
+        for (int x = 0; x < side; ++x) {
+            const int ground = side * 5 / 8 + (x - side / 2) * (x - side / 2) / (side * 2);
+            const Colour colour = y > ground    ? Colour{70, 160, 60, 255}
+                                  : isSun(x, y) ? Colour{255, 235, 120, 255}
+                                                : sky;
+            std::ranges::copy(colour, sunset.At(x, y));
+        }
     }
+    return sunset;
+}
+
+}  // namespace
+
+ZORVALA_GALLERY(PageAiTest) {
+    const Picture sunset = Sunset(256);
     const auto file = game.DataDirectory() / "sunset.png";
     Files::WriteAtomically(file, World::Get<Assets>().Codec().EncodePng(sunset));
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Engine/Layout/Layouts.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
@@ -196,6 +198,22 @@ TEST_F(PetViewsTest, APanelShowsEachPictureOnceItsLoadHasEnded) {
     picture->SetEnabled(false);
     game.Await(panel->SetUi(pet));
     EXPECT_TRUE(IsShown(picture));
+}
+
+TEST_F(PetViewsTest, APanelLeavesItsCardAsTheLayoutDrewItWhateverThePetsRarity) {
+    const auto card = Show<PetInfoView>("PetCard");
+    const auto sprites = [&] {
+        return std::pair(card->GetComponent<Image>()->Sprite()->Address,
+                         card->GetNode()->Find("window")->GetComponent<Image>()->Sprite()->Address);
+    };
+    const auto drawn = sprites();
+    std::set<Rarity> seen;
+    for (const DPet* species : DPet::All()) {
+        if (!seen.insert(species->IRarity()).second) continue;
+        game.Await(card->SetUi(InstanceResourceFactory::CreatePet(species->IPetId())));
+        EXPECT_EQ(sprites(), drawn) << species->IPetId();
+    }
+    EXPECT_GT(seen.size(), 2u);
 }
 
 TEST_F(PetViewsTest, AMachinesButtonTellsTheCurrentOneFromOthers) {

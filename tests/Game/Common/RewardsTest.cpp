@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Backend/Staging.h"
+#include "Base/Format.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Engine/Ui/CanvasGroup.h"
@@ -44,9 +45,10 @@ class RewardsTest : public GameTest {
 protected:
     static TopMenuView& Hud() { return *MainApp::Instance().TopMenuView(); }
     static void SetGold(int64_t gold) { ZorvalaResourceManager::Instance().UpdateItemResponse({{"1", gold}}); }
-    static std::string FlyOutGold() {
-        return MainCanvas()->CollectResourceView->GetNode()->Find("gold")->GetComponent<Text>()->Value();
+    static std::string FlyOutText(const std::string& counter) {
+        return MainCanvas()->CollectResourceView->GetNode()->Find(counter)->GetComponent<Text>()->Value();
     }
+    static std::string FlyOutGold() { return FlyOutText("gold"); }
 
     static Task<> Present(std::string_view rewards, TopMenuPause pause = TopMenuPause::Take()) {
         return PageManager::Instance().ShowCollectResourcesAsync(
@@ -402,6 +404,36 @@ TEST_F(RewardsTest, TheExchangeButtonThatTicketsFlewToGoesBackToItsPlace) {
         EXPECT_NEAR(after.Min.X, before.Min.X, 0.5f) << "round " << round;
         EXPECT_NEAR(after.Max.Y, before.Max.Y, 0.5f) << "round " << round;
     }
+}
+
+// Shields beyond the cap come as tokens: the layer counts only the shields that were kept.
+TEST_F(RewardsTest, APartlyConvertedRewardCountsUpOnlyThePartThatWasNotConverted) {
+    const RewardDisplayList rewards = Rewards("1:9:1|1:9:2");
+    rewards[1]->SetConvertedResource(InstanceResourceFactory::CreateItem(ItemType::GachaponToken, 6));
+    const std::string before = FlyOutText("shields");
+    const std::string kept = Format("{0}{1}", Hud().ShieldAmount + 1, before.substr(before.find('/')));
+
+    const Task<> shown = PageManager::Instance().ShowCollectResourcesAsync(
+        {.Resources = rewards, .TopMenuUpdatePauseId = TopMenuPause::Take().HandOver()});
+    game.WaitForPage("PageCollectResource");
+    game.Tap("collect");
+    game.Until("the shields to land", [&] { return FlyOutText("shields") != before; });
+    game.Seconds(0.5f);
+    EXPECT_EQ(FlyOutText("shields"), kept);
+    game.Await(shown);
+    WaitForTheHud();
+}
+
+// A lobby that goes while tickets fly leaves its button with the layer, which has no lobby to give it back to.
+TEST_F(RewardsTest, TheExchangeButtonOfALobbyThatHasGoneIsNotLeftOnTheLayer) {
+    const Ref<CollectResourceView> layer = MainCanvas()->CollectResourceView;
+    const Ref<Node> wrapper = layer->GetNode()->Find("redeem");
+    layer->ShowRedeemButton();
+    ASSERT_EQ(wrapper->Children().size(), 1u);
+    PageManager::Instance().ClearPages();
+    game.Until("the lobby to go", [] { return !PageManager::Find<PageLobby>(); });
+    layer->HideRedeemButton();
+    EXPECT_TRUE(wrapper->Children().empty());
 }
 
 TEST_F(RewardsTest, TheExchangeButtonLentToTicketsStandsUprightAtFullSizeInTheWrapper) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "Game/Data/InstanceAchievement.h"
 #include "Game/Data/InstanceBundle.h"
 #include "Game/Data/InstanceDungeon.h"
@@ -5,14 +7,18 @@
 #include "Game/Data/InstanceEventRanking.h"
 #include "Game/Data/InstanceGachaGroup.h"
 #include "Game/Data/InstanceRaid.h"
+#include "Game/Data/InstanceShopExchangeItem.h"
+#include "Game/Data/InstanceStage.h"
 #include "Game/Data/InstanceStarMilestone.h"
 #include "Game/Data/InstanceStarProgress.h"
 #include "Game/Data/InstanceTrialMission.h"
 #include "Game/Data/ModelTest.h"
+#include "Game/Modules/Shop/ShopExchangeManager.h"
 #include "Game/Server/DateTimeManager.h"
 #include "Schema/Tables/DAchievement.h"
 #include "Schema/Tables/DBundle.h"
 #include "Schema/Tables/DGachaGroup.h"
+#include "Schema/Tables/DMonster.h"
 #include "Schema/Tables/DRaid.h"
 #include "Schema/Tables/DStarMilestone.h"
 #include "Schema/Tables/DTrialMission.h"
@@ -138,6 +144,24 @@ TEST_F(FeatureRecordsTest, ADungeonOpensOneLevelBeyondTheLastCleared) {
     EXPECT_FALSE(dungeon->CanSweep(1));
     dungeon->UpdateData({.DungeonId = 1, .LatestClearLevel = dungeon->TotalLevel()});
     EXPECT_EQ(dungeon->UnlockedLevel(), dungeon->TotalLevel());
+}
+
+TEST_F(FeatureRecordsTest, AStageKeepsTheBattlesOfTheMonstersItKnowsAndLogsTheOthers) {
+    const int known = DMonster::All().front()->IMonsterId();
+    const InstanceStage stage(SUserStage{.ActiveStageId = 2, .Monsters = {{known}, {987654}, {known, true}}});
+    ASSERT_EQ(stage.Battles().size(), 2u);
+    EXPECT_FALSE(stage.Battles()[0]->Locked);
+    EXPECT_TRUE(stage.Battles()[1]->Locked);
+    EXPECT_THAT(_log.OtherLines(), testing::Contains(testing::HasSubstr("Unknown monster 987654")));
+}
+
+TEST_F(FeatureRecordsTest, AnExchangeOfferOfAnItemTheTablesDoNotKnowIsLoggedAndTheRestKept) {
+    TakeSnapshot(
+        R"("Shop":{"ShopItems":[{"Uid":"x","ItemId":987654,"Quantity":1},{"Uid":"a","ItemId":1,"Quantity":3}]})");
+    const auto offers = ShopExchangeManager::Instance().ShopItemInstances();
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(offers.front()->SShopItem().Uid, "a");
+    EXPECT_EQ(_log.TakeErrors().size(), 1u);
 }
 
 TEST_F(FeatureRecordsTest, ATrialTellsItsGoal) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Base/Format.h"
 #include "Engine/Layout/Layouts.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Core/CameraManager.h"
@@ -10,6 +11,7 @@
 #include "Game/Modules/IAP/StoreIAPManager.h"
 #include "Game/Modules/IAP/VipManager.h"
 #include "Game/Modules/IAP/ZorvalaAdsManager.h"
+#include "Game/Server/DateTimeManager.h"
 #include "Platform/Ads/SandboxAds.h"
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Store/SandboxStore.h"
@@ -179,6 +181,24 @@ TEST_F(PurchasesTest, OnlyAPositiveLimitSellsAnOfferOut) {
         TakeSnapshot(R"("Bundles":{"120:1":{"Total":1}})");
         item->Init(Bundle(0));
         EXPECT_EQ(label() == "Sold Out", soldOut) << limit;
+    }
+}
+
+// A Standard offer may have an end, a Daily one a reset: a clock without a time would tell of a countdown there is not.
+TEST_F(PurchasesTest, AnOfferWithoutATimeShowsNoClock) {
+    const auto item = Instantiate<PageShopIapItem>("Widget/ShopOfferRow", MainCanvas()->GetNode());
+    const Ref<Node> pill = item->GetNode()->Find("time");
+    DateTimeManager::Instance().SetServerTimestamp(DateTime(2025, 3, 3));
+    for (const auto& [key, record, shown] : {std::tuple{"120:1", "{}", false},
+                                             {"120:2", R"({"SEndDate":"2025-03-05T00:00:00Z"})", true},
+                                             {"202:1", "{}", false},
+                                             {"202:1", R"({"ResetTs":"2025-03-04T00:00:00Z"})", true}}) {
+        TakeSnapshot(std::string(R"("Bundles":{")") + key + R"(":)" + record + "}");
+        for (const auto& bundle : BundleManager::Instance().GetAllBundles()) {
+            if (Format("{0}:{1}", bundle->BundleGroup(), bundle->BundleId()) == key) item->Init(bundle);
+        }
+        EXPECT_EQ(pill->IsActive(), shown) << key << record;
+        EXPECT_EQ(pill->GetComponentInChildren<Text>(true)->Value().empty(), !shown) << key << record;
     }
 }
 

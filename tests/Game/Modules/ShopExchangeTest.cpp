@@ -1,11 +1,16 @@
+#include "Backend/Staging.h"
+#include "Dev/Holdings.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Ui/Image.h"
 #include "Game/Common/Ui/VantorImage.h"
 #include "Game/Core/PageManager.h"
+#include "Game/Data/InstanceShopExchangeItem.h"
 #include "Game/Modules/Shop/PageShopExchange.h"
 #include "Game/Modules/Shop/ShopExchangeAnimation.h"
 #include "Game/Modules/Shop/ShopExchangeItemView.h"
+#include "Schema/Database/Database.h"
+#include "Schema/Tables/DShopItems.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -52,6 +57,25 @@ TEST_F(ShopExchangeTest, TheBoughtItemDropsAndFadesWithoutASoundOfItsOwn) {
     game.Await(
         page->GetComponentInChildren<ShopExchangeAnimation>(true)->DoAnimationAsync(slot->ImgShopItem()->Image()));
     EXPECT_EQ(*started, 0);
+}
+
+// The received-pet page has nothing to show for gold; the reward page shows it instead.
+TEST_F(ShopExchangeTest, ABoughtItemThatIsNoPetIsShownOnTheRewardPage) {
+    Stage(game, [](Backend::Play& play) { Backend::Staging::SetItem(play, ItemType::ShopExchangeTicket, 100); });
+    PageManager::Instance().OpenPage<PageShopExchange>(PageLayer::Dialogue);
+    const Ref<Node> page = game.WaitForPage("PageShopExchange")->PageObject();
+    const Ref<ShopExchangeItemView> slot = page->GetComponentInChildren<ShopExchangeItemView>(true);
+    ASSERT_TRUE(slot->ShopItem && slot->ShopItem->QuantityRemaining() > 0);
+    const DShopItems* row = DShopItems::GetEntityByKeyShopItemsPK(slot->ShopItem->ShopItemId());
+    const std::string rewards = row->RRewards();
+    Database::SetValue(row, "RRewards", std::string("1:1:777"));
+
+    game.Tap(slot->GetNode()->Find("trade"));
+    game.WaitForPage("PageCollectResource");
+    EXPECT_TRUE(game.Sees("777"));
+    game.Tap("collect");
+    game.WaitUntilGone("PageCollectResource");
+    Database::SetValue(row, "RRewards", rewards);
 }
 
 }  // namespace

@@ -113,6 +113,19 @@ TEST_F(APIManagerTest, WithoutAnAnswerTheReasonIsNone) {
     EXPECT_TRUE(_requests.empty());
 }
 
+// Callers read the value of every Ok answer, so one that came without it gets the value's empty form.
+TEST_F(APIManagerTest, AnOkAnswerWithoutAValueGetsAnEmptyOneAndOnlyAnOkAnswer) {
+    const auto stage = [this] {
+        return Await(Api().DoServerCall([](APIManager& api) { return api.GetUserStage(); }, "Test")).Value;
+    };
+    _answers = {kOk, kOk, kFailure};
+    ASSERT_TRUE(stage());
+    const auto bought = Await(Api().DoServerCall([](APIManager& api) { return api.PurchaseShopItemAsync("a"); }));
+    ASSERT_TRUE(bought.Value);
+    EXPECT_TRUE(bought.Value->empty());
+    EXPECT_FALSE(stage());
+}
+
 TEST_F(APIManagerTest, AChangeWhoseAnswerIsLostOrUnreadableIsFollowedByOneReadOfThePlayer) {
     const auto levelUp = [] { return Api().DoServerCall([](APIManager& api) { return api.LevelPetAsync(1); }); };
     _answers = {"", WithSnapshot(R"("Items":{"1":70})")};

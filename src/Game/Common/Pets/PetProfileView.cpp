@@ -1,7 +1,6 @@
 #include "Game/Common/Pets/PetProfileView.h"
 
 #include "Base/Format.h"
-#include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Pets/PetStatsView.h"
 #include "Game/Common/Pets/SkillIconsView.h"
@@ -19,8 +18,6 @@ void PetProfileView::DeclareFields(Fields& fields) {
     fields.Optional("elementIconView", _elementIconView);
     fields.Optional("skillsView", _skillsView);
     fields.Optional("statsView", _statsView);
-    fields.Optional("card", _card);
-    fields.Optional("cardWindow", _cardWindow);
 }
 
 template <class Pet>
@@ -31,10 +28,6 @@ void PetProfileView::ShowProfile(const Ref<Pet>& pet) {
     if (_elementIconView) _elementIconView->SetElement(pet->Element());
     if (_skillsView) _skillsView->SetModels(pet->GetAllSkills());
     if (_statsView) _statsView->SetUi(pet);
-
-    const int rarity = static_cast<int>(pet->Rarity());
-    if (_card) _card->SetSprite(Format("card_{0}", rarity));
-    if (_cardWindow) _cardWindow->SetSprite(Format("card_window_{0}", rarity));
 }
 
 template void PetProfileView::ShowProfile(const Ref<InstancePet>& pet);

@@ -6,7 +6,6 @@
 namespace Zorvala {
 
 class ElementIconView;
-class Image;
 class InstancePet;
 class InstancePetFusion;
 class PetBaseStarView;
@@ -34,8 +33,6 @@ private:
     Ref<ElementIconView> _elementIconView;
     Ref<SkillIconsView> _skillsView;
     Ref<PetStatsView> _statsView;
-    /// A card and its window, which take the colours of the pet's rarity.
-    Ref<Image> _card, _cardWindow;
 };
 
 }  // namespace Zorvala

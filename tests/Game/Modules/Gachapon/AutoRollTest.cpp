@@ -3,6 +3,7 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Game/Common/GenericDialogue/PageGenericDialogue.h"
+#include "Game/Common/Hud/TopMenuView.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
 #include "Game/MainApp.h"
@@ -10,12 +11,29 @@
 #include "Game/Modules/Gachapon/PageAutoRollBlocker.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Game/Runtime/Util/BlockerView.h"
+#include "Platform/Http/InProcessHttp.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
 namespace {
 
-using AutoRollTest = GameTest;
+class AutoRollTest : public GameTest {
+protected:
+    /// A new player in the lobby whose first roll brings five stars: a star quest, and no milestone.
+    void EnterAQuestAwayWith(const std::string& name, const std::vector<std::string>& laterDrops = {}) {
+        game.Stop();
+        const UserLoginResponse account = game.Server().CreateGuest(name);
+        game.Server().Edit(*account.UserUid, [&](Backend::Play& play) {
+            Backend::Staging::SkipTutorial(play);
+            Backend::Staging::ReachStars(play, 26);
+            Backend::Staging::ClaimStarQuests(play);
+            Backend::Staging::SetItem(play, ItemType::GachaponToken, 10);
+            Backend::Staging::ForceDrop(play, "2:206:1");
+            for (const std::string& drop : laterDrops) Backend::Staging::ForceDrop(play, drop);
+        });
+        game.EnterLobby(account);
+    }
+};
 
 TEST_F(AutoRollTest, TheSwitchLeavesTheChargeToTheNextRollWhileSettingTheModeStartsIt) {
     const Ref<GachaponController> machine = GachaponController::Instance();
@@ -154,19 +172,30 @@ TEST_F(AutoRollTest, ASummonThatEndsAHoldRollsOnce) {
     EXPECT_EQ(ServerCount(game, ItemType::GachaponToken), 10 - machine->CurrentRollMultiplier());
 }
 
+// The lobby goes, and its machine with it, while the server answers: what follows the roll is the lobby's to show,
+// so neither the roll nor the star quest that it finished shows up over whatever comes instead.
+TEST_F(AutoRollTest, ARollWhoseLobbyGoesBeforeTheAnswerEndsThere) {
+    EnterAQuestAwayWith("Leaver");
+    bool asked = false;
+    game.Network().Faults = [&](const HttpRequest& request) {
+        if (request.Url.find("/roll/") == std::string::npos) return HttpFault();
+        asked = true;
+        return HttpFault{.DelaySeconds = 1};
+    };
+    game.Tap("roll");
+    game.Until("the roll to be asked for", [&] { return asked; });
+
+    PageManager::Instance().ClearPages();
+    game.Until("the machine to go", [] { return !GachaponController::Instance(); });
+    game.Seconds(3);
+    EXPECT_EQ(game.PageStack(), std::vector<std::string>{});
+    EXPECT_FALSE(MainApp::Instance().TopMenuView()->IsPaused());
+    game.Network().Faults = {};
+}
+
 // The roll that earned a star quest is still being shown: only a running roll holds the next automatic one back.
 TEST_F(AutoRollTest, WhatFollowsARollDoesNotHoldTheNextAutomaticRollBack) {
-    game.Stop();
-    const UserLoginResponse account = game.Server().CreateGuest("Learner");
-    game.Server().Edit(*account.UserUid, [](Backend::Play& play) {
-        Backend::Staging::SkipTutorial(play);
-        Backend::Staging::ReachStars(play, 26);
-        Backend::Staging::ClaimStarQuests(play);
-        Backend::Staging::SetItem(play, ItemType::GachaponToken, 10);
-        Backend::Staging::ForceDrop(play, "2:206:1");  // Five stars: a quest, and no milestone.
-        Backend::Staging::ForceDrop(play, "1:1:100");
-    });
-    game.EnterLobby(account);
+    EnterAQuestAwayWith("Learner", {"1:1:100"});
     const Ref<GachaponController> machine = GachaponController::Instance();
     game.Tap("roll");
     game.Until("the star quest", [&] {

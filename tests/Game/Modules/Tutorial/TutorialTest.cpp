@@ -1,6 +1,7 @@
 #include "Backend/Call.h"
 #include "Backend/Staging.h"
 #include "Dev/Holdings.h"
+#include "Dev/Reach.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Ui/Text.h"
@@ -166,6 +167,23 @@ TEST_F(TutorialTest, ASimplePointerTapLeavesAnOpenBubbleToItsScript) {
     EXPECT_FALSE(TutorialManager::CompactRobotClosed());
     game.Await(TutorialManager::CloseCompactDialogue());
     game.Settle();
+}
+
+// The fading dim no longer takes touches; a second tap meanwhile would open what lies under the pointer, beside the
+// page that the script opens next.
+TEST_F(TutorialTest, ATapWhileThePointerFadesReachesNothingUnderIt) {
+    const Vec2 tasks = *TouchPoint(game.FindButton("tasks"));
+    const Task<> tap = TutorialManager::ShowSimpleMaskedPointerTap(MainCanvas()->MainMenuView->TaskButtonRect);
+    game.Until("the pointer", [] { return !TutorialManager::MaskPointerClosed(); });
+    game.Seconds(1);
+    game.Tap("pointed");
+    for (int frames = 0; !tap.IsDone(); ++frames) {
+        ASSERT_LT(frames, 60);
+        game.TapAt(tasks);
+        game.Frames(1);
+    }
+    game.Settle();
+    EXPECT_EQ(game.PageStack(), std::vector<std::string>{"PageLobby"});
 }
 
 TEST_F(TutorialTest, APointerStepWithWordsAsksForThePointerAndTheBubbleTogether) {
