@@ -21,7 +21,7 @@ constexpr int kCodesPerAccount = 10;
 /// once it has refreshed (see `SettleCopies`), which is not to get it more letters than this however often it does.
 constexpr int kCodesPerSignIn = 15;
 /// Sign-up codes: for one sign-up (which lasts an hour); and to one address from one network address in an hour,
-/// sign-up codes and codes for a new address of an account that is not being taken back each.
+/// sign-up codes and codes for a new address of an account each.
 constexpr int kCodesPerSignUp = 5;
 constexpr size_t kSignUpCodesPerSender = 5;
 /// The senders of sign-up codes remembered, each with an e-mail address: beyond those the oldest goes, so that the
@@ -70,6 +70,7 @@ void CountCode(SignedInCall& call, const std::string& address) {
     std::vector<CodeLetter>& letters = call.Own.CodeLetters;
     std::erase_if(letters, [&](const CodeLetter& each) { return each.SentAt.AddHours(1) <= call.Now; });
     const bool mayTakeBack = MayTakeBack(call);
+    const bool takesBack = TakesBackTo(call, address);
     const auto own = std::ranges::count(letters, Asker(call), &CodeLetter::Device);
     const auto others = std::ranges::count(letters, false, &CodeLetter::MayTakeBack);
     const auto ofSignIn = std::ranges::count_if(letters, [&](const CodeLetter& each) {
@@ -77,15 +78,16 @@ void CountCode(SignedInCall& call, const std::string& address) {
     });
     Require(own < kCodesPerDevice && ofSignIn < kCodesPerSignIn && (mayTakeBack || others < kCodesPerAccount),
             kTooMany);
-    // A guest is made in a moment, and each has codes of its own: a stranger could make one after another.
-    if (!mayTakeBack) CountLetterFrom(call, address, "for an account");
+    // A guest is made in a moment, and whoever knows a password may sign in again and again: one sender could so have
+    // codes of his own without end.
+    if (!takesBack) CountLetterFrom(call, address, "for an account");
     letters.push_back({Asker(call), call.Now, mayTakeBack, DeviceToken(call)});
 }
 
 /// What a code for a new address of the device's account is for.
-std::string ChangeSubject(const SignedInCall& call) {
+std::string ChangeSubject(const SignedInCall& call, const std::string& address) {
     if (call.Own.Type != AuthType::Email) return "Your code to bind this address to your Zorvala account";
-    if (MayTakeBack(call)) return "Your code to take your Zorvala account back to this address";
+    if (TakesBackTo(call, address)) return "Your code to take your Zorvala account back to this address";
     return "Your code to move your Zorvala account to this address";
 }
 
@@ -105,7 +107,7 @@ MailedSecret SendChangeCode(SignedInCall& call) {
     const std::string address = FreeAddress(call);
     CountCode(call, address);
     std::erase_if(call.Own.NewEmails, [&](const MailedSecret& each) { return each.ExpiresAt <= call.Now; });
-    MailedSecret code = SendCode(call, address, ChangeSubject(call));
+    MailedSecret code = SendCode(call, address, ChangeSubject(call, address));
     code.Device = Asker(call);
     call.Own.NewEmails.push_back(code);
     return code;
