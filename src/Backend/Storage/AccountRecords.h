@@ -27,7 +27,10 @@ struct CodeLetter {
     bool MayTakeBack = false;
     /// For one of the device's own: the key of the access token that it came with (see `SettleCopies`).
     std::string Token;
-    ZORVALA_JSON(Device, SentAt, MayTakeBack, Token);
+    /// Whether it was a code to take the account back to an address that it moved away from, which is counted apart
+    /// from those for new addresses.
+    bool TakesBack = false;
+    ZORVALA_JSON(Device, SentAt, MayTakeBack, Token, TakesBack);
 };
 
 /// Where wrong passwords for an account came from, so that whoever guesses there is slowed down and nobody else.

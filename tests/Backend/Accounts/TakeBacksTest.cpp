@@ -276,6 +276,41 @@ TEST_F(AccountsTest, OnlyAnAddressThatTheAccountMovedFromIsSentItsTakeBackLetter
     EXPECT_EQ(AddressOf(*ann.Login.AccessToken), "ann@example.com");
 }
 
+// However many devices were signed in before the move, whoever holds them is sent a few codes an hour from one network
+// address to one that the account moved from, and a few in all to new addresses; the owner's take-back elsewhere is
+// not held up.
+TEST_F(AccountsTest, DevicesSignedInBeforeAMoveAreSentAFewCodesWhateverTheirNumber) {
+    peer = "203.0.113.9";
+    Client ann(server, SignUp());
+    peer = "198.51.100.1";
+    std::vector<std::string> thief;
+    for (int i = 0; i < 20; ++i) {
+        thief.push_back(
+            *Post("POST /Auth/email/login", "email=ann@example.com&pass=" + Crypto::Md5Hex("old")).Value->AccessToken);
+    }
+    now = now.AddMinutes(1);
+    MoveAddress(thief[0], "thief@example.com");
+    ASSERT_EQ(Bind(thief[0], "thief@example.com", "old"), ReasonCode::Ok);
+
+    const auto askAll = [&](const std::function<std::string(int)>& address) {
+        int sent = 0;
+        for (int i = 0; i < 20; ++i)
+            sent += ReasonOf("PUT /Auth/email/change", "email=" + address(i), thief[i]) == ReasonCode::Ok ? 1 : 0;
+        return sent;
+    };
+    EXPECT_EQ(askAll([](int) { return std::string("ann@example.com"); }), 5);
+    EXPECT_EQ(askAll([](int i) { return "eve" + std::to_string(i) + "@example.com"; }), 15);
+
+    peer = "203.0.113.9";
+    ASSERT_EQ(ReasonOf("PUT /Auth/email/change", "email=ann@example.com", *ann.Login.AccessToken), ReasonCode::Ok);
+    const std::string code = LastTo("ann@example.com", "take your Zorvala account back").Secret;
+    EXPECT_EQ(ReasonOf("PUT /Auth/email/validate/new", "email=ann@example.com&code=" + code, *ann.Login.AccessToken),
+              ReasonCode::Ok);
+    EXPECT_EQ(Bind(*ann.Login.AccessToken, "ann@example.com", "old"), ReasonCode::Ok);
+    GoOn(ann);
+    EXPECT_EQ(AddressOf(*ann.Login.AccessToken), "ann@example.com");
+}
+
 // A take-back leaves the address that it takes the account from no way back, so only a take-back brings it back there.
 // Whoever knew the password moves the account that its owner had moved on to an address of his: a take-back, but not
 // to an address that the account moved from, so his letter is one for a new address. The owner's device, signed in
