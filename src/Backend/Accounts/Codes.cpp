@@ -14,14 +14,18 @@ namespace {
 constexpr int kCodeMinutes = 10;
 constexpr int kCodeTries = 5;
 constexpr const char* kTooMany = "Too many codes were sent. Please wait a little before asking for another.";
-/// Codes for new addresses in an hour: for one device, and for the devices that may not take the account back.
+/// Codes in an hour for one device.
 constexpr int kCodesPerDevice = 5;
-constexpr int kCodesPerAccount = 10;
 /// Codes in an hour for a device and the copies of its access tokens together: the device's own count starts again
 /// once it has refreshed (see `SettleCopies`), which is not to get it more letters than this however often it does.
 constexpr int kCodesPerSignIn = 15;
+/// Codes for new addresses in an hour: for the devices that may not take the account back, together; and for those
+/// that may, together too, since whoever knows the password may sign in as often as he likes before a move (as many as
+/// one device is sent with the copies of its tokens, so that they hold up no device alone).
+constexpr int kCodesPerAccount = 10;
+constexpr int kCodesOfDevicesThatMayTakeBack = kCodesPerSignIn;
 /// Sign-up codes: for one sign-up (which lasts an hour); and to one address from one network address in an hour,
-/// sign-up codes and codes for a new address of an account that is not being taken back each.
+/// sign-up codes, codes for a new address of an account and codes to take an account back there each.
 constexpr int kCodesPerSignUp = 5;
 constexpr size_t kSignUpCodesPerSender = 5;
 /// The senders of sign-up codes remembered, each with an e-mail address: beyond those the oldest goes, so that the
@@ -45,8 +49,9 @@ bool IsOver(const SignUpLetters& letters, DateTime now) {
 }
 
 /// A network address has a few codes an hour sent to one e-mail address, whatever sign-ups, devices or accounts it
-/// asks them for, so that a stranger's letters do not drown those of the address's owner. Sign-up codes and codes for
-/// an account's new address each have a budget of their own, apart from the owner's take-back.
+/// asks them for, so that a stranger's letters do not drown those of the address's owner. Sign-up codes, codes for an
+/// account's new address and codes to take an account back each have a budget of their own, so that neither of the
+/// first two, which anyone may ask for, holds up the owner's take-back.
 void CountLetterFrom(Call& call, const std::string& address, std::string_view purpose) {
     auto& records = call.Data.SignUpLetters;
     records.SweepSome(kSignUpSendersSwept, [&](const SignUpLetters& each) { return IsOver(each, call.Now); });
@@ -64,28 +69,32 @@ void CountLetterFrom(Call& call, const std::string& address, std::string_view pu
     sent.push_back(call.Now);
 }
 
-/// A device asks for a few codes an hour, and the devices that may not take the account back together for a few more,
-/// so that asking for codes without end, none of them keeps one that may from doing so.
+/// A device asks for a few codes an hour. Codes for new addresses have a few more for the devices that may not take
+/// the account back together and as many for those that may, so that asking for codes without end, the former keep
+/// none of the latter from doing so, and neither keeps a device from taking the account back to where it was.
 void CountCode(SignedInCall& call, const std::string& address) {
     std::vector<CodeLetter>& letters = call.Own.CodeLetters;
     std::erase_if(letters, [&](const CodeLetter& each) { return each.SentAt.AddHours(1) <= call.Now; });
     const bool mayTakeBack = MayTakeBack(call);
+    const bool takesBack = TakesBackTo(call, address);
     const auto own = std::ranges::count(letters, Asker(call), &CodeLetter::Device);
-    const auto others = std::ranges::count(letters, false, &CodeLetter::MayTakeBack);
     const auto ofSignIn = std::ranges::count_if(letters, [&](const CodeLetter& each) {
         return each.Device == call.SessionKey || each.Device == CopiesOf(call.SessionKey);
     });
-    Require(own < kCodesPerDevice && ofSignIn < kCodesPerSignIn && (mayTakeBack || others < kCodesPerAccount),
-            kTooMany);
-    // A guest is made in a moment, and each has codes of its own: a stranger could make one after another.
-    if (!mayTakeBack) CountLetterFrom(call, address, "for an account");
-    letters.push_back({Asker(call), call.Now, mayTakeBack, DeviceToken(call)});
+    const auto ofKind = std::ranges::count_if(
+        letters, [&](const CodeLetter& each) { return each.MayTakeBack == mayTakeBack && !each.TakesBack; });
+    const int ofKindKept = mayTakeBack ? kCodesOfDevicesThatMayTakeBack : kCodesPerAccount;
+    Require(own < kCodesPerDevice && ofSignIn < kCodesPerSignIn && (takesBack || ofKind < ofKindKept), kTooMany);
+    // A guest is made in a moment, and whoever knows a password may sign in again and again: one sender could so have
+    // codes of his own without end.
+    CountLetterFrom(call, address, takesBack ? "to take an account back" : "for an account");
+    letters.push_back({Asker(call), call.Now, mayTakeBack, DeviceToken(call), takesBack});
 }
 
 /// What a code for a new address of the device's account is for.
-std::string ChangeSubject(const SignedInCall& call) {
+std::string ChangeSubject(const SignedInCall& call, const std::string& address) {
     if (call.Own.Type != AuthType::Email) return "Your code to bind this address to your Zorvala account";
-    if (MayTakeBack(call)) return "Your code to take your Zorvala account back to this address";
+    if (TakesBackTo(call, address)) return "Your code to take your Zorvala account back to this address";
     return "Your code to move your Zorvala account to this address";
 }
 
@@ -105,7 +114,7 @@ MailedSecret SendChangeCode(SignedInCall& call) {
     const std::string address = FreeAddress(call);
     CountCode(call, address);
     std::erase_if(call.Own.NewEmails, [&](const MailedSecret& each) { return each.ExpiresAt <= call.Now; });
-    MailedSecret code = SendCode(call, address, ChangeSubject(call));
+    MailedSecret code = SendCode(call, address, ChangeSubject(call, address));
     code.Device = Asker(call);
     call.Own.NewEmails.push_back(code);
     return code;

@@ -28,7 +28,9 @@ void SettleCopies(SignedInCall& call) {
         return booker == call.SessionKey && token != latest;
     };
     for (CodeLetter& letter : call.Own.CodeLetters) {
-        if (isEarlier(letter.Device, letter.Token)) letter = {copies, letter.SentAt, letter.MayTakeBack};
+        if (!isEarlier(letter.Device, letter.Token)) continue;
+        letter.Device = copies;
+        letter.Token.clear();
     }
 
     std::vector<Guesser>& guessers = call.Own.Guessers;

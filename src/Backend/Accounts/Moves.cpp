@@ -7,6 +7,22 @@
 #include "Backend/Accounts/WaysBack.h"
 
 namespace Zorvala::Backend::EmailAccounts {
+namespace {
+
+constexpr size_t kAddressesBeforeMoveKept = 16;
+
+/// Notes the address that the account leaves among those that the devices signed in before the move may take it back
+/// to, which begin anew with a move that those signed in before the last one no longer keep their standing over.
+void NoteAddressLeft(Account& account, const std::string& address, bool keepsStanding) {
+    std::vector<std::string>& left = account.AddressesBeforeMove;
+    if (!keepsStanding) left.clear();
+    if (std::ranges::find(left, address) != left.end()) return;
+    // The first stays, the one that those devices knew, so that moving the address on and on does not wear it out.
+    if (left.size() >= kAddressesBeforeMoveKept) left.erase(left.begin() + 1);
+    left.push_back(address);
+}
+
+}  // namespace
 
 void Move(SignedInCall& call) {
     const bool takesBack = MayTakeBack(call);
@@ -25,6 +41,7 @@ void Move(SignedInCall& call) {
     // password they set. So the devices signed in before the last move keep their standing as long as one is left.
     const std::optional<DateTime>& moved = call.Own.AddressChangedAt;
     const bool keepsStanding = moved && !takesBack && Sessions::AnySignedInBefore(call, call.Own.Uid, *moved);
+    NoteAddressLeft(call.Own, oldAddress, keepsStanding);
     if (!keepsStanding) {
         call.Own.AddressChangedAt = call.Now;
         call.Own.PasswordHashBeforeMove = call.Own.PasswordHash;

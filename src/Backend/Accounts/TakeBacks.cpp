@@ -15,6 +15,14 @@ bool MayTakeBack(const SignedInCall& call) {
     return !known || !known->empty() || call.Own.PasswordHash.empty() || call.Own.SignedInSinceMove;
 }
 
+bool TakesBackTo(const SignedInCall& call, const std::string& address) {
+    const std::vector<std::string>& left = call.Own.AddressesBeforeMove;
+    const std::vector<MailedSecret>& waysBack = call.Own.MovedFrom;
+    const bool movedFrom = std::ranges::find(left, address) != left.end() ||
+                           std::ranges::find(waysBack, address, &MailedSecret::Email) != waysBack.end();
+    return movedFrom && MayTakeBack(call);
+}
+
 void TakeBack(SignedInCall& call) {
     Sessions::CloseOthers(call, call.Own.Uid, call.SessionKey, *call.Own.AddressChangedAt);
     if (call.Own.PasswordHashBeforeMove) call.Own.PasswordHash = *call.Own.PasswordHashBeforeMove;

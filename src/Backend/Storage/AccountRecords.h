@@ -27,7 +27,10 @@ struct CodeLetter {
     bool MayTakeBack = false;
     /// For one of the device's own: the key of the access token that it came with (see `SettleCopies`).
     std::string Token;
-    ZORVALA_JSON(Device, SentAt, MayTakeBack, Token);
+    /// Whether it was a code to take the account back to an address that it moved away from, which is counted apart
+    /// from those for new addresses.
+    bool TakesBack = false;
+    ZORVALA_JSON(Device, SentAt, MayTakeBack, Token, TakesBack);
 };
 
 /// Where wrong passwords for an account came from, so that whoever guesses there is slowed down and nobody else.
@@ -71,6 +74,10 @@ struct Account {
     /// The password that the devices signed in before the address last moved or was bound know (none for a guest's).
     /// One of them that moves the address again brings it back.
     std::optional<std::string> PasswordHashBeforeMove;
+    /// The addresses that the account moved away from since the devices signed in before the address last moved or was
+    /// bound knew it (none after a guest's binding), oldest first: a code that one of those devices asks for one of
+    /// these addresses is one to take the account back there.
+    std::vector<std::string> AddressesBeforeMove;
     /// Whether someone has signed in with the address since it was last moved or bound. Until then a device that knew
     /// no password does not take the account back from the password set since: it may be the guest's device that bound
     /// the address itself, or a copy of its access token.
@@ -83,7 +90,7 @@ struct Account {
     Guesser MovedFromTries;
     ZORVALA_JSON(Uid, Type, Username, Email, PasswordHash, Guessers, Strangers, KnownPeers, ResetLetters, WebIdentity,
                  NewEmails, CodeLetters, NewPassword, AddressChangedAt, PasswordHashBeforeMove, SignedInSinceMove,
-                 MovedFrom, MovedFromTries);
+                 MovedFrom, MovedFromTries, AddressesBeforeMove);
 };
 
 /// A sign-up or web sign-in under way. Stored under the hash of its state token.

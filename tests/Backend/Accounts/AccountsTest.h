@@ -27,19 +27,20 @@ protected:
     std::string Mailed() { return server.Outbox().back().Secret; }
 
     /// The form of a sign-up whose code has been sent.
-    std::string StartSignUp() {
-        const std::string form = "stateToken=" + StateToken("Email") + "&email=Ann%40example.com";
+    std::string StartSignUp(const std::string& address = "Ann%40example.com") {
+        const std::string form = "stateToken=" + StateToken("Email") + "&email=" + address;
         EXPECT_EQ(ReasonOf("POST /Auth/email/signup", form), ReasonCode::Ok);
         return form;
     }
-    Login Register(const std::string& form) {
+    Login Register(const std::string& form, const std::string& username = "Ann") {
         return Post("POST /Auth/email/register",
-                    form + "&username=Ann&displayName=Ann+Lee&pass=" + Crypto::Md5Hex("old"));
+                    form + "&username=" + username + "&displayName=Ann+Lee&pass=" + Crypto::Md5Hex("old"));
     }
-    UserLoginResponse SignUp() {
-        const std::string form = StartSignUp();
+    /// A new account with the password "old".
+    UserLoginResponse SignUp(const std::string& address = "Ann%40example.com", const std::string& username = "Ann") {
+        const std::string form = StartSignUp(address);
         Post("POST /Auth/email/validate", form + "&code=" + Mailed());
-        return Register(form).Value.value();
+        return Register(form, username).Value.value();
     }
     ReasonCode LogIn(const std::string& password) { return LogInMessage(password).Reason; }
     ReasonCode SignInAt(const std::string& address, const std::string& digest) {
@@ -76,6 +77,14 @@ protected:
         const auto& outbox = server.Outbox();
         const auto letter = std::ranges::find(outbox.rbegin(), outbox.rend(), address, &Letter::To);
         return letter == outbox.rend() ? std::string() : letter->Secret;
+    }
+    /// The latest letter to `address` whose subject says `saying`.
+    Letter LastTo(const std::string& address, const std::string& saying) {
+        const auto& outbox = server.Outbox();
+        const auto letter = std::ranges::find_if(outbox.rbegin(), outbox.rend(), [&](const Letter& each) {
+            return each.To == address && Contains(each.Subject, saying);
+        });
+        return letter == outbox.rend() ? Letter{} : *letter;
     }
     /// The digest of a new password that is mailed to `address`.
     std::string MailedPassword(const std::string& address) {

@@ -34,13 +34,6 @@ TEST_F(AccountsTest, CodesExpireAndAllowFewTries) {
 // holds for what it was sent for whatever letters came after it: neither the owner's take-back there nor someone's
 // sign-up with it is drowned.
 TEST_F(AccountsTest, AStrangersSignUpLettersDrownNeitherATakeBackNorASignUp) {
-    const auto lastTo = [&](const std::string& address, const std::string& saying) {
-        const auto& outbox = server.Outbox();
-        const auto letter = std::ranges::find_if(outbox.rbegin(), outbox.rend(), [&](const Letter& each) {
-            return each.To == address && Contains(each.Subject, saying);
-        });
-        return letter == outbox.rend() ? Letter{} : *letter;
-    };
     const auto floodFrom = [&](const std::string& host, const std::string& address, int times) {
         peer = host;
         const std::string stateToken = StateToken("Email");
@@ -68,7 +61,7 @@ TEST_F(AccountsTest, AStrangersSignUpLettersDrownNeitherATakeBackNorASignUp) {
 
     peer = "203.0.113.9";
     EXPECT_EQ(ReasonOf("PUT /Auth/email/change", "email=ann@example.com", *ann.Login.AccessToken), ReasonCode::Ok);
-    const std::string takeBack = lastTo("ann@example.com", "take your Zorvala account back").Secret;
+    const std::string takeBack = LastTo("ann@example.com", "take your Zorvala account back").Secret;
     EXPECT_EQ(ReasonOf("PUT /Auth/email/change", "email=ann@example.com", *ann.Login.AccessToken), ReasonCode::Ok);
     EXPECT_EQ(floodFrom("192.0.2.2", "ann@example.com", 40), 5);
     peer = "203.0.113.9";
@@ -85,7 +78,7 @@ TEST_F(AccountsTest, AStrangersSignUpLettersDrownNeitherATakeBackNorASignUp) {
         peer = "198.51.100.7";
         const std::string form = "stateToken=" + StateToken("Email") + "&email=new@example.com";
         EXPECT_EQ(ReasonOf("POST /Auth/email/signup", form), ReasonCode::Ok);
-        const std::string first = lastTo("new@example.com", "sign up").Secret;
+        const std::string first = LastTo("new@example.com", "sign up").Secret;
         EXPECT_EQ(ReasonOf("POST /Auth/email/signup", form), ReasonCode::Ok);
         EXPECT_EQ(floodFrom("192.0.2.2", "new@example.com", 40), 5);
         peer = "198.51.100.7";

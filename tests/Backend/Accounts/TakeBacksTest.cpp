@@ -236,6 +236,108 @@ TEST_F(AccountsTest, AnAddressMovedAgainBySomeoneWhoTookItStillGoesBackToTheOwne
               ReasonCode::BadAuth);
 }
 
+// A stranger signed in again and again before he moved his own account, and asks each of those devices for codes to
+// the address that a thief moved the owner's account away from. His account never had that address: his codes there
+// are for a new address, few and saying so, and the newest take-back letter there is the one that the owner asked for.
+TEST_F(AccountsTest, OnlyAnAddressThatTheAccountMovedFromIsSentItsTakeBackLetters) {
+    constexpr const char* kTakeBack = "take your Zorvala account back";
+    Client ann(server, SignUp());
+    const Login thief = Post("POST /Auth/email/login", "email=ann@example.com&pass=" + Crypto::Md5Hex("old"));
+    SignUp("mallory@example.com", "Mallory");
+    std::vector<std::string> strangers;
+    for (int i = 0; i < 100; ++i) {
+        strangers.push_back(*Post("POST /Auth/email/login", "email=mallory@example.com&pass=" + Crypto::Md5Hex("old"))
+                                 .Value->AccessToken);
+    }
+    now = now.AddMinutes(1);
+    MoveAddress(*thief.Value->AccessToken, "thief@example.com");
+    ASSERT_EQ(Bind(*thief.Value->AccessToken, "thief@example.com", "old"), ReasonCode::Ok);
+    MoveAddress(strangers[0], "mallory@example.org");
+    ASSERT_EQ(Bind(strangers[0], "mallory@example.org", "old"), ReasonCode::Ok);
+
+    const auto flood = [&] {
+        int sent = 0;
+        for (const std::string& each : strangers)
+            sent += ReasonOf("PUT /Auth/email/change", "email=ann@example.com", each) == ReasonCode::Ok ? 1 : 0;
+        return sent;
+    };
+    EXPECT_EQ(flood(), 5) << "one network address has a few codes for an account sent to one address in an hour";
+    EXPECT_TRUE(Contains(LastTo("ann@example.com", "Zorvala").Subject, "move your Zorvala account to this address"));
+    EXPECT_EQ(LastTo("ann@example.com", kTakeBack).To, "");
+
+    ASSERT_EQ(ReasonOf("PUT /Auth/email/change", "email=ann@example.com", *ann.Login.AccessToken), ReasonCode::Ok);
+    EXPECT_EQ(flood(), 0);
+    const std::string code = LastTo("ann@example.com", kTakeBack).Secret;
+    EXPECT_EQ(ReasonOf("PUT /Auth/email/validate/new", "email=ann@example.com&code=" + code, *ann.Login.AccessToken),
+              ReasonCode::Ok)
+        << "at the first letter";
+    EXPECT_EQ(Bind(*ann.Login.AccessToken, "ann@example.com", "old"), ReasonCode::Ok);
+    GoOn(ann);
+    EXPECT_EQ(AddressOf(*ann.Login.AccessToken), "ann@example.com");
+}
+
+// However many devices were signed in before the move, whoever holds them is sent a few codes an hour from one network
+// address to one that the account moved from, and a few in all to new addresses; the owner's take-back elsewhere is
+// not held up.
+TEST_F(AccountsTest, DevicesSignedInBeforeAMoveAreSentAFewCodesWhateverTheirNumber) {
+    peer = "203.0.113.9";
+    Client ann(server, SignUp());
+    peer = "198.51.100.1";
+    std::vector<std::string> thief;
+    for (int i = 0; i < 20; ++i) {
+        thief.push_back(
+            *Post("POST /Auth/email/login", "email=ann@example.com&pass=" + Crypto::Md5Hex("old")).Value->AccessToken);
+    }
+    now = now.AddMinutes(1);
+    MoveAddress(thief[0], "thief@example.com");
+    ASSERT_EQ(Bind(thief[0], "thief@example.com", "old"), ReasonCode::Ok);
+
+    const auto askAll = [&](const std::function<std::string(int)>& address) {
+        int sent = 0;
+        for (int i = 0; i < 20; ++i)
+            sent += ReasonOf("PUT /Auth/email/change", "email=" + address(i), thief[i]) == ReasonCode::Ok ? 1 : 0;
+        return sent;
+    };
+    EXPECT_EQ(askAll([](int) { return std::string("ann@example.com"); }), 5);
+    EXPECT_EQ(askAll([](int i) { return "eve" + std::to_string(i) + "@example.com"; }), 15);
+
+    peer = "203.0.113.9";
+    ASSERT_EQ(ReasonOf("PUT /Auth/email/change", "email=ann@example.com", *ann.Login.AccessToken), ReasonCode::Ok);
+    const std::string code = LastTo("ann@example.com", "take your Zorvala account back").Secret;
+    EXPECT_EQ(ReasonOf("PUT /Auth/email/validate/new", "email=ann@example.com&code=" + code, *ann.Login.AccessToken),
+              ReasonCode::Ok);
+    EXPECT_EQ(Bind(*ann.Login.AccessToken, "ann@example.com", "old"), ReasonCode::Ok);
+    GoOn(ann);
+    EXPECT_EQ(AddressOf(*ann.Login.AccessToken), "ann@example.com");
+}
+
+// A take-back leaves the address that it takes the account from no way back, so only a take-back brings it back there.
+// Whoever knew the password moves the account that its owner had moved on to an address of his: a take-back, but not
+// to an address that the account moved from, so his letter is one for a new address. The owner's device, signed in
+// before both moves, is sent a take-back letter to the address that he had moved it to.
+TEST_F(AccountsTest, ATakeBackGoesToAnAddressThatAMoveLeftNoWayBackTo) {
+    Client ann(server, SignUp());
+    const Login eve = Post("POST /Auth/email/login", "email=ann@example.com&pass=" + Crypto::Md5Hex("old"));
+    now = now.AddMinutes(1);
+    MoveAddress(*ann.Login.AccessToken, "ann@example.org");
+    ASSERT_EQ(Bind(*ann.Login.AccessToken, "ann@example.org", "old"), ReasonCode::Ok);
+    now = now.AddMinutes(1);
+    MoveAddress(*eve.Value->AccessToken, "eve@example.com");
+    EXPECT_TRUE(Contains(LastTo("eve@example.com", "Zorvala").Subject, "move your Zorvala account"));
+    ASSERT_EQ(Bind(*eve.Value->AccessToken, "eve@example.com", "old"), ReasonCode::Ok);
+    EXPECT_FALSE(Contains(LastTo("ann@example.org", "Zorvala").Subject, "password")) << "no way back";
+
+    ASSERT_EQ(ReasonOf("PUT /Auth/email/change", "email=ann@example.org", *ann.Login.AccessToken), ReasonCode::Ok);
+    const Letter letter = LastTo("ann@example.org", "Your code");
+    EXPECT_TRUE(Contains(letter.Subject, "take your Zorvala account back")) << letter.Subject;
+    EXPECT_EQ(
+        ReasonOf("PUT /Auth/email/validate/new", "email=ann@example.org&code=" + letter.Secret, *ann.Login.AccessToken),
+        ReasonCode::Ok);
+    EXPECT_EQ(Bind(*ann.Login.AccessToken, "ann@example.org", "old"), ReasonCode::Ok);
+    GoOn(ann);
+    EXPECT_EQ(AddressOf(*ann.Login.AccessToken), "ann@example.org");
+}
+
 }  // namespace
 
 }  // namespace Zorvala::Backend
