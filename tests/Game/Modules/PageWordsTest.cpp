@@ -20,8 +20,13 @@ struct PageWithoutWords {
 };
 
 const PageWithoutWords kPages[] = {
+    {"PageAchievementCategoryGroup", {"All levels"}},
+    {"PageEvent", {"Roll a pet", "Roll a resource", "Roll a mini-game"}},
     {"PageShopExchange", {"Trade your tickets for a Drovalin. It drops in here!"}},
     {"PageShopIap", {"Gems"}},
+    {"PageStarMilestoneV2", {"Next star goal"}},
+    {"PageStarQuest", {"Collect and raise Drovalins to earn stars."}},
+    {"PageStarQuestAnimation", {"Well done! This gift is yours."}},
     {"PageVipLevel", {"Shop bundles earn VIP points.", "Bonuses", "Rewards"}},
 };
 
