@@ -21,9 +21,14 @@ struct PageWithoutWords {
 
 const PageWithoutWords kPages[] = {
     {"PageAchievementCategoryGroup", {"All levels"}},
+    {"PageCommunity", {"Popular Trainers", "Friends"}},
+    {"PageEmblemSelection", {"Choose up to three."}},
     {"PageEvent", {"Roll a pet", "Roll a resource", "Roll a mini-game"}},
+    {"PageProfile", {"Logins", "Drovalins", "Rolls", "Collection", "Showcase", "Achievements"}},
+    {"PageProfileLite", {"Give your ID to a friend, or enter theirs."}},
     {"PageShopExchange", {"Trade your tickets for a Drovalin. It drops in here!"}},
     {"PageShopIap", {"Gems"}},
+    {"PageShowcaseSelection", {"Choose up to three."}},
     {"PageStarMilestoneV2", {"Next star goal"}},
     {"PageStarQuest", {"Collect and raise Drovalins to earn stars."}},
     {"PageStarQuestAnimation", {"Well done! This gift is yours."}},
