@@ -24,6 +24,8 @@ const PageWithoutWords kPages[] = {
     {"PageCommunity", {"Popular Trainers", "Friends"}},
     {"PageEmblemSelection", {"Choose up to three."}},
     {"PageEvent", {"Roll a pet", "Roll a resource", "Roll a mini-game"}},
+    {"PageGachaponDetail", {"Drovalins", "Mini games", "Lives", "Shields"}},
+    {"PageLotteryResult", {"Winning number", "Prize pool", "Rank", "Prize", "Winners", "Each"}},
     {"PageProfile", {"Logins", "Drovalins", "Rolls", "Collection", "Showcase", "Achievements"}},
     {"PageProfileLite", {"Give your ID to a friend, or enter theirs."}},
     {"PageShopExchange", {"Trade your tickets for a Drovalin. It drops in here!"}},
