@@ -17,7 +17,8 @@ zorvala_tests(engine-tests FOLDERS Engine Platform LIKE Engine USES Platform)
 # The HTTP library is the tests' own client.
 zorvala_tests(backend-tests FOLDERS Backend LIKE Backend USES Backend PkgConfig::HttpLib)
 add_dependencies(backend-tests zorvala-backend zorvala-listener)
-zorvala_tests(game-tests FOLDERS Game docs LIKE Game USES Dev)
+# The gallery's entries open the pages for the tests that look at them as the gallery does.
+zorvala_tests(game-tests FOLDERS Game docs gallery LIKE Game USES Dev)
 add_dependencies(game-tests zorvala-listener)
 # The game program's own back end, as the game starts it.
 target_sources(game-tests PRIVATE src/Apps/LocalBackend.cpp)

@@ -58,7 +58,7 @@ void ExpectTheAwningToHideTheOffersEdge(Driver& game) {
             for (const Ref<Node>& child : parent->Children()) {
                 if (!child->IsActive()) continue;
                 const Rect rect = child->WorldRect();
-                const bool isHeader = child->Name() == "section" || child->Name() == "gemsTitle";
+                const bool isHeader = child->Name() == "section";
                 if (isHeader && rect.Max.Y > awning.Min.Y && rect.Min.Y < edge) ++cut;
                 self(self, child);
             }

@@ -6,7 +6,7 @@ namespace Zorvala {
 
 class Image;
 
-/// Drops a copy of a bought item's picture into the tray of the exchange shop.
+/// Drops a copy of a bought item's picture to the foot of the exchange shop.
 class ShopExchangeAnimation : public Component {
 public:
     Task<> DoAnimationAsync(Ref<Image> source);

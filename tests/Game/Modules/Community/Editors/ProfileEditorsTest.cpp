@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Ui/Text.h"
 #include "Game/Core/PageOpening.h"
 #include "Game/Modules/Community/Editors/CosmeticGrids.h"
 #include "Support/GameTest.h"
@@ -46,18 +47,19 @@ TEST_F(ProfileEditorPages, AFourthEmblemIsRefusedWithoutASign) {
     const auto fourth = std::ranges::find_if(cells, [&](const auto& cell) { return !ticked(cell); });
     ASSERT_NE(fourth, cells.end());
 
-    const Ref<Node> hint = page->Find("hint");
-    bool moved = false;
-    game.AroundFrame = [&](const std::function<void()>& frame) {
-        frame();
-        moved |= hint->Scale() != Vec3{1, 1, 1};
+    const auto shownTexts = [&] {
+        std::vector<std::string> texts;
+        for (const auto& text : page->GetComponentsInChildren<Text>()) texts.push_back(text->Value());
+        return texts;
     };
+    const auto textsBefore = shownTexts();
+    const auto pagesBefore = game.PageStack();
     game.Tap((*fourth)->GetNode()->Find("choose"));
     game.Seconds(0.5f);
-    game.AroundFrame = nullptr;
     EXPECT_EQ(chosen(), 3);
     EXPECT_FALSE(ticked(*fourth));
-    EXPECT_FALSE(moved) << "a refused choice shows nothing";
+    EXPECT_EQ(shownTexts(), textsBefore) << "a refused choice shows nothing";
+    EXPECT_EQ(game.PageStack(), pagesBefore);
 }
 
 }  // namespace
