@@ -7,6 +7,7 @@
 #include "Engine/Layout/Layouts.h"
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Hud/ShieldPanelView.h"
 #include "Game/Common/Hud/TopMenuView.h"
@@ -98,7 +99,6 @@ void CollectResourceView::DeclareFields(Fields& fields) {
     fields.Required("conversionVfx", _conversionVfx);
     fields.Required("burstVfx", BurstVfx);
     fields.Required("maxBurst", _maxBurst);
-    fields.Required("flyingIcon", _flyingIcon);
     fields.Required("convertedIcon", _convertedIcon);
     fields.Required("hudAnimation", _hud.Animation);
     fields.Required("starAnimation", _starCounter.Animation);
@@ -164,23 +164,23 @@ Task<> CollectResourceView::BurstAsync(Ref<ZorvalaResourceIconView> resourceIcon
         co_await BurstCurrencyAsync(resource.As<InstanceItem>(), position);
     } else if (type == ResourceType::Avatar || type == ResourceType::Frame) {
         prop = Show(_hud);
-        co_await FlyToProfileAsync(MakeIcon(resource, position));
+        co_await FlyToProfileAsync(MakeIcon(resourceIconView, resource, position));
         // Landed: the counter block is no longer held for it, though it goes only at the next check.
         prop.Dismiss();
         --_hud.Flights;
     } else if (type == ResourceType::EventMilestonePoints) {
-        FlyToEvent(MakeIcon(resource, position), resource->TypeId());
+        FlyToEvent(MakeIcon(resourceIconView, resource, position), resource->TypeId());
     } else if (IsItem(resource, ItemType::GachaponToken)) {
         co_await BurstTokenAsync(resource, position);
     } else if (IsItem(resource, ItemType::ShopExchangeTicket)) {
-        FlyToRedeemButton(MakeIcon(resource, position));
+        FlyToRedeemButton(MakeIcon(resourceIconView, resource, position));
     } else if (resource.As<InstancePet>() && resourceIconView->BaseStarView()) {
         prop = Count(_bag.Flights);
         resourceIconView->BaseStarView()->BurstToHud(TopMenuView::ToCount(resource->Quantity()), -1).Forget();
         co_await Delay(kPetStarsMs);
     } else {
         prop = Show(_bag);
-        Fly(MakeIcon(resource, position), _bagPosition, Lead::X, _sfxBag);
+        Fly(MakeIcon(resourceIconView, resource, position), _bagPosition, Lead::X, _sfxBag);
     }
     co_await Delay(kTailMs);
 }
@@ -301,11 +301,21 @@ Task<> CollectResourceView::ResumeAfterFlightsAsync(TopMenuPause pause) {
     pause.Release();
 }
 
-Ref<Node> CollectResourceView::MakeIcon(const Ref<InstanceResource>& resource, Vec3 position) {
-    const auto icon = Clone(_flyingIcon, BurstVfx->GetNode()->Parent());
+Ref<Node> CollectResourceView::MakeIcon(const Ref<ZorvalaResourceIconView>& rewardIcon,
+                                        const Ref<InstanceResource>& resource, Vec3 position) {
+    const Ref<Node> flights = BurstVfx->GetNode()->Parent();
+    const Ref<Node>& original = rewardIcon->GetNode();
+    const auto icon = Clone(rewardIcon, flights);
     icon->SetUi(resource, false);
-    icon->GetNode()->SetWorldPosition(position);
-    return icon->GetNode();
+    const Ref<Node>& node = icon->GetNode();
+    // As large on screen as the reward icon, whose parent may be scaled.
+    const Affine onFlights = flights->LocalToWorld().Inverse() * original->LocalToWorld();
+    node->SetSize(original->Size());
+    node->SetScale({onFlights.AxisX.Length(), onFlights.AxisY.Length(), node->Scale().Z});
+    node->SetWorldPosition(position);
+    // The reward icon may be fading out as it is sent off.
+    if (const auto group = icon->GetComponent<CanvasGroup>()) group->SetAlpha(1);
+    return node;
 }
 
 void CollectResourceView::Fly(const Ref<Node>& icon, const Ref<Node>& target, Lead lead,

@@ -96,7 +96,9 @@ private:
     Task<> WobbleLater(Ref<Node> target, int milliseconds);
     Ref<Node> EventTarget(int pointTypeId) const;
 
-    Ref<Node> MakeIcon(const Ref<InstanceResource>& resource, Vec3 position);
+    /// A copy of the reward icon on the layer, showing `resource`.
+    Ref<Node> MakeIcon(const Ref<ZorvalaResourceIconView>& rewardIcon, const Ref<InstanceResource>& resource,
+                       Vec3 position);
     /// Destroys the icon when it arrives.
     void Fly(const Ref<Node>& icon, const Ref<Node>& target, Lead lead, const Ref<FeedbackPlayer>& arrival);
     Ref<Node> PlayBurst(Ref<Sprite> sprite, int64_t count, Vec3 position, const Ref<Node>& target);
@@ -110,7 +112,6 @@ private:
     Ref<Node> _buttonRedeemWrapper;
     Ref<ParticleEmitter> _conversionVfx;
     Ref<FeedbackPlayer> _sfxHit, _sfxBag;
-    Ref<ZorvalaResourceIconView> _flyingIcon;
     Ref<VantorImage> _convertedIcon;
     int _maxBurst = 0;
 
