@@ -30,8 +30,11 @@
 #include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Game/Modules/MiniGame/PetFrenzy/PageMiniGamePetFrenzy.h"
 #include "Platform/Http/InProcessHttp.h"
+#include "Schema/Database/Database.h"
 #include "Schema/Tables/DEvent.h"
+#include "Schema/Tables/DItem.h"
 #include "Schema/Tables/DPet.h"
+#include "Schema/TestDatabase.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -383,6 +386,29 @@ TEST_F(RewardsTest, WhatFliesIsACopyOfTheRewardIconAsLargeAsItAndFullyShown) {
         EXPECT_EQ(clone->GetComponent<CanvasGroup>()->Alpha(), 1);
         game.Await(flight);
     }
+}
+
+TEST_F(RewardsTest, AnItemsParticlesStartWithItsPictureAndWithoutOneTheCounterStillCounts) {
+    const Ref<CollectResourceView> layer = MainCanvas()->CollectResourceView;
+    const Ref<Node> flights = layer->BurstVfx->GetNode()->Parent();
+    const std::deque<std::string>& played = World::Get<Audio>().History();
+    const auto hits = [&] { return std::ranges::count(played, "sfx_coins"); };
+    const auto gold = InstanceResourceFactory::CreateItem(ItemType::Gold, 100);
+    layer->SetGold(0);
+
+    for (const bool hasPicture : {true, false}) {
+        SCOPED_TRACE(hasPicture ? "with its picture" : "without a picture");
+        if (!hasPicture) Database::SetValue(gold->DItem(), DItem::Names::SIcon96, std::string());
+        const auto before = hits();
+        const Task<> flight = layer->BurstAsync(RewardIcon(gold));
+        const auto burst = flights->Children().back()->GetComponent<ParticleEmitter>();
+        ASSERT_TRUE(burst);
+        EXPECT_EQ(burst->IsPlaying(), hasPicture);
+        EXPECT_EQ(hits() - before, hasPicture ? 1 : 0);
+        game.Await(flight);
+    }
+    EXPECT_EQ(FlyOutGold(), "200");
+    LoadTestDatabase();
 }
 
 TEST_F(RewardsTest, AnAvatarThatHasLandedNoLongerHoldsTheCounterBlockForTheNextCheck) {

@@ -1,7 +1,6 @@
 #include "Game/Common/Rewards/CollectResourceView.h"
 
 #include "Base/Format.h"
-#include "Engine/Assets/Assets.h"
 #include "Engine/Core/World.h"
 #include "Engine/Feedback/FeedbackPlayer.h"
 #include "Engine/Layout/Layouts.h"
@@ -20,6 +19,7 @@
 #include "Game/Data/InstancePet.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/Manager/ItemInventory.h"
+#include "Game/Data/TableAssets.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Achievement/AchievementManager.h"
 #include "Game/Modules/Lobby/PageLobby.h"
@@ -28,6 +28,7 @@
 #include "Game/UiAnimation/AnimationUiWobbleScale.h"
 #include "Game/UiAnimation/BaseAnimation.h"
 #include "Schema/Tables/DEvent.h"
+#include "Schema/Tables/DItem.h"
 
 namespace Zorvala {
 
@@ -171,7 +172,7 @@ Task<> CollectResourceView::BurstAsync(Ref<ZorvalaResourceIconView> resourceIcon
     } else if (type == ResourceType::EventMilestonePoints) {
         FlyToEvent(MakeIcon(resourceIconView, resource, position), resource->TypeId());
     } else if (IsItem(resource, ItemType::GachaponToken)) {
-        co_await BurstTokenAsync(resource, position);
+        co_await BurstTokenAsync(resource.As<InstanceItem>(), position);
     } else if (IsItem(resource, ItemType::ShopExchangeTicket)) {
         FlyToRedeemButton(MakeIcon(resourceIconView, resource, position));
     } else if (resource.As<InstancePet>() && resourceIconView->BaseStarView()) {
@@ -191,7 +192,7 @@ Task<> CollectResourceView::BurstCurrencyAsync(Ref<InstanceItem> item, Vec3 posi
     const Ref<Node> target = isGold ? _coinIconTarget : isShield ? _shieldIconTarget : _gemIconTarget;
     const Ref<NumberTickerView> counter = isGold ? _goldLabel : isShield ? _shieldLabel : _gemLabel;
 
-    const Ref<Node> burst = PlayItemBurst(item, position, target);
+    const Ref<Node> burst = co_await PlayItemBurstAsync(item, position, target);
     co_await Delay(kTravelMs);
 
     Wobble(target).Forget();
@@ -204,8 +205,8 @@ Task<> CollectResourceView::BurstCurrencyAsync(Ref<InstanceItem> item, Vec3 posi
     burst->Destroy();
 }
 
-Task<> CollectResourceView::BurstTokenAsync(Ref<InstanceResource> token, Vec3 position) {
-    const Ref<Node> burst = PlayItemBurst(token, position, _tokenTarget);
+Task<> CollectResourceView::BurstTokenAsync(Ref<InstanceItem> token, Vec3 position) {
+    const Ref<Node> burst = co_await PlayItemBurstAsync(token, position, _tokenTarget);
     co_await Delay(kTravelMs + kLingerMs);
     burst->Destroy();
 }
@@ -335,20 +336,37 @@ void CollectResourceView::Fly(const Ref<Node>& icon, const Ref<Node>& target, Le
     });
 }
 
-Ref<Node> CollectResourceView::PlayBurst(Ref<Sprite> sprite, int64_t count, Vec3 position, const Ref<Node>& target) {
+Ref<ParticleEmitter> CollectResourceView::MakeBurst(Vec3 position) {
     const auto burst = Clone(BurstVfx, BurstVfx->GetNode()->Parent());
     burst->GetNode()->SetWorldPosition(position);
+    return burst;
+}
+
+void CollectResourceView::StartBurst(const Ref<ParticleEmitter>& burst, Ref<Sprite> sprite, int64_t count,
+                                     const Ref<Node>& target) const {
     burst->SetAttractor(target);
     if (sprite) burst->SetSprite(std::move(sprite));
     burst->Settings.Burst = static_cast<int>(std::clamp<int64_t>(count, 0, _maxBurst));
     burst->Play();
+}
+
+Ref<Node> CollectResourceView::PlayBurst(Ref<Sprite> sprite, int64_t count, Vec3 position, const Ref<Node>& target) {
+    const Ref<ParticleEmitter> burst = MakeBurst(position);
+    StartBurst(burst, std::move(sprite), count, target);
     return burst->GetNode();
 }
 
-Ref<Node> CollectResourceView::PlayItemBurst(const Ref<InstanceResource>& item, Vec3 position,
-                                             const Ref<Node>& target) {
-    Play(_sfxHit);
-    return PlayBurst(World::Get<Assets>().LoadSprite(item->IconAddress96()), item->Quantity(), position, target);
+Task<Ref<Node>> CollectResourceView::PlayItemBurstAsync(Ref<InstanceItem> item, Vec3 position, Ref<Node> target) {
+    const Ref<ParticleEmitter> burst = MakeBurst(position);
+    // The particles start once they have the item's picture; without one they never do.
+    if (const DItem* row = item->DItem()) {
+        const auto start = [this, burst, count = item->Quantity(), target](Ref<Sprite> icon) {
+            StartBurst(burst, std::move(icon), count, target);
+            Play(_sfxHit);
+        };
+        if (std::optional<Task<>> load = row->LoadSIcon96Async(start)) co_await *load;
+    }
+    co_return burst->GetNode();
 }
 
 void CollectResourceView::ShowRedeemButton() {
