@@ -21,6 +21,8 @@ TYPES = {
     "Colors": "const std::vector<Color>&",
 }
 
+ASSETS = {"sprite": "Sprite", "template": "Template", "material": "Material", "sound": "Sound", "library": "Library"}
+
 HEADER = NOTICE + """#pragma once
 
 #include "Schema/Database/Entity.h"
@@ -33,13 +35,29 @@ class D{table.name} final : public Entity<D{table.name}, {position}> {{
 public:
     using Entity::Entity;
 
+    /// The names of the table, its columns and its keys in the database.
+    struct Names {{
+{names}
+    }};
+
+    /// The table's columns as the binding found them; none for one that is unbound.
+    struct Columns {{
+{columns}
+    }};
+
+    /// The table's keys as the binding found them; none for one that is unbound.
+    struct Keys {{
+{keys}
+    }};
+
 {members}
 }};
 
 }}  // namespace Zorvala
 """
 
-BINDING = NOTICE + """#include "Schema/Database/TableSchema.h"
+BINDING = NOTICE + """#include "Schema/Database/CodeGenRuntimeInitializer.h"
+#include "Schema/Database/TableSchema.h"
 
 {includes}
 
@@ -60,6 +78,14 @@ std::span<const TableSchema> TableSchemas() {{
     return schemas;
 }}
 
+void CodeGenRuntimeInitializer::InitializeCodeGenRuntime() {{
+{initialize}
+}}
+
+void CodeGenRuntimeInitializer::ReleaseCodeGenRuntime() {{
+{release}
+}}
+
 }}  // namespace Zorvala
 """
 
@@ -70,6 +96,13 @@ def accessor(column, position):
         return f"{column.kind} {column.name}() const {{ return {column.kind}({read}); }}"
     name = f"Get{column.name}AssetAddress" if column.kind in ASSET_KINDS else column.name
     return f"{TYPES[column.storage]} {name}() const {{ return {read}; }}"
+
+
+def loader(column):
+    """Starts loading the row's asset; the game's TableAssets says what it gives."""
+    return (f"template <class Loader = TableAssets> auto Load{column.name}Async(auto done) const "
+            f"{{ return Loader::template Load<AssetKind::{ASSETS[column.kind]}>(Get{column.name}AssetAddress(), "
+            f"std::move(done)); }}")
 
 
 def parameter(column):
@@ -93,21 +126,37 @@ def lookups(table, key, position):
 
 def header(table, position):
     members = [accessor(column, index) for index, column in enumerate(table.columns.values()) if index > 0]
+    members += [loader(column) for column in table.columns.values() if column.kind in ASSET_KINDS]
     for index, key in enumerate(table.keys):
         members += lookups(table, key, index)
-    return HEADER.format(table=table, position=position, members="\n".join(f"    {line}" for line in members))
+    names = [f'static constexpr std::string_view Meta = "{table.name}";']
+    named = [*table.columns, *(key.name for key in table.keys)]
+    names += [f'static constexpr std::string_view {name} = "{name}";' for name in named]
+    columns = [f"static const TableColumn* {name}() {{ return Binding().ColumnAt({index}); }}"
+               for index, name in enumerate(table.columns)]
+    keys = [f"static const TableKey* {key.name}() {{ return Binding().KeyAt({index}); }}"
+            for index, key in enumerate(table.keys)]
+    return HEADER.format(table=table, position=position, names=indent(names, 8), columns=indent(columns, 8),
+                         keys=indent(keys, 8), members=indent(members, 4))
+
+
+def indent(lines, spaces):
+    return "\n".join(" " * spaces + line for line in lines)
 
 
 def table_schema(table):
     names = list(table.columns)
     columns = ", ".join(f'{{"{column.name}", CellKind::{column.storage}}}' for column in table.columns.values())
-    keys = ", ".join("{" + ", ".join(str(names.index(name)) for name in key.columns) + "}" for key in table.keys)
+    keys = ", ".join(f'{{"{key.name}", {{{", ".join(str(names.index(name)) for name in key.columns)}}}, '
+                     f'{"true" if key.unique else "false"}}}' for key in table.keys)
     return f'        {{"{table.name}", {{{columns}}}, {{{keys}}}, &NewEntity<D{table.name}>}},'
 
 
 def binding(tables):
     return BINDING.format(includes="\n".join(f'#include "Schema/Tables/D{table.name}.h"' for table in tables),
-                          schemas="\n".join(map(table_schema, tables)))
+                          schemas="\n".join(map(table_schema, tables)),
+                          initialize=indent([f"D{table.name}::InitializeCodeGenRuntime();" for table in tables], 4),
+                          release=indent([f"D{table.name}::ReleaseCodeGenRuntime();" for table in tables], 4))
 
 
 def write_changed(folder, files):

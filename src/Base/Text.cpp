@@ -9,6 +9,10 @@ namespace {
 
 constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 constexpr char32_t kReplacementCharacter = 0xFFFD;
+// Unicode's white space: the typographic spaces from the en quad to the hair space, and the rest.
+constexpr char32_t kFirstTypographicSpace = 0x2000;
+constexpr char32_t kLastTypographicSpace = 0x200A;
+constexpr std::u32string_view kOtherWhiteSpace = U"\t\n\v\f\r \u0085\u00A0\u1680\u2028\u2029\u202F\u205F\u3000";
 
 std::string_view Trimmed(std::string_view text) {
     const size_t first = text.find_first_not_of(kWhiteSpace);
@@ -102,8 +106,16 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && ToLower(a) == ToLower(b);
 }
 
+bool IsWhiteSpace(char32_t character) {
+    return (character >= kFirstTypographicSpace && character <= kLastTypographicSpace) ||
+           kOtherWhiteSpace.find(character) != std::u32string_view::npos;
+}
+
 bool IsBlank(std::string_view text) {
-    return Trimmed(text).empty();
+    for (size_t offset = 0; offset < text.size();) {
+        if (!IsWhiteSpace(NextCodePoint(text, offset))) return false;
+    }
+    return true;
 }
 
 std::optional<int> ParseInt(std::string_view text) {

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-// Helpers for UTF-8 text. None of them depends on the locale; case and white space are those of ASCII.
+// Helpers for UTF-8 text. None of them depends on the locale. Case is that of ASCII, and so is the white space that
+// trimming and splitting take away; `IsWhiteSpace` and `IsBlank` know that of every script.
 namespace Zorvala {
 
 /// Keeps empty pieces, so an empty text gives one empty piece.
@@ -23,7 +24,10 @@ std::string ToUpper(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 bool Contains(std::string_view text, std::string_view part);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
-/// Empty, or nothing but white space.
+/// Any of Unicode's white space: the ASCII kinds, the next-line control, and the spaces and separators of every
+/// script, no-break and full-width spaces among them.
+bool IsWhiteSpace(char32_t character);
+/// Empty, or nothing but white space of any kind.
 bool IsBlank(std::string_view text);
 
 /// The whole text must be the number, apart from white space around it and a leading sign. Overflow gives none.

@@ -3,6 +3,7 @@
 #include "Backend/Accounts/Copies.h"
 #include "Base/Crypto.h"
 #include "Base/Text.h"
+#include "Schema/FormRules.h"
 
 namespace Zorvala::Backend::EmailAccounts {
 namespace {
@@ -14,10 +15,8 @@ constexpr size_t kDigestLength = 32;
 
 std::string AddressField(const Call& call) {
     const std::string address = ToLower(call.Field("email"));
-    const std::vector<std::string> sides = Split(address, '@');
     const bool isPrintable = std::ranges::none_of(address, [](unsigned char letter) { return letter <= ' '; });
-    Require(address.size() <= kMaxAddressLength && isPrintable && sides.size() == 2 && !sides[0].empty() &&
-                Contains(sides[1], "."),
+    Require(address.size() <= kMaxAddressLength && isPrintable && FormRules::IsEmailAddress(address),
             "Email format is invalid.");
     return address;
 }

@@ -6,14 +6,13 @@
 #include "Backend/Rules/Quests.h"
 #include "Backend/Rules/Standing.h"
 #include "Base/Text.h"
+#include "Schema/FormRules.h"
 #include "Schema/GlobalConfig.h"
 #include "Schema/ResourceText.h"
 
 namespace Zorvala::Backend::Profiles {
 namespace {
 
-constexpr size_t kShortestName = 3;
-constexpr size_t kLongestName = 20;
 constexpr int kRenameHours = 24;
 constexpr size_t kMostOnShow = 3;
 constexpr size_t kPopularPlayers = 20;
@@ -47,12 +46,7 @@ std::vector<int> OwnedFew(const Player& player, ResourceType type, const std::ve
 }  // namespace
 
 void RequireValidName(const std::string& name) {
-    const auto isAllowed = [](unsigned char letter) {
-        return letter < 128 && (std::isalnum(letter) || letter == '_' || letter == ' ');
-    };
-    Require(!IsBlank(name), "Name cannot be empty.");
-    Require(std::ranges::all_of(name, isAllowed), "Name can only contain letters, numbers, and spaces.");
-    Require(name.size() >= kShortestName && name.size() <= kLongestName, "Name must be between 3 to 20 characters.");
+    if (const std::optional<std::string> fault = FormRules::NameFault(name)) throw Refusal(*fault);
 }
 
 SProfileBase Card(const Player& player) {

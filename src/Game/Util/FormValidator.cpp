@@ -3,6 +3,7 @@
 #include "Base/Format.h"
 #include "Base/Text.h"
 #include "Platform/Text/ProfanityFilter.h"
+#include "Schema/FormRules.h"
 
 namespace Zorvala::FormValidator {
 namespace {
@@ -10,18 +11,12 @@ namespace {
 constexpr std::string_view kUppercase = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr std::string_view kLowercase = "abcdefghijklmnopqrstuvwxyz";
 constexpr std::string_view kDigits = "0123456789";
-constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+constexpr std::string_view kPostalAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-";
 constexpr std::string_view kSpecialCharacters = R"(!@#$%^&*()_+{}[]:";'<>?,./|\)";
 constexpr int kShortestPassword = 8;
 
 bool HasAnyOf(std::string_view text, std::string_view characters) {
     return text.find_first_of(characters) != std::string_view::npos;
-}
-
-bool IsMadeOf(std::string_view text, std::initializer_list<std::string_view> alphabets) {
-    return std::ranges::all_of(text, [&](char c) {
-        return std::ranges::any_of(alphabets, [c](std::string_view alphabet) { return HasAnyOf(alphabet, {&c, 1}); });
-    });
 }
 
 bool HasLength(std::string_view text, int shortest, int longest) {
@@ -33,13 +28,6 @@ std::string_view WithoutFinalLineBreak(std::string_view text) {
     return text.ends_with('\n') ? text.substr(0, text.size() - 1) : text;
 }
 
-bool IsEmailAddress(std::string_view text) {
-    const std::vector<std::string> sides = Split(text, '@');
-    if (HasAnyOf(text, kWhiteSpace) || sides.size() != 2 || sides[0].empty()) return false;
-    const size_t dot = sides[1].find('.', 1);
-    return dot != std::string::npos && dot + 1 < sides[1].size();
-}
-
 ValidationResult Refuse(std::string message) {
     return {false, std::move(message)};
 }
@@ -47,13 +35,9 @@ ValidationResult Refuse(std::string message) {
 }  // namespace
 
 ValidationResult ValidateName(std::string_view name) {
-    if (IsBlank(name)) return Refuse("Name cannot be empty.");
-    if (!IsMadeOf(name, {kUppercase, kLowercase, kDigits, kWhiteSpace, "_"})) {
-        return Refuse("Name can only contain letters, numbers, and spaces.");
-    }
-    if (!HasLength(name, 3, 20)) return Refuse("Name must be between 3 to 20 characters.");
+    if (std::optional<std::string> fault = FormRules::NameFault(name)) return Refuse(std::move(*fault));
     if (ProfanityFilter::ContainsProfanity(name)) return Refuse("Name must not contain profanity.");
-    if (IsMadeOf(name, {kDigits})) return Refuse("Name cannot be all numbers.");
+    if (FormRules::IsMadeOf(name, kDigits)) return Refuse("Name cannot be all numbers.");
     if (name.starts_with('_')) return Refuse("Name cannot start with an underscore.");
     if (name.ends_with('_')) return Refuse("Name cannot end with an underscore.");
     if (Contains(name, "__")) return Refuse("Name cannot have consecutive underscores.");
@@ -99,21 +83,21 @@ bool CheckSpecialCharacter(std::string_view value) {
 
 ValidationResult ValidateEmail(std::string_view email) {
     if (IsBlank(email)) return Refuse("Email cannot be empty.");
-    if (!IsEmailAddress(WithoutFinalLineBreak(email))) return Refuse("Email format is invalid.");
+    if (!FormRules::IsEmailAddress(WithoutFinalLineBreak(email))) return Refuse("Email format is invalid.");
     return {};
 }
 
 ValidationResult ValidatePhoneNumber(std::string_view phoneNumber) {
     if (IsBlank(phoneNumber)) return Refuse("Phone number cannot be empty.");
     const std::string_view digits = WithoutFinalLineBreak(phoneNumber).substr(phoneNumber.starts_with('+') ? 1 : 0);
-    if (IsMadeOf(digits, {kDigits}) && HasLength(digits, 8, 15)) return {};
+    if (FormRules::IsMadeOf(digits, kDigits) && HasLength(digits, 8, 15)) return {};
     return Refuse("Phone number must be between 8 and 15 digits and can optionally start with a +.");
 }
 
 ValidationResult ValidatePostalCode(std::string_view postalCode) {
     if (IsBlank(postalCode)) return Refuse("Postal code cannot be empty.");
     const bool fits = HasLength(postalCode, 5, 10) || HasLength(WithoutFinalLineBreak(postalCode), 5, 10);
-    if (fits && IsMadeOf(postalCode, {kUppercase, kLowercase, kDigits, kWhiteSpace, "-"})) return {};
+    if (fits && FormRules::IsMadeOf(postalCode, kPostalAlphabet, true)) return {};
     return Refuse(
         "Postal code must be between 5 and 10 characters and can only contain letters, numbers, spaces, and hyphens.");
 }

@@ -7,6 +7,7 @@
 
 #include "Base/Files.h"
 #include "Base/Log.h"
+#include "Schema/Database/CodeGenRuntimeInitializer.h"
 #include "Schema/Database/Table.h"
 
 namespace Zorvala {
@@ -38,7 +39,6 @@ std::unique_ptr<Content> Bind(std::string_view bytes) {
     content->Bytes = bytes;
     for (const TableSchema& schema : TableSchemas()) {
         const auto found = std::ranges::find(stored, schema.Name, &StoredTable::Name);
-        if (found == stored.end()) Log::Error(MissingTableMessage(schema));
         content->Tables.push_back(found == stored.end() ? nullptr : std::make_unique<Table>(schema, std::move(*found)));
     }
     return content;
@@ -56,7 +56,15 @@ void Database::Load(std::string_view bytes) {
     const std::scoped_lock lock(loads.Mutex);
     auto known = std::ranges::find_if(loads.All, [&](const auto& content) { return content->Bytes == bytes; });
     if (known == loads.All.end()) known = loads.All.insert(known, Bind(bytes));
-    loads.Current = known->get();
+    const Content* unloaded = loads.Current.exchange(known->get());
+    if (unloaded == known->get()) return;
+
+    if (unloaded) {
+        for (const auto& table : unloaded->Tables) {
+            if (table) table->Unload();
+        }
+    }
+    CodeGenRuntimeInitializer::InitializeCodeGenRuntime();
 }
 
 void Database::LoadFile(const std::filesystem::path& file) {
@@ -87,6 +95,14 @@ std::string Database::Save() {
         if (table) stored.push_back(table->Store());
     }
     return DatabaseFile::Write(stored);
+}
+
+const Table* Database::FindTable(int position) {
+    const Content* content = loads.Current;
+    if (!content) return nullptr;
+    const Table* table = content->Tables[position].get();
+    if (!table) Log::Error(MissingTableMessage(TableSchemas()[position]));
+    return table;
 }
 
 const Table& Database::TableAt(int position) {

@@ -5,12 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "Schema/Database/AssetKind.h"
+#include "Schema/Database/TableBinding.h"
 #include "Schema/Database/TableRow.h"
 
 namespace Zorvala {
 
-/// The searches that every table class T offers. Rows come in table order unless a comparison is given; finding none
-/// is a normal answer, while searching before the database has loaded throws a DatabaseError.
+/// The searches that every table class T offers, and its binding. Rows come in table order unless a comparison is
+/// given; finding none is a normal answer, while searching before the database has loaded throws a DatabaseError.
 template <class T, int TablePosition>
 class Entity : public TableRow {
 public:
@@ -20,15 +22,19 @@ public:
 
     using TableRow::TableRow;
 
-    static List All() { return Typed(RowsOf(TablePosition)); }
+    static List All() { return Typed(RowsOf(MetaDefault())); }
 
-    /// The loaded table of T.
-    static const Table& MetaDefault() { return TableAt(TablePosition); }
-    static int CountEntities() { return static_cast<int>(RowsOf(TablePosition).size()); }
+    /// The loaded table of T, bound on first use.
+    static const Table& MetaDefault() { return Binding().Meta(); }
+    static int CountEntities() { return static_cast<int>(RowsOf(MetaDefault()).size()); }
+
+    /// Binds the table, its columns and its keys to what is loaded; its unloading releases them again.
+    static void InitializeCodeGenRuntime() { Binding().Initialize(); }
+    static void ReleaseCodeGenRuntime() { Binding().Release(); }
 
     /// The row at that position in table order, from 0; none outside the table.
     static const T* GetEntity(int index) {
-        const Rows rows = RowsOf(TablePosition);
+        const Rows rows = RowsOf(MetaDefault());
         return index >= 0 && index < std::ssize(rows) ? Typed(rows[index]) : nullptr;
     }
 
@@ -38,7 +44,7 @@ public:
     }
 
     static const T* FindEntity(const Predicate& predicate = {}) {
-        for (const TableRow* row : RowsOf(TablePosition)) {
+        for (const TableRow* row : RowsOf(MetaDefault())) {
             if (!predicate || predicate(Typed(row))) return Typed(row);
         }
         return nullptr;
@@ -46,7 +52,7 @@ public:
 
     static List FindEntities(const Predicate& predicate = {}, const Less& less = {}) {
         List found;
-        for (const TableRow* row : RowsOf(TablePosition)) {
+        for (const TableRow* row : RowsOf(MetaDefault())) {
             if (predicate && !predicate(Typed(row))) continue;
             found.insert(less ? std::upper_bound(found.begin(), found.end(), Typed(row), std::cref(less)) : found.end(),
                          Typed(row));
@@ -66,19 +72,24 @@ public:
             for (const T* row : FindEntities(predicate, less)) action(row);
             return;
         }
-        for (const TableRow* row : RowsOf(TablePosition)) {
+        for (const TableRow* row : RowsOf(MetaDefault())) {
             if (!predicate || predicate(Typed(row))) action(Typed(row));
         }
     }
 
 protected:
+    static TableBinding& Binding() {
+        static TableBinding binding(TablePosition);
+        return binding;
+    }
+
     static const T* First(int key, std::initializer_list<KeyValue> values) {
-        const Rows rows = RowsOf(TablePosition, key, values);
+        const Rows rows = RowsOf(Binding(), key, values);
         return rows.empty() ? nullptr : Typed(rows.front());
     }
 
     static List Matching(int key, std::initializer_list<KeyValue> values) {
-        return Typed(RowsOf(TablePosition, key, values));
+        return Typed(RowsOf(Binding(), key, values));
     }
 
 private:

@@ -1,7 +1,7 @@
 #include "Schema/Database/TableRow.h"
 
-#include "Schema/Database/Database.h"
 #include "Schema/Database/Table.h"
+#include "Schema/Database/TableBinding.h"
 
 namespace Zorvala {
 
@@ -17,16 +17,13 @@ bool TableRow::Has(std::string_view column) const {
     return !std::holds_alternative<std::monostate>(_cells[_table.ColumnNamed(column)]);
 }
 
-const Table& TableRow::TableAt(int table) {
-    return Database::TableAt(table);
+TableRow::Rows TableRow::RowsOf(const Table& table) {
+    return table.Rows();
 }
 
-TableRow::Rows TableRow::RowsOf(int table) {
-    return Database::TableAt(table).Rows();
-}
-
-TableRow::Rows TableRow::RowsOf(int table, int key, std::initializer_list<KeyValue> values) {
-    return Database::TableAt(table).Find(key, values);
+TableRow::Rows TableRow::RowsOf(TableBinding& binding, int key, std::initializer_list<KeyValue> values) {
+    const TableKey* bound = binding.KeyAt(key);
+    return (bound ? bound->Meta() : binding.Meta()).Find(key, values);
 }
 
 int TableRow::IntAt(int column) const {

@@ -11,6 +11,7 @@
 namespace Zorvala {
 
 class Table;
+class TableBinding;
 
 /// What one column of a key is compared with: a number or a text.
 struct KeyValue {
@@ -47,9 +48,9 @@ public:
 protected:
     using Rows = std::span<const TableRow* const>;
 
-    static const Table& TableAt(int table);
-    static Rows RowsOf(int table);
-    static Rows RowsOf(int table, int key, std::initializer_list<KeyValue> values);
+    static Rows RowsOf(const Table& table);
+    /// Through the key object; throws a DatabaseError when it is unbound.
+    static Rows RowsOf(TableBinding& binding, int key, std::initializer_list<KeyValue> values);
 
     // Each throws a DatabaseError when the loaded database lacks the column.
     int IntAt(int column) const;

@@ -13,12 +13,19 @@ struct ColumnSchema {
     CellKind Kind;
 };
 
+struct KeySchema {
+    std::string_view Name;
+    /// The positions of its columns.
+    std::vector<int> Columns;
+    /// Whether it finds one row; a key that is not may also find them all.
+    bool Unique = true;
+};
+
 /// What the accessor class of a table expects of the database.
 struct TableSchema {
     std::string_view Name;
     std::vector<ColumnSchema> Columns;
-    /// For each key, the positions of its columns.
-    std::vector<std::vector<int>> Keys;
+    std::vector<KeySchema> Keys;
     /// Makes a row of the accessor class, which the caller owns.
     TableRow* (*NewEntity)(const Table& table, int index, const Cell* cells);
 };

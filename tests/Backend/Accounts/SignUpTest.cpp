@@ -156,6 +156,21 @@ TEST_F(AccountsTest, TheWebSignInNeedsItsPageAndFindsTheAccountAgain) {
     EXPECT_EQ(Post("PUT /Auth/google/" + state + "/check").Value->UserUid, first.Value->UserUid);
 }
 
+TEST_F(AccountsTest, NamesAndAddressesTakeWhiteSpaceOfEveryKindAsTheGameDoes) {
+    EXPECT_EQ(me.Get<std::string>("PUT /displayName/Ann%C2%A0Lee"), "Ann\u00a0Lee");
+    now = now.AddDays(1);
+    EXPECT_EQ(me.Get<std::string>("PUT /displayName/A%E3%80%80%E3%80%80%E3%80%80Lee%E3%80%80aaaaaaaaaaaa"),
+              "A\u3000\u3000\u3000Lee\u3000aaaaaaaaaaaa");
+    now = now.AddDays(1);
+    EXPECT_EQ(me.Send<ReasonResponse<>>("PUT /displayName/%E3%80%80%E3%80%80%E3%80%80").Message,
+              "Name cannot be empty.");
+
+    const std::string stateToken = "&stateToken=" + StateToken("Email");
+    EXPECT_EQ(Post<ReasonResponse<>>("POST /Auth/email/signup", "email=ann%C2%A0lee@example.com" + stateToken).Message,
+              "Email format is invalid.");
+    EXPECT_EQ(ReasonOf("POST /Auth/email/signup", "email=ann%E2%80%8Blee@example.com" + stateToken), ReasonCode::Ok);
+}
+
 }  // namespace
 
 }  // namespace Zorvala::Backend

@@ -5,6 +5,7 @@
 #include "Backend/Staging.h"
 #include "Base/Format.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Layout/Layouts.h"
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Text.h"
@@ -29,8 +30,11 @@
 #include "Game/Modules/MainMenu/MainMenuView.h"
 #include "Game/Modules/MiniGame/PetFrenzy/PageMiniGamePetFrenzy.h"
 #include "Platform/Http/InProcessHttp.h"
+#include "Schema/Database/Database.h"
 #include "Schema/Tables/DEvent.h"
+#include "Schema/Tables/DItem.h"
 #include "Schema/Tables/DPet.h"
+#include "Schema/TestDatabase.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -66,6 +70,21 @@ protected:
         if (const auto pet = PageManager::Find<PageCollectPet>(); waiting(pet))
             return pet->Data().GachaponBall->Icon340Address;
         return std::nullopt;
+    }
+
+    /// A reward icon with a layout of its own, half as large on screen as laid out, and faded.
+    static Ref<ZorvalaResourceIconView> RewardIcon(const Ref<InstanceResource>& resource) {
+        const Ref<Node> holder = World::Get<Layouts>().InstantiateText(
+            R"(<Node scale="0.5">
+                 <ZorvalaResourceIconView size="140" nameLabel="#name">
+                   <With.CanvasGroup alpha="0.3"/>
+                   <Text id="name"/>
+                 </ZorvalaResourceIconView>
+               </Node>)",
+            MainCanvas()->GetNode());
+        const auto icon = holder->GetComponentInChildren<ZorvalaResourceIconView>();
+        icon->SetUi(resource);
+        return icon;
     }
 
     void WaitForTheHud() {
@@ -338,9 +357,7 @@ TEST_F(RewardsTest, EachKindOfRewardFliesForAsLongAsItsTimelineSays) {
     const Ref<CollectResourceView> layer = MainCanvas()->CollectResourceView;
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Resource->ToServerString());
-        const auto icon = Node::Create("icon")->AddComponent<ZorvalaResourceIconView>();
-        icon->Resource = each.Resource;
-        const Task<> flight = layer->BurstAsync(icon);
+        const Task<> flight = layer->BurstAsync(RewardIcon(each.Resource));
         int frames = 0;
         game.Until("the flight to end", [&] {
             if (flight.IsDone()) return true;
@@ -352,13 +369,53 @@ TEST_F(RewardsTest, EachKindOfRewardFliesForAsLongAsItsTimelineSays) {
     }
 }
 
+TEST_F(RewardsTest, WhatFliesIsACopyOfTheRewardIconAsLargeAsItAndFullyShown) {
+    const Ref<CollectResourceView> layer = MainCanvas()->CollectResourceView;
+    const Ref<Node> flights = layer->BurstVfx->GetNode()->Parent();
+    for (const auto& resource : {InstanceResourceFactory::Create(ResourceType::Emblem, 2, 1),
+                                 InstanceResourceFactory::Create(ResourceType::Avatar, 1, 1)}) {
+        SCOPED_TRACE(resource->ToServerString());
+        const Ref<ZorvalaResourceIconView> icon = RewardIcon(resource);
+        const Task<> flight = layer->BurstAsync(icon);
+        const Ref<Node> clone = flights->Children().back();
+        ASSERT_TRUE(clone->GetComponent<ZorvalaResourceIconView>());
+        EXPECT_EQ(clone->WorldRect().Size(), icon->GetNode()->WorldRect().Size());
+        EXPECT_EQ(clone->WorldPosition(), icon->GetNode()->WorldPosition());
+        ASSERT_TRUE(clone->Find("name"));
+        EXPECT_EQ(clone->Find("name")->GetComponent<Text>()->Value(), resource->Name());
+        EXPECT_EQ(clone->GetComponent<CanvasGroup>()->Alpha(), 1);
+        game.Await(flight);
+    }
+}
+
+TEST_F(RewardsTest, AnItemsParticlesStartWithItsPictureAndWithoutOneTheCounterStillCounts) {
+    const Ref<CollectResourceView> layer = MainCanvas()->CollectResourceView;
+    const Ref<Node> flights = layer->BurstVfx->GetNode()->Parent();
+    const std::deque<std::string>& played = World::Get<Audio>().History();
+    const auto hits = [&] { return std::ranges::count(played, "sfx_coins"); };
+    const auto gold = InstanceResourceFactory::CreateItem(ItemType::Gold, 100);
+    layer->SetGold(0);
+
+    for (const bool hasPicture : {true, false}) {
+        SCOPED_TRACE(hasPicture ? "with its picture" : "without a picture");
+        if (!hasPicture) Database::SetValue(gold->DItem(), DItem::Names::SIcon96, std::string());
+        const auto before = hits();
+        const Task<> flight = layer->BurstAsync(RewardIcon(gold));
+        const auto burst = flights->Children().back()->GetComponent<ParticleEmitter>();
+        ASSERT_TRUE(burst);
+        EXPECT_EQ(burst->IsPlaying(), hasPicture);
+        EXPECT_EQ(hits() - before, hasPicture ? 1 : 0);
+        game.Await(flight);
+    }
+    EXPECT_EQ(FlyOutGold(), "200");
+    LoadTestDatabase();
+}
+
 TEST_F(RewardsTest, AnAvatarThatHasLandedNoLongerHoldsTheCounterBlockForTheNextCheck) {
     const Ref<CollectResourceView> layer = MainCanvas()->CollectResourceView;
     const auto block = layer->GetNode()->Find("block")->GetComponent<CanvasGroup>();
     const auto fly = [&] {
-        const auto icon = Node::Create("icon")->AddComponent<ZorvalaResourceIconView>();
-        icon->Resource = InstanceResourceFactory::Create(ResourceType::Avatar, 1, 1);
-        return layer->BurstAsync(icon);
+        return layer->BurstAsync(RewardIcon(InstanceResourceFactory::Create(ResourceType::Avatar, 1, 1)));
     };
     const Task<> first = fly();
     game.Seconds(0.3f);

@@ -113,6 +113,10 @@ TEST_F(FeatureManagersTest, StarsHeadForTheNextMilestoneOrTheLast) {
     EXPECT_EQ(AchievementManager::Instance().GetMilestoneByProgress(ladder[0]->IStarCount() - 1), ladder[0]);
     EXPECT_EQ(AchievementManager::Instance().GetMilestoneByProgress(ladder[0]->IStarCount()), ladder[1]);
     EXPECT_EQ(AchievementManager::Instance().GetMilestoneByProgress(1'000'000), ladder.back());
+
+    TakeSnapshot(R"("TotalPetStars":)" + std::to_string(ladder[0]->IStarCount()));
+    EXPECT_EQ(AchievementManager::Instance().GetCurrentMilestoneTotal(), ladder[1]->IStarCount());
+    EXPECT_EQ(AchievementManager::Instance().GetCurrentMilestoneLevell(), ladder[1]->IStarMilestoneLevel());
 }
 
 TEST_F(FeatureManagersTest, CalendarsStopAtABadKeyAndResetOnTheNextMonday) {

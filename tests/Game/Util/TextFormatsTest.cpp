@@ -92,5 +92,26 @@ TEST(FormValidator, TheFirstBrokenRuleGivesTheMessage) {
                    {{"2024-02-29", ""}, {"2025-02-29", "invalid"}, {"2025-2-1", "invalid"}});
 }
 
+TEST(FormValidator, WhiteSpaceOfEveryKindIsSpaceAndCharactersAreCountedNotBytes) {
+    // No-break, full-width, em and narrow no-break spaces, a tab and a line separator.
+    for (const std::string space : {"\u00a0", "\u3000", "\u2003", "\u202f", "\t", "\u2028"}) {
+        SCOPED_TRACE(testing::PrintToString(space));
+        ExpectVerdicts(FormValidator::ValidateName, {{"Ann" + space + "Lee", ""},
+                                                     {space + space + space, "empty"},
+                                                     {"Ann" + space + "L\u00e9e", "only contain"},
+                                                     {"a" + space, "between 3 to 20"}});
+        ExpectVerdicts(FormValidator::ValidateEmail, {{space, "empty"},
+                                                      {"ann" + space + "lee@b.c", "invalid"},
+                                                      {"a@b" + space + ".c", "invalid"},
+                                                      {"a@b.c" + space, "invalid"}});
+        ExpectVerdicts(FormValidator::ValidatePostalCode, {{"AB1" + space + "2C", ""}});
+    }
+    ExpectVerdicts(FormValidator::ValidateName, {{"Ann\u3000Lee\u3000" + std::string(12, 'a'), ""},
+                                                 {"Ann\u3000Lee\u3000" + std::string(13, 'a'), "between 3 to 20"},
+                                                 {"Ann\u200bLee", "only contain"},
+                                                 {"Ann\xa0Lee", "only contain"}});
+    ExpectVerdicts(FormValidator::ValidateEmail, {{"ann@b.c\n", ""}, {"ann\u200b@b.c", ""}});
+}
+
 }  // namespace
 }  // namespace Zorvala

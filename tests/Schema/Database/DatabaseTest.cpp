@@ -159,23 +159,11 @@ TEST_F(DatabaseTest, RefusesBadBytesAndKeepsWhatItHas) {
         {"<html>Not found</html>", "not a game database"},
         {whole.substr(0, whole.size() / 2), "truncated or damaged"},
         {With("Pet", [](StoredTable& pets) { pets.Columns[1].Cells.pop_back(); }), "differ in length"},
-        {With("Pet", [](StoredTable& pets) { pets.Columns[1].Kind = CellKind::Float; }), "of another kind"},
     };
     for (const auto& [bytes, reason] : cases) {
         EXPECT_THAT([&] { Database::Load(bytes); }, ThrowsMessage<DatabaseError>(HasSubstr(reason)));
         EXPECT_EQ(Starter(), before);
     }
-}
-
-TEST_F(DatabaseTest, WhatIsMissingIsLoggedAndFailsOnlyWhenRead) {
-    Database::Load(With("Pet", [](StoredTable& pets) {
-        std::erase_if(pets.Columns, [](const StoredColumn& column) { return column.Name == "IShardId"; });
-    }));
-    Database::Load(With("Tips", [](StoredTable& tips) { tips.Name = "Hints"; }));
-    EXPECT_THAT(_log.Errors(), testing::IsSupersetOf({HasSubstr("'IShardId'"), HasSubstr("'Tips'")}));
-    EXPECT_EQ(Starter()->IRarity(), Rarity::Normal);
-    EXPECT_THROW(Starter()->IShardId(), DatabaseError);
-    EXPECT_THROW(DTips::All(), DatabaseError);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "Game/Common/Rewards/CollectResourceView.h"
 
 #include "Base/Format.h"
-#include "Engine/Assets/Assets.h"
 #include "Engine/Core/World.h"
 #include "Engine/Feedback/FeedbackPlayer.h"
 #include "Engine/Layout/Layouts.h"
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Hud/ShieldPanelView.h"
 #include "Game/Common/Hud/TopMenuView.h"
@@ -19,6 +19,7 @@
 #include "Game/Data/InstancePet.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/Manager/ItemInventory.h"
+#include "Game/Data/TableAssets.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Achievement/AchievementManager.h"
 #include "Game/Modules/Lobby/PageLobby.h"
@@ -27,6 +28,7 @@
 #include "Game/UiAnimation/AnimationUiWobbleScale.h"
 #include "Game/UiAnimation/BaseAnimation.h"
 #include "Schema/Tables/DEvent.h"
+#include "Schema/Tables/DItem.h"
 
 namespace Zorvala {
 
@@ -98,7 +100,6 @@ void CollectResourceView::DeclareFields(Fields& fields) {
     fields.Required("conversionVfx", _conversionVfx);
     fields.Required("burstVfx", BurstVfx);
     fields.Required("maxBurst", _maxBurst);
-    fields.Required("flyingIcon", _flyingIcon);
     fields.Required("convertedIcon", _convertedIcon);
     fields.Required("hudAnimation", _hud.Animation);
     fields.Required("starAnimation", _starCounter.Animation);
@@ -164,23 +165,23 @@ Task<> CollectResourceView::BurstAsync(Ref<ZorvalaResourceIconView> resourceIcon
         co_await BurstCurrencyAsync(resource.As<InstanceItem>(), position);
     } else if (type == ResourceType::Avatar || type == ResourceType::Frame) {
         prop = Show(_hud);
-        co_await FlyToProfileAsync(MakeIcon(resource, position));
+        co_await FlyToProfileAsync(MakeIcon(resourceIconView, resource, position));
         // Landed: the counter block is no longer held for it, though it goes only at the next check.
         prop.Dismiss();
         --_hud.Flights;
     } else if (type == ResourceType::EventMilestonePoints) {
-        FlyToEvent(MakeIcon(resource, position), resource->TypeId());
+        FlyToEvent(MakeIcon(resourceIconView, resource, position), resource->TypeId());
     } else if (IsItem(resource, ItemType::GachaponToken)) {
-        co_await BurstTokenAsync(resource, position);
+        co_await BurstTokenAsync(resource.As<InstanceItem>(), position);
     } else if (IsItem(resource, ItemType::ShopExchangeTicket)) {
-        FlyToRedeemButton(MakeIcon(resource, position));
+        FlyToRedeemButton(MakeIcon(resourceIconView, resource, position));
     } else if (resource.As<InstancePet>() && resourceIconView->BaseStarView()) {
         prop = Count(_bag.Flights);
         resourceIconView->BaseStarView()->BurstToHud(TopMenuView::ToCount(resource->Quantity()), -1).Forget();
         co_await Delay(kPetStarsMs);
     } else {
         prop = Show(_bag);
-        Fly(MakeIcon(resource, position), _bagPosition, Lead::X, _sfxBag);
+        Fly(MakeIcon(resourceIconView, resource, position), _bagPosition, Lead::X, _sfxBag);
     }
     co_await Delay(kTailMs);
 }
@@ -191,7 +192,7 @@ Task<> CollectResourceView::BurstCurrencyAsync(Ref<InstanceItem> item, Vec3 posi
     const Ref<Node> target = isGold ? _coinIconTarget : isShield ? _shieldIconTarget : _gemIconTarget;
     const Ref<NumberTickerView> counter = isGold ? _goldLabel : isShield ? _shieldLabel : _gemLabel;
 
-    const Ref<Node> burst = PlayItemBurst(item, position, target);
+    const Ref<Node> burst = co_await PlayItemBurstAsync(item, position, target);
     co_await Delay(kTravelMs);
 
     Wobble(target).Forget();
@@ -204,8 +205,8 @@ Task<> CollectResourceView::BurstCurrencyAsync(Ref<InstanceItem> item, Vec3 posi
     burst->Destroy();
 }
 
-Task<> CollectResourceView::BurstTokenAsync(Ref<InstanceResource> token, Vec3 position) {
-    const Ref<Node> burst = PlayItemBurst(token, position, _tokenTarget);
+Task<> CollectResourceView::BurstTokenAsync(Ref<InstanceItem> token, Vec3 position) {
+    const Ref<Node> burst = co_await PlayItemBurstAsync(token, position, _tokenTarget);
     co_await Delay(kTravelMs + kLingerMs);
     burst->Destroy();
 }
@@ -301,11 +302,21 @@ Task<> CollectResourceView::ResumeAfterFlightsAsync(TopMenuPause pause) {
     pause.Release();
 }
 
-Ref<Node> CollectResourceView::MakeIcon(const Ref<InstanceResource>& resource, Vec3 position) {
-    const auto icon = Clone(_flyingIcon, BurstVfx->GetNode()->Parent());
+Ref<Node> CollectResourceView::MakeIcon(const Ref<ZorvalaResourceIconView>& rewardIcon,
+                                        const Ref<InstanceResource>& resource, Vec3 position) {
+    const Ref<Node> flights = BurstVfx->GetNode()->Parent();
+    const Ref<Node>& original = rewardIcon->GetNode();
+    const auto icon = Clone(rewardIcon, flights);
     icon->SetUi(resource, false);
-    icon->GetNode()->SetWorldPosition(position);
-    return icon->GetNode();
+    const Ref<Node>& node = icon->GetNode();
+    // As large on screen as the reward icon, whose parent may be scaled.
+    const Affine onFlights = flights->LocalToWorld().Inverse() * original->LocalToWorld();
+    node->SetSize(original->Size());
+    node->SetScale({onFlights.AxisX.Length(), onFlights.AxisY.Length(), node->Scale().Z});
+    node->SetWorldPosition(position);
+    // The reward icon may be fading out as it is sent off.
+    if (const auto group = icon->GetComponent<CanvasGroup>()) group->SetAlpha(1);
+    return node;
 }
 
 void CollectResourceView::Fly(const Ref<Node>& icon, const Ref<Node>& target, Lead lead,
@@ -325,20 +336,37 @@ void CollectResourceView::Fly(const Ref<Node>& icon, const Ref<Node>& target, Le
     });
 }
 
-Ref<Node> CollectResourceView::PlayBurst(Ref<Sprite> sprite, int64_t count, Vec3 position, const Ref<Node>& target) {
+Ref<ParticleEmitter> CollectResourceView::MakeBurst(Vec3 position) {
     const auto burst = Clone(BurstVfx, BurstVfx->GetNode()->Parent());
     burst->GetNode()->SetWorldPosition(position);
+    return burst;
+}
+
+void CollectResourceView::StartBurst(const Ref<ParticleEmitter>& burst, Ref<Sprite> sprite, int64_t count,
+                                     const Ref<Node>& target) const {
     burst->SetAttractor(target);
     if (sprite) burst->SetSprite(std::move(sprite));
     burst->Settings.Burst = static_cast<int>(std::clamp<int64_t>(count, 0, _maxBurst));
     burst->Play();
+}
+
+Ref<Node> CollectResourceView::PlayBurst(Ref<Sprite> sprite, int64_t count, Vec3 position, const Ref<Node>& target) {
+    const Ref<ParticleEmitter> burst = MakeBurst(position);
+    StartBurst(burst, std::move(sprite), count, target);
     return burst->GetNode();
 }
 
-Ref<Node> CollectResourceView::PlayItemBurst(const Ref<InstanceResource>& item, Vec3 position,
-                                             const Ref<Node>& target) {
-    Play(_sfxHit);
-    return PlayBurst(World::Get<Assets>().LoadSprite(item->IconAddress96()), item->Quantity(), position, target);
+Task<Ref<Node>> CollectResourceView::PlayItemBurstAsync(Ref<InstanceItem> item, Vec3 position, Ref<Node> target) {
+    const Ref<ParticleEmitter> burst = MakeBurst(position);
+    // The particles start once they have the item's picture; without one they never do.
+    if (const DItem* row = item->DItem()) {
+        const auto start = [this, burst, count = item->Quantity(), target](Ref<Sprite> icon) {
+            StartBurst(burst, std::move(icon), count, target);
+            Play(_sfxHit);
+        };
+        if (std::optional<Task<>> load = row->LoadSIcon96Async(start)) co_await *load;
+    }
+    co_return burst->GetNode();
 }
 
 void CollectResourceView::ShowRedeemButton() {

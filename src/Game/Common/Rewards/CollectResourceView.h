@@ -87,7 +87,7 @@ private:
     ScopeGuard Show(Prop& prop);
 
     Task<> BurstCurrencyAsync(Ref<InstanceItem> item, Vec3 position);
-    Task<> BurstTokenAsync(Ref<InstanceResource> token, Vec3 position);
+    Task<> BurstTokenAsync(Ref<InstanceItem> token, Vec3 position);
     // Each flight waits for what it must; a wobble of its target follows on its own.
     Task<> FlyToProfileAsync(Ref<Node> icon);
     void FlyToEvent(const Ref<Node>& icon, int pointTypeId);
@@ -96,11 +96,17 @@ private:
     Task<> WobbleLater(Ref<Node> target, int milliseconds);
     Ref<Node> EventTarget(int pointTypeId) const;
 
-    Ref<Node> MakeIcon(const Ref<InstanceResource>& resource, Vec3 position);
+    /// A copy of the reward icon on the layer, showing `resource`.
+    Ref<Node> MakeIcon(const Ref<ZorvalaResourceIconView>& rewardIcon, const Ref<InstanceResource>& resource,
+                       Vec3 position);
     /// Destroys the icon when it arrives.
     void Fly(const Ref<Node>& icon, const Ref<Node>& target, Lead lead, const Ref<FeedbackPlayer>& arrival);
+    Ref<ParticleEmitter> MakeBurst(Vec3 position);
+    void StartBurst(const Ref<ParticleEmitter>& burst, Ref<Sprite> sprite, int64_t count,
+                    const Ref<Node>& target) const;
     Ref<Node> PlayBurst(Ref<Sprite> sprite, int64_t count, Vec3 position, const Ref<Node>& target);
-    Ref<Node> PlayItemBurst(const Ref<InstanceResource>& item, Vec3 position, const Ref<Node>& target);
+    /// Starts once the item's 96 px icon has loaded.
+    Task<Ref<Node>> PlayItemBurstAsync(Ref<InstanceItem> item, Vec3 position, Ref<Node> target);
     void ShowShields(int count);
 
     Ref<NumberTickerView> _starLabel, _goldLabel, _gemLabel, _shieldLabel;
@@ -110,7 +116,6 @@ private:
     Ref<Node> _buttonRedeemWrapper;
     Ref<ParticleEmitter> _conversionVfx;
     Ref<FeedbackPlayer> _sfxHit, _sfxBag;
-    Ref<ZorvalaResourceIconView> _flyingIcon;
     Ref<VantorImage> _convertedIcon;
     int _maxBurst = 0;
 

@@ -1,9 +1,9 @@
 #include "Game/Common/Views/PetUiSpriteLibraryView.h"
 
-#include "Engine/Assets/Assets.h"
 #include "Engine/Assets/SpriteLibrary.h"
 #include "Engine/Ui/Image.h"
 #include "Game/Data/InstancePet.h"
+#include "Game/Data/TableAssets.h"
 #include "Game/Util/UiSpriteSequenceAnimation.h"
 #include "Schema/Tables/DPet.h"
 
@@ -23,7 +23,7 @@ Task<> PetUiSpriteLibraryView::SetSpriteAnimation(Ref<InstancePet> pet, std::str
 
     // An unknown or empty category leaves the list empty, and the image as it was.
     const DPet* row = pet->DPet();
-    _library = World::Get<Assets>().LoadLibrary(row->GetSSpriteLibraryAssetAddress());
+    row->LoadSSpriteLibraryAsync([this](Ref<SpriteLibrary> library) { _library = std::move(library); });
     const std::vector<Ref<Sprite>> frames = _library ? _library->Frames(animationName) : std::vector<Ref<Sprite>>();
     _spriteAnimation->SetSprites(frames);
     const Ref<Node>& picture = _spriteAnimation->GetNode();

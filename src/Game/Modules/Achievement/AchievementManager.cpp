@@ -160,9 +160,18 @@ const DStarMilestone* AchievementManager::GetMilestoneByProgress(int starCount) 
     return next == milestones.end() ? milestones.back() : *next;
 }
 
+const DStarMilestone* AchievementManager::CurrentMilestone() const {
+    return GetMilestoneByProgress(InstancePlayer::CurrentStars());
+}
+
 int AchievementManager::GetCurrentMilestoneTotal() const {
-    const DStarMilestone* milestone = GetMilestoneByProgress(InstancePlayer::CurrentStars());
+    const DStarMilestone* milestone = CurrentMilestone();
     return milestone ? milestone->IStarCount() : 0;
+}
+
+int AchievementManager::GetCurrentMilestoneLevell() const {
+    const DStarMilestone* milestone = CurrentMilestone();
+    return milestone ? milestone->IStarMilestoneLevel() : 0;
 }
 
 std::vector<Ref<InstanceStarProgress>> AchievementManager::GetAllStarProgress() const {

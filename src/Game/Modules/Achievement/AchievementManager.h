@@ -51,6 +51,8 @@ public:
     /// The milestone that this many stars are heading for, or the last one.
     const DStarMilestone* GetMilestoneByProgress(int starCount) const;
     int GetCurrentMilestoneTotal() const;
+    /// The level of that milestone; 0 without milestones.
+    int GetCurrentMilestoneLevell() const;
     std::vector<Ref<InstanceStarProgress>> GetAllStarProgress() const;
 
     /// The star total from which the presentation after a roll starts.
@@ -70,6 +72,8 @@ public:
 
 private:
     AchievementList OfType(AchievementType type) const;
+    /// The milestone that the player's stars are heading for.
+    const DStarMilestone* CurrentMilestone() const;
 
     OrderedMap<int, Ref<InstanceAchievement>> _allAchievements;
     int _cachedStarTotal = 0;

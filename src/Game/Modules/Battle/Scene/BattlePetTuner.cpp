@@ -98,10 +98,10 @@ void BattlePetTuner::SetPetSetting() const {
     // Before the first species is chosen there is no row to write to.
     const DPet* row = DPet::GetEntityByKeyPetId(_petId);
     if (!row) return;
-    Database::SetValue(row, "FScale", _petScale);
-    Database::SetValue(row, "FTopBound", _petTopBound);
-    Database::SetValue(row, "FCenterPoint", _petCenterBound);
-    Database::SetValue(row, "FFloorVerticalOffset", _petFloorOffset);
+    Database::SetValue(row, DPet::Names::FScale, _petScale);
+    Database::SetValue(row, DPet::Names::FTopBound, _petTopBound);
+    Database::SetValue(row, DPet::Names::FCenterPoint, _petCenterBound);
+    Database::SetValue(row, DPet::Names::FFloorVerticalOffset, _petFloorOffset);
 }
 
 }  // namespace Zorvala

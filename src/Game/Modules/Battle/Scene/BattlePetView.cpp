@@ -8,6 +8,7 @@
 #include "Engine/Ui/Image.h"
 #include "Game/Data/InstancePet.h"
 #include "Game/Data/InstancePetFusion.h"
+#include "Game/Data/TableAssets.h"
 #include "Game/Modules/Battle/Rules/BattlePet.h"
 #include "Game/Modules/Battle/Scene/BattlePetFusionView.h"
 #include "Game/Modules/Battle/Scene/BattlePetVfx.h"
@@ -55,7 +56,9 @@ void BattlePetView::SetPet(const Ref<InstancePet>& pet) {
     if (pet->PetFusion()) return SetPet(pet->PetFusion());
 
     ShowRig(false);
-    _animator->SetLibrary(World::Get<Assets>().LoadLibrary(pet->DPet()->GetSSpriteLibraryAssetAddress()));
+    _animator->SetLibrary(nullptr);
+    pet->DPet()->LoadSSpriteLibraryAsync(
+        [this](Ref<SpriteLibrary> library) { _animator->SetLibrary(std::move(library)); });
     Place(*pet->DPet());
     Loaded = true;
 }

@@ -1,0 +1,54 @@
+#include "Game/Data/TableAssets.h"
+
+#include <gtest/gtest.h>
+
+#include "Engine/Assets/Assets.h"
+#include "Engine/Assets/SpriteLibrary.h"
+#include "Engine/Core/World.h"
+#include "Schema/Database/Database.h"
+#include "Schema/Tables/DItem.h"
+#include "Schema/Tables/DPet.h"
+#include "Schema/TestDatabase.h"
+#include "Support/GameTest.h"
+
+namespace Zorvala {
+namespace {
+
+class TableAssetsTest : public GameTest {
+protected:
+    void TearDown() override {
+        LoadTestDatabase();
+        GameTest::TearDown();
+    }
+};
+
+TEST_F(TableAssetsTest, ARowHandsOverItsAssetAtOnceAndGivesAHandleOnlyWhenItHadToLoadIt) {
+    const auto rows = DItem::All();
+    const auto unheld = std::ranges::find_if(rows, [](const DItem* row) {
+        return !row->GetSIcon96AssetAddress().empty() && !World::Get<Assets>().IsLoaded(row->GetSIcon96AssetAddress());
+    });
+    ASSERT_NE(unheld, rows.end());
+    const DItem* item = *unheld;
+
+    Ref<Sprite> first, again;
+    const std::optional<Task<>> load = item->LoadSIcon96Async([&](Ref<Sprite> icon) { first = std::move(icon); });
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(load);
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_FALSE(item->LoadSIcon96Async([&](Ref<Sprite> icon) { again = std::move(icon); }));
+    EXPECT_EQ(again, first);
+
+    Ref<SpriteLibrary> library;
+    DPet::FindEntity()->LoadSSpriteLibraryAsync([&](Ref<SpriteLibrary> loaded) { library = std::move(loaded); });
+    ASSERT_TRUE(library);
+    EXPECT_EQ(library->Address, DPet::FindEntity()->GetSSpriteLibraryAssetAddress());
+
+    // Without an address nothing is loaded and nothing is called.
+    Database::SetValue(item, DItem::Names::SIcon96, std::string());
+    bool called = false;
+    EXPECT_FALSE(item->LoadSIcon96Async([&](const Ref<Sprite>&) { called = true; }));
+    EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace Zorvala
