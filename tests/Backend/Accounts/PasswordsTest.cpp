@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <future>
 #include <thread>
@@ -137,15 +139,22 @@ TEST_F(AccountsTest, AnUnknownAddressTakesAsLongAsAKnownOne) {
         account.PasswordHash = Crypto::HashPassword(Crypto::Md5Hex("old"), options.PasswordIterations);
     });
     int requests = 0;
+    // The processor time of this thread, on which the server does the request's work, stretching included: time that
+    // the thread spends waiting for a processor on a busy machine is not the request's.
+    const auto cpuSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    };
     const auto once = [&](const std::string& route, const std::string& form) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = cpuSeconds();
         const std::vector<std::string> words = Split(route, ' ');
         const std::string from = "192.0.2." + std::to_string(++requests);
         slow.Handle({words[0], words[1], {{"authorization", std::string("bearer ") + kClientId}}, form, from});
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return cpuSeconds() - start;
     };
     // The fastest of a few tries of each, taken in turns so that both meet the same load: other work on the machine
-    // only ever adds to a try's time.
+    // only ever adds to a try's time, through the caches and the processor's other threads.
     const auto fastestInTurns = [&](const std::string& route, const std::string& first, const std::string& second) {
         std::pair<double, double> fastest{1e9, 1e9};
         for (int i = 0; i < 5; ++i) {
