@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <pthread.h>
 #include <time.h>
 
 #include <chrono>
 #include <future>
-#include <thread>
 
 #include "Backend/Accounts/AccountsTest.h"
+#include "Support/Threads.h"
 
 namespace Zorvala::Backend {
 namespace {
@@ -183,8 +184,20 @@ TEST_F(AccountsTest, OthersAreServedWhileAPasswordIsChecked) {
     const std::string slowHash = Crypto::HashPassword(Crypto::Md5Hex("old"), 600'000);
     server.Edit(uid, [&](Play& play) { play.Data.Accounts.Edit(uid).PasswordHash = slowHash; });
 
-    std::future<ReasonCode> login = std::async(std::launch::async, [this] { return LogIn("guess"); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::promise<clockid_t> loginClock;
+    std::future<ReasonCode> login = std::async(std::launch::async, [&] {
+        clockid_t clock{};
+        pthread_getcpuclockid(pthread_self(), &clock);
+        loginClock.set_value(clock);
+        return LogIn("guess");
+    });
+    // Until the login has worked for longer than anything but the stretching takes.
+    const clockid_t clock = loginClock.get_future().get();
+    ASSERT_TRUE(AwaitCondition([&] {
+        timespec used{};
+        return login.wait_for(std::chrono::seconds(0)) == std::future_status::ready ||
+               (clock_gettime(clock, &used) == 0 && used.tv_nsec + used.tv_sec * 1'000'000'000 > 100'000'000);
+    }));
     EXPECT_TRUE(me.Accepted("GET"));
     EXPECT_EQ(login.wait_for(std::chrono::seconds(0)), std::future_status::timeout) << "the other request waited";
     EXPECT_EQ(login.get(), ReasonCode::BadAuth);
