@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <latch>
 #include <thread>
 
@@ -11,6 +10,7 @@
 #include "Backend/SlowWork.h"
 #include "Base/Crypto.h"
 #include "Base/Text.h"
+#include "Support/Threads.h"
 
 namespace Zorvala::Backend {
 namespace {
@@ -104,23 +104,24 @@ TEST(SlowWorkGateTest, AStormFromOneAddressLeavesOthersTheirTurn) {
             }
         });
     }
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (refused < storm - SlowWorkGate::PerAddress() && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    AwaitCondition([&] { return refused >= storm - SlowWorkGate::PerAddress(); });
     EXPECT_EQ(refused, storm - SlowWorkGate::PerAddress());
 
     std::atomic<bool> ran = false;
     std::atomic<bool> turnedAway = false;
+    std::atomic<pid_t> otherThread = 0;
     std::jthread other([&] {
+        otherThread = gettid();
         try {
             gate.Run("10.0.0.2", [&] { ran = true; });
         } catch (const Refusal&) {
             turnedAway = true;
         }
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Until the gate has decided: it turns the other address away at once, or it keeps it waiting for a turn.
+    ASSERT_TRUE(AwaitCondition([&] { return turnedAway || (otherThread != 0 && IsAsleep(otherThread)); }));
     EXPECT_FALSE(turnedAway) << "another address waits for its turn";
+    EXPECT_FALSE(ran);
     release.count_down();
     stormers.clear();
     other.join();

@@ -12,7 +12,6 @@
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
-#include <iterator>
 #include <thread>
 
 #include "Backend/BackendTest.h"
@@ -21,6 +20,7 @@
 #include "Base/Files.h"
 #include "Base/Text.h"
 #include "Support/ScratchDirectory.h"
+#include "Support/Threads.h"
 
 namespace Zorvala::Backend {
 namespace {
@@ -115,6 +115,12 @@ public:
             _clients.push_back(std::move(client));
         }
     }
+    /// How many connections have had an answer, or been closed, so far.
+    size_t HeardBack() {
+        const std::scoped_lock lock(_mutex);
+        return static_cast<size_t>(
+            std::ranges::count_if(_clients, [](const auto& each) { return each->HasHeardBack(); }));
+    }
     /// The answer on each connection, once the server has cut it off.
     std::vector<Answer> Answers() {
         _stopped = true;
@@ -145,19 +151,22 @@ private:
     std::thread _thread;
 };
 
-size_t ThreadsOfThisProcess() {
-    const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
-    return static_cast<size_t>(std::distance(begin(tasks), end(tasks)));
+bool AnyHasHeardBack(const std::vector<std::unique_ptr<RawClient>>& clients) {
+    return std::ranges::any_of(clients, [](const auto& each) { return each->HasHeardBack(); });
 }
 
 TEST_F(BackendTest, OnlyAsManyWorkersAreMadeAsThereAreConnectionsAtOnce) {
     const size_t before = ThreadsOfThisProcess();
     const Listener listener(server, Listener::kLoopback, 0, std::chrono::seconds(30));
     httplib::Client client(listener.Url());
-    for (int i = 0; i < 20; ++i) ASSERT_EQ(client.Get("/Gateway/time")->status, 200);
-    // The listening thread and the worker that served each request, and at most one more for a request that came
-    // while the one before it was still on its way out.
-    EXPECT_LE(ThreadsOfThisProcess(), before + 1 + 2);
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_EQ(client.Get("/Gateway/time")->status, 200);
+        // Once the worker waits again, it is free for the next request, however long a busy machine kept it from
+        // getting there.
+        ASSERT_TRUE(AwaitTheOtherThreadsAsleep());
+    }
+    // The listening thread and the one worker that served every request.
+    EXPECT_EQ(ThreadsOfThisProcess(), before + 1 + 1);
 
     constexpr size_t kHeld = 5;
     std::vector<std::unique_ptr<RawClient>> held;
@@ -165,12 +174,10 @@ TEST_F(BackendTest, OnlyAsManyWorkersAreMadeAsThereAreConnectionsAtOnce) {
         held.push_back(std::make_unique<RawClient>(listener.Port()));
         held.back()->Send("GET /Gateway/time HTTP/1.1\r\nX-Slow: ");
     }
-    // Those held keep their workers, and a request beside them is served at once, on another.
-    const Clock::time_point start = Clock::now();
+    // Those held keep their workers, and a request beside them is served on another, long before their deadline.
     ASSERT_EQ(client.Get("/Gateway/time")->status, 200);
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
-    EXPECT_GE(ThreadsOfThisProcess(), before + 1 + kHeld + 1);
-    EXPECT_LE(ThreadsOfThisProcess(), before + 1 + kHeld + 2);
+    EXPECT_FALSE(AnyHasHeardBack(held));
+    EXPECT_EQ(ThreadsOfThisProcess(), before + 1 + kHeld + 1);
 }
 
 TEST_F(BackendTest, SlowSendersAreCutOffWhileOthersAreServed) {
@@ -185,10 +192,13 @@ TEST_F(BackendTest, SlowSendersAreCutOffWhileOthersAreServed) {
         return Clock::now() - start;
     };
 
+    const size_t before = ThreadsOfThisProcess();
     Tricklers slow(listener.Port());
     slow.Open(Listener::kWorkers - 1, "GET /Gateway/time HTTP/1.1\r\nX-Slow: ");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_LT(timeToServe(), kTimeToArrive / 2);
+    // The tricklers' own thread, and a worker for each of their connections.
+    ASSERT_TRUE(AwaitCondition([&] { return ThreadsOfThisProcess() >= before + 1 + Listener::kWorkers - 1; }));
+    timeToServe();
+    EXPECT_EQ(slow.HeardBack(), 0u) << "served on the last worker, before the deadline of any slow sender";
 
     // With every worker held, a request waits for the deadlines of those before it.
     slow.Open(Listener::kWorkers + 1, "PUT /Gateway/time HTTP/1.1\r\nContent-Length: 1000\r\n\r\n");
@@ -253,12 +263,12 @@ TEST_F(BackendTest, SlowSendersSpreadOverAFewAddressesLeaveWorkersForOthers) {
             slow.back()->Send("GET /Gateway/time HTTP/1.1\r\nX-Slow: ");
         }
     }
+    // The client gives up long before the slow senders' deadline would free a worker: an answer at all is one served
+    // beside them.
     for (const char* other : {"127.0.0.3", "127.0.0.4", Listener::kLoopback}) {
         RawClient client(listener.Port(), other);
         client.Send("GET /Gateway/time HTTP/1.1\r\n\r\n");
-        const Clock::time_point start = Clock::now();
         EXPECT_EQ(Parse(client.ReceiveAll()).Status, 200) << other;
-        EXPECT_LT(Clock::now() - start, std::chrono::seconds(2)) << other;
     }
 }
 

@@ -77,8 +77,11 @@ std::map<std::string, Vec2> FindButtons(Driver& game) {
 /// An X display of its own, for the test's length.
 class VirtualDisplay {
 public:
+    /// Without -noreset the server resets whenever its last client leaves (a killed game, each click's xdotool), and
+    /// drops the clients that are still setting up their connection then: a game starting at that moment found no
+    /// display. A desktop's server keeps its own clients and never resets under a game.
     explicit VirtualDisplay(const std::filesystem::path& folder)
-        : _server(Format("Xvfb -displayfd 3 -screen 0 1280x1200x24 -nolisten tcp 3>{0}/display 2>/dev/null",
+        : _server(Format("Xvfb -displayfd 3 -screen 0 1280x1200x24 -nolisten tcp -noreset 3>{0}/display 2>/dev/null",
                          folder.string())) {
         const bool isUp =
             Eventually([&] { return !(_number = Trim(Files::Read(folder / "display").value_or(""))).empty(); });
@@ -137,7 +140,7 @@ TEST(RealWindow, AGuestKilledAtAnyMomentComesBackAsTheSameGuest) {
             click("start");
             std::this_thread::sleep_for(300ms);
         }
-        EXPECT_EQ(WTERMSIG(running.End(SIGKILL)), SIGKILL);
+        EXPECT_EQ(WTERMSIG(running.End(SIGKILL)), SIGKILL) << Files::Read(folder / "log").value_or("");
         EXPECT_EQ(SignedInUid(folder / "game"), guest);
     }
     Backend::Server server(

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+#include <time.h>
+
 #include <chrono>
 #include <future>
-#include <thread>
 
 #include "Backend/Accounts/AccountsTest.h"
+#include "Support/Threads.h"
 
 namespace Zorvala::Backend {
 namespace {
@@ -137,15 +140,22 @@ TEST_F(AccountsTest, AnUnknownAddressTakesAsLongAsAKnownOne) {
         account.PasswordHash = Crypto::HashPassword(Crypto::Md5Hex("old"), options.PasswordIterations);
     });
     int requests = 0;
+    // The processor time of this thread, on which the server does the request's work, stretching included: time that
+    // the thread spends waiting for a processor on a busy machine is not the request's.
+    const auto cpuSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    };
     const auto once = [&](const std::string& route, const std::string& form) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = cpuSeconds();
         const std::vector<std::string> words = Split(route, ' ');
         const std::string from = "192.0.2." + std::to_string(++requests);
         slow.Handle({words[0], words[1], {{"authorization", std::string("bearer ") + kClientId}}, form, from});
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return cpuSeconds() - start;
     };
     // The fastest of a few tries of each, taken in turns so that both meet the same load: other work on the machine
-    // only ever adds to a try's time.
+    // only ever adds to a try's time, through the caches and the processor's other threads.
     const auto fastestInTurns = [&](const std::string& route, const std::string& first, const std::string& second) {
         std::pair<double, double> fastest{1e9, 1e9};
         for (int i = 0; i < 5; ++i) {
@@ -174,8 +184,20 @@ TEST_F(AccountsTest, OthersAreServedWhileAPasswordIsChecked) {
     const std::string slowHash = Crypto::HashPassword(Crypto::Md5Hex("old"), 600'000);
     server.Edit(uid, [&](Play& play) { play.Data.Accounts.Edit(uid).PasswordHash = slowHash; });
 
-    std::future<ReasonCode> login = std::async(std::launch::async, [this] { return LogIn("guess"); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::promise<clockid_t> loginClock;
+    std::future<ReasonCode> login = std::async(std::launch::async, [&] {
+        clockid_t clock{};
+        pthread_getcpuclockid(pthread_self(), &clock);
+        loginClock.set_value(clock);
+        return LogIn("guess");
+    });
+    // Until the login has worked for longer than anything but the stretching takes.
+    const clockid_t clock = loginClock.get_future().get();
+    ASSERT_TRUE(AwaitCondition([&] {
+        timespec used{};
+        return login.wait_for(std::chrono::seconds(0)) == std::future_status::ready ||
+               (clock_gettime(clock, &used) == 0 && used.tv_nsec + used.tv_sec * 1'000'000'000 > 100'000'000);
+    }));
     EXPECT_TRUE(me.Accepted("GET"));
     EXPECT_EQ(login.wait_for(std::chrono::seconds(0)), std::future_status::timeout) << "the other request waited";
     EXPECT_EQ(login.get(), ReasonCode::BadAuth);

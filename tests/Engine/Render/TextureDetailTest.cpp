@@ -40,9 +40,11 @@ protected:
         return device;
     }
 
-    /// Runs frames, as a window does, until the test holds, for two seconds at most.
+    /// Runs frames, as a window does, until the test holds, however long the decoding threads take on a busy machine,
+    /// for a minute at most.
     void FramesUntil(const std::function<bool()>& test) {
-        for (int i = 0; i < 400 && !test(); ++i) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!test() && std::chrono::steady_clock::now() < giveUp) {
             Frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
