@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "Backend/Staging.h"
+#include "Base/Text.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Engine/Ui/Image.h"
 #include "Game/Common/Rewards/PageCollectPet.h"
@@ -159,6 +161,35 @@ TEST_F(MiniGameTest, AVolleyCurvesToARandomSideAndIsPulledBackThreeTimesAsHard) 
     World::Provide<Random>(random);
     EXPECT_EQ(std::pair(shots[0]->Settings.Velocity.X, shots[0]->Settings.Force.X), std::pair(-600.f, 1800.f));
     EXPECT_EQ(std::pair(shots[1]->Settings.Velocity.X, shots[1]->Settings.Force.X), std::pair(300.f, -900.f));
+}
+
+// The cannon has a sound of its own beside its volley's: it sounds with every shot and with the last blow.
+TEST_F(MiniGameTest, TheCannonSoundsWithEveryShotAndWithTheLastBlow) {
+    const auto& sounds = World::Get<Audio>().History();
+    const auto playedSince = [&](size_t before) {
+        return std::vector<std::string>(sounds.begin() + static_cast<std::ptrdiff_t>(before), sounds.end());
+    };
+    for (const bool shielded : {false, true}) {
+        SCOPED_TRACE(shielded ? "shielded" : "unshielded");
+        const PageHandle page = Open(FakeAttack(shielded));
+        const auto attack = game.WaitForPage<PageMiniGameAttack>();
+        game.Tap("START");
+        const auto tap = attack->GetNode()->Find("fire")->GetComponent<ZorvalaButton>()->Button();
+        game.Until("the tapping", [&] { return tap->Interactable(); });
+
+        size_t before = sounds.size();
+        attack->TapClicked();
+        EXPECT_THAT(playedSince(before), testing::ElementsAre("sfx_cannon", "sfx_launch"));
+
+        before = sounds.size();
+        attack->EndGame().Forget();
+        game.WaitForPage("PageMiniGameCoinResult");
+        const std::vector<std::string> blow = playedSince(before);
+        EXPECT_EQ(std::ranges::count(blow, "sfx_cannon"), 1) << Join(blow, ", ");
+        EXPECT_EQ(std::ranges::count(blow, "sfx_launch"), 1) << Join(blow, ", ");
+        game.Tap("home");
+        ExpectItCloses(page);
+    }
 }
 
 TEST_F(MiniGameTest, AStealShowsItsBaseAndTheRunningTotalOfItsPulls) {

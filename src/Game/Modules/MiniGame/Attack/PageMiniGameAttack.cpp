@@ -57,6 +57,7 @@ void PageMiniGameAttack::DeclareFields(Fields& fields) {
     fields.Required("backingAnimation", _backingAnimation);
     fields.Required("attackStartAnimator", _attackStartAnimator);
     fields.Required("sfxCountdown", _sfxCountdown);
+    fields.Required("sfxLaunch", _sfxLaunch);
     fields.Required("shieldAnimator", _shieldAnimator);
     fields.Required("shieldFireDelay", _shieldFireDelay);
     fields.Required("shieldDuration", _shieldDuration);
@@ -170,6 +171,7 @@ void PageMiniGameAttack::FixedUpdate() {
 void PageMiniGameAttack::TapClicked() {
     if (!_isGameRunning) return;
     _pressEffect->TransitOutAsync().Forget();
+    _sfxLaunch->Play();
     _attackVfx->DoAttackVfx();
     _progressLabelShaker->Play();
     _tapVfx->Play();
@@ -217,6 +219,7 @@ Task<> PageMiniGameAttack::BreakHeartAsync() {
     _heartAnimator->SetTrigger(kPlay);
     co_await Delay(_heartFireDelay, Lifetime());
     _attackVfx->DoBreakAttack();
+    _sfxLaunch->Play();
     co_await Delay(_heartBreakDelay, Lifetime());
     const auto last =
         std::find_if(_hearts.rbegin(), _hearts.rend(), [](const Ref<Node>& heart) { return heart->IsActive(); });
@@ -228,6 +231,7 @@ Task<> PageMiniGameAttack::HitShieldAsync() {
     _shieldAnimator->SetTrigger(kPlay);
     co_await Delay(_shieldFireDelay, Lifetime());
     _attackVfx->DoBreakAttack();
+    _sfxLaunch->Play();
     co_await Delay(_shieldDuration, Lifetime());
 }
 

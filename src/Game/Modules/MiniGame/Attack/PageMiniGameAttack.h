@@ -55,7 +55,7 @@ private:
     Ref<Animator> _attackStartAnimator, _shieldAnimator, _heartAnimator;
     Ref<GachaponEnvironmentLoader> _machineHolder;
     Ref<VantorImage> _machineBackground, _machineBack, _machineFront;
-    Ref<FeedbackPlayer> _sfxCountdown, _progressLabelShaker;
+    Ref<FeedbackPlayer> _sfxCountdown, _sfxLaunch, _progressLabelShaker;
     float _percentagePerTap = 0;
     // Seconds.
     int _duration = 0, _countdown = 0;
