@@ -184,12 +184,12 @@ TEST_F(PurchasesTest, OnlyAPositiveLimitSellsAnOfferOut) {
     }
 }
 
-// A Standard offer may have an end, a Daily one a reset: a clock without a time would tell of a countdown there is not.
-TEST_F(PurchasesTest, AnOfferWithoutATimeShowsNoClock) {
+// A Standard offer may have an end, a Daily one a reset; without one its time is empty text, and nothing else goes.
+TEST_F(PurchasesTest, AnOfferWithoutATimeShowsAnEmptyTime) {
     const auto item = Instantiate<PageShopIapItem>("Widget/ShopOfferRow", MainCanvas()->GetNode());
-    const Ref<Node> pill = item->GetNode()->Find("time");
+    const Ref<Text> time = item->GetNode()->Find("time")->GetComponentInChildren<Text>(true);
     DateTimeManager::Instance().SetServerTimestamp(DateTime(2025, 3, 3));
-    for (const auto& [key, record, shown] : {std::tuple{"120:1", "{}", false},
+    for (const auto& [key, record, timed] : {std::tuple{"120:1", "{}", false},
                                              {"120:2", R"({"SEndDate":"2025-03-05T00:00:00Z"})", true},
                                              {"202:1", "{}", false},
                                              {"202:1", R"({"ResetTs":"2025-03-04T00:00:00Z"})", true}}) {
@@ -197,8 +197,8 @@ TEST_F(PurchasesTest, AnOfferWithoutATimeShowsNoClock) {
         for (const auto& bundle : BundleManager::Instance().GetAllBundles()) {
             if (Format("{0}:{1}", bundle->BundleGroup(), bundle->BundleId()) == key) item->Init(bundle);
         }
-        EXPECT_EQ(pill->IsActive(), shown) << key << record;
-        EXPECT_EQ(pill->GetComponentInChildren<Text>(true)->Value().empty(), !shown) << key << record;
+        EXPECT_EQ(time->Value().empty(), !timed) << key << record;
+        EXPECT_TRUE(item->GetNode()->Find("time")->IsActive()) << key << record;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/Ui/Image.h"
 #include "Game/Common/Ui/VantorImage.h"
 #include "Game/Core/PageManager.h"
+#include "Game/Data/InstancePet.h"
 #include "Game/Data/InstanceShopExchangeItem.h"
 #include "Game/Modules/Shop/PageShopExchange.h"
 #include "Game/Modules/Shop/ShopExchangeAnimation.h"
@@ -76,6 +77,21 @@ TEST_F(ShopExchangeTest, ABoughtItemThatIsNoPetIsShownOnTheRewardPage) {
     game.Tap("collect");
     game.WaitUntilGone("PageCollectResource");
     Database::SetValue(row, "RRewards", rewards);
+}
+
+// The test switch shows the pet and is done; a purchase lasts as long as the pet's page.
+TEST_F(ShopExchangeTest, APurchaseLastsUntilThePageOfItsPetHasGone) {
+    Stage(game, [](Backend::Play& play) { Backend::Staging::SetItem(play, ItemType::ShopExchangeTicket, 100); });
+    PageManager::Instance().OpenPage<PageShopExchange>(PageLayer::Dialogue);
+    const Ref<PageShopExchange> shop = game.WaitForPage<PageShopExchange>();
+    const Ref<ShopExchangeItemView> slot = shop->GetNode()->GetComponentInChildren<ShopExchangeItemView>(true);
+    ASSERT_TRUE(slot->ShopItem && slot->ShopItem->Reward().front().As<InstancePet>());
+
+    const Task<> bought = shop->DoBuyItem(slot->Index, slot);
+    game.WaitForPage("PageCollectPet");
+    EXPECT_FALSE(bought.IsDone());
+    game.WaitUntilGone("PageCollectPet");
+    game.Until("the purchase to end", [&] { return bought.IsDone(); });
 }
 
 }  // namespace

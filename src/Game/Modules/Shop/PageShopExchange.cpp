@@ -55,7 +55,7 @@ void PageShopExchange::DeclareFields(Fields& fields) {
 void PageShopExchange::OnCreate() {
     _closeButton->OnClick(this, &PageShopExchange::ClosePage);
     _txtRefreshTitle->SetText("Refreshes in:");
-    for (const auto& view : _shopItemViews) view->BuyClickedEvt.Add(this, &PageShopExchange::BuyItem);
+    for (const auto& view : _shopItemViews) view->BuyClickedEvt.Add(this, &PageShopExchange::OnBuyClickedEvt);
     _shopExchangeToken->Init(&ZorvalaResourceManager::Instance());
     RefreshUi();
 }
@@ -79,39 +79,42 @@ void PageShopExchange::RefreshUi() {
     }
 }
 
-void PageShopExchange::BuyItem(const Ref<ShopExchangeItemView>& view) {
+void PageShopExchange::OnBuyClickedEvt(const Ref<ShopExchangeItemView>& view) {
+    BuyItem(view->Index, view);
+}
+
+void PageShopExchange::BuyItem(int index, const Ref<ShopExchangeItemView>& shopExchangeItem) {
     if (_testAnimation) {
-        HandOverAsync(view, view->ShopItem).Forget();
-    } else if (ZorvalaResourceManager::Instance().HasSufficientResource(view->ShopItem->Cost())) {
-        DoBuyItem(view).Forget();
+        HandOverAsync(index, shopExchangeItem->ShopItem).Forget();
+    } else if (ZorvalaResourceManager::Instance().HasSufficientResource(shopExchangeItem->ShopItem->Cost())) {
+        DoBuyItem(index, shopExchangeItem).Forget();
     } else {
         ShowNotEnoughResource();
     }
 }
 
-Task<> PageShopExchange::DoBuyItem(Ref<ShopExchangeItemView> view) {
-    const Ref<InstanceShopExchangeItem> item = view->ShopItem;
+Task<> PageShopExchange::DoBuyItem(int index, Ref<ShopExchangeItemView> shopExchangeItem) {
+    const Ref<InstanceShopExchangeItem> item = shopExchangeItem->ShopItem;
     const auto answer = co_await APIManager::Instance().DoServerCall(
         [uid = item->SShopItem().Uid](APIManager& api) { return api.PurchaseShopItemAsync(uid); }, "DoBuyItem");
     if (!answer.IsOk() || IsDestroyed()) co_return;
 
     RefreshUi();
-    co_await HandOverAsync(view, item);
+    if (const PageHandle pet = co_await HandOverAsync(index, item)) co_await PageManager::WaitUntilPageIsRemoved(pet);
 }
 
-Task<> PageShopExchange::HandOverAsync(Ref<ShopExchangeItemView> view, Ref<InstanceShopExchangeItem> item) {
+Task<PageHandle> PageShopExchange::HandOverAsync(int index, Ref<InstanceShopExchangeItem> item) {
     ScopeGuard blocker = BlockInput();
-    co_await _animation->DoAnimationAsync(view->ImgShopItem()->Image());
+    co_await _animation->DoAnimationAsync(_shopItemViews.at(index)->ImgShopItem()->Image());
     blocker.Release();
 
     const ResourceList rewards = item->Reward();
-    if (rewards.empty() || IsDestroyed()) co_return;
+    if (rewards.empty() || IsDestroyed()) co_return nullptr;
     PageManager& pages = PageManager::Instance();
-    if (const auto pet = rewards.front().As<InstancePet>()) {
-        pages.OpenPage<PageCollectPet>({.Pet = pet, .AutoClose = true}, PageLayer::Overlay);
-    } else {
-        co_await pages.ShowCollectResourcesAsync({.Resources = RewardDisplay::FromResources(rewards)});
-    }
+    if (const auto pet = rewards.front().As<InstancePet>())
+        co_return pages.OpenPage<PageCollectPet>({.Pet = pet, .AutoClose = true}, PageLayer::Overlay);
+    co_await pages.ShowCollectResourcesAsync({.Resources = RewardDisplay::FromResources(rewards)});
+    co_return nullptr;
 }
 
 }  // namespace Zorvala

@@ -15,13 +15,17 @@ class PageShopExchange : public ZorvalaPage<> {
 public:
     void DeclareFields(Fields& fields) override;
 
+    void BuyItem(int index, const Ref<ShopExchangeItemView>& shopExchangeItem);
+    /// Buys the item, and ends once the pet that it brought has been shown and its page has gone.
+    Task<> DoBuyItem(int index, Ref<ShopExchangeItemView> shopExchangeItem);
+
 private:
     void OnCreate() override;
     void RefreshTimer();
     void RefreshUi();
-    void BuyItem(const Ref<ShopExchangeItemView>& view);
-    Task<> DoBuyItem(Ref<ShopExchangeItemView> view);
-    Task<> HandOverAsync(Ref<ShopExchangeItemView> view, Ref<InstanceShopExchangeItem> item);
+    void OnBuyClickedEvt(const Ref<ShopExchangeItemView>& view);
+    /// Drops the item and shows what it brings; the page of a pet is left open.
+    Task<PageHandle> HandOverAsync(int index, Ref<InstanceShopExchangeItem> item);
 
     Ref<ZorvalaButton> _closeButton;
     std::vector<Ref<ShopExchangeItemView>> _shopItemViews;

@@ -186,6 +186,24 @@ TEST_F(TutorialTest, ATapWhileThePointerFadesReachesNothingUnderIt) {
     EXPECT_EQ(game.PageStack(), std::vector<std::string>{"PageLobby"});
 }
 
+// The robot's page takes no touches until it is in; a tap meanwhile would open what lies under it, behind the words.
+TEST_F(TutorialTest, ATapWhileTheRobotsWordsComeInReachesNothingUnderThem) {
+    const Vec2 tasks = *TouchPoint(game.FindButton("tasks"));
+    const Task<> words = TutorialManager::ShowFullScreenDialogueAsync("Look up here");
+    PageHandle page;
+    for (int frames = 0; !page || !page->HasTransitedIn(); ++frames) {
+        ASSERT_LT(frames, 120);
+        game.TapAt(tasks);
+        game.Frames(1);
+        if (!page && game.IsOpen("PageFullscreenRobotDialogue"))
+            page = game.WaitForPage("PageFullscreenRobotDialogue")->PageModel();
+    }
+    game.Settle();
+    EXPECT_EQ(game.PageStack(), (std::vector<std::string>{"PageLobby", "PageFullscreenRobotDialogue"}));
+    TapThroughWords("continue");
+    game.Await(words);
+}
+
 TEST_F(TutorialTest, APointerStepWithWordsAsksForThePointerAndTheBubbleTogether) {
     const Task<> step = TutorialManager::ShowSimpleMaskedPointerTapWithCompactDialogue(
         "Your tasks are here", MainCanvas()->MainMenuView->TaskButtonRect);
