@@ -129,6 +129,24 @@ TEST_F(MiniGameTest, TheAttacksTimeBarMovesAtEachTickAndIsFullAtTheEnd) {
     EXPECT_EQ(fill->FillAmount(), 1);
 }
 
+TEST_F(MiniGameTest, TheAttackEndsAtTheTapThatFillsItsBarAndTakesNoMore) {
+    Open(FakeAttack(false));
+    const auto attack = game.WaitForPage<PageMiniGameAttack>();
+    game.Tap("START");
+    const auto tap = attack->GetNode()->Find("fire")->GetComponent<ZorvalaButton>()->Button();
+    game.Until("the tapping", [&] { return tap->Interactable(); });
+
+    // The layout's taps fill 4% of the bar each.
+    for (int i = 0; i < 24; ++i) attack->TapClicked();
+    EXPECT_TRUE(game.Sees("96%"));
+    EXPECT_TRUE(tap->Interactable());
+    attack->TapClicked();
+    EXPECT_TRUE(game.Sees("100%"));
+    EXPECT_FALSE(tap->Interactable()) << "the full bar ends the game at once";
+    game.WaitForPage("PageMiniGameCoinResult");
+    EXPECT_TRUE(game.Sees("Tap Bonus"));
+}
+
 TEST_F(MiniGameTest, TheOpponentsBarShowsItsHeartsOrItsShield) {
     for (const bool shielded : {false, true}) {
         SCOPED_TRACE(shielded ? "shielded" : "unshielded");
