@@ -9,6 +9,7 @@
 #include "Backend/Rules/Quests.h"
 #include "Backend/Rules/Standing.h"
 #include "Backend/Rules/Vip.h"
+#include "Base/Math.h"
 #include "Base/Text.h"
 #include "Schema/PoolText.h"
 #include "Schema/ResourceText.h"
@@ -27,6 +28,8 @@ constexpr float kShieldChance = 0.35f;
 constexpr int kNoBonus = 10;
 constexpr int kVictoryTenths = 12;
 constexpr int kFullTapTenths = 15;
+/// The tap progress of a full bar, in percent.
+constexpr int kFullBar = 100;
 
 MiniGameType TypeOf(int miniGameId) {
     return DMiniGame::GetEntityByKeyMiniGameId(miniGameId)->IMiniGameType();
@@ -55,7 +58,7 @@ int WeightBonus(const Player& player, MiniGameType type) {
 int GoldBoost(const Player& player, StarMilestoneType ownBonus) {
     const int percent = Standing::StarBonus(player, StarMilestoneType::MiniGameBaseGoldMultiplier) +
                         Standing::StarBonus(player, ownBonus);
-    return percent > 0 ? static_cast<int>(std::lround((100 + percent) / 10.0)) : 0;
+    return percent > 0 ? static_cast<int>(DivideRoundingHalfToEven(100 + percent, kNoBonus)) : 0;
 }
 
 float Factor(int tenths) {
@@ -69,7 +72,7 @@ int Boosted(int64_t gold, std::initializer_list<int> tenths) {
         gold *= each > 0 ? each : kNoBonus;
         scale *= kNoBonus;
     }
-    return static_cast<int>((gold + scale / 2) / scale);
+    return static_cast<int>(DivideRoundingHalfToEven(gold, scale));
 }
 
 void AddItems(Play& play, SMiniGame& game, int poolId, int count) {
@@ -151,16 +154,19 @@ SMiniGame& Settle(Player& player, const std::string& uid, MiniGameType type) {
     return open.Game;
 }
 
+/// From x1 for an empty bar up to x1.5 for a full one, to the tenth; 0 without a tap.
+int TapTenths(int tapProgress) {
+    if (tapProgress <= 0) return 0;
+    return static_cast<int>(
+        DivideRoundingHalfToEven(kNoBonus * kFullBar + (kFullTapTenths - kNoBonus) * tapProgress, kFullBar));
+}
+
 SAttackResponse ScoreAttack(const SMiniGame& game, int tapProgress) {
     const int factor = DMiniGame::GetEntityByKeyMiniGameId(game.MiniGameId)->IMiniGameData();
     const int base = Standing::Config(GlobalConfigType::MiniGameBaseGoldForAttack) * factor * game.Multiplier;
-    const int star = static_cast<int>(std::lround(game.StarBonusMultiplier * kNoBonus));
+    const int star = RoundToInt(game.StarBonusMultiplier * kNoBonus);
     const int victory = game.HasShield ? 0 : kVictoryTenths;
-    // From x1 for an empty bar up to x1.5 for a full one, to the tenth. The page shows the tap multiplier times its
-    // own fill, so the multiplier is that factor over the fill.
-    const int tap = tapProgress > 0
-                        ? static_cast<int>(std::lround(kNoBonus + (kFullTapTenths - kNoBonus) * tapProgress / 100.0))
-                        : 0;
+    const int tap = TapTenths(tapProgress);
     const int boosted = Boosted(base, {star});
     const int beaten = Boosted(base, {star, victory});
     const int total = Boosted(base, {star, victory, tap});
@@ -170,7 +176,8 @@ SAttackResponse ScoreAttack(const SMiniGame& game, int tapProgress) {
             .StarBonusGold = boosted - base,
             .ShieldMultiplier = Factor(victory),
             .ShieldBonusGold = beaten - boosted,
-            .TapMultiplier = tap > 0 ? Factor(tap) * 100 / static_cast<float>(tapProgress) : 0,
+            // The page shows the tap multiplier times its own fill, so the multiplier is the factor over the fill.
+            .TapMultiplier = tap > 0 ? Factor(tap) * kFullBar / static_cast<float>(tapProgress) : 0,
             .TapGold = total - beaten,
             .TotalGold = total};
 }

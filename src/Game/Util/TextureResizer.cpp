@@ -11,9 +11,12 @@ struct PixelSize {
 };
 
 PixelSize FittedSize(const Picture& source, int maxWidth, int maxHeight) {
-    const float aspect = static_cast<float>(source.Width) / static_cast<float>(source.Height);
-    const auto byWidth = [aspect](int width) { return PixelSize{width, RoundToInt(width / aspect)}; };
-    const auto byHeight = [aspect](int height) { return PixelSize{RoundToInt(height * aspect), height}; };
+    // The other side in whole numbers, so that a side that falls halfway goes to the even neighbour.
+    const auto scaled = [](int side, int to, int from) {
+        return static_cast<int>(DivideRoundingHalfToEven(int64_t{side} * to, from));
+    };
+    const auto byWidth = [&](int width) { return PixelSize{width, scaled(width, source.Height, source.Width)}; };
+    const auto byHeight = [&](int height) { return PixelSize{scaled(height, source.Width, source.Height), height}; };
 
     PixelSize size = source.Width > source.Height ? byWidth(std::min(source.Width, maxWidth))
                                                   : byHeight(std::min(source.Height, maxHeight));

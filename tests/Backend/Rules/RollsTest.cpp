@@ -6,11 +6,14 @@
 #include "Backend/Rules/Rolls.h"
 #include "Backend/Staging.h"
 #include "Base/Format.h"
+#include "Base/Math.h"
 #include "Schema/PoolText.h"
 #include "Schema/Tables/DGachaGroup.h"
 #include "Schema/Tables/DGachaPool.h"
 #include "Schema/Tables/DGachaponGrowth.h"
+#include "Schema/Tables/DGlobalConfig.h"
 #include "Schema/Tables/DMiniGame.h"
+#include "Schema/Tables/DStarMilestone.h"
 
 namespace Zorvala::Backend {
 namespace {
@@ -161,7 +164,7 @@ TEST_F(RollsTest, TheLinesOfAResultMultiplyToWhatTheGamePays) {
                                      score.TapMultiplier * static_cast<float>(progress) / 100}) {
                 if (line > 0) shown *= AsShown(line);
             }
-            EXPECT_EQ(score.TotalGold, std::lround(shown));
+            EXPECT_EQ(score.TotalGold, RoundToLong(shown));
             EXPECT_EQ(score.BaseGold + score.StarBonusGold + score.ShieldBonusGold + score.TapGold, score.TotalGold);
             if (score.ShieldMultiplier == 0) EXPECT_GE(score.TotalGold, lastGold) << "a fuller bar pays no less";
             if (score.ShieldMultiplier == 0) lastGold = score.TotalGold;
@@ -169,8 +172,44 @@ TEST_F(RollsTest, TheLinesOfAResultMultiplyToWhatTheGamePays) {
         const SMiniGame steal = RollFor(MiniGameType::Steal, 3);
         const int reel = std::accumulate(steal.StealGolds.begin(), std::ranges::find(steal.StealGolds, 0), 0);
         const double star = steal.StarBonusMultiplier > 0 ? AsShown(steal.StarBonusMultiplier) : 1;
-        EXPECT_EQ(steal.TotalGold, std::lround(reel * 3 * star)) << stars;
+        EXPECT_EQ(steal.TotalGold, RoundToLong(reel * 3 * star)) << stars;
         EXPECT_EQ(steal.StarBonusMultiplier > 0, stars > 0);
+    }
+}
+
+TEST_F(RollsTest, AnAttacksFactorsAndGoldRoundHalvesToEven) {
+    // On a shielded attack of 5 gold: x1.5 for a full bar is x1.25 at half of it, 25% more gold for attacks is x1.25,
+    // and x1.3 of 5 gold is 6.5. Each goes to the even neighbour.
+    Database::SetValue(DGlobalConfig::GetEntityByKeyConfigType(GlobalConfigType::MiniGameBaseGoldForAttack), "SValue",
+                       std::string("5"));
+    const DStarMilestone* attackBonus =
+        DStarMilestone::GetEntitiesByKeyStarMilestoneType(StarMilestoneType::MinigameAttackGoldMultiplier).front();
+    me.Edit([&](Play& play) { Staging::ReachStars(play, attackBonus->IStarCount()); });
+
+    const struct {
+        int StarPercent, Progress;
+        const char *Star, *Tap;
+        int Gold;
+    } attacks[] = {
+        {0, 10, "", "1", 5},       {0, 30, "", "1.2", 6},     {0, 50, "", "1.2", 6},     {0, 60, "", "1.3", 6},
+        {0, 70, "", "1.4", 7},     {0, 90, "", "1.4", 7},     {0, 100, "", "1.5", 8},    {25, 0, "1.2", "", 6},
+        {45, 20, "1.4", "1.1", 8}, {15, 60, "1.2", "1.3", 8}, {35, 50, "1.4", "1.2", 8},
+    };
+    for (const auto& attack : attacks) {
+        SCOPED_TRACE(fmt::format("{}% more gold, {}% of the bar", attack.StarPercent, attack.Progress));
+        Database::SetValue(attackBonus, "IStarMilestoneValue", attack.StarPercent);
+        const std::string uid = RollFor(MiniGameType::Attack).Uid;
+        me.Edit([&](Play& play) {
+            std::ranges::find(play.Me.MiniGames, uid, [](const auto& each) { return each.Game.Uid; })->Game.HasShield =
+                true;
+        });
+        const auto score =
+            me.Get<SAttackResponse>("PUT /minigame/attack/complete", ToJson(SAttackResult{{uid}, attack.Progress}));
+        const auto shown = [](float factor) { return factor > 0 ? Format("{0:0.#}", factor) : ""; };
+        EXPECT_EQ(score.BaseGold, 5);
+        EXPECT_EQ(shown(score.StarBonusMultiplier), attack.Star);
+        EXPECT_EQ(shown(score.TapMultiplier * static_cast<float>(attack.Progress) / 100), attack.Tap);
+        EXPECT_EQ(score.TotalGold, attack.Gold);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Base/Text.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Particles/ParticleEmitter.h"
+#include "Engine/Ui/Clickable.h"
 #include "Engine/Ui/Image.h"
 #include "Game/Common/Rewards/PageCollectPet.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
@@ -38,6 +39,15 @@ class MiniGameTest : public GameTest {
 protected:
     PageHandle Open(const Ref<InstanceMiniGame>& miniGame, bool automatic = false) {
         return OpenMiniGamePage({.Data = miniGame, .AutoClose = automatic});
+    }
+    /// A made-up attack, with its taps counting; and its tap button.
+    std::pair<Ref<PageMiniGameAttack>, Ref<Clickable>> StartAttack() {
+        Open(FakeAttack(false));
+        const auto attack = game.WaitForPage<PageMiniGameAttack>();
+        game.Tap("START");
+        const Ref<Clickable> tap = attack->GetNode()->Find("fire")->GetComponent<ZorvalaButton>()->Button();
+        game.Until("the tapping", [&] { return tap->Interactable(); });
+        return {attack, tap};
     }
     void ExpectItCloses(const PageHandle& page) {
         game.Until("the game to close", [&] { return page->IsPageRemoved(); });
@@ -112,11 +122,7 @@ TEST_F(MiniGameTest, TheMadeUpGamesCarryRewardRecordsOnlyForTheWheelAndTheCards)
 }
 
 TEST_F(MiniGameTest, TheAttacksTimeBarMovesAtEachTickAndIsFullAtTheEnd) {
-    Open(FakeAttack(false));
-    const auto attack = game.WaitForPage<PageMiniGameAttack>();
-    game.Tap("START");
-    const auto tap = attack->GetNode()->Find("fire")->GetComponent<ZorvalaButton>()->Button();
-    game.Until("the tapping", [&] { return tap->Interactable(); });
+    const auto [attack, tap] = StartAttack();
     const auto fill = attack->GetNode()->Find("elapsed")->GetComponent<Image>();
     const float atStart = fill->FillAmount();
 
@@ -127,6 +133,20 @@ TEST_F(MiniGameTest, TheAttacksTimeBarMovesAtEachTickAndIsFullAtTheEnd) {
     game.Until("the end", [&] { return !tap->Interactable(); });
     game.Frames(1);
     EXPECT_EQ(fill->FillAmount(), 1);
+}
+
+TEST_F(MiniGameTest, TheAttackEndsAtTheTapThatFillsItsBarAndTakesNoMore) {
+    const auto [attack, tap] = StartAttack();
+
+    // The layout's taps fill 4% of the bar each.
+    for (int i = 0; i < 24; ++i) attack->TapClicked();
+    EXPECT_TRUE(game.Sees("96%"));
+    EXPECT_TRUE(tap->Interactable());
+    attack->TapClicked();
+    EXPECT_TRUE(game.Sees("100%"));
+    EXPECT_FALSE(tap->Interactable()) << "the full bar ends the game at once";
+    game.WaitForPage("PageMiniGameCoinResult");
+    EXPECT_TRUE(game.Sees("Tap Bonus"));
 }
 
 TEST_F(MiniGameTest, TheOpponentsBarShowsItsHeartsOrItsShield) {

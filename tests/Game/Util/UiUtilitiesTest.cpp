@@ -12,10 +12,11 @@ namespace {
 using UiUtilitiesTest = TouchTest;
 
 TEST(TextureResizer, KeepsTheShapeAndAtLeastOnePixel) {
+    // The last three fall halfway, at 87.5, 358.5 and 2.5, where a ratio in single precision would drift either way.
     const struct {
         int Width, Height, FittedWidth, FittedHeight;
-    } cases[] = {
-        {1000, 500, 400, 200}, {500, 1000, 150, 300}, {500, 450, 333, 300}, {30, 30, 30, 30}, {2000, 1, 400, 1}};
+    } cases[] = {{1000, 500, 400, 200}, {500, 1000, 150, 300}, {500, 450, 333, 300}, {30, 30, 30, 30},
+                 {2000, 1, 400, 1},     {416, 91, 400, 88},    {478, 400, 358, 300}, {3, 360, 2, 300}};
     for (const auto& c : cases) {
         Picture source(c.Width, c.Height);
         std::ranges::fill(source.Pixels, 200);

@@ -18,7 +18,9 @@
 #include "Game/Modules/Battle/Rules/ServerCombatManager.h"
 #include "Game/Modules/Battle/Scene/BattlePetTuner.h"
 #include "Game/Modules/Battle/Scene/BattlePetView.h"
+#include "Game/Runtime/Ui/VantorButton.h"
 #include "Platform/Http/InProcessHttp.h"
+#include "Schema/Database/Database.h"
 #include "Schema/Tables/DPet.h"
 #include "Schema/Tables/DTrialMission.h"
 
@@ -186,6 +188,27 @@ TEST_F(BattleControllerTest, TheTuningToolOpensOnTheOpponentFoughtAndSavesNothin
     EXPECT_EQ(opponent(), 106);
     tuner->SaveAndNext();
     EXPECT_EQ(opponent(), std::ranges::min(DPet::All(), {}, &DPet::IPetId)->IPetId());
+}
+
+TEST_F(BattleControllerTest, TheTuningToolsStepsKeepTwoDecimals) {
+    const auto battle = ChoosePet(Against(106));
+    const auto tuner = battle->GetNode()->Parent()->GetComponentInChildren<BattlePetTuner>(true);
+    ASSERT_TRUE(tuner);
+    const int species = std::ranges::min(DPet::All(), {}, &DPet::IPetId)->IPetId();
+    Database::SetValue(DPet::GetEntityByKeyPetId(species), "FScale", 1.23f);
+    Database::SetValue(DPet::GetEntityByKeyPetId(species), "FCenterPoint", 0.05f);
+    tuner->NextPet();
+
+    // Each row's buttons run from the large step down to the large step up.
+    const auto press = [&](const char* row, size_t button, int times) {
+        const auto buttons = tuner->GetNode()->Find(row)->GetComponentsInChildren<VantorButton>(true);
+        for (int i = 0; i < times; ++i) buttons.at(button)->ClickAsync();
+    };
+    press("scale", 2, 21);
+    press("center", 0, 1);
+    tuner->SaveAndNext();
+    EXPECT_EQ(DPet::GetEntityByKeyPetId(species)->FScale(), 2.28f) << "1.28 after the first";
+    EXPECT_EQ(DPet::GetEntityByKeyPetId(species)->FCenterPoint(), 0.01f);
 }
 
 TEST_F(BattleControllerTest, AChosenPetStepsOntoTheStageWithoutAnEmote) {
