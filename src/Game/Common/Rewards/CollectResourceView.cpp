@@ -295,6 +295,8 @@ Task<> CollectResourceView::ConvertToAsync(std::vector<Ref<Sprite>> fromIcons, s
     }
     co_await Delay(kTailMs);
     for (const Ref<Node>& burst : bursts) burst->Destroy();
+    // The bag's count checks as it ends; a flight to the exchange button has none to do it.
+    if (destination == BurstToTargetType::RedeemShop) CheckBurstCount();
 }
 
 Task<> CollectResourceView::ResumeAfterFlightsAsync(TopMenuPause pause) {
