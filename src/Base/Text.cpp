@@ -13,6 +13,15 @@ constexpr char32_t kReplacementCharacter = 0xFFFD;
 constexpr char32_t kFirstTypographicSpace = 0x2000;
 constexpr char32_t kLastTypographicSpace = 0x200A;
 constexpr std::u32string_view kOtherWhiteSpace = U"\t\n\v\f\r \u0085\u00A0\u1680\u2028\u2029\u202F\u205F\u3000";
+// Unicode's decimal digits come in runs of ten, from 0 to 9; these are the zeros of every script, as of Unicode 15.
+constexpr char32_t kDigitZeros[] = {
+    0x30,    0x660,   0x6F0,   0x7C0,   0x966,   0x9E6,   0xA66,   0xAE6,   0xB66,   0xBE6,   0xC66,   0xCE6,
+    0xD66,   0xDE6,   0xE50,   0xED0,   0xF20,   0x1040,  0x1090,  0x17E0,  0x1810,  0x1946,  0x19D0,  0x1A80,
+    0x1A90,  0x1B50,  0x1BB0,  0x1C40,  0x1C50,  0xA620,  0xA8D0,  0xA900,  0xA9D0,  0xA9F0,  0xAA50,  0xABF0,
+    0xFF10,  0x104A0, 0x10D30, 0x11066, 0x110F0, 0x11136, 0x111D0, 0x112F0, 0x11450, 0x114D0, 0x11650, 0x116C0,
+    0x11730, 0x118E0, 0x11950, 0x11C50, 0x11D50, 0x11DA0, 0x11F50, 0x16A60, 0x16AC0, 0x16B50, 0x1D7CE, 0x1D7D8,
+    0x1D7E2, 0x1D7EC, 0x1D7F6, 0x1E140, 0x1E2F0, 0x1E4F0, 0x1E950, 0x1FBF0};
+constexpr char32_t kDigitsInRun = 10;
 
 std::string_view Trimmed(std::string_view text) {
     const size_t first = text.find_first_not_of(kWhiteSpace);
@@ -109,6 +118,11 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 bool IsWhiteSpace(char32_t character) {
     return (character >= kFirstTypographicSpace && character <= kLastTypographicSpace) ||
            kOtherWhiteSpace.find(character) != std::u32string_view::npos;
+}
+
+bool IsDecimalDigit(char32_t character) {
+    const auto* after = std::ranges::upper_bound(kDigitZeros, character);
+    return after != std::ranges::begin(kDigitZeros) && character - *(after - 1) < kDigitsInRun;
 }
 
 bool IsBlank(std::string_view text) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 // Helpers for UTF-8 text. None of them depends on the locale. Case is that of ASCII, and so is the white space that
-// trimming and splitting take away; `IsWhiteSpace` and `IsBlank` know that of every script.
+// trimming and splitting take away; `IsWhiteSpace`, `IsBlank` and `IsDecimalDigit` know those of every script.
 namespace Zorvala {
 
 /// Keeps empty pieces, so an empty text gives one empty piece.
@@ -27,6 +27,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 /// Any of Unicode's white space: the ASCII kinds, the next-line control, and the spaces and separators of every
 /// script, no-break and full-width spaces among them.
 bool IsWhiteSpace(char32_t character);
+/// A decimal digit of any script: 0 to 9, and the digits of Arabic, Devanagari, full-width forms and the rest.
+bool IsDecimalDigit(char32_t character);
 /// Empty, or nothing but white space of any kind.
 bool IsBlank(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "Game/Data/TableAssets.h"
 
 #include "Engine/Assets/Assets.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/World.h"
 
 namespace Zorvala {
@@ -29,6 +30,14 @@ std::optional<Task<>> TableAssets::LoadSprite(const std::string& address,
 std::optional<Task<>> TableAssets::LoadLibrary(const std::string& address,
                                                const std::function<void(Ref<SpriteLibrary>)>& done) {
     return Deliver(address, done, &Assets::LoadLibrary);
+}
+
+std::optional<Task<>> TableAssets::LoadSound(const std::string& address,
+                                             const std::function<void(Ref<SoundClip>)>& done) {
+    Ref<SoundClip> clip = World::Get<Audio>().Load(address);
+    if (!clip) return std::nullopt;
+    done(std::move(clip));
+    return Task<>();
 }
 
 }  // namespace Zorvala

@@ -74,7 +74,10 @@ bool CheckLowercase(std::string_view value) {
 }
 
 bool CheckDigit(std::string_view value) {
-    return HasAnyOf(value, kDigits);
+    for (size_t offset = 0; offset < value.size();) {
+        if (IsDecimalDigit(NextCodePoint(value, offset))) return true;
+    }
+    return false;
 }
 
 bool CheckSpecialCharacter(std::string_view value) {

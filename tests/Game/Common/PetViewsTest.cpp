@@ -1,5 +1,6 @@
 #include <set>
 
+#include "Engine/Audio/Audio.h"
 #include "Engine/Layout/Layouts.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
@@ -59,6 +60,20 @@ TEST_F(PetViewsTest, APetMovesAndStaysVisibleWhenSwappedWithAFusedOne) {
     view->SetPet(101);
     EXPECT_FALSE(IsShown(fusedBody));
     EXPECT_TRUE(IsShown(view->PetImage()));
+}
+
+TEST_F(PetViewsTest, APetCriesOnceAndAFusedOneStaysSilent) {
+    const auto view = Show<PetViewUi>("PetViewUi");
+    const std::deque<std::string>& played = World::Get<Audio>().History();
+    const size_t before = played.size();
+    view->SetPet(101);
+    game.Await(view->PlayPetSfx());
+    ASSERT_EQ(played.size(), before + 1);
+    EXPECT_EQ(played.back(), DPet::GetEntityByKeyPetId(101)->GetSAudioAssetAddress());
+
+    view->SetPet(ZorvalaResourceManager::Instance().PetFusionInventory().GetAll().front());
+    EXPECT_TRUE(view->PlayPetSfx().IsDone());
+    EXPECT_EQ(played.size(), before + 1);
 }
 
 TEST_F(PetViewsTest, TheUpgradeCardOffersWhatThePetsStateAllows) {

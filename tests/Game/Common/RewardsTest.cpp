@@ -443,6 +443,21 @@ TEST_F(RewardsTest, ConvertedRewardsFlyTooAndLeaveNothingBehind) {
     EXPECT_EQ(flights->Children().size(), templates);
 }
 
+// A conversion ends by hiding what no flight needs, whichever way its icon went.
+TEST_F(RewardsTest, AConversionEndsByHidingWhatNoFlightNeeds) {
+    const Ref<CollectResourceView> layer = MainCanvas()->CollectResourceView;
+    const auto block = layer->GetNode()->Find("block")->GetComponent<CanvasGroup>();
+    for (const ItemType became : {ItemType::ShopExchangeTicket, ItemType::GachaponToken}) {
+        SCOPED_TRACE(EnumName(became));
+        layer->ShowHud();
+        game.Until("the counter block to show", [&] { return block->Alpha() == 1; });
+        const Ref<InstanceResource> resource = InstanceResourceFactory::CreateItem(became, 3);
+        game.Await(layer->ConvertToAsync({nullptr}, resource->IconAddress340(), 3, {Vec3{}}, resource));
+        game.Until("the counter block to hide", [&] { return block->Alpha() == 0; });
+    }
+    WaitForTheHud();
+}
+
 TEST_F(RewardsTest, TheExchangeButtonThatTicketsFlewToGoesBackToItsPlace) {
     const Ref<PageLobby> lobby = PageManager::Find<PageLobby>();
     const Ref<Node> button = lobby->ShopExchangeButton()->GetNode();

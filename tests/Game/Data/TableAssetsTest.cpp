@@ -4,6 +4,7 @@
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Assets/SpriteLibrary.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/World.h"
 #include "Schema/Database/Database.h"
 #include "Schema/Tables/DItem.h"
@@ -47,6 +48,24 @@ TEST_F(TableAssetsTest, ARowHandsOverItsAssetAtOnceAndGivesAHandleOnlyWhenItHadT
     Database::SetValue(item, DItem::Names::SIcon96, std::string());
     bool called = false;
     EXPECT_FALSE(item->LoadSIcon96Async([&](const Ref<Sprite>&) { called = true; }));
+    EXPECT_FALSE(called);
+}
+
+// Nothing holds a sound between loads, so each load decodes a clip of its own and gives a handle.
+TEST_F(TableAssetsTest, ASpeciesCryIsLoadedThroughItsRow) {
+    const DPet* pet = DPet::FindEntity();
+    Ref<SoundClip> first, again;
+    const std::optional<Task<>> load = pet->LoadSAudioAsync([&](Ref<SoundClip> cry) { first = std::move(cry); });
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Address(), pet->GetSAudioAssetAddress());
+    ASSERT_TRUE(load);
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_TRUE(pet->LoadSAudioAsync([&](Ref<SoundClip> cry) { again = std::move(cry); }));
+    EXPECT_NE(again, first);
+
+    Database::SetValue(pet, DPet::Names::SAudio, std::string());
+    bool called = false;
+    EXPECT_FALSE(pet->LoadSAudioAsync([&](const Ref<SoundClip>&) { called = true; }));
     EXPECT_FALSE(called);
 }
 

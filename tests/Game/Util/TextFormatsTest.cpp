@@ -113,5 +113,19 @@ TEST(FormValidator, WhiteSpaceOfEveryKindIsSpaceAndCharactersAreCountedNotBytes)
     ExpectVerdicts(FormValidator::ValidateEmail, {{"ann@b.c\n", ""}, {"ann\u200b@b.c", ""}});
 }
 
+TEST(FormValidator, APasswordsDigitIsADecimalDigitOfAnyScript) {
+    // Full-width, Arabic-Indic, Devanagari, Myanmar Shan and mathematical digits, at the ends of their runs.
+    for (const std::string digit : {"0", "9", "\uff10", "\uff19", "\u0663", "\u096f", "\u1099", "\U0001d7ff"}) {
+        SCOPED_TRACE(testing::PrintToString(digit));
+        EXPECT_TRUE(FormValidator::CheckDigit("Abc" + digit));
+        ExpectVerdicts(FormValidator::ValidatePassword, {{"Abcdefg!" + digit, ""}});
+    }
+    // A superscript, a Roman numeral, a circled number and the characters next to a run are no decimal digits.
+    for (const std::string other : {"\u00b2", "\u2167", "\u2460", "\uff1a", "/", "\u065f", "\u066a", "\xd9"}) {
+        SCOPED_TRACE(testing::PrintToString(other));
+        EXPECT_FALSE(FormValidator::CheckDigit("Abc" + other));
+    }
+}
+
 }  // namespace
 }  // namespace Zorvala

@@ -14,6 +14,7 @@
 #include "Game/Data/InstancePet.h"
 #include "Game/Data/InstancePetFusion.h"
 #include "Game/Data/InstanceResourceFactory.h"
+#include "Game/Data/TableAssets.h"
 #include "Game/Modules/Battle/Scene/BattlePetView.h"
 #include "Schema/Tables/DPet.h"
 #include "Schema/Tables/DPetFusionBase.h"
@@ -172,9 +173,13 @@ void PetViewUi::PlayLevelUp() {
 }
 
 Task<> PetViewUi::PlayPetSfx() {
-    if (!Pet || _isFusionPet) return {};
-    const SoundId cry = World::Get<Audio>().Play(Pet->DPet()->GetSAudioAssetAddress());
-    return WaitWhile([cry] { return World::Get<Audio>().IsPlaying(cry); });
+    if (!Pet || _isFusionPet) co_return;
+    Ref<SoundClip> clip;
+    const auto take = [&clip](Ref<SoundClip> loaded) { clip = std::move(loaded); };
+    if (std::optional<Task<>> load = Pet->DPet()->LoadSAudioAsync(take)) co_await *load;
+    if (!clip) co_return;
+    const SoundId cry = World::Get<Audio>().Play(clip);
+    co_await WaitWhile([cry] { return World::Get<Audio>().IsPlaying(cry); });
 }
 
 void PetViewUi::SetDesaturated(bool desaturated) {

@@ -101,9 +101,9 @@ void CollectResourceView::DeclareFields(Fields& fields) {
     fields.Required("burstVfx", BurstVfx);
     fields.Required("maxBurst", _maxBurst);
     fields.Required("convertedIcon", _convertedIcon);
-    fields.Required("hudAnimation", _hud.Animation);
-    fields.Required("starAnimation", _starCounter.Animation);
-    fields.Required("bagAnimation", _bag.Animation);
+    fields.Required("hudAnimation", _hudAnimation);
+    fields.Required("starAnimation", _starAnimation);
+    fields.Required("bagAnimation", _bagAnimation);
     fields.Optional("sfxHit", _sfxHit);
     fields.Optional("sfxBag", _sfxBag);
 }
@@ -158,17 +158,19 @@ Task<> CollectResourceView::BurstAsync(Ref<ZorvalaResourceIconView> resourceIcon
     const ScopeGuard flight = Count(_burstCount);
     const Ref<InstanceResource> resource = ResourceToFly(*resourceIconView);
     const ResourceType type = resource->ResourceType();
-    ScopeGuard prop;
+    ScopeGuard counted;
 
     if (IsCurrency(resource)) {
-        prop = Show(_hud);
+        counted = Count(_currencyCount);
+        ShowHud();
         co_await BurstCurrencyAsync(resource.As<InstanceItem>(), position);
     } else if (type == ResourceType::Avatar || type == ResourceType::Frame) {
-        prop = Show(_hud);
+        counted = Count(_currencyCount);
+        ShowHud();
         co_await FlyToProfileAsync(MakeIcon(resourceIconView, resource, position));
         // Landed: the counter block is no longer held for it, though it goes only at the next check.
-        prop.Dismiss();
-        --_hud.Flights;
+        counted.Dismiss();
+        --_currencyCount;
     } else if (type == ResourceType::EventMilestonePoints) {
         FlyToEvent(MakeIcon(resourceIconView, resource, position), resource->TypeId());
     } else if (IsItem(resource, ItemType::GachaponToken)) {
@@ -176,11 +178,12 @@ Task<> CollectResourceView::BurstAsync(Ref<ZorvalaResourceIconView> resourceIcon
     } else if (IsItem(resource, ItemType::ShopExchangeTicket)) {
         FlyToRedeemButton(MakeIcon(resourceIconView, resource, position));
     } else if (resource.As<InstancePet>() && resourceIconView->BaseStarView()) {
-        prop = Count(_bag.Flights);
+        counted = Count(_bagCount);
         resourceIconView->BaseStarView()->BurstToHud(TopMenuView::ToCount(resource->Quantity()), -1).Forget();
         co_await Delay(kPetStarsMs);
     } else {
-        prop = Show(_bag);
+        counted = Count(_bagCount);
+        ShowBag();
         Fly(MakeIcon(resourceIconView, resource, position), _bagPosition, Lead::X, _sfxBag);
     }
     co_await Delay(kTailMs);
@@ -250,7 +253,8 @@ Task<> CollectResourceView::WobbleLater(Ref<Node> target, int milliseconds) {
 
 Task<> CollectResourceView::BurstStarAsync(Ref<Sprite> icon, int count, Vec3 position, int fakeAmount) {
     const ScopeGuard flight = Count(_burstCount);
-    const ScopeGuard counter = Show(_starCounter);
+    const ScopeGuard counter = Count(_starBlockCount);
+    ShowStarBlock();
     const Ref<MainLeftMenuView> leftMenu = MainCanvas()->MainLeftMenuView;
     leftMenu->SwitchStarPanelToTop();
     const ScopeGuard lifted([leftMenu] { leftMenu->SwitchStarPanelToOriginal(); });
@@ -274,7 +278,7 @@ Task<> CollectResourceView::ConvertToAsync(std::vector<Ref<Sprite>> fromIcons, s
 
     const auto destination =
         IsItem(toResource, ItemType::ShopExchangeTicket) ? BurstToTargetType::RedeemShop : BurstToTargetType::Bag;
-    const ScopeGuard bag = destination == BurstToTargetType::Bag ? Count(_bag.Flights) : ScopeGuard();
+    const ScopeGuard bag = destination == BurstToTargetType::Bag ? Count(_bagCount) : ScopeGuard();
 
     std::vector<Ref<Node>> bursts;
     for (size_t i = 0; i < fromIcons.size(); ++i)
@@ -295,6 +299,8 @@ Task<> CollectResourceView::ConvertToAsync(std::vector<Ref<Sprite>> fromIcons, s
     }
     co_await Delay(kTailMs);
     for (const Ref<Node>& burst : bursts) burst->Destroy();
+    // The bag's count checks as it ends; a flight to the exchange button has none to do it.
+    if (destination == BurstToTargetType::RedeemShop) CheckBurstCount();
 }
 
 Task<> CollectResourceView::ResumeAfterFlightsAsync(TopMenuPause pause) {
@@ -390,9 +396,9 @@ void CollectResourceView::HideRedeemButton() {
     _buttonRedeemWrapper->DestroyChildren();
 }
 
-void CollectResourceView::Prop::SetShown(bool shown) {
-    if (std::exchange(Shown, shown) == shown) return;
-    (shown ? Animation->TransitInAsync() : Animation->TransitOutAsync()).Forget();
+void CollectResourceView::SetShown(BaseAnimation& animation, bool& isShown, bool show) {
+    if (std::exchange(isShown, show) == show) return;
+    (show ? animation.TransitInAsync() : animation.TransitOutAsync()).Forget();
 }
 
 ScopeGuard CollectResourceView::Count(int& flights) {
@@ -403,14 +409,19 @@ ScopeGuard CollectResourceView::Count(int& flights) {
     });
 }
 
-ScopeGuard CollectResourceView::Show(Prop& prop) {
-    prop.SetShown(true);
-    return Count(prop.Flights);
-}
-
 void CollectResourceView::CheckBurstCount() {
-    for (Prop* prop : {&_hud, &_starCounter, &_bag}) {
-        if (prop->Flights == 0) prop->SetShown(false);
+    _burstCount = std::max(_burstCount, 0);
+    if (_currencyCount <= 0) {
+        _currencyCount = 0;
+        HideHud();
+    }
+    if (_starBlockCount <= 0) {
+        _starBlockCount = 0;
+        HideStarBlock();
+    }
+    if (_bagCount <= 0) {
+        _bagCount = 0;
+        HideBag();
     }
 }
 

@@ -56,10 +56,10 @@ public:
     void ShowRedeemButton();
     void HideRedeemButton();
 
-    void ShowHud() { _hud.SetShown(true); }
-    void HideHud() { _hud.SetShown(false); }
-    void ShowBag() { _bag.SetShown(true); }
-    void HideBag() { _bag.SetShown(false); }
+    void ShowHud() { SetShown(*_hudAnimation, _hudShown, true); }
+    void HideHud() { SetShown(*_hudAnimation, _hudShown, false); }
+    void ShowBag() { SetShown(*_bagAnimation, _bagShown, true); }
+    void HideBag() { SetShown(*_bagAnimation, _bagShown, false); }
     /// Hides whatever no flight needs any more.
     void CheckBurstCount();
 
@@ -68,23 +68,17 @@ public:
     Ref<ParticleEmitter> BurstVfx;
 
 private:
-    /// A part of the layer that is shown only for the flights that need it.
-    struct Prop {
-        void SetShown(bool shown);
-
-        Ref<BaseAnimation> Animation;
-        int Flights = 0;
-        bool Shown = false;
-    };
-
     /// The axis on which an icon arrives first; on the other it swings back before it goes.
     enum class Lead { X, Y };
 
     void Start() override;
 
+    /// Plays a part of the layer in or out, unless it is so already.
+    static void SetShown(BaseAnimation& animation, bool& isShown, bool show);
+    void ShowStarBlock() { SetShown(*_starAnimation, _starBlockShown, true); }
+    void HideStarBlock() { SetShown(*_starAnimation, _starBlockShown, false); }
     /// Counts a flight until the guard ends.
     ScopeGuard Count(int& flights);
-    ScopeGuard Show(Prop& prop);
 
     Task<> BurstCurrencyAsync(Ref<InstanceItem> item, Vec3 position);
     Task<> BurstTokenAsync(Ref<InstanceItem> token, Vec3 position);
@@ -119,10 +113,18 @@ private:
     Ref<VantorImage> _convertedIcon;
     int _maxBurst = 0;
 
-    Prop _hud, _starCounter, _bag;
+    Ref<BaseAnimation> _hudAnimation, _starAnimation, _bagAnimation;
+
     int _burstCount = 0;
+    int _bagCount = 0;
+    int _currencyCount = 0;
     int _ticketCount = 0;
+    /// Star flights, for which the layer shows its star counter.
+    int _starBlockCount = 0;
+    bool _hudShown = false;
+    bool _bagShown = false;
     bool _ticketShown = false;
+    bool _starBlockShown = false;
 };
 
 }  // namespace Zorvala
