@@ -1,5 +1,7 @@
 #include "Game/Modules/StarMilestone/PageStarQuestAnimation.h"
 
+#include <algorithm>
+
 #include "Game/Common/Rewards/CollectResourceView.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
 #include "Game/Core/MainUiCanvas.h"
@@ -20,7 +22,9 @@ void PageStarQuestAnimation::DeclareFields(Fields& fields) {
 
 void PageStarQuestAnimation::TransitInStarted() {
     StopAutoRoll();
-    _counter->RunAsync(Data().StartStarCount, Data().StarQuest->TotalProgress()).Forget();
+    // The stars of the milestones before may already lie beyond this goal: the counter then rests on it.
+    const int goal = Data().StarQuest->TotalProgress();
+    _counter->RunAsync(std::min(Data().StartStarCount, goal), goal).Forget();
     ShowRewardAsync().Forget();
     ZorvalaPage::TransitInStarted();
 }

@@ -117,7 +117,7 @@ void PageGachaponDetail::ShowActions() {
     _upgradeButton->SetActive(result == CanLevel || result == BossNotDefeated);
     _repairButton->SetActive(result == NeedRepair);
     _unlockButton->SetActive(result == MaxedLevel);
-    _upgradeCost->SetActive(result != MaxedLevel && !cost.empty());
+    _upgradeCost->SetActive(result != MaxedLevel);
     if (result == MaxedLevel) return;
     _upgradeCost->SetModels(cost);
     _isUpgrade = result != NeedRepair;

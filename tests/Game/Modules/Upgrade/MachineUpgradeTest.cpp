@@ -3,6 +3,7 @@
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Pets/PetViewUi.h"
+#include "Game/Common/Views/ZorvalaResourceIconView.h"
 #include "Game/Core/PageOpening.h"
 #include "Game/Data/Manager/GachaponInventory.h"
 #include "Game/Modules/DropRates/GachaponDropRateView.h"
@@ -86,6 +87,20 @@ TEST_F(MachineUpgradeTest, ARepairGoesStraightOnIntoTheUpgrade) {
     EXPECT_TRUE(GachaponInventory::Instance().IsLifeFull());
     EXPECT_EQ(Machine()->CurrentLevel(), level + 1);
     EXPECT_TRUE(game.Sees("Lv. " + std::to_string(level + 2)));
+}
+
+// The machines level up free of charge, so the row of an upgrade holds no price until lives are missing.
+TEST_F(MachineUpgradeTest, TheCostRowShowsForAFreeUpgradeAndForARepair) {
+    for (const int lives : {3, 1}) {
+        Stage(game, [&](Backend::Play& play) { play.Me.Lives = lives; });
+        const Ref<Node> cost = Open<PageGachaponDetail>()->GetNode()->Find("cost");
+        EXPECT_TRUE(cost->IsActive()) << lives;
+        EXPECT_EQ(cost->GetComponentsInChildren<ZorvalaResourceIconView>().size(),
+                  Machine()->UpgradeAndRepairCost().size())
+            << lives;
+        game.Tap("close");
+        game.WaitUntilGone("PageGachaponDetail");
+    }
 }
 
 // The celebration shows the shares that the card showed, one number for each level.
