@@ -98,6 +98,8 @@ TEST_F(MachineUpgradeTest, TheCostRowShowsForAFreeUpgradeAndForARepair) {
         EXPECT_EQ(cost->GetComponentsInChildren<ZorvalaResourceIconView>().size(),
                   Machine()->UpgradeAndRepairCost().size())
             << lives;
+        // A row with nothing to pay takes no room, so the card shows no empty band above its button.
+        EXPECT_EQ(cost->Size().Y > 0, lives < 3) << lives;
         game.Tap("close");
         game.WaitUntilGone("PageGachaponDetail");
     }
