@@ -12,7 +12,9 @@ namespace {
 constexpr size_t kAddressesBeforeMoveKept = 16;
 
 /// Notes the address that the account leaves among those that the devices signed in before the move may take it back
-/// to, which begin anew with a move that those signed in before the last one no longer keep their standing over.
+/// to, which begin anew with a move that those signed in before the last one no longer keep their standing over. A
+/// take-back keeps them, as it keeps those devices: whoever knew the password then could otherwise move the account on
+/// until the owner's address is no longer one to take it back to.
 void NoteAddressLeft(Account& account, const std::string& address, bool keepsStanding) {
     std::vector<std::string>& left = account.AddressesBeforeMove;
     if (!keepsStanding) left.clear();
@@ -41,7 +43,7 @@ void Move(SignedInCall& call) {
     // password they set. So the devices signed in before the last move keep their standing as long as one is left.
     const std::optional<DateTime>& moved = call.Own.AddressChangedAt;
     const bool keepsStanding = moved && !takesBack && Sessions::AnySignedInBefore(call, call.Own.Uid, *moved);
-    NoteAddressLeft(call.Own, oldAddress, keepsStanding);
+    NoteAddressLeft(call.Own, oldAddress, keepsStanding || takesBack);
     if (!keepsStanding) {
         call.Own.AddressChangedAt = call.Now;
         call.Own.PasswordHashBeforeMove = call.Own.PasswordHash;
