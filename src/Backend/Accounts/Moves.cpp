@@ -19,9 +19,13 @@ void NoteAddressLeft(Account& account, const std::string& address, bool keepsSta
     std::vector<std::string>& left = account.AddressesBeforeMove;
     if (!keepsStanding) left.clear();
     if (std::ranges::find(left, address) != left.end()) return;
-    // The first stays, the one that those devices knew, so that moving the address on and on does not wear it out.
-    if (left.size() >= kAddressesBeforeMoveKept) left.erase(left.begin() + 1);
-    left.push_back(address);
+    // The earliest stay and the latest takes the place of the one before it: whoever moved the address from a device
+    // signed in since could otherwise move it on and on until the owner's, which his first move left, is gone.
+    if (left.size() < kAddressesBeforeMoveKept) {
+        left.push_back(address);
+    } else {
+        left.back() = address;
+    }
 }
 
 }  // namespace
