@@ -44,13 +44,7 @@ TEST_F(AccountsTest, AStrangersSignUpLettersDrownNeitherATakeBackNorASignUp) {
         }
         return answered;
     };
-    peer = "203.0.113.9";
-    Client ann(server, SignUp());
-    peer = "198.51.100.1";
-    const Login eve = Post("POST /Auth/email/login", "email=ann@example.com&pass=" + Crypto::Md5Hex("old"));
-    now = now.AddMinutes(1);
-    MoveAddress(*eve.Value->AccessToken, "eve@example.com");
-    ASSERT_EQ(Bind(*eve.Value->AccessToken, "eve@example.com", "old"), ReasonCode::Ok);
+    Client ann = AnnWhoseAddressWasMoved();
 
     int answered = floodFrom("192.0.2.1", "ann@example.com", 40);
     for (int i = 0; i < 10; ++i) answered += floodFrom("192.0.2.1", "ann@example.com", 1);
@@ -100,13 +94,7 @@ TEST_F(AccountsTest, ANetworkAddressThatWritesToManyOthersIsSentNoMoreLettersToO
         for (int i = 0; i < asked; ++i) sent += ReasonOf("POST /Auth/email/signup", form) == ReasonCode::Ok ? 1 : 0;
         return sent;
     };
-    peer = "203.0.113.9";
-    Client ann(server, SignUp());
-    peer = "198.51.100.1";
-    const Login eve = Post("POST /Auth/email/login", "email=ann@example.com&pass=" + Crypto::Md5Hex("old"));
-    now = now.AddMinutes(1);
-    MoveAddress(*eve.Value->AccessToken, "eve@example.com");
-    ASSERT_EQ(Bind(*eve.Value->AccessToken, "eve@example.com", "old"), ReasonCode::Ok);
+    Client ann = AnnWhoseAddressWasMoved();
 
     peer = "203.0.113.9";
     EXPECT_EQ(signUpLetters("ann@example.com", 10), 4);
