@@ -32,6 +32,10 @@ constexpr size_t kSignUpCodesPerSender = 5;
 /// records fill neither the memory nor the disk.
 constexpr size_t kSignUpSendersKept = 4096;
 constexpr size_t kSignUpSendersSwept = 16;
+/// The e-mail addresses that one network address has codes sent to within an hour, those to take an account back
+/// apart: far fewer than are remembered, so that no sender alone makes the records of its own letters go.
+constexpr size_t kAddressesPerSender = 64;
+constexpr std::string_view kTakeBackLetter = "to take an account back";
 
 MailedSecret SendCode(Call& call, const std::string& address, const std::string& subject) {
     const std::string code = fmt::format("{:06}", std::stoull(Crypto::RandomToken(7), nullptr, 16) % 1'000'000);
@@ -55,8 +59,18 @@ bool IsOver(const SignUpLetters& letters, DateTime now) {
 void CountLetterFrom(Call& call, const std::string& address, std::string_view purpose) {
     auto& records = call.Data.SignUpLetters;
     records.SweepSome(kSignUpSendersSwept, [&](const SignUpLetters& each) { return IsOver(each, call.Now); });
-    std::string key = call.Request.Peer + ' ' + address;
+    const std::string sender = call.Request.Peer + ' ';
+    std::string key = sender + address;
     if (!purpose.empty()) key += fmt::format(" {}", purpose);
+    // A take-back goes only to an address that the account moved from, and so cannot be asked for without end; left
+    // out of the count, it is not held up by whoever shares the owner's network address.
+    if (!records.Find(key) && purpose != kTakeBackLetter) {
+        const auto addresses = std::ranges::count_if(records.Entries(), [&](const auto& entry) {
+            return entry.first.starts_with(sender) && !entry.first.ends_with(kTakeBackLetter) &&
+                   !IsOver(entry.second, call.Now);
+        });
+        Require(static_cast<size_t>(addresses) < kAddressesPerSender, kTooMany);
+    }
     if (!records.Find(key) && records.Entries().size() >= kSignUpSendersKept) {
         const auto oldest = std::ranges::min_element(records.Entries(), {}, [](const auto& entry) {
             return entry.second.SentAt.empty() ? DateTime::MinValue() : entry.second.SentAt.back();
@@ -87,7 +101,7 @@ void CountCode(SignedInCall& call, const std::string& address) {
     Require(own < kCodesPerDevice && ofSignIn < kCodesPerSignIn && (takesBack || ofKind < ofKindKept), kTooMany);
     // A guest is made in a moment, and whoever knows a password may sign in again and again: one sender could so have
     // codes of his own without end.
-    CountLetterFrom(call, address, takesBack ? "to take an account back" : "for an account");
+    CountLetterFrom(call, address, takesBack ? kTakeBackLetter : "for an account");
     letters.push_back({Asker(call), call.Now, mayTakeBack, DeviceToken(call), takesBack});
 }
 

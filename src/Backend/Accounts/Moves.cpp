@@ -12,14 +12,20 @@ namespace {
 constexpr size_t kAddressesBeforeMoveKept = 16;
 
 /// Notes the address that the account leaves among those that the devices signed in before the move may take it back
-/// to, which begin anew with a move that those signed in before the last one no longer keep their standing over.
+/// to, which begin anew with a move that those signed in before the last one no longer keep their standing over. A
+/// take-back keeps them, as it keeps those devices: whoever knew the password then could otherwise move the account on
+/// until the owner's address is no longer one to take it back to.
 void NoteAddressLeft(Account& account, const std::string& address, bool keepsStanding) {
     std::vector<std::string>& left = account.AddressesBeforeMove;
     if (!keepsStanding) left.clear();
     if (std::ranges::find(left, address) != left.end()) return;
-    // The first stays, the one that those devices knew, so that moving the address on and on does not wear it out.
-    if (left.size() >= kAddressesBeforeMoveKept) left.erase(left.begin() + 1);
-    left.push_back(address);
+    // The earliest stay and the latest takes the place of the one before it: whoever moved the address from a device
+    // signed in since could otherwise move it on and on until the owner's, which his first move left, is gone.
+    if (left.size() < kAddressesBeforeMoveKept) {
+        left.push_back(address);
+    } else {
+        left.back() = address;
+    }
 }
 
 }  // namespace
@@ -41,7 +47,7 @@ void Move(SignedInCall& call) {
     // password they set. So the devices signed in before the last move keep their standing as long as one is left.
     const std::optional<DateTime>& moved = call.Own.AddressChangedAt;
     const bool keepsStanding = moved && !takesBack && Sessions::AnySignedInBefore(call, call.Own.Uid, *moved);
-    NoteAddressLeft(call.Own, oldAddress, keepsStanding);
+    NoteAddressLeft(call.Own, oldAddress, keepsStanding || takesBack);
     if (!keepsStanding) {
         call.Own.AddressChangedAt = call.Now;
         call.Own.PasswordHashBeforeMove = call.Own.PasswordHash;

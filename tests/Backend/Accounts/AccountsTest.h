@@ -69,6 +69,17 @@ protected:
         return ReasonOf("PUT /Auth/email/bind", "email=" + address + "&username=Eve&pass=" + Crypto::Md5Hex(password),
                         accessToken);
     }
+    /// Ann's device at home, once someone who knew her password has moved her address away from elsewhere.
+    Client AnnWhoseAddressWasMoved() {
+        peer = "203.0.113.9";
+        Client ann(server, SignUp());
+        peer = "198.51.100.1";
+        const Login eve = Post("POST /Auth/email/login", "email=ann@example.com&pass=" + Crypto::Md5Hex("old"));
+        now = now.AddMinutes(1);
+        MoveAddress(*eve.Value->AccessToken, "eve@example.com");
+        EXPECT_EQ(Bind(*eve.Value->AccessToken, "eve@example.com", "old"), ReasonCode::Ok);
+        return ann;
+    }
     std::string AddressOf(const std::string& accessToken) {
         return Post<ReasonResponse<std::string>>("GET /Auth/email", "", accessToken).Value.value_or("");
     }

@@ -59,6 +59,27 @@ TEST_F(AccountsTest, AGuestThatBoundItsAddressKeepsItsPasswordAgainstACopyOfItsT
     EXPECT_TRUE(me.Accepted("GET"));
 }
 
+// Whoever moved the address from a device signed in since moves it on and on. The owner had moved it himself before, so
+// his address is not the first that the account moved from; it stays one that a code takes the account back to.
+TEST_F(AccountsTest, MovingTheAddressOnAndOnWearsOutNotTheOwnersTakeBack) {
+    Client ann(server, SignUp("ann@example.net"));
+    now = now.AddMinutes(1);
+    MoveAddress(*ann.Login.AccessToken, "ann@example.com");
+    ASSERT_EQ(Bind(*ann.Login.AccessToken, "ann@example.com", "old"), ReasonCode::Ok);
+    Client eve(server, *Post("POST /Auth/email/login", "email=ann@example.com&pass=" + Crypto::Md5Hex("old")).Value);
+    for (int move = 0; move < 20; ++move) {
+        now = now.AddHours(1);
+        GoOn(eve);
+        const std::string address = "eve" + std::to_string(move) + "@example.com";
+        MoveAddress(*eve.Login.AccessToken, address);
+        ASSERT_EQ(Bind(*eve.Login.AccessToken, address, "old"), ReasonCode::Ok);
+    }
+    GoOn(ann);
+    ASSERT_EQ(ReasonOf("PUT /Auth/email/change", "email=ann@example.com", *ann.Login.AccessToken), ReasonCode::Ok);
+    const Letter letter = LastTo("ann@example.com", "Your code");
+    EXPECT_TRUE(Contains(letter.Subject, "take your Zorvala account back")) << letter.Subject;
+}
+
 }  // namespace
 
 }  // namespace Zorvala::Backend

@@ -44,13 +44,7 @@ TEST_F(AccountsTest, AStrangersSignUpLettersDrownNeitherATakeBackNorASignUp) {
         }
         return answered;
     };
-    peer = "203.0.113.9";
-    Client ann(server, SignUp());
-    peer = "198.51.100.1";
-    const Login eve = Post("POST /Auth/email/login", "email=ann@example.com&pass=" + Crypto::Md5Hex("old"));
-    now = now.AddMinutes(1);
-    MoveAddress(*eve.Value->AccessToken, "eve@example.com");
-    ASSERT_EQ(Bind(*eve.Value->AccessToken, "eve@example.com", "old"), ReasonCode::Ok);
+    Client ann = AnnWhoseAddressWasMoved();
 
     int answered = floodFrom("192.0.2.1", "ann@example.com", 40);
     for (int i = 0; i < 10; ++i) answered += floodFrom("192.0.2.1", "ann@example.com", 1);
@@ -87,6 +81,37 @@ TEST_F(AccountsTest, AStrangersSignUpLettersDrownNeitherATakeBackNorASignUp) {
             Post("POST /Auth/email/register", form + "&username=Nia&displayName=Nia&pass=" + Crypto::Md5Hex("n"))
                 .IsOk());
     }
+}
+
+// The letters of a network address to an e-mail address are counted in records of which a few thousand are kept, the
+// oldest going: one network address that wrote to that many others would so make the record of its letters to the
+// first go, and be sent as many there again, over and over. It has a few dozen addresses written to in an hour, and
+// the owner's take-back beside it is not held up.
+TEST_F(AccountsTest, ANetworkAddressThatWritesToManyOthersIsSentNoMoreLettersToOne) {
+    const auto signUpLetters = [&](const std::string& address, int asked) {
+        const std::string form = "stateToken=" + StateToken("Email") + "&email=" + address;
+        int sent = 0;
+        for (int i = 0; i < asked; ++i) sent += ReasonOf("POST /Auth/email/signup", form) == ReasonCode::Ok ? 1 : 0;
+        return sent;
+    };
+    Client ann = AnnWhoseAddressWasMoved();
+
+    peer = "203.0.113.9";
+    EXPECT_EQ(signUpLetters("ann@example.com", 10), 4);
+    int others = 0;
+    while (others < 4200 && signUpLetters("x" + std::to_string(others) + "@example.net", 1) == 1) ++others;
+    EXPECT_LT(others, 100);
+    EXPECT_EQ(signUpLetters("ann@example.com", 10), 0);
+
+    ASSERT_EQ(ReasonOf("PUT /Auth/email/change", "email=ann@example.com", *ann.Login.AccessToken), ReasonCode::Ok);
+    const std::string code = LastTo("ann@example.com", "take your Zorvala account back").Secret;
+    EXPECT_EQ(ReasonOf("PUT /Auth/email/validate/new", "email=ann@example.com&code=" + code, *ann.Login.AccessToken),
+              ReasonCode::Ok);
+    peer = "192.0.2.7";
+    EXPECT_EQ(signUpLetters("new@example.com", 1), 1) << "other network addresses are not held up";
+    now = now.AddHours(1);
+    peer = "203.0.113.9";
+    EXPECT_EQ(signUpLetters("new@example.org", 1), 1) << "an hour on";
 }
 
 TEST_F(AccountsTest, SignUpsUnderWayAreBoundedPerAddressAndInAllTheOldestGoingFirst) {

@@ -338,6 +338,38 @@ TEST_F(AccountsTest, ATakeBackGoesToAnAddressThatAMoveLeftNoWayBackTo) {
     EXPECT_EQ(AddressOf(*ann.Login.AccessToken), "ann@example.org");
 }
 
+// Whoever knew the password and was signed in before the owner moved the address moves the account on, twice: each is a
+// take-back of his, which leaves no way back. The addresses that the account moved from stay those that a code takes
+// it back to, so that his codes for new addresses, which he can spend, do not hold up the owner's take-back.
+TEST_F(AccountsTest, ATakeBackOfSomeoneWhoKnewThePasswordLeavesTheOwnerTheAddressesThatItMovedFrom) {
+    Client ann(server, SignUp("ann@example.net"));
+    Client eve(server, *Post("POST /Auth/email/login", "email=ann@example.net&pass=" + Crypto::Md5Hex("old")).Value);
+    now = now.AddMinutes(1);
+    MoveAddress(*ann.Login.AccessToken, "ann@example.com");
+    ASSERT_EQ(Bind(*ann.Login.AccessToken, "ann@example.com", "old"), ReasonCode::Ok);
+    for (const char* address : {"eve@example.com", "eve@example.org"}) {
+        now = now.AddMinutes(1);
+        MoveAddress(*eve.Login.AccessToken, address);
+        ASSERT_EQ(Bind(*eve.Login.AccessToken, address, "old"), ReasonCode::Ok);
+        GoOn(eve);
+    }
+    for (int i = 0; i < 3; ++i) {
+        CodesSent(*eve.Login.AccessToken);
+        GoOn(eve);
+    }
+    EXPECT_EQ(CodesSent(*eve.Login.AccessToken), 0);
+
+    ASSERT_EQ(ReasonOf("PUT /Auth/email/change", "email=ann@example.com", *ann.Login.AccessToken), ReasonCode::Ok);
+    const Letter letter = LastTo("ann@example.com", "Your code");
+    EXPECT_TRUE(Contains(letter.Subject, "take your Zorvala account back")) << letter.Subject;
+    EXPECT_EQ(
+        ReasonOf("PUT /Auth/email/validate/new", "email=ann@example.com&code=" + letter.Secret, *ann.Login.AccessToken),
+        ReasonCode::Ok);
+    EXPECT_EQ(Bind(*ann.Login.AccessToken, "ann@example.com", "old"), ReasonCode::Ok);
+    GoOn(ann);
+    EXPECT_EQ(AddressOf(*ann.Login.AccessToken), "ann@example.com");
+}
+
 }  // namespace
 
 }  // namespace Zorvala::Backend
