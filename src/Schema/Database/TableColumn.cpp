@@ -5,11 +5,11 @@
 namespace Zorvala {
 
 std::string_view TableColumn::Name() const {
-    return _table.Schema().Columns[_position].Name;
+    return Meta().Schema().Columns[Position()].Name;
 }
 
 CellKind TableColumn::Kind() const {
-    return _table.Schema().Columns[_position].Kind;
+    return Meta().Schema().Columns[Position()].Kind;
 }
 
 }  // namespace Zorvala

@@ -3,27 +3,17 @@
 #include <string_view>
 
 #include "Schema/Database/Cell.h"
+#include "Schema/Database/TablePart.h"
 
 namespace Zorvala {
 
-class Table;
-
 /// A column that a loaded table holds, as the binding finds it: what names the column to the database's operations.
-class TableColumn {
+class TableColumn : public TablePart {
 public:
-    TableColumn(const Table& table, int position) : _table(table), _position(position) {}
-    TableColumn(const TableColumn&) = delete;
-    TableColumn& operator=(const TableColumn&) = delete;
+    using TablePart::TablePart;
 
-    const Table& Meta() const { return _table; }
-    /// Its place among the columns of its table's accessor class, from 0.
-    int Position() const { return _position; }
     std::string_view Name() const;
     CellKind Kind() const;
-
-private:
-    const Table& _table;
-    int _position;
 };
 
 }  // namespace Zorvala

@@ -5,15 +5,15 @@
 namespace Zorvala {
 
 std::string_view TableKey::Name() const {
-    return _table.Schema().Keys[_position].Name;
+    return Meta().Schema().Keys[Position()].Name;
 }
 
 bool TableKey::Unique() const {
-    return _table.Schema().Keys[_position].Unique;
+    return Meta().Schema().Keys[Position()].Unique;
 }
 
 std::span<const int> TableKey::Columns() const {
-    return _table.Schema().Keys[_position].Columns;
+    return Meta().Schema().Keys[Position()].Columns;
 }
 
 }  // namespace Zorvala
