@@ -160,8 +160,8 @@ double InstanceGachapon::NextMiniGameRates() const {
 }
 
 const DGachaponGrowth* InstanceGachapon::DropRow(int level) const {
-    if (level == kCurrentLevel) level = _currentLevel;
-    const auto* row = FindLevelRow(_gachaponId, level);
+    const auto* row = FindLevelRow(_gachaponId, level == kCurrentLevel ? _currentLevel : level);
+    // The level as asked for, so -1 where the current level has no row.
     if (!row) {
         MainAppLog::LogError("InstanceGachapon", Format("Unable to find DGachaponGrowth IGrowthId[{0}] level[{1}]",
                                                         Machine()->IGrowthId(), level));

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <algorithm>
-
 #include "Engine/Core/Ref.h"
+#include "Game/Data/CosmeticIds.h"
 #include "Schema/Wire/Social.h"
 
 namespace Zorvala {
@@ -27,10 +26,10 @@ public:
     bool IsFull() const { return _isFull; }
     const std::string& Uid() const { return _sProfile.Uid; }
     const std::string& DisplayName() const { return _sProfile.DisplayName; }
-    int AvatarId() const { return std::max(_sProfile.ActiveAvatarId, 1); }
+    int AvatarId() const { return DefaultedId(_sProfile.ActiveAvatarId); }
     /// 0 means no frame.
     int FrameId() const { return _sProfile.ActiveFrameId; }
-    int BackgroundId() const { return std::max(_sProfile.ActiveBackgroundId, 1); }
+    int BackgroundId() const { return DefaultedId(_sProfile.ActiveBackgroundId); }
     const std::vector<int>& EmblemIds() const { return _sProfile.EmblemIds; }
     std::optional<DateTime> LastLogin() const { return _sProfile.LastLogin; }
     bool Liked() const { return _sProfile.Liked; }

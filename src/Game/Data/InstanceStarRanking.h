@@ -1,8 +1,7 @@
 #pragma once
 
-#include <algorithm>
-
 #include "Engine/Core/Ref.h"
+#include "Game/Data/CosmeticIds.h"
 #include "Schema/Wire/Social.h"
 
 namespace Zorvala {
@@ -15,8 +14,8 @@ public:
     void ApplyData(Zorvala::SStarRankingUser record) { _record = std::move(record); }
 
     const Zorvala::SStarRankingUser& SStarRankingUser() const { return _record; }
-    int AvatarId() const { return std::max(_record.ActiveAvatarId, 1); }
-    int BackgroundId() const { return std::max(_record.ActiveBackgroundId, 1); }
+    int AvatarId() const { return DefaultedId(_record.ActiveAvatarId); }
+    int BackgroundId() const { return DefaultedId(_record.ActiveBackgroundId); }
     /// 0 means no frame.
     int FrameId() const { return _record.ActiveFrameId; }
 

@@ -37,6 +37,8 @@ public:
     int TrialMonsterId = 0;
     Ref<InstanceMiniGame> MiniGame;
     DailyDungeonUsageType DungeonUsageType = DailyDungeonUsageType::None;
+    /// Part of the descriptor; no battle sets or reads it yet.
+    bool ShowMultiplier = false;
 };
 
 }  // namespace Zorvala

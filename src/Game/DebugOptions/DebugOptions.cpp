@@ -105,6 +105,9 @@ void DebugOptions::Register(OptionsRegistry& registry) {
         Action("Open Battle Simulator", OpenBattleSimulator),
         Action("Start Boss Battle", [this] { StartBossBattle(); }),
         Value("Battle Always Win", switches.BattleAlwaysWin),
+    };
+    // The battle's own developer controls, beside the options' members.
+    categories["Battle Wheel"] = {
         QuietAction("Current Index", [] { InBattle(&BattleController::CurrentIndex); }),
         QuietAction("Roll To Next", [] { InBattle(&BattleController::RollToNext); }),
     };

@@ -11,6 +11,7 @@
 #include "Game/Data/InstanceStage.h"
 #include "Game/Data/InstanceStarMilestone.h"
 #include "Game/Data/InstanceStarProgress.h"
+#include "Game/Data/InstanceStarRanking.h"
 #include "Game/Data/InstanceTrialMission.h"
 #include "Game/Data/ModelTest.h"
 #include "Game/Modules/Shop/ShopExchangeManager.h"
@@ -83,6 +84,24 @@ TEST_F(FeatureRecordsTest, ALighterProfileNeverDiscardsWhatAFullOneTold) {
     profile->ApplyData(SProfileBase{.Uid = "b", .DisplayName = "Stranger"});
     EXPECT_EQ(profile->DisplayName(), "Card");
     EXPECT_EQ(std::tuple(profile->LikeCounts(), profile->TotalStars(), profile->DailyLogins()), std::tuple(5, 30, 9));
+}
+
+// Only 0 names no avatar or background; any other id, a negative one too, is shown as the server gave it.
+TEST_F(FeatureRecordsTest, AProfileAndARankingRowTakeOnlyAnIdOf0AsTheDefault) {
+    for (const auto& [given, read] : {std::pair(-2, -2), std::pair(0, 1), std::pair(1, 1), std::pair(7, 7)}) {
+        SCOPED_TRACE(given);
+        SProfileBase1 medium{{.Uid = "a", .ActiveAvatarId = given}};
+        medium.ActiveBackgroundId = given;
+        const auto profile = MakeRef<InstanceProfile>(medium);
+        EXPECT_EQ(std::pair(profile->AvatarId(), profile->BackgroundId()), std::pair(read, read));
+
+        const auto row = MakeRef<InstanceStarRanking>(
+            SStarRankingUser{.Uid = "a", .ActiveAvatarId = given, .ActiveBackgroundId = given});
+        EXPECT_EQ(std::pair(row->AvatarId(), row->BackgroundId()), std::pair(read, read));
+
+        const auto card = MakeRef<InstanceProfile>(SProfileBase{.Uid = "a", .ActiveAvatarId = given});
+        EXPECT_EQ(std::pair(card->AvatarId(), card->BackgroundId()), std::pair(read, 1)) << "a card has no background";
+    }
 }
 
 TEST_F(FeatureRecordsTest, AnEventStandsBetweenTwoMilestones) {

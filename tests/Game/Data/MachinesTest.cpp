@@ -92,7 +92,7 @@ TEST_F(MachinesTest, RatesFollowTheWeightsOfThePoolsAndGroupsThatExist) {
     SetCell(1, "ILevel", 50);
     EXPECT_TRUE(machine->GetPetDropList(false).empty());
     EXPECT_EQ(_log.TakeErrors(), (Texts{"[InstanceGachapon] Unable to find DGachaponGrowth IGrowthId[1] level[99]",
-                                        "[InstanceGachapon] Unable to find DGachaponGrowth IGrowthId[1] level[1]"}));
+                                        "[InstanceGachapon] Unable to find DGachaponGrowth IGrowthId[1] level[-1]"}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Game/Modules/GoogleAiStudio/PageAiTest.h"
 #include "Game/Modules/GoogleAiStudio/PictureFusion.h"
 #include "Game/Modules/MiniGame/MiniGameShortcuts.h"
+#include "Platform/DebugPanel/OptionsRegistry.h"
 #include "Platform/Http/InProcessHttp.h"
 #include "Support/GameTest.h"
 
@@ -87,6 +88,20 @@ TEST_F(DeveloperToolsTest, ThePanelsActionsAndSwitchesAreTheOptionsOwn) {
         EXPECT_EQ(AppConfig::UnlockAllFeatures(), on);
     }
     EXPECT_EQ(dispatched, 2);
+}
+
+// The battle's category holds the options' three members; the wheel's read-out and one-slice turn, which belong to the
+// battle itself, have a category of their own.
+TEST_F(DeveloperToolsTest, TheBattleCategoryHoldsTheOptionsOwnMembersOnly) {
+    const OptionsRegistry& registry = World::Get<OptionsRegistry>();
+    const auto names = [&](const std::string& category) {
+        std::vector<std::string> found;
+        for (const DebugOption& option : registry.Categories.at(category)) found.push_back(option.Name);
+        return found;
+    };
+    EXPECT_EQ(names("Battle"),
+              (std::vector<std::string>{"Open Battle Simulator", "Start Boss Battle", "Battle Always Win"}));
+    EXPECT_EQ(names("Battle Wheel"), (std::vector<std::string>{"Current Index", "Roll To Next"}));
 }
 
 TEST_F(DeveloperToolsTest, ABossBattleForAPetThatDoesNotExistSaysSoAndStaysInTheLobby) {

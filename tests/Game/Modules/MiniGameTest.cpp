@@ -6,6 +6,7 @@
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Engine/Ui/Clickable.h"
 #include "Engine/Ui/Image.h"
+#include "Engine/Ui/Text.h"
 #include "Game/Common/Rewards/PageCollectPet.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Core/MainUiCanvas.h"
@@ -34,6 +35,24 @@ namespace Zorvala {
 namespace {
 
 using namespace MiniGameShortcuts;
+
+/// Every share that it draws is the same; of whole numbers it draws the least of their range, except that a draw from
+/// [0, 1000), an automatic tap's, is `tapDraw`.
+class SteadyRandom : public Random {
+public:
+    SteadyRandom(int tapDraw, float share) : _tapDraw(tapDraw), _share(share) {}
+    static void Install(int tapDraw, float share) {
+        World::Provide<Random>(std::make_shared<SteadyRandom>(tapDraw, share));
+    }
+
+    int Range(int min, int maxExclusive) override { return min == 0 && maxExclusive == 1000 ? _tapDraw : min; }
+    float Value() override { return _share; }
+    double Fraction() override { return _share; }
+
+private:
+    int _tapDraw;
+    float _share;
+};
 
 class MiniGameTest : public GameTest {
 protected:
@@ -380,6 +399,82 @@ TEST_F(MiniGameTest, ABallIsCaughtOnlyOnceThrownAndUnchained) {
         EXPECT_EQ(balls[0]->Clicked, tap == 4);
     }
     EXPECT_EQ(balls[1]->CurrentClicked, 0);
+}
+
+// Playing itself, a game draws a whole number below 1000 in each physics step, and taps on the highest few; the
+// share drawn for everything else would have tapped in every step, had the draw been a chance.
+TEST_F(MiniGameTest, AnAttackThatPlaysItselfTapsOnTheDrawsFrom981Up) {
+    for (const auto& [draw, taps] : {std::pair(980, false), std::pair(981, true), std::pair(999, true)}) {
+        SCOPED_TRACE(draw);
+        const PageHandle page = Open(FakeAttack(false), true);
+        const auto attack = game.WaitForPage<PageMiniGameAttack>();
+        game.Tap("START");
+        const Ref<Clickable> tap = attack->GetNode()->Find("fire")->GetComponent<ZorvalaButton>()->Button();
+        game.Until("the tapping", [&] { return tap->Interactable(); });
+
+        SteadyRandom::Install(draw, 0.001f);
+        game.Frames(3);
+        EXPECT_EQ(attack->GetNode()->Find("progress")->GetComponent<Text>()->Value() != "0%", taps);
+        World::Provide<Random>(std::make_shared<Random>(1));
+        ExpectItCloses(page);
+    }
+}
+
+TEST_F(MiniGameTest, APetFrenzyThatPlaysItselfTapsABallOnTheDraws998And999) {
+    for (const auto& [draw, taps] : {std::pair(997, false), std::pair(998, true), std::pair(999, true)}) {
+        SCOPED_TRACE(draw);
+        const PageHandle page = Open(FakePetFrenzy(), true);
+        const auto frenzy = game.WaitForPage<PageMiniGamePetFrenzy>();
+        SteadyRandom::Install(draw, 0.001f);
+        const auto tapped = [&] {
+            return std::ranges::any_of(frenzy->GetNode()->GetComponentsInChildren<PetFrenzyIconView>(true),
+                                       [](const auto& ball) { return ball->Clicked || ball->CurrentClicked > 0; });
+        };
+        const auto thrown = [&] {
+            return std::ranges::any_of(frenzy->GetNode()->GetComponentsInChildren<PetFrenzyIconView>(true),
+                                       [](const auto& ball) { return ball->InPlay || ball->Clicked; });
+        };
+        game.Until("the first ball", thrown);
+        game.Frames(10);
+        EXPECT_EQ(tapped(), taps);
+        World::Provide<Random>(std::make_shared<Random>(1));
+        ExpectItCloses(page);
+    }
+}
+
+// Balls enter 1200 above the middle of the field: in a field of less than 2400 that is above its top edge, so the
+// first step puts them back on it.
+TEST_F(MiniGameTest, AFrenzysBallEnters1200AboveTheMiddleOfItsField) {
+    constexpr float kRadius = 100, kTop = 1200;
+    for (const float height : {1920.f, 3000.f}) {
+        SCOPED_TRACE(height);
+        const PageHandle page = Open(FakePetFrenzy());
+        const auto frenzy = game.WaitForPage<PageMiniGamePetFrenzy>();
+        const Ref<Node> field = frenzy->GetNode()->Find("field");
+        field->SetSize({field->Size().X, height});
+        // Straight up, from the middle.
+        SteadyRandom::Install(0, 0.5f);
+        game.Tap("START");
+        Ref<PetFrenzyIconView> ball;
+        game.Until("the first ball", [&] {
+            for (const auto& icon : field->GetComponentsInChildren<PetFrenzyIconView>()) {
+                if (icon->InPlay) ball = icon;
+            }
+            return bool(ball);
+        });
+        game.Frames(1);
+        const float y = ball->GetNode()->AnchoredPosition().Y;
+        if (height / 2 - kRadius < kTop) {
+            EXPECT_LE(y, height / 2 - kRadius);
+            EXPECT_GT(y, height / 2 - kRadius - 50);
+        } else {
+            EXPECT_GT(y, kTop);
+            EXPECT_LT(y, kTop + 50);
+        }
+        World::Provide<Random>(std::make_shared<Random>(1));
+        frenzy->ClosePage();
+        ExpectItCloses(page);
+    }
 }
 
 }  // namespace

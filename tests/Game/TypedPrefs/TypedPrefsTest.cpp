@@ -38,6 +38,24 @@ TEST_F(TypedPrefsTest, EachTypeHasItsStoredForm) {
     EXPECT_EQ(FloatPrefs("key", 1.5f).GetValue(), 1.5f);
 }
 
+TEST_F(TypedPrefsTest, AMomentIsStoredAsItsOwnClockReadsItWithoutItsZone) {
+    DateTimePrefs("key", {}).SetValue(*DateTime::Parse("1970-01-01T08:00:00+08:00"));
+    EXPECT_EQ(_store.GetString("kZem_key"), "621356256000000000");
+    EXPECT_EQ(DateTimePrefs("key", {}).GetValue().ToIso(), "1970-01-01T08:00:00Z");
+}
+
+TEST_F(TypedPrefsTest, AnEnumerationMemberThatNoIntHoldsIsRefusedAndNothingIsWritten) {
+    enum class Wide : int64_t { Low = -3, High = int64_t{1} << 32 };
+    enum class Unsigned : uint32_t { High = 0x8000'0000 };
+    EnumPrefs<Wide>("key", Wide::Low).Reset();
+    EXPECT_THROW(EnumPrefs<Wide>("key", {}).SetValue(Wide::High), std::overflow_error);
+    EXPECT_THROW(EnumPrefs<Unsigned>("key", {}).SetValue(Unsigned::High), std::overflow_error);
+    EXPECT_EQ(IntPrefs("key", 0).GetValue(), -3);
+
+    IntPrefs("key", 0).SetValue(42);
+    EXPECT_EQ(EnumPrefs<Wide>("key", Wide::Low).GetValue(), Wide{42}) << "a number that names no member";
+}
+
 TEST_F(TypedPrefsTest, ADamagedTextFallsBackOnTheDefault) {
     StringPrefs("key", "").SetValue("1|2");
     EXPECT_EQ(Vector3Prefs("key", {7, 8, 9}).GetValue(), (Vec3{1, 2, 9}));

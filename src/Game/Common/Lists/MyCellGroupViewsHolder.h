@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+
+#include "Base/Text.h"
 #include "Engine/Ui/ItemHolder.h"
 
 namespace Zorvala {
@@ -17,6 +20,18 @@ public:
 
 protected:
     void CollectViews() override { _headerPanel = Root->Find(kHeaderPanelName); }
+    /// The node at that path under the header panel, such as "Fit/Label": each name is a child of the one before it.
+    /// None when a step is missing.
+    Ref<Node> FindUnderHeader(std::string_view path) const {
+        Ref<Node> node = _headerPanel;
+        for (const std::string& name : Split(path, '/')) {
+            const auto& children = node->Children();
+            const auto child = std::ranges::find_if(children, [&](const Ref<Node>& it) { return it->Name() == name; });
+            if (child == children.end()) return nullptr;
+            node = *child;
+        }
+        return node;
+    }
 
     Ref<Node> _headerPanel;
 };

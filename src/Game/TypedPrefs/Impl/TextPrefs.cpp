@@ -33,8 +33,9 @@ Damage Decode(const std::string& text, int64_t& value) {
     return {};
 }
 
+/// The moment as its own clock reads it; its zone is not kept.
 std::string ToText(DateTime value) {
-    return std::to_string((value - DateTime::MinValue()).TotalMilliseconds() * kTicksPerMillisecond);
+    return std::to_string((value - DateTime::MinValue() + value.Offset()).TotalMilliseconds() * kTicksPerMillisecond);
 }
 
 Damage Decode(const std::string& text, DateTime& value) {

@@ -21,7 +21,8 @@ private:
 
 /// Base64 of eight bytes, the least significant first.
 using LongPrefs = TextPrefs<int64_t>;
-/// The count of 100-nanosecond ticks since year 1. Reading anything else throws.
+/// The count of 100-nanosecond ticks since year 1 of the moment's own clock reading; its zone is not stored, so the
+/// reading comes back as universal time. Reading anything else throws.
 using DateTimePrefs = TextPrefs<DateTime>;
 /// "#RRGGBBAA".
 using ColorPrefs = TextPrefs<Color>;

@@ -63,7 +63,7 @@ void EmblemGridListItemView::UpdateViews(int index, const CosmeticModel<Instance
 
 void AvatarCategoryGridCategoryView::CollectViews() {
     MyCellGroupViewsHolder::CollectViews();
-    _categoryLabel = _headerPanel->Find("HeaderText")->GetComponent<Text>();
+    _categoryLabel = FindUnderHeader("HeaderPanelFit/HeaderText")->GetComponent<Text>();
 }
 
 void AvatarCategoryGridCategoryView::ShowHeader(const std::string& category) {

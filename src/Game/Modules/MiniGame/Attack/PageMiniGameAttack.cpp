@@ -29,8 +29,9 @@ namespace {
 constexpr std::string_view kPlay = "Play";
 constexpr int kMostHeartsUnshielded = 4;
 constexpr int kSecondMs = 1000;
-/// In each physics step.
-constexpr float kAutoTapChance = 0.019f;
+/// In each physics step a draw from [0, kAutoTapDraws) taps at kAutoTapFrom or above: 19 times in 1000.
+constexpr int kAutoTapDraws = 1000;
+constexpr int kAutoTapFrom = 981;
 
 }  // namespace
 
@@ -165,7 +166,7 @@ void PageMiniGameAttack::ShowTime(int tick) {
 }
 
 void PageMiniGameAttack::FixedUpdate() {
-    if (_isGameRunning && IsAutoPlay() && World::Get<Random>().Chance(kAutoTapChance)) TapClicked();
+    if (_isGameRunning && IsAutoPlay() && World::Get<Random>().Range(0, kAutoTapDraws) >= kAutoTapFrom) TapClicked();
 }
 
 void PageMiniGameAttack::TapClicked() {

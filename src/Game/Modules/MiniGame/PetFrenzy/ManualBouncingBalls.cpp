@@ -5,6 +5,13 @@
 #include "Game/Modules/MiniGame/PetFrenzy/PetFrenzyIconView.h"
 
 namespace Zorvala {
+namespace {
+
+/// Above the middle of the field, where a ball enters. A field less than twice as high puts it back on its top edge at
+/// the first step, and turns its vertical speed.
+constexpr float kEntryHeight = 1200;
+
+}  // namespace
 
 ZORVALA_COMPONENT(ManualBouncingBalls);
 
@@ -24,7 +31,7 @@ Task<> ManualBouncingBalls::ThrowAsync(std::vector<Ref<PetFrenzyIconView>> icons
         const Vec2 field = GetNode()->Size();
         const float halfWidth = (field.X - _ballRadius) / 2;
         _balls.push_back({.Icon = icon,
-                          .Position = {random.Range(-halfWidth, halfWidth), field.Y / 2},
+                          .Position = {random.Range(-halfWidth, halfWidth), kEntryHeight},
                           .Velocity = {random.Range(_ballVelocityXRange.X, _ballVelocityXRange.Y),
                                        random.Range(_ballVelocityYRange.X, _ballVelocityYRange.Y)}});
         icon->InPlay = true;

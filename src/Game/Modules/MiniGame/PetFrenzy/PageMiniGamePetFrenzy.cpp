@@ -19,8 +19,9 @@ namespace {
 
 constexpr int kAutoStartMs = 2000;
 constexpr int kAutoCloseMs = 1000;
-/// In each physics step.
-constexpr float kAutoTapChance = 0.002f;
+/// In each physics step a draw from [0, kAutoTapDraws) taps a ball at kAutoTapFrom or above: 2 times in 1000.
+constexpr int kAutoTapDraws = 1000;
+constexpr int kAutoTapFrom = 998;
 
 Rarity RarityOf(const SGachaItem& item) {
     const DGachaGroup* group = DGachaGroup::GetEntityByKeyGachaGroupId(item.BoxId);
@@ -108,8 +109,9 @@ void PageMiniGamePetFrenzy::SpawnIcon(const SGachaItem& item) {
 }
 
 void PageMiniGamePetFrenzy::FixedUpdate() {
-    if (!_isGameRunning || !IsAutoPlay() || _activeIcons.empty()) return;
-    if (World::Get<Random>().Chance(kAutoTapChance)) IconClicked(ListExtensions::RandomElement(_activeIcons));
+    if (!_isGameRunning || !IsAutoPlay()) return;
+    const bool taps = World::Get<Random>().Range(0, kAutoTapDraws) >= kAutoTapFrom;
+    if (taps && !_activeIcons.empty()) IconClicked(ListExtensions::RandomElement(_activeIcons));
 }
 
 void PageMiniGamePetFrenzy::IconClicked(Ref<PetFrenzyIconView> icon) {

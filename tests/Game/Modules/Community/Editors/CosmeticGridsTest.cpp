@@ -2,6 +2,7 @@
 
 #include "Engine/Layout/Layouts.h"
 #include "Engine/Ui/Image.h"
+#include "Engine/Ui/Text.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceResourceFactory.h"
@@ -70,6 +71,34 @@ TEST_F(CosmeticGridsTest, AFrameCellLoadsOnlyTheFrameOfItsPictureViewAndAnEmptyC
 
     cell->UpdateViews(1, nullptr);
     EXPECT_FALSE(face->IsActive());
+}
+
+// The label is found by its path under the header panel, so another label of its name there stays as it was.
+TEST_F(CosmeticGridsTest, ACategorysNameGoesToTheLabelAtTheHeadersFitPath) {
+    const Ref<Node> node = World::Get<Layouts>().InstantiateText(
+        R"(<AvatarCategoryGridListView size="800 600" columns="4" cellGroupPrefab="#row">
+             <AvatarGridListItemView size="190" button="#cell/choose" avatarView="#cell/choose">
+               <CosmeticCell id="cell" anchor="fill"/>
+             </AvatarGridListItemView>
+             <Node id="row">
+               <Node id="HeaderPanel" anchor="fill-x" height="76">
+                 <Node name="Shadow"><Text name="HeaderText"/></Node>
+                 <Node id="HeaderPanelFit" anchor="fill"><Text id="HeaderText"/></Node>
+               </Node>
+             </Node>
+           </AvatarCategoryGridListView>)",
+        MainCanvas()->GetNode());
+    AvatarCategoryGridListView::Category common{"Common"};
+    common.Items.push_back(
+        {MakeRef<ImageScrollListModel<Ref<InstanceAvatar>>>(InstanceResourceFactory::Create<InstanceAvatar>(1, 1))});
+    node->GetComponent<AvatarCategoryGridListView>()->ResetData({common});
+    game.Frames(2);
+
+    std::vector<std::string> holders;
+    for (const auto& label : node->GetComponentsInChildren<Text>(true)) {
+        if (label->Value() == "Common") holders.push_back(label->GetNode()->Parent()->Name());
+    }
+    EXPECT_EQ(holders, std::vector<std::string>{"HeaderPanelFit"});
 }
 
 }  // namespace
