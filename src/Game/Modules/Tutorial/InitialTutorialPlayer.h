@@ -13,6 +13,8 @@ class PetViewUi;
 class InitialTutorialPlayer : public TutorialPlayer<InitialTutorialPlayer> {
 public:
     Task<> StartInitialTutorial();
+    /// The gold that the script shows. The player holds what its acted rolls end on, and so more until then.
+    int ShownGold() const { return _gold; }
 
 private:
     static Task<> SetDefaultEmblems();
