@@ -8,6 +8,7 @@
 #include "Game/Common/Views/ZorvalaResourceIconGridListView.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceMonster.h"
+#include "Game/Data/InstancePetFusion.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/Data/PlainResources.h"
@@ -89,6 +90,15 @@ TEST_F(PageBattleTest, ThePlayersSideShowsItsPetWithItsNameAndPowerBesideItsHeal
     EXPECT_NE(texts("mine").find("|" + mine->InstancePet()->Name() + "|"), std::string::npos) << texts("mine");
     EXPECT_NE(texts("mine").find("| CP " + power + "|"), std::string::npos) << texts("mine");
     EXPECT_NE(texts("theirs").find(theirs->InstancePet()->Name()), std::string::npos);
+    // Another pet chosen, a fused one, takes the place of the first one's name and power with its own.
+    const auto fused = MakeRef<BattlePet>(
+        MakeRef<InstancePet>(ZorvalaResourceManager::Instance().PetFusionInventory().GetAll().front()),
+        BattlePet::kPlayerIndex);
+    page->SetPetUi(fused, true);
+    EXPECT_NE(texts("mine").find("|" + fused->InstancePet()->Name() + "|"), std::string::npos) << texts("mine");
+    EXPECT_NE(texts("mine").find("| CP " + std::to_string(fused->InstancePet()->PetFusion()->GetCombatPower()) + "|"),
+              std::string::npos)
+        << texts("mine");
 
     page->SetTurnCount(3, 10);
     EXPECT_EQ(texts("round"), "|ROUND <color=#00ff00>3</color> / 10|");
