@@ -210,6 +210,10 @@ Task<> InitialTutorialPlayer::PressRollButtonAsync() {
     _rolled = true;
 }
 
+int InitialTutorialPlayer::ShownGold() const {
+    return _page ? _page->TopMenuView->GoldAmount : _gold;
+}
+
 void InitialTutorialPlayer::ShowCounters(bool syncHud) {
     _page->TopMenuView->UpdateResource(_gold, 0, _shield, _star, 0, syncHud);
 }
