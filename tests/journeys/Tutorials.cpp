@@ -1,5 +1,8 @@
+#include <set>
+
 #include "Backend/Call.h"
 #include "Backend/Staging.h"
+#include "Base/Text.h"
 #include "Dev/Holdings.h"
 #include "Dev/Reach.h"
 #include "Dev/Scripts.h"
@@ -23,6 +26,7 @@
 #include "Game/Modules/Tutorial/InitialTutorialPlayer.h"
 #include "Game/Modules/Tutorial/Pages/PageMaskedPointer.h"
 #include "Game/Modules/Tutorial/Pages/PageRollTutorialV2.h"
+#include "Game/Modules/Upgrade/PagePetUpgrade.h"
 #include "Platform/Http/InProcessHttp.h"
 
 namespace Zorvala {
@@ -122,8 +126,23 @@ void PlayFirstRolls(Driver& game) {
     FollowPointer(game, "gold");
     HearRobot(game, "our Drovalins!");
     ExpectCounters(game, 1000, 0);
+    // The level-up page's gold is the script's, as its HUD shows it, before the upgrade and after it.
+    std::set<std::string> goldShown;
+    game.AroundFrame = [&](const std::function<void()>& frame) {
+        frame();
+        const auto upgrade = PageManager::Find<PagePetUpgrade>();
+        if (!upgrade || upgrade->IsDestroyed()) return;
+        // Empty until the page starts to come in.
+        const std::string& gold = upgrade->GetNode()->Find("gold")->Find("label")->GetComponent<Text>()->Value();
+        if (!gold.empty()) goldShown.insert(gold);
+    };
     FollowPointer(game, "level-up");
     FollowPointer(game, "upgrade");
+    game.WaitUntilGone("PagePetUpgrade");
+    game.AroundFrame = nullptr;
+    game.Expect(goldShown == std::set<std::string>{"1,000", "0"},
+                "the level-up page to show the script's gold, not " +
+                    Join(std::vector<std::string>(goldShown.begin(), goldShown.end()), ", "));
     ExpectCounters(game, 0, 0);
     FollowPointer(game, "more-gold");
     FollowPointer(game, "shield");

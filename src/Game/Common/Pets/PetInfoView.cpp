@@ -74,6 +74,12 @@ Task<> PetInfoView::SetUi(Ref<InstancePet> pet) {
         co_await _shardIcon96->SetAddressableImage(pet->UpgradeShardCost()->IconAddress96());
 }
 
+Task<> PetInfoView::SetUi(const Ref<InstancePetFusion>& pet) {
+    // A panel that kept the name and power of the pet it showed before would give them to this one.
+    ShowProfile(pet);
+    return {};
+}
+
 Task<> PetInfoView::ShowPicture(Ref<VantorImage> icon, std::string address) {
     co_await icon->SetAddressableImage(std::move(address));
     if (!icon->IsDestroyed() && icon->Image()) icon->Image()->SetEnabled(true);

@@ -14,8 +14,8 @@ class VantorImage;
 class PetInfoView : public PetProfileView {
 public:
     Task<> SetUi(Ref<InstancePet> pet);
-    /// Changes nothing: a fused pet's panel is a PetFusionInfoView.
-    Task<> SetUi(const Ref<InstancePetFusion>&) { return {}; }
+    /// Only the pet's profile, at once: a fused pet has no level marks, shards or stars of a species.
+    Task<> SetUi(const Ref<InstancePetFusion>& pet);
 
     void SetOwnedState(const Ref<InstancePet>& pet);
     void SetOwnedState(bool owned);

@@ -78,6 +78,7 @@ void PetViewUi::SetPet(Ref<InstancePetFusion> pet, Callback<> callback) {
     PetFusion = pet;
     _battlePetView->SetPet(pet);
     ShowKind(true);
+    if (_petInfoView) _petInfoView->SetUi(pet).Forget();
     callback();
     SetScaleAndBound(pet->DPetFusionBase()->FScale(), pet->DPetFusionBase()->FFloorVerticalOffset());
     SetFloor(_simpleToken.ResetToken()).Forget();

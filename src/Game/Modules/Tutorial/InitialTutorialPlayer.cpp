@@ -162,7 +162,8 @@ Task<> InitialTutorialPlayer::UpgradeDrovalinFlowAsync() {
 
     const PageHandle upgradeModel = PageManager::Instance().OpenSimpleZorvalaPage<PagePetUpgrade>(
         GachaponInventory::Instance().GetResourceByTypeId(kFirstMachineId), PageLayer::Overlay);
-    if (const auto upgrade = co_await PageManager::WaitUntilPageTransitedIn<PagePetUpgrade>(upgradeModel)) {
+    const auto upgrade = co_await PageManager::WaitUntilPageTransitedIn<PagePetUpgrade>(upgradeModel);
+    if (upgrade) {
         upgrade->Disable();
         co_await TutorialManager::ShowSimpleMaskedPointerTap(upgrade->GetUpgradeButtonRect(kStarterPetId),
                                                              {.Offset = kUpgradePointerOffset});
@@ -174,6 +175,7 @@ Task<> InitialTutorialPlayer::UpgradeDrovalinFlowAsync() {
 
     _gold -= kLevelUpGold;
     ShowCounters(true);
+    if (upgrade && !upgrade->IsDestroyed()) upgrade->ShowGold();
     _page->HideLevelUpNotification();
     _page->SetLevelUpLabelText("1/25");
     PageManager::Instance().ClosePage(upgradeModel);
@@ -206,6 +208,10 @@ Task<> InitialTutorialPlayer::PressRollButtonAsync() {
     _page->RollReleased();
     TutorialManager::CloseGuidance();
     _rolled = true;
+}
+
+int InitialTutorialPlayer::ShownGold() const {
+    return _page ? _page->TopMenuView->GoldAmount : _gold;
 }
 
 void InitialTutorialPlayer::ShowCounters(bool syncHud) {

@@ -13,6 +13,9 @@ class PetViewUi;
 class InitialTutorialPlayer : public TutorialPlayer<InitialTutorialPlayer> {
 public:
     Task<> StartInitialTutorial();
+    /// The gold that the script's own top bar shows. The player holds what its acted rolls end on, and so more until
+    /// then.
+    int ShownGold() const;
 
 private:
     static Task<> SetDefaultEmblems();

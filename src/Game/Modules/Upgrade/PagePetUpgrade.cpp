@@ -10,6 +10,7 @@
 #include "Game/MainApp.h"
 #include "Game/Modules/Lobby/PageLobby.h"
 #include "Game/Modules/MainMenu/MainMenuView.h"
+#include "Game/Modules/Tutorial/InitialTutorialPlayer.h"
 #include "Game/Modules/Upgrade/AlbumStageView.h"
 #include "Schema/Tables/DGachaponGrowth.h"
 
@@ -99,10 +100,18 @@ void PagePetUpgrade::ShowStageBoss() {
 void PagePetUpgrade::RefreshUi() {
     if (!_machine) return;
     _petAlbum = MakeRef<InstancePetAlbum>(_machine->PetAlbumId());
-    _goldLabel->SetText(ToString(ZorvalaResourceManager::Instance().GetItemQuantity(ItemType::Gold), "N0"));
+    ShowGold();
     ShowCards();
     SetProgress();
     SetUnlockButton();
+}
+
+void PagePetUpgrade::ShowGold() {
+    // The tutorial's counters are acted, and the player holds more gold than they show until the script ends.
+    const auto tutorial = InitialTutorialPlayer::Instance();
+    const int64_t gold =
+        tutorial ? tutorial->ShownGold() : ZorvalaResourceManager::Instance().GetItemQuantity(ItemType::Gold);
+    _goldLabel->SetText(ToString(gold, "N0"));
 }
 
 void PagePetUpgrade::ShowCards() {

@@ -21,6 +21,8 @@ public:
     Ref<Node> GetUpgradeButtonRect(int petId) const;
     /// For the first tutorial: the page stays open, and the upgrade buttons do nothing.
     void Disable();
+    /// The gold held, or during the first tutorial the gold that its script shows.
+    void ShowGold();
 
     void ClosePage() override;
     void DeclareFields(Fields& fields) override;

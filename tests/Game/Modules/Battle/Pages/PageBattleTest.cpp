@@ -8,6 +8,7 @@
 #include "Game/Common/Views/ZorvalaResourceIconGridListView.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceMonster.h"
+#include "Game/Data/InstancePetFusion.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/Data/PlainResources.h"
@@ -65,7 +66,7 @@ protected:
     }
 };
 
-TEST_F(PageBattleTest, ThePlayersSideShowsItsPetBesideItsHealthAndTheCatchEmptiesTheRound) {
+TEST_F(PageBattleTest, ThePlayersSideShowsItsPetWithItsNameAndPowerBesideItsHealthAndTheCatchEmptiesTheRound) {
     MainApp::Instance().GoToBattle(MakeRef<SBattle>(1, InstanceMonster::FromPet(MakeRef<InstancePet>(kWildPet, 1, 1))));
     game.Tap("selectPet");
     game.Seconds(0.5f);
@@ -73,7 +74,7 @@ TEST_F(PageBattleTest, ThePlayersSideShowsItsPetBesideItsHealthAndTheCatchEmptie
     game.Seconds(0.5f);
     const auto page = PageManager::Find<PageBattle>();
     const auto texts = [&](const std::string& id) {
-        std::string all;
+        std::string all = "|";
         for (const auto& text : page->GetNode()->Find(id)->GetComponentsInChildren<Text>(true))
             all += text->Value() + "|";
         return all;
@@ -84,11 +85,23 @@ TEST_F(PageBattleTest, ThePlayersSideShowsItsPetBesideItsHealthAndTheCatchEmptie
     page->SetPetUi(mine, true);
     page->SetPetUi(theirs, false);
     EXPECT_EQ(page->PlayerPetViewUi()->Pet, mine->InstancePet());
-    EXPECT_EQ(texts("mine").find(mine->InstancePet()->Name()), std::string::npos) << "the player's pet goes unnamed";
+    // The player's pet is named by its pet view's info panel, which writes its power without grouping.
+    const std::string power = std::to_string(mine->InstancePet()->GetCombatPower());
+    EXPECT_NE(texts("mine").find("|" + mine->InstancePet()->Name() + "|"), std::string::npos) << texts("mine");
+    EXPECT_NE(texts("mine").find("| CP " + power + "|"), std::string::npos) << texts("mine");
     EXPECT_NE(texts("theirs").find(theirs->InstancePet()->Name()), std::string::npos);
+    // Another pet chosen, a fused one, takes the place of the first one's name and power with its own.
+    const auto fused = MakeRef<BattlePet>(
+        MakeRef<InstancePet>(ZorvalaResourceManager::Instance().PetFusionInventory().GetAll().front()),
+        BattlePet::kPlayerIndex);
+    page->SetPetUi(fused, true);
+    EXPECT_NE(texts("mine").find("|" + fused->InstancePet()->Name() + "|"), std::string::npos) << texts("mine");
+    EXPECT_NE(texts("mine").find("| CP " + std::to_string(fused->InstancePet()->PetFusion()->GetCombatPower()) + "|"),
+              std::string::npos)
+        << texts("mine");
 
     page->SetTurnCount(3, 10);
-    EXPECT_EQ(texts("round"), "ROUND <color=#00ff00>3</color> / 10|");
+    EXPECT_EQ(texts("round"), "|ROUND <color=#00ff00>3</color> / 10|");
 
     const auto battle = BattleController::Instance();
     battle->SetFakeCatch(true, true, 1, kBallWithoutCatcher);
@@ -96,7 +109,7 @@ TEST_F(PageBattleTest, ThePlayersSideShowsItsPetBesideItsHealthAndTheCatchEmptie
     battle->StartRecordPlayback();
     game.Until("the catch controls", [&] { return Button("catch")->Button()->Interactable(); });
     EXPECT_FALSE(page->PlayerPetViewUi()->IsActive());
-    EXPECT_EQ(texts("round"), "|");
+    EXPECT_EQ(texts("round"), "||");
     EXPECT_TRUE(page->RoundLeftRect->IsActive()) << "the round's place stays, only its words go";
 }
 
