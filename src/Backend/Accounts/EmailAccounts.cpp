@@ -142,7 +142,7 @@ void Bind(SignedInCall& call) {
     ForgetCodes(call);
     call.Own.AddressChangedAt = call.Now;
     call.Own.PasswordHashBeforeMove = passwordBefore;
-    call.Own.AddressesBeforeMove.clear();
+    call.Own.AddressesBeforeMove.emplace();
     call.Own.SignedInSinceMove = false;
 }
 

@@ -83,7 +83,7 @@ UserLoginResponse ComeBack(Call& call, const Account& found, const std::string& 
     account.NewPassword.reset();
     account.AddressChangedAt.reset();
     account.PasswordHashBeforeMove.reset();
-    account.AddressesBeforeMove.clear();
+    account.AddressesBeforeMove.emplace();
     Sessions::CloseOthers(call, account.Uid, {});
     Remember(account, call.Request.Peer);
     return Sessions::Open(call, account.Uid);
