@@ -60,7 +60,7 @@ UserLoginResponse LogIn(Call& call) {
     const Account* account = AccountOf(call, address);
     const std::string digest = DigestField(call, "pass");
     if (!account) {
-        if (const Account* moved = MovedFrom(call, address)) return ComeBack(call, *moved, address, digest);
+        if (IsMovedFrom(call, address)) return ComeBack(call, address, digest);
         // A hash as long as the check of a password, so that the time of the answer does not tell which addresses
         // have accounts.
         Stretched(call, digest);
@@ -142,7 +142,7 @@ void Bind(SignedInCall& call) {
     ForgetCodes(call);
     call.Own.AddressChangedAt = call.Now;
     call.Own.PasswordHashBeforeMove = passwordBefore;
-    call.Own.AddressesBeforeMove.clear();
+    call.Own.AddressesBeforeMove.emplace();
     call.Own.SignedInSinceMove = false;
 }
 

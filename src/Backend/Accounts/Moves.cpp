@@ -16,8 +16,12 @@ constexpr size_t kAddressesBeforeMoveKept = 16;
 /// take-back keeps them, as it keeps those devices: whoever knew the password then could otherwise move the account on
 /// until the owner's address is no longer one to take it back to.
 void NoteAddressLeft(Account& account, const std::string& address, bool keepsStanding) {
-    std::vector<std::string>& left = account.AddressesBeforeMove;
-    if (!keepsStanding) left.clear();
+    std::optional<std::vector<std::string>>& noted = account.AddressesBeforeMove;
+    if (!keepsStanding) noted.emplace();
+    // A record stored before these were noted does not know those that the devices keeping their standing moved it
+    // from, and goes on taking it back to any address until they lose that standing.
+    if (!noted) return;
+    std::vector<std::string>& left = *noted;
     if (std::ranges::find(left, address) != left.end()) return;
     // The earliest stay and the latest takes the place of the one before it: whoever moved the address from a device
     // signed in since could otherwise move it on and on until the owner's, which his first move left, is gone.

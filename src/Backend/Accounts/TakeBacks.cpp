@@ -16,11 +16,14 @@ bool MayTakeBack(const SignedInCall& call) {
 }
 
 bool TakesBackTo(const SignedInCall& call, const std::string& address) {
-    const std::vector<std::string>& left = call.Own.AddressesBeforeMove;
+    if (!MayTakeBack(call)) return false;
+    const std::optional<std::vector<std::string>>& left = call.Own.AddressesBeforeMove;
+    // A record stored before these addresses were noted may have lost the owner's from all that it holds (its way
+    // back lapsed and was dropped at a later move), so its take-back stays as it was then.
+    if (!left) return true;
     const std::vector<MailedSecret>& waysBack = call.Own.MovedFrom;
-    const bool movedFrom = std::ranges::find(left, address) != left.end() ||
-                           std::ranges::find(waysBack, address, &MailedSecret::Email) != waysBack.end();
-    return movedFrom && MayTakeBack(call);
+    return std::ranges::find(*left, address) != left->end() ||
+           std::ranges::find(waysBack, address, &MailedSecret::Email) != waysBack.end();
 }
 
 void TakeBack(SignedInCall& call) {

@@ -13,8 +13,10 @@ bool SignedInBeforeMove(const Call& call, const Account& account, const std::str
 /// guest's device that bound its own address does not end the password that it bound, nor does a copy of its token.
 bool MayTakeBack(const SignedInCall& call);
 /// Whether a code for `address` is one to take the account back there: the device may take it back, and the account
-/// moved away from that address since the devices signed in before the move were signed in, or has a way back there
-/// (as one moved before those addresses were noted does). A code for any other address is one for a new address, which
+/// moved away from that address since the devices signed in before the move were signed in, or has a way back there.
+/// A record stored before those addresses were noted knows none of them, and its codes take it back to any address,
+/// as they did then, until those devices lose their standing (a way back, a guest's binding, or a move that none of
+/// them is left signed in for begins the addresses anew). A code for any other address is one for a new address, which
 /// anyone may ask for, though a device that may take the account back still does so when it moves there.
 bool TakesBackTo(const SignedInCall& call, const std::string& address);
 /// A device that may take the account back and moves the address again does so: the devices signed in since the move

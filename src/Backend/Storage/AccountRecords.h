@@ -76,8 +76,9 @@ struct Account {
     std::optional<std::string> PasswordHashBeforeMove;
     /// The addresses that the account moved away from since the devices signed in before the address last moved or was
     /// bound knew it (none after a guest's binding), oldest first: a code that one of those devices asks for one of
-    /// these addresses is one to take the account back there.
-    std::vector<std::string> AddressesBeforeMove;
+    /// these addresses is one to take the account back there. None in a record stored before these were noted, which
+    /// knows them only once they begin anew (see `TakesBackTo`).
+    std::optional<std::vector<std::string>> AddressesBeforeMove;
     /// Whether someone has signed in with the address since it was last moved or bound. Until then a device that knew
     /// no password does not take the account back from the password set since: it may be the guest's device that bound
     /// the address itself, or a copy of its access token.

@@ -139,6 +139,16 @@ TEST_F(AccountsTest, AnUnknownAddressTakesAsLongAsAKnownOne) {
         account.Type = AuthType::Email;
         account.PasswordHash = Crypto::HashPassword(Crypto::Md5Hex("old"), options.PasswordIterations);
     });
+    // Two accounts that moved from an address, each leaving a way back there.
+    for (const char* name : {"Bob", "Cyd"}) {
+        const std::string other = *slow.CreateGuest(name).UserUid;
+        slow.Edit(other, [&](Play& play) {
+            Account& account = play.Data.Accounts.Edit(other);
+            account.Email = ToLower(name) + "@example.com";
+            account.Type = AuthType::Email;
+            account.MovedFrom.push_back({"gone@example.com", Crypto::Md5Hex(name), DateTime(2100, 1, 1)});
+        });
+    }
     int requests = 0;
     // The processor time of this thread, on which the server does the request's work, stretching included: time that
     // the thread spends waiting for a processor on a busy machine is not the request's.
@@ -172,6 +182,11 @@ TEST_F(AccountsTest, AnUnknownAddressTakesAsLongAsAKnownOne) {
     const auto [reset, unknownReset] =
         fastestInTurns("PUT /Auth/email/password/forgot", "email=ann@example.com", "email=nobody@example.com");
     EXPECT_GT(unknownReset, reset / 5);
+    // A wrong password at an address that accounts moved from is stretched once, however many ways back there are.
+    const auto [wayBack, none] =
+        fastestInTurns("POST /Auth/email/login", "email=gone@example.com" + wrong, "email=nobody@example.com" + wrong);
+    EXPECT_GT(wayBack, none / 5);
+    EXPECT_LT(wayBack, none * 1.5);
     // A second stretching for the pending password would double the time of one.
     const auto [pending, single] =
         fastestInTurns("POST /Auth/email/login", "email=ann@example.com" + wrong, "email=nobody@example.com" + wrong);

@@ -1,11 +1,24 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
 
 #include "Backend/Accounts/AccountsTest.h"
 
 namespace Zorvala::Backend {
 namespace {
+
+/// Makes the account's record read as one stored before the addresses that it moved from were noted.
+void AsStoredBeforeItsAddressesWereNoted(Server& server, const std::string& uid) {
+    server.Edit(uid, [&](Play& play) {
+        Account& account = play.Data.Accounts.Edit(uid);
+        const std::string stored =
+            std::regex_replace(ToJson(account), std::regex(R"(,"AddressesBeforeMove":(\[[^\]]*\]|null))"), "");
+        ASSERT_FALSE(Contains(stored, "AddressesBeforeMove"));
+        account = FromJson<Account>(stored);
+    });
+}
 
 // The owner's device changes its password, or takes its account back, with the very access token that was copied:
 // of what was handed out before, only its refresh token goes on working.
@@ -368,6 +381,109 @@ TEST_F(AccountsTest, ATakeBackOfSomeoneWhoKnewThePasswordLeavesTheOwnerTheAddres
     EXPECT_EQ(Bind(*ann.Login.AccessToken, "ann@example.com", "old"), ReasonCode::Ok);
     GoOn(ann);
     EXPECT_EQ(AddressOf(*ann.Login.AccessToken), "ann@example.com");
+}
+
+// An account stored before the addresses that it moved from were noted was moved by someone who knew the password more
+// than a week ago, so that its way back lapsed, and moved on since, which dropped that way back: nothing in it names
+// the owner's address. A code that the owner's device, signed in before the move, asks for that address is one to take
+// the account back, as it was then, and none of what holds up codes for new addresses or bind codes holds it up.
+TEST_F(AccountsTest, AnAccountStoredBeforeItsAddressesWereNotedKeepsItsTakeBack) {
+    const auto ask = [&](const std::string& address, const std::string& accessToken) {
+        return ReasonOf("PUT /Auth/email/change", "email=" + address, accessToken) == ReasonCode::Ok ? 1 : 0;
+    };
+    using Hold = std::function<void(const std::string& owner, const std::vector<std::string>& thief)>;
+    const std::vector<std::pair<std::string, Hold>> holds = {
+        {"the devices signed in before the move were sent fifteen codes for new addresses",
+         [&](const std::string& owner, const std::vector<std::string>& thief) {
+             int sent = 0;
+             for (size_t device = 0; device < thief.size(); ++device) {
+                 for (int code = 0; code < 5; ++code)
+                     sent += ask(fmt::format("new{}-{}-{}", device, code, owner), thief[device]);
+             }
+             EXPECT_EQ(sent, 15);
+         }},
+        {"a stranger's guest on the owner's network address was sent five bind codes to the address",
+         [&](const std::string& owner, const std::vector<std::string>&) {
+             const std::string guest = *server.CreateGuest("Stranger").AccessToken;
+             int sent = 0;
+             for (int code = 0; code < 5; ++code) sent += ask(owner, guest);
+             EXPECT_EQ(sent, 5);
+         }},
+        {"others on the owner's network address had codes sent to 64 addresses",
+         [&](const std::string& owner, const std::vector<std::string>&) {
+             std::string guest;
+             int sent = 0;
+             for (int address = 0; address < 64; ++address) {
+                 if (address % 5 == 0) guest = *server.CreateGuest("Neighbour").AccessToken;
+                 sent += ask(fmt::format("other{}-{}", address, owner), guest);
+             }
+             EXPECT_EQ(sent, 64);
+         }},
+    };
+    for (size_t i = 0; i < holds.size(); ++i) {
+        SCOPED_TRACE(holds[i].first);
+        const std::string owner = fmt::format("ann{}@example.com", i);
+        const std::string home = fmt::format("203.0.113.{}", i);
+        const std::string away = fmt::format("198.51.100.{}", i);
+        const auto logIn = [&](const std::string& address) {
+            return *Post("POST /Auth/email/login", "email=" + address + "&pass=" + Crypto::Md5Hex("old"))
+                        .Value->AccessToken;
+        };
+        peer = home;
+        Client ann(server, SignUp(owner, fmt::format("Ann{}", i)));
+        peer = away;
+        std::vector<std::string> thief;
+        for (int device = 0; device < 3; ++device) thief.push_back(logIn(owner));
+        now = now.AddMinutes(1);
+        const std::string moved = fmt::format("eve{}@example.com", i);
+        MoveAddress(thief[0], moved);
+        ASSERT_EQ(Bind(thief[0], moved, "old"), ReasonCode::Ok);
+        now = now.AddDays(8);
+        const std::string since = logIn(moved);
+        MoveAddress(since, fmt::format("eve{}@example.org", i));
+        ASSERT_EQ(Bind(since, fmt::format("eve{}@example.org", i), "old"), ReasonCode::Ok);
+        AsStoredBeforeItsAddressesWereNoted(server, ann.Uid());
+
+        peer = home;
+        holds[i].second(owner, thief);
+        if (ask(owner, *ann.Login.AccessToken) == 0) {
+            ADD_FAILURE() << "the owner's device was sent no code";
+            continue;
+        }
+        const Letter letter = LastTo(owner, "Your code");
+        EXPECT_TRUE(Contains(letter.Subject, "take your Zorvala account back")) << letter.Subject;
+        EXPECT_EQ(ReasonOf("PUT /Auth/email/validate/new", "email=" + owner + "&code=" + letter.Secret,
+                           *ann.Login.AccessToken),
+                  ReasonCode::Ok);
+        EXPECT_EQ(Bind(*ann.Login.AccessToken, owner, "old"), ReasonCode::Ok);
+        GoOn(ann);
+        EXPECT_EQ(AddressOf(*ann.Login.AccessToken), owner);
+    }
+}
+
+// Such a record knows the addresses once a move begins them anew, after the devices signed in before its last move
+// were signed out: from then on, a code for an address that it did not move from is one for a new address.
+TEST_F(AccountsTest, AnAccountStoredBeforeItsAddressesWereNotedNotesThemOnceTheyBeginAnew) {
+    Client ann(server, SignUp());
+    now = now.AddMinutes(1);
+    MoveAddress(*ann.Login.AccessToken, "ann@example.org");
+    ASSERT_EQ(Bind(*ann.Login.AccessToken, "ann@example.org", "old"), ReasonCode::Ok);
+    const std::string wayBack = MailedTo("ann@example.com");
+    AsStoredBeforeItsAddressesWereNoted(server, ann.Uid());
+    ASSERT_EQ(ReasonOf("PUT /Auth/email/change", "email=eve@example.com", *ann.Login.AccessToken), ReasonCode::Ok);
+    EXPECT_TRUE(Contains(LastTo("eve@example.com", "Your code").Subject, "take your Zorvala account back"));
+
+    const Login back = Post("POST /Auth/email/login", "email=ann@example.com&pass=" + Crypto::Md5Hex(wayBack));
+    ASSERT_TRUE(back.IsOk()) << back.Message;
+    now = now.AddMinutes(1);
+    MoveAddress(*back.Value->AccessToken, "ann@example.net");
+    ASSERT_EQ(Bind(*back.Value->AccessToken, "ann@example.net", wayBack), ReasonCode::Ok);
+    for (const auto& [address, saying] : {std::pair{"eve@example.org", "move your Zorvala account"},
+                                          std::pair{"ann@example.com", "take your Zorvala account back"}}) {
+        ASSERT_EQ(ReasonOf("PUT /Auth/email/change", std::string("email=") + address, *back.Value->AccessToken),
+                  ReasonCode::Ok);
+        EXPECT_TRUE(Contains(LastTo(address, "Your code").Subject, saying)) << address;
+    }
 }
 
 }  // namespace
