@@ -173,7 +173,7 @@ TEST_F(MiniGameTest, AVolleyCurvesToARandomSideAndIsPulledBackThreeTimesAsHard) 
     const auto shots = volleys->Find("shots")->GetComponentsInChildren<ParticleEmitter>();
     ASSERT_EQ(shots.size(), 2u);
 
-    // For each projectile a side (the lower half of the draws goes left) and a share of the layout's 1200.
+    // For each projectile a side (the lower half of the draws goes left) and a share of 15 and -45, 80 units to one.
     ScriptedRandom::Install().Draws = {0.2, 0.5, 0.7, 0.25};
     volleys->GetComponent<MiniGameAttackVfx>()->DoAttackVfx();
     const auto random = std::make_shared<ListRandom>();
