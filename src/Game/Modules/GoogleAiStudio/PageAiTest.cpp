@@ -49,7 +49,6 @@ void PageAiTest::TransitInStarted() {
     for (int index = 1; const auto& button : _speciesButtons) {
         button->OnClick(this, [this, species = index++] { Select(species); });
     }
-    Select(_petBase);
     _closeButton->OnClick(this, &PageAiTest::ClosePage);
     _fuseButton->OnClickAsync(this, &PageAiTest::FuseClicked);
     _fightButton->OnClick(this, &PageAiTest::FightClicked);
@@ -146,9 +145,9 @@ Task<> PageAiTest::ShowPetAsync(PetFusionData data) {
     MainApp::Log(Format("star count {0}", data.BaseStar()));
 
     const auto done = std::make_shared<bool>(false);
-    _petViewHolder->SetActive(true);
     _petViewUi->SetPet(_generatedPet, [done] { *done = true; });
     co_await WaitUntil([done] { return *done; }, Lifetime());
+    _petViewHolder->SetActive(true);
     _fightButton->SetActive(true);
 }
 
