@@ -106,7 +106,7 @@ Task<> PageAiTest::FuseAsync(Route route) {
 
     const ScopeGuard blocker = BlockInput();
     try {
-        co_await (this->*route)(World::Get<Assets>().Codec().EncodePng(*_resizedPicture));
+        co_await (this->*route)(*_resizedPicture);
     } catch (const Cancelled&) {
         throw;
     } catch (const std::exception& error) {
@@ -115,10 +115,10 @@ Task<> PageAiTest::FuseAsync(Route route) {
     }
 }
 
-Task<> PageAiTest::FuseOnClientAsync(std::string png) {
+Task<> PageAiTest::FuseOnClientAsync(Picture picture) {
     const std::string prompt = PictureFusion::Prompt();
     MainApp::Log(prompt);
-    const std::string answer = co_await GoogleAiStudio::Instance().SendImageToGeminiAPI(png, prompt);
+    const std::string answer = co_await GoogleAiStudio::Instance().SendImageToGeminiAPI(std::move(picture), prompt);
     MainApp::Log(answer);
     const auto response = FromJson<PromptResponse>(answer);
     MainApp::Log(Format("PromptResponse [{0}]", ToJson(response)));
@@ -128,7 +128,8 @@ Task<> PageAiTest::FuseOnClientAsync(std::string png) {
     co_await ShowPetAsync(PictureFusion::Assemble(_petBase, options));
 }
 
-Task<> PageAiTest::FuseOnServerAsync(std::string png) {
+Task<> PageAiTest::FuseOnServerAsync(Picture picture) {
+    const std::string png = World::Get<Assets>().Codec().EncodePng(picture);
     const auto answer = co_await APIManager::Instance().DoServerCall(
         [base = _petBase, picture = Crypto::ToBase64(png)](APIManager& api) { return api.FusePetAsync(base, picture); },
         "DoServerPetFuse");
