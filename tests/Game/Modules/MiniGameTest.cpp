@@ -8,6 +8,7 @@
 #include "Engine/Ui/Image.h"
 #include "Game/Common/Rewards/PageCollectPet.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
+#include "Game/Common/Views/ZorvalaResourceIconView.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/Manager/PetInventory.h"
@@ -23,6 +24,7 @@
 #include "Game/Modules/MiniGame/PageMiniGameIntro.h"
 #include "Game/Modules/MiniGame/PetFrenzy/PageMiniGamePetFrenzy.h"
 #include "Game/Modules/MiniGame/PetFrenzy/PetFrenzyIconView.h"
+#include "Game/Modules/MiniGame/SpinWheel/MiniGameSpinWheelView.h"
 #include "Game/Modules/MiniGame/SpinWheel/PageMiniGameSpinWheel.h"
 #include "Game/Modules/MiniGame/SpinWheel/PinPhysicController.h"
 #include "Game/Runtime/Util/BlockerView.h"
@@ -251,6 +253,24 @@ TEST_F(MiniGameTest, AWheelSpinsOnlyForPrizesThatStandOnItsSlices) {
     });
     EXPECT_EQ(shownPets, std::vector{104});
     EXPECT_FALSE(strayShown);
+}
+
+// Each prize's picture rides on its own sector, in the middle of the slice, as far out as the slice put it.
+TEST_F(MiniGameTest, EachPrizeStandsOnItsSectorInTheMiddleOfItsSlice) {
+    Open(FakeSpin(), false);
+    const auto page = game.WaitForPage<PageMiniGameSpinWheel>();
+    const auto wheel = page->GetNode()->Find("prizes")->GetComponent<MiniGameSpinWheelView>();
+    ASSERT_FALSE(wheel->Models().empty());
+    const Vec3 middle = wheel->GetNode()->WorldPosition();
+    for (const auto& model : wheel->Models()) {
+        const Ref<Node> icon = wheel->GetComp(model)->IconView->GetNode();
+        EXPECT_EQ(icon->Parent(), wheel->GetPieView(model)->GetNode().Get());
+        const Vec3 away = wheel->GetNode()->InverseTransformPoint(icon->WorldPosition()) -
+                          wheel->GetNode()->InverseTransformPoint(middle);
+        const float angle = std::atan2(away.X, away.Y) / kDegreesToRadians;
+        EXPECT_NEAR(std::remainder(angle - (model->Start + model->Degree / 2), 360.f), 0, 0.5f) << model->Start;
+        EXPECT_NEAR(std::hypot(away.X, away.Y), 208, 0.5f);
+    }
 }
 
 TEST_F(MiniGameTest, TheWheelTakesNoSpinBeforeItIsFilledAndItsNailSlidesAcrossEachGap) {
