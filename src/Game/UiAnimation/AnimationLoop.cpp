@@ -27,16 +27,17 @@ void AnimationLoop::Stop() {
 }
 
 Task<> AnimationLoop::RunAsync(CancelToken token) {
-    do {
-        const int64_t firstFrame = Time::FrameCount();
-        for (const auto& animation : _animations) {
-            co_await animation->TransitInAsync();
-            token.ThrowIfCancelled();
-            co_await animation->TransitOutAsync();
-            token.ThrowIfCancelled();
-        }
-        if (Time::FrameCount() == firstFrame) co_await NextFrame(token);
-    } while (_loop);
+    const int64_t firstFrame = Time::FrameCount();
+    for (const auto& animation : _animations) {
+        co_await animation->TransitInAsync();
+        token.ThrowIfCancelled();
+        co_await animation->TransitOutAsync();
+        token.ThrowIfCancelled();
+    }
+    if (!_loop) co_return;
+    // A pass that took no time would start the next in the same frame, without end.
+    if (Time::FrameCount() == firstFrame) co_await NextFrame(token);
+    Play();
 }
 
 }  // namespace Zorvala

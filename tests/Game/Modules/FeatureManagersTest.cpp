@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "Base/Crypto.h"
 #include "Base/Format.h"
+#include "Engine/Assets/Assets.h"
+#include "Engine/Render/PictureCodec.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Data/InstanceAchievement.h"
 #include "Game/Data/InstanceCalendar.h"
@@ -28,6 +31,7 @@
 #include "Game/Server/DateTimeManager.h"
 #include "Platform/Ads/Ads.h"
 #include "Platform/Prefs/Prefs.h"
+#include "Platform/Window/Display.h"
 #include "Schema/Tables/DAchievement.h"
 #include "Schema/Tables/DEventMilestone.h"
 #include "Schema/Tables/DStarMilestone.h"
@@ -270,16 +274,25 @@ TEST_F(FeatureManagersTest, TheAiClientEscapesItsPromptAndKeepsItsKeyOutOfTheLog
     MainApp::AppConfig()->AiServiceUrl = "http://ai";
     MainApp::AppConfig()->GoogleApiKey = "KEY";
     _answers = {"answer"};
-    EXPECT_EQ(Await(GoogleAiStudio::Instance().SendImageToGeminiAPI("png", "say \"hi\"\r\n")), "answer");
+    Display::Install({.Offscreen = true});
+    const Picture picture(2, 2);
+    const std::string png = Crypto::ToBase64(World::Get<Assets>().Codec().EncodePng(picture));
+    ASSERT_FALSE(png.empty());
+    EXPECT_EQ(Await(GoogleAiStudio::Instance().SendImageToGeminiAPI(picture, "say \"hi\"\r\n")), "answer");
     EXPECT_EQ(_requests.at(0).Url, "http://ai/v1beta/models/gemini-1.5-flash:generateContent?key=KEY");
-    EXPECT_EQ(
-        _requests[0].Body,
-        R"({"contents":[{"parts":[{"text":"say \"hi\"\r\n"},{"inline_data":{"mime_type":"image/jpeg","data":"cG5n"}}]}]})");
+    EXPECT_EQ(_requests[0].Body,
+              R"({"contents":[{"parts":[{"text":"say \"hi\"\r\n"},{"inline_data":{"mime_type":"image/jpeg","data":")" +
+                  png + R"("}}]}]})");
 
     _usualResponse = {403, "denied", "Forbidden"};
-    EXPECT_EQ(Await(GoogleAiStudio::Instance().SendImageToGeminiAPI("png", "")), "");
+    EXPECT_EQ(Await(GoogleAiStudio::Instance().SendImageToGeminiAPI(picture, "")), "");
     EXPECT_THAT(_log.TakeErrors(), ElementsAre("Error: Request failed: Forbidden"));
     EXPECT_THAT(_log.OtherLines(), testing::Each(testing::Not(testing::HasSubstr("KEY"))));
+
+    // The client encodes the picture itself: one that cannot be encoded is an error like a refusal, and goes nowhere.
+    EXPECT_EQ(Await(GoogleAiStudio::Instance().SendImageToGeminiAPI(Picture(), "")), "");
+    EXPECT_THAT(_log.TakeErrors(), ElementsAre(testing::StartsWith("Error: ")));
+    EXPECT_EQ(_requests.size(), 2u);
 }
 
 TEST_F(FeatureManagersTest, TheAttributionServicesLinesArePrintedWithoutTheDebugLog) {

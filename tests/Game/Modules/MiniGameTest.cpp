@@ -9,6 +9,7 @@
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Rewards/PageCollectPet.h"
 #include "Game/Common/Ui/ZorvalaButton.h"
+#include "Game/Common/Views/ZorvalaResourceIconView.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Core/PageManager.h"
 #include "Game/Data/Manager/PetInventory.h"
@@ -24,6 +25,7 @@
 #include "Game/Modules/MiniGame/PageMiniGameIntro.h"
 #include "Game/Modules/MiniGame/PetFrenzy/PageMiniGamePetFrenzy.h"
 #include "Game/Modules/MiniGame/PetFrenzy/PetFrenzyIconView.h"
+#include "Game/Modules/MiniGame/SpinWheel/MiniGameSpinWheelView.h"
 #include "Game/Modules/MiniGame/SpinWheel/PageMiniGameSpinWheel.h"
 #include "Game/Modules/MiniGame/SpinWheel/PinPhysicController.h"
 #include "Game/Runtime/Util/BlockerView.h"
@@ -192,7 +194,7 @@ TEST_F(MiniGameTest, AVolleyCurvesToARandomSideAndIsPulledBackThreeTimesAsHard) 
     const auto shots = volleys->Find("shots")->GetComponentsInChildren<ParticleEmitter>();
     ASSERT_EQ(shots.size(), 2u);
 
-    // For each projectile a side (the lower half of the draws goes left) and a share of the layout's 1200.
+    // For each projectile a side (the lower half of the draws goes left) and a share of 15 and -45, 80 units to one.
     ScriptedRandom::Install().Draws = {0.2, 0.5, 0.7, 0.25};
     volleys->GetComponent<MiniGameAttackVfx>()->DoAttackVfx();
     const auto random = std::make_shared<ListRandom>();
@@ -270,6 +272,24 @@ TEST_F(MiniGameTest, AWheelSpinsOnlyForPrizesThatStandOnItsSlices) {
     });
     EXPECT_EQ(shownPets, std::vector{104});
     EXPECT_FALSE(strayShown);
+}
+
+// Each prize's picture rides on its own sector, in the middle of the slice, as far out as the slice put it.
+TEST_F(MiniGameTest, EachPrizeStandsOnItsSectorInTheMiddleOfItsSlice) {
+    Open(FakeSpin(), false);
+    const auto page = game.WaitForPage<PageMiniGameSpinWheel>();
+    const auto wheel = page->GetNode()->Find("prizes")->GetComponent<MiniGameSpinWheelView>();
+    ASSERT_FALSE(wheel->Models().empty());
+    const Vec3 middle = wheel->GetNode()->WorldPosition();
+    for (const auto& model : wheel->Models()) {
+        const Ref<Node> icon = wheel->GetComp(model)->IconView->GetNode();
+        EXPECT_EQ(icon->Parent(), wheel->GetPieView(model)->GetNode().Get());
+        const Vec3 away = wheel->GetNode()->InverseTransformPoint(icon->WorldPosition()) -
+                          wheel->GetNode()->InverseTransformPoint(middle);
+        const float angle = std::atan2(away.X, away.Y) / kDegreesToRadians;
+        EXPECT_NEAR(std::remainder(angle - (model->Start + model->Degree / 2), 360.f), 0, 0.5f) << model->Start;
+        EXPECT_NEAR(std::hypot(away.X, away.Y), 208, 0.5f);
+    }
 }
 
 TEST_F(MiniGameTest, TheWheelTakesNoSpinBeforeItIsFilledAndItsNailSlidesAcrossEachGap) {

@@ -21,6 +21,8 @@ public:
             return;
         }
         const bool hasModels = !data.empty();
+        // An empty list shows nothing first, and then its empty cells.
+        if (!hasModels) _data.ResetItems({});
         FillLastRow(data);
         data.resize(std::max<int>(std::ssize(data), _minNumGroups * this->CellsPerRow()));
         _data.ResetItems(std::move(data));

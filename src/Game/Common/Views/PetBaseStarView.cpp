@@ -49,13 +49,17 @@ Task<> PetBaseStarView::BurstToHud(int multiplier, int fakeStarTotal) {
     const int count = IsNumbered() ? TopMenuView::ToCount(int64_t{_starsCount} * multiplier) : multiplier;
     // Each star is read as it leaves; the view may be gone before the last one has, its stars held here.
     const std::vector<Ref<Image>> stars = Sources();
-    std::vector<Task<>> flights;
-    for (const Ref<Image>& star : stars) {
-        if (!flights.empty()) co_await Delay(kStarIntervalMs);
-        flights.push_back(MainCanvas()->CollectResourceView->BurstStarAsync(
-            star->Sprite(), count, star->GetNode()->WorldPosition(), fakeStarTotal));
+    for (size_t i = 0; i < stars.size(); ++i) {
+        if (i > 0) co_await Delay(kStarIntervalMs);
+        Task<> flight = MainCanvas()->CollectResourceView->BurstStarAsync(
+            stars[i]->Sprite(), count, stars[i]->GetNode()->WorldPosition(), fakeStarTotal);
+        // The view completes with its last flight.
+        if (i + 1 < stars.size()) {
+            flight.Forget();
+        } else {
+            co_await flight;
+        }
     }
-    co_await WhenAll(flights);
 }
 
 Task<> PetBaseStarView::ConvertToResource(Ref<InstanceResource> resource) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "Engine/Scene/Component.h"
 #include "Game/Modules/Battle/BattleStateMachine.h"
 #include "Game/Modules/Battle/Roulette/RouletteOption.h"
@@ -203,6 +206,8 @@ private:
     bool _processBattleState = false;
     bool _auto = false;
     std::optional<FakeCatch> _fakeCatch;
+    /// The slices of the wheel built last, by the uid of the item that each shows.
+    std::map<std::string, OptionList> _currentOptions;
     OptionList _currentRouletteCatchOptions;
     CancelSource _playback;
 };

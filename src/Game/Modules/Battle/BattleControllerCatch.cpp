@@ -7,7 +7,6 @@
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/Data/SBattle.h"
 #include "Game/MainAppDialogues.h"
-#include "Game/MainAppLog.h"
 #include "Game/Modules/Battle/BattleController.h"
 #include "Game/Modules/Battle/Catch/BattleCatchBallView.h"
 #include "Game/Modules/Battle/Catch/BattleCatchPetBallAnimation.h"
@@ -16,6 +15,7 @@
 #include "Game/Modules/Battle/Pages/PageBattleCatchRetry.h"
 #include "Game/Modules/Battle/Pages/PageBattleSuccess.h"
 #include "Game/Modules/Battle/Roulette/BattleRouletteView.h"
+#include "Game/Modules/Battle/Rules/InstanceRouletteItemGroup.h"
 #include "Game/Modules/Battle/Rules/ServerCombatManager.h"
 #include "Game/Modules/Battle/Scene/BattleCamera.h"
 #include "Game/Modules/Battle/Scene/BattlePetView.h"
@@ -60,7 +60,7 @@ Task<> BattleController::RecordDoPreCatchRoulette(Step step) {
     co_await DecideCatch(step->IsCatchRetry, catcherTypeId);
     _playback.Token().ThrowIfCancelled();
     _battleRecord->NewPityChance = CatchPity();
-    MainAppLog::Log(Format("Pity Chance {0} >> {1}", _battleRecord->OldPityChance, _battleRecord->NewPityChance));
+    Log(Format("Pity Chance {0} >> {1}", _battleRecord->OldPityChance, _battleRecord->NewPityChance));
     if (_battleRecord->StepCount() == stepsBefore) co_return ShowCatchError(step->IsCatchRetry);
 
     DoNextRecordStep();
@@ -69,14 +69,14 @@ Task<> BattleController::RecordDoPreCatchRoulette(Step step) {
 void BattleController::ClearStageForCatch() {
     _pageBattle->HideStartButton();
     HideTurnCount();
-    _pageBattle->HidePlayerHpBar();
-    _pageBattle->HideOpponentHpBar();
-    _pageBattle->HideElementChart();
     _victorySfx->Play();
     _catchBall->Reset();
+    _pageBattle->HidePlayerHpBar();
+    _pageBattle->HideOpponentHpBar();
     _opponentPetView->SetCatch(true);
     _playerPetView->SetActive(false);
     _pageBattle->ShowPetSprite(false);
+    _pageBattle->HideElementChart();
 }
 
 Task<int> BattleController::WaitForThrow(Step step) {
@@ -146,9 +146,14 @@ Task<> BattleController::RecordDoCatchRoulette(Step step) {
 Ref<RouletteOption> BattleController::StopWheelOnBall(int ballRarity) {
     BattleRouletteView& wheel = *_pageBattle->BattleRouletteView();
     wheel.UseSpinSpeed = false;
-    for (const Ref<RouletteOption>& option : _currentRouletteCatchOptions) {
-        if (option->InstanceRouletteItem->SkillId() != ballRarity) continue;
-        wheel.SetToIndex(wheel.GetIndexOf(option));
+    RouletteItemList balls;
+    for (const Ref<RouletteOption>& option : _currentRouletteCatchOptions)
+        balls.push_back(option->InstanceRouletteItem);
+    const auto ball = InstanceRouletteItemGroup(balls).GetItemBySkillId(ballRarity);
+    if (const auto slices = ball ? _currentOptions.find(ball->Uid()) : _currentOptions.end();
+        slices != _currentOptions.end()) {
+        const Ref<RouletteOption> option = slices->second.front();
+        wheel.SpinToIndex(wheel.GetIndexOf(option), {.Duration = 0, .AdditionalSpin = 0, .FakeSpin = true});
         return option;
     }
 

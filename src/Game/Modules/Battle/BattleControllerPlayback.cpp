@@ -2,7 +2,6 @@
 #include "Engine/Core/Wait.h"
 #include "Engine/Feedback/FeedbackPlayer.h"
 #include "Game/Data/Skill.h"
-#include "Game/MainAppLog.h"
 #include "Game/Modules/Battle/BattleController.h"
 #include "Game/Modules/Battle/Hud/BattleTitleAnimationView.h"
 #include "Game/Modules/Battle/Pages/PageBattle.h"
@@ -27,7 +26,7 @@ bool LeadsToNextStep(ActionType type) {
 }  // namespace
 
 void BattleController::StartRecordPlayback() {
-    MainAppLog::Log(Format("StartRecordPlayback {0}", _currentRecordIndex));
+    Log(Format("StartRecordPlayback {0}", _currentRecordIndex));
     _currentRecordIndex = -1;
     DoNextRecordStep();
 }
@@ -36,7 +35,7 @@ void BattleController::DoNextRecordStep() {
     if (_playback.IsCancelled() || _currentRecordIndex + 1 >= _battleRecord->StepCount()) return;
 
     const Step step = _battleRecord->GetAction(++_currentRecordIndex);
-    MainAppLog::Log(Format("RecordStep {0} {1}", _currentRecordIndex, step->ActionType));
+    Log(Format("RecordStep {0} {1}", _currentRecordIndex, step->ActionType));
     DoBattleAction(step).Forget();
 }
 
@@ -110,11 +109,13 @@ Task<> BattleController::ShowStep(Step step) {
 }
 
 BattleController::OptionList BattleController::CreateRouletteOptionsForView(const RouletteItemList& items) {
+    _currentOptions.clear();
     OptionList options;
     for (size_t i = 0; i < kWheelSlices && !items.empty(); ++i) {
         const auto option = options.emplace_back(MakeRef<RouletteOption>());
         option->InstanceRouletteItem = items[i % items.size()];
         option->Chance = static_cast<float>(option->InstanceRouletteItem->Weight());
+        _currentOptions[option->InstanceRouletteItem->Uid()].push_back(option);
     }
     return options;
 }

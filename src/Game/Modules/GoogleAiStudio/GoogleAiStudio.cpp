@@ -1,7 +1,9 @@
 #include "Game/Modules/GoogleAiStudio/GoogleAiStudio.h"
 
 #include "Base/Crypto.h"
+#include "Engine/Assets/Assets.h"
 #include "Engine/Core/World.h"
+#include "Engine/Render/PictureCodec.h"
 #include "Game/AppConfig/AppConfig.h"
 #include "Game/MainApp.h"
 #include "Platform/Http/Http.h"
@@ -12,18 +14,23 @@ namespace {
 
 constexpr const char* kGeneratePath = "/v1beta/models/gemini-1.5-flash:generateContent?key=";
 
-std::string RequestBody(const std::string& picture, const std::string& prompt) {
+std::string RequestBody(const std::string& png, const std::string& prompt) {
     return R"({"contents":[{"parts":[{"text":)" + ToJson(prompt) +
-           R"(},{"inline_data":{"mime_type":"image/jpeg","data":")" + Crypto::ToBase64(picture) + R"("}}]}]})";
+           R"(},{"inline_data":{"mime_type":"image/jpeg","data":")" + Crypto::ToBase64(png) + R"("}}]}]})";
 }
 
 }  // namespace
 
-Task<std::string> GoogleAiStudio::SendImageToGeminiAPI(std::string picture, std::string prompt) {
+Task<std::string> GoogleAiStudio::SendImageToGeminiAPI(Picture picture, std::string prompt) {
+    const std::string png = World::Get<Assets>().Codec().EncodePng(picture);
+    if (png.empty()) {
+        MainApp::LogError("Error: The picture could not be encoded as PNG");
+        co_return "";
+    }
     const std::string url =
         MainApp::AppConfig()->AiServiceUrl + kGeneratePath + PercentEncode(MainApp::AppConfig()->GoogleApiKey);
     try {
-        co_return co_await SendHTTPRequestAsync(url, RequestBody(picture, prompt));
+        co_return co_await SendHTTPRequestAsync(url, RequestBody(png, prompt));
     } catch (const HttpError& error) {
         MainApp::LogError(std::string("Error: ") + error.what());
         co_return "";

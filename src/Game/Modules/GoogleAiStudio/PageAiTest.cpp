@@ -49,7 +49,6 @@ void PageAiTest::TransitInStarted() {
     for (int index = 1; const auto& button : _speciesButtons) {
         button->OnClick(this, [this, species = index++] { Select(species); });
     }
-    Select(_petBase);
     _closeButton->OnClick(this, &PageAiTest::ClosePage);
     _fuseButton->OnClickAsync(this, &PageAiTest::FuseClicked);
     _fightButton->OnClick(this, &PageAiTest::FightClicked);
@@ -107,7 +106,7 @@ Task<> PageAiTest::FuseAsync(Route route) {
 
     const ScopeGuard blocker = BlockInput();
     try {
-        co_await (this->*route)(World::Get<Assets>().Codec().EncodePng(*_resizedPicture));
+        co_await (this->*route)(*_resizedPicture);
     } catch (const Cancelled&) {
         throw;
     } catch (const std::exception& error) {
@@ -116,10 +115,10 @@ Task<> PageAiTest::FuseAsync(Route route) {
     }
 }
 
-Task<> PageAiTest::FuseOnClientAsync(std::string png) {
+Task<> PageAiTest::FuseOnClientAsync(Picture picture) {
     const std::string prompt = PictureFusion::Prompt();
     MainApp::Log(prompt);
-    const std::string answer = co_await GoogleAiStudio::Instance().SendImageToGeminiAPI(png, prompt);
+    const std::string answer = co_await GoogleAiStudio::Instance().SendImageToGeminiAPI(std::move(picture), prompt);
     MainApp::Log(answer);
     const auto response = FromJson<PromptResponse>(answer);
     MainApp::Log(Format("PromptResponse [{0}]", ToJson(response)));
@@ -129,7 +128,8 @@ Task<> PageAiTest::FuseOnClientAsync(std::string png) {
     co_await ShowPetAsync(PictureFusion::Assemble(_petBase, options));
 }
 
-Task<> PageAiTest::FuseOnServerAsync(std::string png) {
+Task<> PageAiTest::FuseOnServerAsync(Picture picture) {
+    const std::string png = World::Get<Assets>().Codec().EncodePng(picture);
     const auto answer = co_await APIManager::Instance().DoServerCall(
         [base = _petBase, picture = Crypto::ToBase64(png)](APIManager& api) { return api.FusePetAsync(base, picture); },
         "DoServerPetFuse");
@@ -146,9 +146,9 @@ Task<> PageAiTest::ShowPetAsync(PetFusionData data) {
     MainApp::Log(Format("star count {0}", data.BaseStar()));
 
     const auto done = std::make_shared<bool>(false);
-    _petViewHolder->SetActive(true);
     _petViewUi->SetPet(_generatedPet, [done] { *done = true; });
     co_await WaitUntil([done] { return *done; }, Lifetime());
+    _petViewHolder->SetActive(true);
     _fightButton->SetActive(true);
 }
 

@@ -32,13 +32,13 @@ public:
     void TransitInStarted() override;
 
 private:
-    using Route = Task<> (PageAiTest::*)(std::string png);
+    using Route = Task<> (PageAiTest::*)(Picture picture);
 
     void OnFileDropped(const std::string& path);
     void SetPreview(Picture picture);
     Task<> FuseAsync(Route route);
-    Task<> FuseOnClientAsync(std::string png);
-    Task<> FuseOnServerAsync(std::string png);
+    Task<> FuseOnClientAsync(Picture picture);
+    Task<> FuseOnServerAsync(Picture picture);
     Task<> ShowPetAsync(PetFusionData data);
     void ShowOptions(const std::vector<OptionReasonPair>& options);
     void ShowStatus(const std::string& status);

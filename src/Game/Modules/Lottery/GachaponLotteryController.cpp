@@ -14,7 +14,7 @@ ZORVALA_COMPONENT(GachaponLotteryController);
 
 void GachaponLotteryController::DeclareFields(Fields& fields) {
     GachaponBaseController::DeclareFields(fields);
-    fields.Optional("rollButtonParticle", _rollButtonParticle);
+    fields.Required("rollButtonParticle", _rollButtonParticle);
 }
 
 Task<> GachaponLotteryController::SetGachapon(Ref<InstanceGachapon> gachapon) {
@@ -48,7 +48,7 @@ Task<> GachaponLotteryController::DoApiSummon(int multiplier, int topMenuUpdateP
     const int gachaponId = _gachapon->GachaponId();
     const auto answer = co_await APIManager::Instance().DoServerCall(
         [=](APIManager& api) { return api.RollLotteryAsync(gachaponId, useAds); });
-    if (_rollButtonParticle) _rollButtonParticle->Play();
+    _rollButtonParticle->Play();
     StopAllSummonVfx();
     if (answer.Reason == ReasonCode::None) {
         MainApp::LogWarning(Format("Error trying to roll gachapon {0} multiplier {1}", gachaponId, multiplier));

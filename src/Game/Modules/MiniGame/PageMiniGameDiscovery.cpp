@@ -14,9 +14,8 @@ namespace {
 
 constexpr int kCatchStage = 1;
 
-Task<> ShowIdleAsync(Ref<PetUiSpriteLibraryView> view, int petId) {
-    co_await view->SetSpriteAnimation(InstanceResourceFactory::CreatePet(petId), "Idle");
-    view->SetPlayAnimation(true);
+Task<> LoadIdleAsync(const Ref<PetUiSpriteLibraryView>& view, int petId) {
+    return view->SetSpriteAnimation(InstanceResourceFactory::CreatePet(petId), "Idle");
 }
 
 }  // namespace
@@ -38,7 +37,7 @@ Task<> PageMiniGameDiscovery::TransitInAsync() {
         co_return ClosePage();
     }
     _pet = InstanceResourceFactory::CreatePet(monsters.front());
-    co_await ShowIdleAsync(_catchPetUiSpriteLibraryView, _pet->PetId());
+    co_await LoadIdleAsync(_catchPetUiSpriteLibraryView, _pet->PetId());
 
     std::vector<int> decoys = DrawDecoys();
     for (const auto& view : {_petLeftUiSpriteLibraryView, _petRightUiSpriteLibraryView}) {
@@ -46,8 +45,11 @@ Task<> PageMiniGameDiscovery::TransitInAsync() {
         if (decoys.empty()) continue;
         const int petId = decoys.front();
         std::erase(decoys, petId);
-        co_await ShowIdleAsync(view, petId);
+        co_await LoadIdleAsync(view, petId);
     }
+    // The three start together, once the last has loaded.
+    for (const auto& view : {_catchPetUiSpriteLibraryView, _petLeftUiSpriteLibraryView, _petRightUiSpriteLibraryView})
+        view->SetPlayAnimation(true);
     co_await PageMiniGame::TransitInAsync();
 }
 

@@ -1,6 +1,7 @@
 #include "Game/Modules/SeasonEvent/PageEventCollectible.h"
 
 #include "Base/Format.h"
+#include "Engine/Core/Wait.h"
 #include "Engine/Layout/Layouts.h"
 #include "Engine/Ui/LayoutGroup.h"
 #include "Engine/Ui/ScrollView.h"
@@ -77,6 +78,11 @@ void PageEventCollectible::ShowItems() {
         item->SetIconActive(std::ssize(_collectibleItemViews) < _event->CurrentMilestoneIndex());
         _collectibleItemViews.push_back(item);
     }
+    ScrollToStartAsync().Forget();
+}
+
+Task<> PageEventCollectible::ScrollToStartAsync() {
+    co_await NextFrame(Lifetime());
     _itemScrollView->SetOffset(0);
 }
 

@@ -20,6 +20,8 @@ public:
 private:
     void ShowNextItem();
     void ShowItems();
+    /// Once the row has been laid out, a frame later.
+    Task<> ScrollToStartAsync();
     void ShowDescription();
 
     Ref<ZorvalaButton> _infoButton;

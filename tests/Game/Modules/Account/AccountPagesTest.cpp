@@ -145,6 +145,37 @@ TEST_F(AccountPages, ASignInRequestWithoutAnAnswerShowsItsEmptyMessage) {
     }
 }
 
+// An answer that cannot be read is taken as no answer: the player is told, rather than left waiting for a word.
+TEST_F(AccountPages, AnAccountChangeWhoseAnswerCannotBeReadShowsItsRejection) {
+    struct Case {
+        std::string Garbled, Title;
+    };
+    const Case cases[] = {{"/Auth/email/password/change", "Error"}, {"/Auth/email/change", "ERROR"}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Garbled);
+        game.Network().Faults = [garbled = each.Garbled](const HttpRequest& request) {
+            if (!request.Url.ends_with(garbled)) return HttpFault{};
+            return HttpFault{.Garble = [](HttpResponse& response) { response.Body = "<html>"; }};
+        };
+        NetworkLogin& login = *MainCanvas()->NetworkLogin;
+        if (each.Garbled.ends_with("password/change")) {
+            login.ChangeEmailPasswordAsync().Forget();
+            Submit("CHANGE PASSWORD", {"Acorn!2468", "Birch!1357", "Birch!1357"}, "Change");
+        } else {
+            login.BindEmailAsync().Forget();
+            Submit("Bind Email", {"robin@example.com"}, "Next");
+        }
+
+        const Ref<PageGenericDialogue> dialogue = game.WaitForPage<PageGenericDialogue>();
+        EXPECT_EQ(dialogue->Data().Title, each.Title);
+        EXPECT_EQ(dialogue->Data().Message, "");
+        game.TakeErrors();
+        game.Network().Faults = nullptr;
+        PageManager::Instance().CloseAllPagesUntilLobby();
+        game.Settle();
+    }
+}
+
 TEST_F(AccountPages, TheSignUpsBackButtonsLeadToTheAddressAndFromThereToAnEmptyLogin) {
     std::vector<std::string> sent;
     game.Network().Faults = [&](const HttpRequest& request) {

@@ -51,6 +51,29 @@ TEST_F(BattleControllerTest, LeavingInMidPlaybackEndsIt) {
     EXPECT_EQ(stepsAfterExit, 0);
 }
 
+TEST_F(BattleControllerTest, ThePlaybackWritesEachOfItsLinesUnderTheBattlesLabel) {
+    const auto battle = ChoosePet(Against(106));
+    battle->StartCustomBattle()->AddStep(MakeRef<BattleAction>(ActionType::PlayerDead));
+    game.ForgetLog();
+    battle->StartRecordPlayback();
+    game.Until("the defeat", [&] {
+        const auto stack = game.PageStack();
+        return std::ranges::find(stack, "PageBattleDefeated") != stack.end();
+    });
+
+    int playbackLines = 0;
+    for (const std::string& line : game.Log().OtherLines()) {
+        if (line.find("StartRecordPlayback") == std::string::npos && line.find("RecordStep") == std::string::npos) {
+            continue;
+        }
+        ++playbackLines;
+        EXPECT_NE(line.find("[BattleController] "), std::string::npos) << line;
+    }
+    EXPECT_EQ(playbackLines, 2) << Join(game.Log().OtherLines(), "\n");
+    game.Tap("home");
+    WaitForLobby();
+}
+
 TEST_F(BattleControllerTest, OnlyTheOpponentMovesWhenItStrikesAndThenOnlyUpAndAlongDepth) {
     struct Case {
         bool IsPlayer;
@@ -302,7 +325,7 @@ TEST_F(BattleControllerTest, AFailedThrowCanBeMadeAgainWithABallThatIsNotOnTheWh
     DropRequests(false);
     game.TakeErrors();
     EXPECT_TRUE(std::ranges::any_of(game.Log().OtherLines(), [](const std::string& line) {
-        return line.find("Pity Chance") != std::string::npos;
+        return line.find("[BattleController] Pity Chance") != std::string::npos;
     })) << "the chance is read again after an unanswered throw too";
 
     battle->SetFakeCatch(true, false, 1, static_cast<int>(Rarity::Mystic3));

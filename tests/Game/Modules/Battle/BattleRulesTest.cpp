@@ -2,8 +2,10 @@
 #include "Base/Text.h"
 #include "Game/Data/InstanceResourceFactory.h"
 #include "Game/Modules/Battle/Rules/BattleCombat.h"
+#include "Game/Modules/Battle/Rules/InstanceRouletteItemGroup.h"
 #include "Game/Modules/Battle/Rules/ServerCombatManager.h"
 #include "Schema/PetRules.h"
+#include "Schema/Tables/DCatchBallRate.h"
 #include "Schema/Tables/DPet.h"
 #include "Support/ApiTest.h"
 #include "Support/ScriptedRandom.h"
@@ -226,6 +228,20 @@ TEST_F(BattleRulesTest, ExactNumbersGiveExactResultsWhereSinglePrecisionWouldDri
                                       MakeRef<InstanceRouletteItem>(blow.DefendItem, 1), false);
         EXPECT_EQ(result.DamageDealt, blow.Damage) << blow.Attack << " against " << blow.Defense;
     }
+}
+
+TEST_F(BattleRulesTest, ACatchWheelHoldsEachBallOfItsGroupWithItsWeightAsItsChance) {
+    const auto wheel = InstanceRouletteItemGroup::CreateCatchRouletteItemGroup(1);
+    std::vector<std::tuple<std::string, int, double>> expected, slots, chances;
+    for (const DCatchBallRate* row : DCatchBallRate::All()) {
+        if (row->ICatchBallGroupId() == 1)
+            expected.emplace_back(std::to_string(row->Index()), static_cast<int>(row->IBallRarity()), row->IWeight());
+    }
+    for (const auto& ball : wheel->Items()) slots.emplace_back(ball->Uid(), ball->SkillId(), ball->Weight());
+    for (const auto& [ball, chance] : wheel->CatchChances()) chances.emplace_back(ball->Uid(), ball->SkillId(), chance);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(slots, expected);
+    EXPECT_EQ(chances, expected);
 }
 
 TEST_F(BattleRulesTest, TheServerDecidesACatchButACatcherItsBall) {

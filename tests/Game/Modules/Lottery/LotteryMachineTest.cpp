@@ -1,5 +1,6 @@
 #include "Backend/Staging.h"
 #include "Dev/Holdings.h"
+#include "Engine/Particles/ParticleEmitter.h"
 #include "Game/Common/Hud/TopMenuView.h"
 #include "Game/Core/PageManager.h"
 #include "Game/MainApp.h"
@@ -58,6 +59,22 @@ TEST_F(LotteryMachineTest, ARollThatIsNotPaidForSpendsNothing) {
         PageManager::Instance().CloseAllPagesUntilLobby();
         game.WaitUntilGone("PageLottery");
     }
+}
+
+TEST_F(LotteryMachineTest, TheRollButtonSparklesWhenTheRollsAnswerIsIn) {
+    Stage(game, [](Backend::Play& play) { Backend::Staging::SetItem(play, ItemType::LotteryToken, 5); });
+    LotteryManager& lottery = LotteryManager::Instance();
+    lottery.UpdateUserLottery(SUserLottery{.AdsCount = 0, .LuckyBallRollCountRemaining = 3});
+    PageManager::Instance().OpenPage<PageLottery>(PageLayer::Overlay);
+    const Ref<Node> button = game.WaitForPage("PageLottery")->PageObject()->Find("lotteryRoll");
+    const auto sparkles = button->GetComponentInChildren<ParticleEmitter>(true);
+    ASSERT_TRUE(sparkles);
+    EXPECT_FALSE(sparkles->IsPlaying());
+
+    const int pool = lottery.TotalGold();
+    game.Tap("lotteryRoll");
+    game.Until("the roll's answer", [&] { return lottery.TotalGold() > pool; });
+    EXPECT_TRUE(sparkles->IsPlaying());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "Dev/Holdings.h"
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Engine/Ui/Text.h"
+#include "Game/Common/Pets/PetUpgradeView.h"
 #include "Game/Common/Pets/PetViewUi.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
 #include "Game/Core/PageOpening.h"
@@ -72,6 +73,22 @@ TEST_F(MachineUpgradeTest, TheBackdropPlaysNoLevelUpOfItsOwn) {
     game.Tap(page->GetUpgradeButtonRect(pet->PetId()));
     game.Until("the level-up", [&] { return pet->CurrentLevel() > level; });
     EXPECT_FALSE((*shown)->GetNode()->Find("levelUp")->GetComponent<ParticleEmitter>()->IsPlaying());
+}
+
+// The answer's holdings refresh the page while the card still waits for it: the card goes on showing the pet whose
+// level-up and reward it is about to play.
+TEST_F(MachineUpgradeTest, ACardKeepsItsPetWhileItsUpgradeIsAnswered) {
+    PrepareLastPet(1);
+    const Ref<InstancePet> pet = Machine()->GetAllPets().back();
+    const auto page = Open<PagePetUpgrade>();
+    const auto cards = page->GetNode()->GetComponentsInChildren<PetUpgradeView>();
+    const auto card = std::ranges::find_if(cards, [&](const auto& each) { return each->Pet() == pet; });
+    ASSERT_NE(card, cards.end());
+
+    game.Tap((*card)->UpgradeButtonRect());
+    game.Until("the level-up", [&] { return pet->IsMaxLevel(); });
+    game.Seconds(0.5f);
+    EXPECT_EQ((*card)->Pet()->PetId(), pet->PetId());
 }
 
 TEST_F(MachineUpgradeTest, ARepairGoesStraightOnIntoTheUpgrade) {

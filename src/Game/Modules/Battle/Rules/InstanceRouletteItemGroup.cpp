@@ -48,7 +48,9 @@ Ref<InstanceRouletteItemGroup> InstanceRouletteItemGroup::CreateCatchRouletteIte
 
 InstanceRouletteItemGroup::InstanceRouletteItemGroup(const RouletteItemList& items) {
     for (const auto& item : items) {
-        if (std::find(_items.begin(), _items.end(), item) == _items.end()) _items.push_back(item);
+        if (std::find(_items.begin(), _items.end(), item) != _items.end()) continue;
+        _items.push_back(item);
+        _catchChances.emplace_back(item, item->Weight());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "Game/Modules/Battle/Rules/InstanceRouletteItem.h"
@@ -23,6 +24,8 @@ public:
 
     /// The plain slots.
     const RouletteItemList& Items() const { return _items; }
+    /// The plain slots of a catch wheel or of a given list, each with its weight as its chance. Kept, not read.
+    const std::vector<std::pair<Ref<InstanceRouletteItem>, double>>& CatchChances() const { return _catchChances; }
     /// The skill slots, or the disabled slot.
     const RouletteItemList& Skills() const { return _skills; }
     /// The plain slots, then the others.
@@ -44,6 +47,7 @@ private:
     static Ref<InstanceRouletteItemGroup> FromRows(const std::vector<const Row*>& rows);
 
     RouletteItemList _items;
+    std::vector<std::pair<Ref<InstanceRouletteItem>, double>> _catchChances;
     RouletteItemList _skills;
 };
 

@@ -74,8 +74,9 @@ Task<> TimelineListView::RefreshAsync() {
         if (activity->MiniGameType() != MiniGameType::Steal || record.TotalGold != 0) activities.push_back(activity);
     }
     SocialManager::Instance().UpdateTimelineActivities(activities);
-    _emptyLabel->SetActive(activities.empty());
+    const bool quiet = activities.empty();
     SetData(std::move(activities));
+    _emptyLabel->SetActive(quiet);
     SocialManager::Instance().ActivityViewed();
 }
 

@@ -11,7 +11,12 @@ namespace Zorvala {
 namespace {
 
 constexpr int kMostPetsHit = 3;
-constexpr float kPullBack = 3;
+/// A curved projectile sets off sideways at up to this speed and is pulled back by up to this force, in the particle
+/// units of an effect's own measure: in two thirds of a second it is back in the middle.
+constexpr float kSidewaysSpeed = 15;
+constexpr float kSidewaysForce = -45;
+/// The volleys' measure: design units to one particle unit.
+constexpr float kDesignUnitsPerParticleUnit = 80;
 
 float Within(Vec2 range) {
     return World::Get<Random>().Range(range.X, range.Y);
@@ -25,7 +30,6 @@ void MiniGameAttackVfx::DeclareFields(Fields& fields) {
     fields.Required("attackProjectileVFX", _attackProjectileVFX);
     fields.Required("attackHitVFX", _attackHitVFX);
     fields.Required("hitDelay", _hitDelay);
-    fields.Required("swerve", _swerve);
     fields.Required("stageShaker", _stageShaker);
     fields.Required("attackPage", _attackPage);
     fields.Required("sfxLaunch", _sfxLaunch);
@@ -62,9 +66,8 @@ Task<> MiniGameAttackVfx::FireAsync(bool curved) {
             const float side = random.Range(0, 2) == 0 ? -1.f : 1.f;
             sideways = side * random.Range(0.f, 1.f);
         }
-        // Pulled back three times as hard as it sets off, so it is in the middle again after two thirds of a second.
-        projectile->Settings.Velocity.X = sideways * _swerve;
-        projectile->Settings.Force.X = sideways * -kPullBack * _swerve;
+        projectile->Settings.Velocity.X = sideways * kSidewaysSpeed * kDesignUnitsPerParticleUnit;
+        projectile->Settings.Force.X = sideways * kSidewaysForce * kDesignUnitsPerParticleUnit;
         projectile->Play();
     }
     return Delay(_hitDelay, Lifetime());

@@ -31,8 +31,6 @@ private:
     std::vector<Ref<ParticleEmitter>> _attackProjectileVFX;
     Ref<ParticleEmitter> _attackHitVFX;
     int _hitDelay = 0;
-    /// The fastest sideways start of a projectile, in units a second.
-    float _swerve = 0;
     Vec2 _randomX, _randomY, _randomZ;
     Vec3 _breakPosition, _hitPosition;
     Ref<AnimationShaker> _stageShaker;

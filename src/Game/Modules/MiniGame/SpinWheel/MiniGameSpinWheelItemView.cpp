@@ -11,6 +11,21 @@ void MiniGameSpinWheelItemView::DeclareFields(Fields& fields) {
     fields.Required("nail", Nail);
 }
 
+void MiniGameSpinWheelItemView::OnCreate() {
+    _iconPosition = IconView->GetNode()->LocalPosition();
+    _iconScale = IconView->GetNode()->Scale();
+}
+
+void MiniGameSpinWheelItemView::SetToPieView(const Ref<PieView>& pie) {
+    const Ref<Node> icon = IconView->GetNode();
+    // Back where the layout has it on this slice first, should another fill have moved it.
+    icon->SetParent(GetNode());
+    icon->SetLocalPosition(_iconPosition);
+    icon->SetEulerAngles({});
+    icon->SetScale(_iconScale);
+    icon->SetParent(pie->GetNode(), true);
+}
+
 void MiniGameSpinWheelItemView::SetResource(const Ref<InstanceResource>& resource) {
     IconView->SetUi(resource);
 }

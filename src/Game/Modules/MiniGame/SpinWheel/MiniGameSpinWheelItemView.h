@@ -14,13 +14,20 @@ public:
     void SetResource(const Ref<InstanceResource>& resource);
     /// Spaces that many nails evenly, from the slice's leading edge.
     void SetNail(const PieModel& model, int count);
+    /// Moves the icon under the slice's sector, where it stays as it stands.
+    void SetToPieView(const Ref<PieView>& pie);
     void DeclareFields(Fields& fields) override;
 
     Ref<ZorvalaResourceIconView> IconView;
     Ref<Node> Nail;
 
 private:
+    void OnCreate() override;
+
     std::vector<Ref<Node>> _nailPool;
+    /// Where the icon stands under this view, for a view filled again.
+    Vec3 _iconPosition;
+    Vec3 _iconScale;
 };
 
 }  // namespace Zorvala

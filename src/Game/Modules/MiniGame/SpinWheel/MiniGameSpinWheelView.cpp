@@ -16,6 +16,11 @@ void MiniGameSpinWheelView::SetEvenlySpacedModels(std::vector<WheelPrize> prizes
             byRarity.push_back(Colors.at(static_cast<size_t>(prize->Resource->Rarity())));
     }
     SpinWheelView::SetEvenlySpacedModels(std::move(prizes), byRarity);
+    for (const auto& model : Models()) {
+        const auto slice = GetComp(model);
+        const auto pie = GetPieView(model);
+        if (slice && pie) slice->SetToPieView(pie);
+    }
 }
 
 void MiniGameSpinWheelView::UpdateComp(const Ref<SpinWheelModel<WheelPrize>>& model,

@@ -104,7 +104,7 @@ Task<> PageMiniGameSteal::OnSpinClickedAsync() {
 
     _spinEnded = true;
     if (value == 0) co_await ExplodeAsync();
-    co_await EndSpin();
+    EndSpin().Forget();
 }
 
 Task<> PageMiniGameSteal::RunMeterAsync() {
