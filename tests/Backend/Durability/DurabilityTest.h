@@ -38,6 +38,9 @@ public:
         _pid = 0;
     }
 
+    /// The read end of its standard output, which nobody reads once it has said where it listens.
+    int Console() const { return fileno(_output); }
+
     std::string Url;
 
 private:
