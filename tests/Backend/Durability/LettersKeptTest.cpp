@@ -1,9 +1,11 @@
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
 
 #include <chrono>
+#include <future>
 
 #include "Backend/Durability/DurabilityTest.h"
 #include "Base/Files.h"
@@ -147,6 +149,72 @@ TEST_F(LettersKeptTest, AConsoleThatNobodyReadsHoldsUpNoRequestAndAKillKeepsAMov
     const std::string password = Split(told[0], ' ').back();
     EXPECT_TRUE(Ask("POST /Auth/email/login", "email=ann@example.com&pass=" + Crypto::Md5Hex(password)).IsOk())
         << "its password brings the account back";
+}
+
+// Kills the real program amid sign-up codes, each time the moment that a code's commit reaches the log: every code that
+// the data file kept has its letter, and none went twice.
+TEST_F(LettersKeptTest, AKillAsACodeReachesTheLogKeepsNoCodeWithoutItsLetter) {
+    local.reset();
+    constexpr int kKills = 10;
+    const std::filesystem::path log = dataFile.string() + "-wal";
+    const auto logSize = [&] {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(log, error);
+        return error ? -1 : static_cast<int64_t>(size);
+    };
+    /// The forms of the sign-ups asked for, one address each; written by the sender alone while it runs.
+    std::vector<std::string> asked;
+    std::atomic<int> answered = 0;
+    /// The size of the log when a sign-up's code was asked for, while no answer has come.
+    std::atomic<int64_t> logBefore = -1;
+    for (int kills = 1; kills <= kKills; ++kills) {
+        std::optional<BackendProcess> process(std::in_place, scratch.Path);
+        const auto sending = std::async(std::launch::async, [&, url = process->Url] {
+            for (;;) {
+                httplib::Client client(url);
+                // From a network address of its own for every few sign-ups, so that none reaches its share.
+                const int sender = static_cast<int>(asked.size()) / 16;
+                client.set_socket_options(
+                    [source = fmt::format("127.0.{}.{}", 1 + sender / 250, 2 + sender % 250)](socket_t socket) {
+                        sockaddr_in from{.sin_family = AF_INET};
+                        inet_pton(AF_INET, source.c_str(), &from.sin_addr);
+                        bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from);
+                    });
+                const httplib::Headers bearer{{"Authorization", fmt::format("bearer {}", kClientId)}};
+                const auto state = client.Post("/Auth/token/request", bearer, "deviceUid=d&type=Email", "text/plain");
+                if (!state) return;
+                asked.push_back(fmt::format("stateToken={}&email=k{}@example.com",
+                                            FromJson<ReasonResponse<std::string>>(state->body).Value.value(),
+                                            asked.size()));
+                logBefore = logSize();
+                const auto sent = client.Post("/Auth/email/signup", bearer, asked.back(), "text/plain");
+                logBefore = -1;
+                if (!sent) return;
+                answered += FromJson<ReasonResponse<>>(sent->body).IsOk() ? 1 : 0;
+            }
+        });
+        const auto isRunning = [&] { return sending.wait_for(std::chrono::seconds(0)) != std::future_status::ready; };
+        while (answered < 5 * kills && isRunning()) {
+        }
+        for (int64_t before = -1; isRunning() && (before < 0 || logSize() == before);) before = logBefore;
+        process.reset();
+    }
+
+    local.emplace(OnDisk());
+    int mailed = 0;
+    for (size_t each = 0; each < asked.size(); ++each) {
+        const std::string address = fmt::format("k{}@example.com", each);
+        const size_t letters = LettersTo(address, "Your code to sign up").size();
+        EXPECT_LE(letters, 1U) << address;
+        mailed += static_cast<int>(letters);
+        if (letters == 0) {
+            EXPECT_EQ(Ask("POST /Auth/email/validate", asked[each] + "&code=x").Message,
+                      "No code was sent to that address.")
+                << address << " kept a code without its letter";
+        }
+    }
+    EXPECT_GE(mailed, answered);
+    fmt::print("{} kills: {} codes asked for, {} answered, {} mailed\n", kKills, asked.size(), answered.load(), mailed);
 }
 
 }  // namespace
