@@ -22,7 +22,7 @@ struct Call {
     Store& Data;
     Random& Dice;
     DateTime Now;
-    /// Sent once the transaction is on disk.
+    /// Stored with the transaction, and put in the outbox once it is on disk.
     std::vector<Letter>& Letters;
     SlowWork& Work;
 

@@ -19,7 +19,7 @@ namespace {
 /// Reading a JSON object takes time that grows with the square of its members.
 constexpr int kMaxJsonMembers = 2000;
 
-/// Follows a commit whose letters could not all be sent.
+/// Follows a commit whose letters could not all be put in the outbox yet.
 struct Undelivered {};
 
 std::filesystem::path DataFileOf(const ServerOptions& options) {
@@ -43,6 +43,7 @@ std::string SecretKeyOf(const ServerOptions& options) {
 Server::Server(ServerOptions options)
     : _options(std::move(options)),
       _store(DataFileOf(_options), _options.AcceptDataFile),
+      _mailroom(_options, _store),
       _router(std::make_unique<Router>()) {
     if (_options.ClientId.empty()) throw std::invalid_argument("The back end needs a client id");
     _options.SecretKey = SecretKeyOf(_options);
@@ -55,6 +56,9 @@ Server::Server(ServerOptions options)
     AddPublicRoutes(*_router);
     _router->RequireRouted(Endpoints::kAll);
     Transact({}, Upkeep::FoundRealm);
+    // The letters that a run stopped or killed before it could put them in the outbox go there before any request.
+    const std::scoped_lock lock(_mutex);
+    _mailroom.Deliver();
 }
 
 Server::~Server() = default;
@@ -92,6 +96,7 @@ bool Server::TryTransact(const HttpRequest& request, const std::function<void(Ca
     std::vector<Letter> letters;
     Call call{request, _options, _store, _dice, Now(), letters, slowWork};
     std::exception_ptr counted;
+    std::vector<std::string> kept;
     try {
         try {
             work(call);
@@ -101,32 +106,16 @@ bool Server::TryTransact(const HttpRequest& request, const std::function<void(Ca
             _store.Rollback();
             return false;
         }
+        // A letter is stored with the change that it tells of, so that a kill keeps both or neither.
+        if (!counted) kept = _mailroom.Keep(letters, call.Now);
         _store.Commit();
     } catch (...) {
         _store.Rollback();
         throw;
     }
     if (counted) std::rethrow_exception(counted);
-    bool isDelivered = true;
-    for (const Letter& letter : letters) {
-        try {
-            Deliver(letter);
-        } catch (const std::exception& error) {
-            Log::Error(fmt::format("A letter could not be sent: {}", error.what()));
-            isDelivered = false;
-        }
-    }
-    if (!isDelivered) throw Undelivered{};
+    if (!kept.empty() && !_mailroom.Deliver(kept)) throw Undelivered{};
     return true;
-}
-
-void Server::Deliver(const Letter& letter) {
-    if (_options.DataDir.empty()) return _outbox.push_back(letter);
-
-    const std::string line = fmt::format("{} To {}: {}: {}\n", Now().ToIso(), letter.To, letter.Subject, letter.Secret);
-    fmt::print("{}", line);
-    std::fflush(stdout);
-    Files::Append(_options.DataDir / kOutboxFileName, line, Files::Access::OwnerOnly);
 }
 
 DateTime Server::Now() const {
@@ -151,7 +140,7 @@ void Server::Edit(const std::string& playerUid, const std::function<void(Play&)>
 
 std::vector<Letter> Server::Outbox() {
     const std::scoped_lock lock(_mutex);
-    return _outbox;
+    return _mailroom.Delivered();
 }
 
 void Server::SetMaintenance(bool maintenance) {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <mutex>
 
-#include "Backend/Call.h"
+#include "Backend/Mailroom.h"
 
 namespace Zorvala::Backend {
 
@@ -44,17 +44,16 @@ public:
 private:
     void Transact(const HttpRequest& request, const std::function<void(Call&)>& work);
     /// False when the work needs slow work done first, outside the lock; nothing of it is kept then. Throws after the
-    /// commit when a letter of the work could not be sent.
+    /// commit when a letter of the work could not be put in the outbox yet.
     bool TryTransact(const HttpRequest& request, const std::function<void(Call&)>& work, SlowWork& slowWork);
-    void Deliver(const Letter& letter);
     DateTime Now() const;
 
     std::mutex _mutex;
     ServerOptions _options;
     Store _store;
+    Mailroom _mailroom;
     Random _dice;
     std::unique_ptr<Router> _router;
-    std::vector<Letter> _outbox;
     SlowWorkGate _slowWorkGate;
 };
 

@@ -107,8 +107,8 @@ void Draft::Keep(const std::filesystem::path& path) {
     _path.clear();
 }
 
-void Append(const std::filesystem::path& path, std::string_view bytes, Access access) {
-    Write(path, bytes, access, O_APPEND);
+void Append(const std::filesystem::path& path, std::string_view bytes, Access access, Durability durability) {
+    Write(path, bytes, access, O_APPEND, durability);
 }
 
 }  // namespace Zorvala::Files

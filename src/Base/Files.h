@@ -55,6 +55,7 @@ private:
 };
 
 /// Adds to the end of the file, making it and its folders. Throws like `WriteAtomically`.
-void Append(const std::filesystem::path& path, std::string_view bytes, Access access = Access::Everyone);
+void Append(const std::filesystem::path& path, std::string_view bytes, Access access = Access::Everyone,
+            Durability durability = Durability::ProgramEnd);
 
 }  // namespace Zorvala::Files

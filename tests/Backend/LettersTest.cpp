@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "Backend/BackendTest.h"
@@ -22,6 +23,12 @@ protected:
         return *Post<ReasonResponse<UserLoginResponse>>("POST /Auth/guest/signup",
                                                         "displayName=Guest&stateToken=" + state)
                     .Value->AccessToken;
+    }
+    /// The answer to a sign-up's code for the address, which a new sign-up asks for.
+    ReasonResponse<> SignUpCode(const std::string& address) {
+        const std::string state =
+            *Post<ReasonResponse<std::string>>("POST /Auth/token/request", "deviceUid=d&type=Email").Value;
+        return Post("POST /Auth/email/signup", "stateToken=" + state + "&email=" + address);
     }
     int CodesSentTo(const std::string& address, const std::string& accessToken, int asked) {
         int sent = 0;
@@ -59,6 +66,26 @@ TEST_F(LettersTest, AStrangersGuestsDrownNotTheCodeOfAGuestThatBindsItsAddress) 
     now = now.AddHours(1);
     peer = "192.0.2.1";
     EXPECT_EQ(CodesSentTo("new@example.com", NewGuest(), 5), 5) << "an hour on, he has his few again";
+}
+
+// Players behind one network address (a school's, say) who each ask a code to sign up with an address of their own,
+// and then, as guests, one to bind it: each address counts once among the few dozen that the network address writes to
+// in an hour, whatever its codes were for, and the player who meets the end is told what was reached.
+TEST_F(LettersTest, ANetworkAddressWritesToSixtyFourAddressesAnHourWhateverTheirCodesWereFor) {
+    peer = "192.0.2.1";
+    for (int player = 0; player < 64; ++player) {
+        const std::string address = fmt::format("player{}@example.com", player);
+        ASSERT_TRUE(SignUpCode(address).IsOk()) << player;
+        ASSERT_EQ(CodesSentTo(address, NewGuest(), 1), 1) << player;
+    }
+    constexpr std::string_view kReached =
+        "Codes were sent to too many different e-mail addresses from your network this hour. Please try again later.";
+    EXPECT_EQ(SignUpCode("player64@example.com").Message, kReached);
+    EXPECT_EQ(Post("PUT /Auth/email/change", "email=player64@example.com", NewGuest()).Message, kReached);
+    EXPECT_TRUE(SignUpCode("player0@example.com").IsOk()) << "those written to already are still sent codes";
+
+    now = now.AddMinutes(61);
+    EXPECT_TRUE(SignUpCode("player64@example.com").IsOk()) << "an hour on";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "Backend/Accounts/Copies.h"
 #include "Backend/Accounts/EmailFields.h"
 #include "Backend/Accounts/TakeBacks.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr int kCodeMinutes = 10;
 constexpr int kCodeTries = 5;
 constexpr const char* kTooMany = "Too many codes were sent. Please wait a little before asking for another.";
+constexpr const char* kTooManyAddresses =
+    "Codes were sent to too many different e-mail addresses from your network this hour. Please try again later.";
 /// Codes in an hour for one device.
 constexpr int kCodesPerDevice = 5;
 /// Codes in an hour for a device and the copies of its access tokens together: the device's own count starts again
@@ -52,6 +56,21 @@ bool IsOver(const SignUpLetters& letters, DateTime now) {
     return letters.SentAt.empty() || letters.SentAt.back().AddHours(1) <= now;
 }
 
+/// Refuses a new e-mail address once the network address has had codes sent to as many as it may within the hour,
+/// each address counting once whatever its codes were for. `sender` begins the keys of its records, which go on with
+/// the e-mail address and, after a space, what its codes were for.
+void RequireRoomForAddress(const Call& call, const std::string& sender, std::string_view address) {
+    const auto& records = call.Data.SignUpLetters.Entries();
+    std::set<std::string_view> addresses;
+    for (auto each = records.lower_bound(sender); each != records.end() && each->first.starts_with(sender); ++each) {
+        if (each->first.ends_with(kTakeBackLetter) || IsOver(each->second, call.Now)) continue;
+        const std::string_view written = std::string_view(each->first).substr(sender.size());
+        if (written.substr(0, written.find(' ')) == address) return;
+        addresses.insert(written.substr(0, written.find(' ')));
+    }
+    Require(addresses.size() < kAddressesPerSender, kTooManyAddresses);
+}
+
 /// A network address has a few codes an hour sent to one e-mail address, whatever sign-ups, devices or accounts it
 /// asks them for, so that a stranger's letters do not drown those of the address's owner. Sign-up codes, codes for an
 /// account's new address and codes to take an account back each have a budget of their own, so that neither of the
@@ -64,13 +83,7 @@ void CountLetterFrom(Call& call, const std::string& address, std::string_view pu
     if (!purpose.empty()) key += fmt::format(" {}", purpose);
     // A take-back goes only to an address that the account moved from, and so cannot be asked for without end; left
     // out of the count, it is not held up by whoever shares the owner's network address.
-    if (!records.Find(key) && purpose != kTakeBackLetter) {
-        const auto addresses = std::ranges::count_if(records.Entries(), [&](const auto& entry) {
-            return entry.first.starts_with(sender) && !entry.first.ends_with(kTakeBackLetter) &&
-                   !IsOver(entry.second, call.Now);
-        });
-        Require(static_cast<size_t>(addresses) < kAddressesPerSender, kTooMany);
-    }
+    if (purpose != kTakeBackLetter) RequireRoomForAddress(call, sender, address);
     if (!records.Find(key) && records.Entries().size() >= kSignUpSendersKept) {
         const auto oldest = std::ranges::min_element(records.Entries(), {}, [](const auto& entry) {
             return entry.second.SentAt.empty() ? DateTime::MinValue() : entry.second.SentAt.back();

@@ -164,4 +164,15 @@ struct AccessToken {
     ZORVALA_JSON(SessionKey, ExpiresAt, RefreshHash);
 };
 
+/// A letter stored with the change that it tells of, until it is in the outbox. Stored under a key that orders the
+/// letters as they were written.
+struct WaitingLetter {
+    std::string To;
+    std::string Subject;
+    /// Its code, password or news, sealed under the server's key: the data file is not its destination.
+    std::string SealedSecret;
+    DateTime WrittenAt;
+    ZORVALA_JSON(To, Subject, SealedSecret, WrittenAt);
+};
+
 }  // namespace Zorvala::Backend

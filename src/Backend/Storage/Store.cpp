@@ -5,7 +5,8 @@ namespace Zorvala::Backend {
 template <class Action>
 void Store::ForEachCollection(Action action) {
     std::apply([&](auto&... collections) { (action(collections), ...); },
-               std::tie(Accounts, SignUps, SignUpLetters, Sessions, AccessTokens, Players, Friendships, Realms));
+               std::tie(Accounts, SignUps, SignUpLetters, Sessions, AccessTokens, Players, Friendships, Realms,
+                        WaitingLetters));
 }
 
 Store::Store(const std::filesystem::path& path, bool acceptAsItIs) : _file(path, acceptAsItIs) {

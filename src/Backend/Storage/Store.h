@@ -29,6 +29,7 @@ public:
     Collection<Player> Players{"player"};
     Collection<Friendship> Friendships{"friendship"};
     Collection<Realm> Realms{"realm"};
+    Collection<WaitingLetter> WaitingLetters{"waiting-letter"};
 
 private:
     template <class Action>

@@ -118,27 +118,6 @@ TEST_F(DurabilityTest, DamageToTheLogAfterAKillKeepsEveryAnsweredWriteOrIsNamed)
     }
 }
 
-TEST_F(DurabilityTest, AChangeWhoseLetterCannotBeSentStandsAndSaysSo) {
-    Server onDisk(OnDisk());
-    std::filesystem::create_directory(scratch.Path / Server::kOutboxFileName);
-    const auto post = [&](const std::string& target, const std::string& form) {
-        return onDisk.Handle({"POST", target, {{"Authorization", std::string("bearer ") + kClientId}}, form});
-    };
-    const std::string form =
-        "email=ann%40example.com&stateToken=" +
-        *FromJson<ReasonResponse<std::string>>(post("/Auth/token/request", "deviceUid=d&type=Email").Body).Value;
-
-    const HttpResponse sent = post("/Auth/email/signup", form);
-    const auto answer = FromJson<ReasonResponse<>>(sent.Body);
-    EXPECT_LT(sent.Status, 500);
-    EXPECT_EQ(answer.Reason, ReasonCode::Failure);
-    EXPECT_EQ(answer.Message,
-              "Your change was saved, but its e-mail could not be sent. Please ask for the e-mail again later.");
-    EXPECT_EQ(FromJson<ReasonResponse<>>(post("/Auth/email/validate", form + "&code=x").Body).Message,
-              "Invalid verification code")
-        << "the code was kept";
-}
-
 }  // namespace
 
 }  // namespace Zorvala::Backend

@@ -21,9 +21,17 @@ public:
         const std::string command = fmt::format("echo $$; exec '{}' --port 0 --client-id {} --data-dir '{}'", program,
                                                 kClientId, dataDir.string());
         _output = popen(command.c_str(), "r");
-        char url[100] = {};
-        if (std::fscanf(_output, "%d Listening on %99s", &_pid, url) != 2) throw std::runtime_error("It did not start");
-        Url = url;
+        if (std::fscanf(_output, "%d\n", &_pid) != 1) throw std::runtime_error("It did not start");
+        // The letters that an earlier run left waiting may come first.
+        char line[1000] = {};
+        while (std::fgets(line, sizeof line, _output) != nullptr) {
+            char url[100] = {};
+            if (std::sscanf(line, "Listening on %99s", url) == 1) {
+                Url = url;
+                return;
+            }
+        }
+        throw std::runtime_error("It did not start");
     }
     ~BackendProcess() {
         if (_output == nullptr) return;
@@ -37,6 +45,9 @@ public:
         _output = nullptr;
         _pid = 0;
     }
+
+    /// The read end of its standard output, which nobody reads once it has said where it listens.
+    int Console() const { return fileno(_output); }
 
     std::string Url;
 
