@@ -76,6 +76,57 @@ TEST_F(PetViewsTest, APetCriesOnceAndAFusedOneStaysSilent) {
     EXPECT_EQ(played.size(), before + 1);
 }
 
+/// Speakers whose sounds play until they are stopped, and that count how many play at once.
+class EndlessSpeakers : public AudioDevice {
+public:
+    explicit EndlessSpeakers(std::shared_ptr<int> playing) : _playing(std::move(playing)) {}
+    std::unique_ptr<Sample> Load(std::string, bool) override { return std::make_unique<Endless>(_playing); }
+
+private:
+    struct Playing : Playback {
+        explicit Playing(std::shared_ptr<int> count) : Count(std::move(count)) { ++*Count; }
+        ~Playing() override { --*Count; }
+        void SetVolume(float) override {}
+        bool Ended() const override { return false; }
+        std::shared_ptr<int> Count;
+    };
+    struct Endless : Sample {
+        explicit Endless(std::shared_ptr<int> count) : Count(std::move(count)) {}
+        std::unique_ptr<Playback> Play(float, bool) override { return std::make_unique<Playing>(Count); }
+        std::shared_ptr<int> Count;
+    };
+    std::shared_ptr<int> _playing;
+};
+
+TEST_F(PetViewsTest, QuickCriesShareThePetsOneVoiceWhichEndsWithTheView) {
+    const auto playing = std::make_shared<int>(0);
+    World::Provide<AudioDevice>(std::make_unique<EndlessSpeakers>(playing));
+    const auto view = Show<PetViewUi>("PetViewUi");
+    view->SetPet(101);
+    const Task<> first = view->PlayPetSfx();
+    game.Until("the first cry", [&] { return *playing == 1; });
+    const Task<> second = view->PlayPetSfx();
+    game.Until("the second cry", [&] { return World::Get<Audio>().History().size() >= 2; });
+    game.Frames(2);
+    EXPECT_EQ(*playing, 1) << "the cries overlap";
+    EXPECT_FALSE(first.IsDone()) << "the first call waits while the voice still cries";
+
+    view->GetNode()->Destroy();
+    game.Until("both calls to end", [&] { return first.IsDone() && second.IsDone(); });
+    EXPECT_EQ(*playing, 0);
+}
+
+TEST_F(PetViewsTest, AFusedPetStandsStill) {
+    const auto view = Show<PetViewUi>("PetViewUi");
+    view->SetPet(ZorvalaResourceManager::Instance().PetFusionInventory().GetAll().front());
+    const Ref<Node> fused = view->GetNode()->GetComponentInChildren<PetFusionViewUi>(true)->GetNode();
+    const Vec3 scale = fused->Scale();
+    for (int frame = 0; frame < 40; ++frame) {
+        game.Frames(3);
+        ASSERT_EQ(fused->Scale(), scale) << "frame " << frame * 3;
+    }
+}
+
 TEST_F(PetViewsTest, TheUpgradeCardOffersWhatThePetsStateAllows) {
     const struct {
         Ref<InstancePet> Pet;
