@@ -13,6 +13,7 @@
 #include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Common/Views/AchievementCategoryIconView.h"
 #include "Game/Common/Views/GachaponActionView.h"
+#include "Game/Common/Views/PetGridListItemView.h"
 #include "Game/Common/Views/PetUiSpriteLibraryView.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
 #include "Game/Core/MainUiCanvas.h"
@@ -124,6 +125,28 @@ TEST_F(PetViewsTest, AFusedPetStandsStill) {
     for (int frame = 0; frame < 40; ++frame) {
         game.Frames(3);
         ASSERT_EQ(fused->Scale(), scale) << "frame " << frame * 3;
+    }
+}
+
+// An empty cell of a pet grid hides the pet's card with all that sits on it, and still takes taps, which the grid
+// reports without a model.
+TEST_F(PetViewsTest, AnEmptyPetCellHidesItsCardAndStillTakesTaps) {
+    for (const char* widget : {"PetGridCell", "CollectionPetCell"}) {
+        SCOPED_TRACE(widget);
+        const auto cell = Show<PetGridListItemView>(widget);
+        const auto pet = Owned(1, true);
+        pet->SetIsWeak(true);
+        cell->UpdateViews(0, MakeRef<ImageScrollListModel<Ref<InstancePet>>>(pet));
+        const Ref<Node> card = cell->GetNode()->Find("card");
+        ASSERT_TRUE(card->IsActiveInHierarchy());
+
+        cell->UpdateViews(1, nullptr);
+        EXPECT_FALSE(card->IsActiveInHierarchy());
+        for (const char* part : {"weak", "strong", "info", "fused"}) {
+            if (const Ref<Node> found = cell->GetNode()->Find(part)) EXPECT_FALSE(found->IsActiveInHierarchy()) << part;
+        }
+        EXPECT_TRUE(cell->SelectionRect->IsActiveInHierarchy());
+        EXPECT_TRUE(cell->Button->Button()->Interactable());
     }
 }
 
