@@ -1,6 +1,7 @@
 #include "Backend/Call.h"
 #include "Backend/Staging.h"
 #include "Champion.h"
+#include "Dev/Catching.h"
 #include "Dev/Holdings.h"
 #include "Dev/Scripts.h"
 #include "Engine/Audio/Audio.h"
@@ -158,7 +159,7 @@ ZORVALA_JOURNEY(Discovery, "discovery") {
         if (game.FindButton("collect")) game.Tap("collect");
         return game.FindButton("catch") != nullptr;
     });
-    game.Tap("catch");
+    TapCatch(game);
     game.WaitForPage("PageBattleSuccess");
     game.Tap("Home");
     game.WaitForPage("PageLobby");
