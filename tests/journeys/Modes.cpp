@@ -187,11 +187,11 @@ ZORVALA_JOURNEY(CatchRetry, "catch-retry") {
     game.WaitForPage("PageMiniGameDiscovery");
     game.Seconds(2);
     game.Tap("start");
-    game.Tap("catch");
+    TapCatch(game);
     game.WaitForPage("PageBattleCatchRetry");
     Stage(game, [](Backend::Play& play) { Backend::Staging::ForceCatch(play, true); });
     game.Tap("retry");
-    game.Tap("catch");
+    TapCatch(game);
     const auto caught = game.WaitForPage<PageBattleSuccess>();
     const std::string name = caught->Data().Data.Pet->Name();
     game.Expect(
