@@ -1,5 +1,6 @@
 #include "Backend/Staging.h"
 #include "Base/Format.h"
+#include "Dev/Catching.h"
 #include "Dev/Holdings.h"
 #include "Dev/Scripts.h"
 #include "Engine/Audio/Audio.h"
@@ -129,7 +130,7 @@ ZORVALA_JOURNEY(MiniGames, "mini-games") {
     RollInto(game, Discovery, "PageMiniGameDiscovery");
     game.Tap("start");
     game.WaitUntilGone("PageMiniGameDiscovery");
-    game.Tap("CATCH");
+    TapCatch(game);
     game.WaitForPage("PageBattleSuccess");
     game.Tap("Home");
     game.WaitForPage("PageLobby");

@@ -1,6 +1,7 @@
 #include "Backend/Call.h"
 #include "Backend/Staging.h"
 #include "Champion.h"
+#include "Dev/Catching.h"
 #include "Dev/Holdings.h"
 #include "Dev/Scripts.h"
 #include "Engine/Audio/Audio.h"
@@ -158,7 +159,7 @@ ZORVALA_JOURNEY(Discovery, "discovery") {
         if (game.FindButton("collect")) game.Tap("collect");
         return game.FindButton("catch") != nullptr;
     });
-    game.Tap("catch");
+    TapCatch(game);
     game.WaitForPage("PageBattleSuccess");
     game.Tap("Home");
     game.WaitForPage("PageLobby");
@@ -186,11 +187,11 @@ ZORVALA_JOURNEY(CatchRetry, "catch-retry") {
     game.WaitForPage("PageMiniGameDiscovery");
     game.Seconds(2);
     game.Tap("start");
-    game.Tap("catch");
+    TapCatch(game);
     game.WaitForPage("PageBattleCatchRetry");
     Stage(game, [](Backend::Play& play) { Backend::Staging::ForceCatch(play, true); });
     game.Tap("retry");
-    game.Tap("catch");
+    TapCatch(game);
     const auto caught = game.WaitForPage<PageBattleSuccess>();
     const std::string name = caught->Data().Data.Pet->Name();
     game.Expect(

@@ -91,10 +91,24 @@ void Layouts::SetSource(Source source) {
     _layouts.clear();
 }
 
-Ref<Node> Layouts::Instantiate(const std::string& address, const Ref<Node>& parent) {
+const std::shared_ptr<const Layout>& Layouts::Parsed(const std::string& address) {
     auto known = _layouts.find(address);
     if (known == _layouts.end()) known = _layouts.emplace(address, _parser->Parse(address)).first;
-    return LayoutBuilder::Build(known->second, parent);
+    return known->second;
+}
+
+Ref<Node> Layouts::Instantiate(const std::string& address, const Ref<Node>& parent) {
+    return LayoutBuilder::Build(Parsed(address), parent);
+}
+
+Ref<NodeTemplate> Layouts::LoadTemplate(const std::string& address) {
+    auto loaded = MakeRef<NodeTemplate>();
+    loaded->_layout = Parsed(address);
+    return loaded;
+}
+
+Ref<Node> NodeTemplate::Instantiate(const Ref<Node>& parent) const {
+    return LayoutBuilder::Build(_layout, parent);
 }
 
 Ref<Node> Layouts::InstantiateText(const std::string& xml, const Ref<Node>& parent) {

@@ -13,6 +13,17 @@ namespace Zorvala {
 class LayoutParser;
 struct Layout;
 
+/// A layout made ready to be built any number of times: the asset that a template column of a table names.
+class NodeTemplate : public Object {
+public:
+    /// Under `parent`, or as a root of the active scene.
+    Ref<Node> Instantiate(const Ref<Node>& parent = nullptr) const;
+
+private:
+    friend class Layouts;
+    std::shared_ptr<const Layout> _layout;
+};
+
 /// Builds nodes from XML layouts (see docs/layouts.md), each parsed once. A layout that cannot be read or built throws
 /// LayoutError and leaves nothing in the scene.
 class Layouts {
@@ -26,6 +37,8 @@ public:
     void SetSource(Source source);
 
     Ref<Node> Instantiate(const std::string& address, const Ref<Node>& parent = nullptr);
+    /// Parses the layout at the address, if it was not yet, and throws as `Instantiate` does.
+    Ref<NodeTemplate> LoadTemplate(const std::string& address);
     Ref<Node> InstantiateText(const std::string& xml, const Ref<Node>& parent = nullptr);
     bool Exists(const std::string& address) const;
 
@@ -33,6 +46,8 @@ public:
     std::string ThemeValue(std::string_view name);
 
 private:
+    const std::shared_ptr<const Layout>& Parsed(const std::string& address);
+
     Source _source;
     std::unique_ptr<LayoutParser> _parser;
     std::map<std::string, std::shared_ptr<const Layout>> _layouts;

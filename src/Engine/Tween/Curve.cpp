@@ -30,7 +30,7 @@ std::optional<Curve> Curve::Parse(std::string_view text) {
 }
 
 float Curve::operator()(float time) const {
-    if (_keys.empty()) return Evaluate(_ease, time);
+    if (_keys.empty()) return Evaluate(_ease, time, _overshoot);
     if (time <= _keys.front().Time) return _keys.front().Value;
     if (time >= _keys.back().Time) return _keys.back().Value;
 

@@ -19,6 +19,8 @@ public:
     };
 
     Curve(Ease ease = Ease::Linear) : _ease(ease) {}
+    /// A Back ease that reaches that far beyond its ends.
+    Curve(Ease ease, float overshoot) : _ease(ease), _overshoot(overshoot) {}
     /// The keys' times must rise.
     explicit Curve(std::vector<Key> keys) : _keys(std::move(keys)) {}
     static Curve Constant(float value) { return Curve({Key{0, value}}); }
@@ -32,6 +34,7 @@ private:
     float SlopeAt(size_t index) const;
 
     Ease _ease = Ease::Linear;
+    float _overshoot = kBackOvershoot;
     std::vector<Key> _keys;
 };
 

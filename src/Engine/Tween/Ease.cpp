@@ -5,7 +5,6 @@
 namespace Zorvala {
 namespace {
 
-constexpr float kBackOvershoot = 1.70158f;
 constexpr float kElasticPeriod = 0.3f;
 
 float OutBounce(float t) {
@@ -16,29 +15,30 @@ float OutBounce(float t) {
     return arc(2.625f, 0.984375f);
 }
 
-/// The In form of each family, in the order of the enumeration. The other two forms mirror it.
-constexpr float (*kFamilies[])(float) = {
-    [](float t) { return 1 - std::cos(t * kPi / 2); },
-    [](float t) { return t * t; },
-    [](float t) { return t * t * t; },
-    [](float t) { return t * t * t * t; },
-    [](float t) { return t * t * t * t * t; },
-    [](float t) { return std::exp2(10 * (t - 1)); },
-    [](float t) { return 1 - std::sqrt(1 - t * t); },
-    [](float t) { return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / kElasticPeriod); },
-    [](float t) { return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot); },
-    [](float t) { return 1 - OutBounce(1 - t); },
+/// The In form of each family, in the order of the enumeration, and how far it overshoots where it does. The other two
+/// forms mirror it.
+constexpr float (*kFamilies[])(float, float) = {
+    [](float t, float) { return 1 - std::cos(t * kPi / 2); },
+    [](float t, float) { return t * t; },
+    [](float t, float) { return t * t * t; },
+    [](float t, float) { return t * t * t * t; },
+    [](float t, float) { return t * t * t * t * t; },
+    [](float t, float) { return std::exp2(10 * (t - 1)); },
+    [](float t, float) { return 1 - std::sqrt(1 - t * t); },
+    [](float t, float) { return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / kElasticPeriod); },
+    [](float t, float back) { return t * t * ((back + 1) * t - back); },
+    [](float t, float) { return 1 - OutBounce(1 - t); },
 };
 
 enum Form { In, Out, InOut, FormCount };
 
 }  // namespace
 
-float Evaluate(Ease ease, float t) {
+float Evaluate(Ease ease, float t, float overshoot) {
     if (ease == Ease::Linear || t <= 0 || t >= 1) return Clamp01(t);
 
     const int index = static_cast<int>(ease) - static_cast<int>(Ease::InSine);
-    const auto in = kFamilies[index / FormCount];
+    const auto in = [family = kFamilies[index / FormCount], overshoot](float x) { return family(x, overshoot); };
     switch (index % FormCount) {
         case In:
             return in(t);

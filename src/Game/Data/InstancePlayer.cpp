@@ -55,11 +55,12 @@ void InstancePlayer::ApplyData(const Zorvala::SGameUser& snapshot) {
     _sGameUser = snapshot;
     if (snapshot.Settings) _settings = *snapshot.Settings;
     MergeCounts(snapshot);
-    MergeIds(snapshot);
-    if (snapshot.PetCatchPities) ReplaceCatchPities(*snapshot.PetCatchPities);
-    // Last, so that whoever listens finds the whole snapshot merged.
+    // A listener that fails leaves the rest of the snapshot to be merged all the same.
     if (snapshot.FreeRolls)
         Guarded("Announcing the free rolls", [] { GachaponInventory::Instance().FreeRollUpdated(); });
+    MergeIds(snapshot);
+    if (snapshot.PetCatchPities) ReplaceCatchPities(*snapshot.PetCatchPities);
+    AddIds(_claimedVipLevel, snapshot.ClaimedVipLevelRewards);
 }
 
 void InstancePlayer::MergeCounts(const Zorvala::SGameUser& snapshot) {
@@ -78,7 +79,6 @@ void InstancePlayer::MergeIds(const Zorvala::SGameUser& snapshot) {
     AddIds(_backgroundIds, snapshot.BackgroundIds);
     AddIds(_frameIds, snapshot.FrameIds);
     AddIds(_emblemIds, snapshot.EmblemIds);
-    AddIds(_claimedVipLevel, snapshot.ClaimedVipLevelRewards);
     if (!snapshot.DefeatedBosses) return;
     for (const auto& boss : *snapshot.DefeatedBosses) _defeatedBosses.insert(boss.PetId);
 }

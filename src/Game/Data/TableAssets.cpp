@@ -3,6 +3,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/World.h"
+#include "Engine/Layout/Layouts.h"
 
 namespace Zorvala {
 
@@ -30,6 +31,13 @@ std::optional<Task<>> TableAssets::LoadSprite(const std::string& address,
 std::optional<Task<>> TableAssets::LoadLibrary(const std::string& address,
                                                const std::function<void(Ref<SpriteLibrary>)>& done) {
     return Deliver(address, done, &Assets::LoadLibrary);
+}
+
+std::optional<Task<>> TableAssets::LoadTemplate(const std::string& address,
+                                                const std::function<void(Ref<NodeTemplate>)>& done) {
+    if (address.empty()) return std::nullopt;
+    done(World::Get<Layouts>().LoadTemplate(address));
+    return Task<>();
 }
 
 std::optional<Task<>> TableAssets::LoadSound(const std::string& address,

@@ -25,6 +25,20 @@ TEST(EaseTest, FollowsTheStandardCurves) {
     for (const auto& [ease, time, value] : cases) EXPECT_NEAR(Evaluate(ease, time), value, 1e-3) << EnumName(ease);
 }
 
+TEST(EaseTest, ABackEaseReachesAsFarBeyondItsEndAsItIsTold) {
+    // The usual overshoot goes a tenth beyond the end at the peak; a smaller one a little less.
+    const auto peak = [](const Curve& curve) {
+        float highest = 0;
+        for (int step = 0; step <= 1000; ++step) highest = std::max(highest, curve(step / 1000.f));
+        return highest;
+    };
+    EXPECT_NEAR(peak(Ease::OutBack), 1.1f, 1e-4);
+    EXPECT_NEAR(peak(Curve(Ease::OutBack, 1.7f)), 1.09984f, 1e-4);
+    const float t = 0.5f;
+    EXPECT_FLOAT_EQ(Curve(Ease::OutBack, 1.7f)(t), 1 - (1 - t) * (1 - t) * (2.7f * (1 - t) - 1.7f));
+    EXPECT_FLOAT_EQ(Curve(Ease::OutQuad, 1.7f)(t), Evaluate(Ease::OutQuad, t)) << "only the Back eases overshoot";
+}
+
 TEST(CurveTest, PassesThroughItsKeysWithoutOvershooting) {
     const Curve curve = *Curve::Parse("0:0 0.1:1 0.9:1.1 1:0");
     EXPECT_FLOAT_EQ(curve(0.1f), 1);

@@ -13,6 +13,7 @@
 #include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Common/Views/AchievementCategoryIconView.h"
 #include "Game/Common/Views/GachaponActionView.h"
+#include "Game/Common/Views/PetGridListItemView.h"
 #include "Game/Common/Views/PetUiSpriteLibraryView.h"
 #include "Game/Common/Views/ZorvalaResourceIconView.h"
 #include "Game/Core/MainUiCanvas.h"
@@ -74,6 +75,79 @@ TEST_F(PetViewsTest, APetCriesOnceAndAFusedOneStaysSilent) {
     view->SetPet(ZorvalaResourceManager::Instance().PetFusionInventory().GetAll().front());
     EXPECT_TRUE(view->PlayPetSfx().IsDone());
     EXPECT_EQ(played.size(), before + 1);
+}
+
+/// Speakers whose sounds play until they are stopped, and that count how many play at once.
+class EndlessSpeakers : public AudioDevice {
+public:
+    explicit EndlessSpeakers(std::shared_ptr<int> playing) : _playing(std::move(playing)) {}
+    std::unique_ptr<Sample> Load(std::string, bool) override { return std::make_unique<Endless>(_playing); }
+
+private:
+    struct Playing : Playback {
+        explicit Playing(std::shared_ptr<int> count) : Count(std::move(count)) { ++*Count; }
+        ~Playing() override { --*Count; }
+        void SetVolume(float) override {}
+        bool Ended() const override { return false; }
+        std::shared_ptr<int> Count;
+    };
+    struct Endless : Sample {
+        explicit Endless(std::shared_ptr<int> count) : Count(std::move(count)) {}
+        std::unique_ptr<Playback> Play(float, bool) override { return std::make_unique<Playing>(Count); }
+        std::shared_ptr<int> Count;
+    };
+    std::shared_ptr<int> _playing;
+};
+
+TEST_F(PetViewsTest, QuickCriesShareThePetsOneVoiceWhichEndsWithTheView) {
+    const auto playing = std::make_shared<int>(0);
+    World::Provide<AudioDevice>(std::make_unique<EndlessSpeakers>(playing));
+    const auto view = Show<PetViewUi>("PetViewUi");
+    view->SetPet(101);
+    const Task<> first = view->PlayPetSfx();
+    game.Until("the first cry", [&] { return *playing == 1; });
+    const Task<> second = view->PlayPetSfx();
+    game.Until("the second cry", [&] { return World::Get<Audio>().History().size() >= 2; });
+    game.Frames(2);
+    EXPECT_EQ(*playing, 1) << "the cries overlap";
+    EXPECT_FALSE(first.IsDone()) << "the first call waits while the voice still cries";
+
+    view->GetNode()->Destroy();
+    game.Until("both calls to end", [&] { return first.IsDone() && second.IsDone(); });
+    EXPECT_EQ(*playing, 0);
+}
+
+TEST_F(PetViewsTest, AFusedPetStandsStill) {
+    const auto view = Show<PetViewUi>("PetViewUi");
+    view->SetPet(ZorvalaResourceManager::Instance().PetFusionInventory().GetAll().front());
+    const Ref<Node> fused = view->GetNode()->GetComponentInChildren<PetFusionViewUi>(true)->GetNode();
+    const Vec3 scale = fused->Scale();
+    for (int frame = 0; frame < 40; ++frame) {
+        game.Frames(3);
+        ASSERT_EQ(fused->Scale(), scale) << "frame " << frame * 3;
+    }
+}
+
+// An empty cell of a pet grid hides the pet's card with all that sits on it, and still takes taps, which the grid
+// reports without a model.
+TEST_F(PetViewsTest, AnEmptyPetCellHidesItsCardAndStillTakesTaps) {
+    for (const char* widget : {"PetGridCell", "CollectionPetCell"}) {
+        SCOPED_TRACE(widget);
+        const auto cell = Show<PetGridListItemView>(widget);
+        const auto pet = Owned(1, true);
+        pet->SetIsWeak(true);
+        cell->UpdateViews(0, MakeRef<ImageScrollListModel<Ref<InstancePet>>>(pet));
+        const Ref<Node> card = cell->GetNode()->Find("card");
+        ASSERT_TRUE(card->IsActiveInHierarchy());
+
+        cell->UpdateViews(1, nullptr);
+        EXPECT_FALSE(card->IsActiveInHierarchy());
+        for (const char* part : {"weak", "strong", "info", "fused"}) {
+            if (const Ref<Node> found = cell->GetNode()->Find(part)) EXPECT_FALSE(found->IsActiveInHierarchy()) << part;
+        }
+        EXPECT_TRUE(cell->SelectionRect->IsActiveInHierarchy());
+        EXPECT_TRUE(cell->Button->Button()->Interactable());
+    }
 }
 
 TEST_F(PetViewsTest, TheUpgradeCardOffersWhatThePetsStateAllows) {

@@ -121,6 +121,11 @@ TEST_F(ResourceViewsTest, ARestartedCountdownEndsOnceAndNeverGoesBelowZero) {
     EXPECT_EQ(TextOf(timer, "label"), "00s");
     game.Seconds(2);
     EXPECT_EQ(ends, 1);
+
+    // A second in the past is a count of -1, which for the timer beneath means no end at all.
+    timer->StartTimer(-1);
+    game.Seconds(1.1f);
+    EXPECT_EQ(ends, 2);
 }
 
 }  // namespace

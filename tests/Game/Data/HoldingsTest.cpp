@@ -73,6 +73,18 @@ TEST_F(HoldingsTest, ThePlayerMergesPartialSnapshots) {
     EXPECT_THROW(player->GetSetting("b", 1), std::invalid_argument);
 }
 
+// The free rolls are announced as soon as the counts are in, before the ids, the pities and the VIP claims.
+TEST_F(HoldingsTest, TheFreeRollsAreAnnouncedOnceTheCountsAreMerged) {
+    const auto player = InstancePlayer::Current();
+    std::optional<std::pair<int, size_t>> seen;
+    Machines().FreeRollUpdatedEvt.Add([&] { seen = {player->FreeRolls(), player->AvatarIds().Values().size()}; });
+    const size_t avatars = player->AvatarIds().Values().size();
+    TakeSnapshot(R"("FreeRolls":4,"AvatarIds":[91,92])");
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->first, 4);
+    EXPECT_EQ(seen->second, avatars);
+}
+
 TEST_F(HoldingsTest, SettingsAreStoredAsTheInvariantCultureWritesThemWhateverTheScreenShows) {
     const auto player = InstancePlayer::Current();
     {

@@ -48,6 +48,17 @@ TEST_F(MachinesTest, MissingLivesBlockALevelAndAddToItsPrice) {
     EXPECT_EQ(Tell(machine->UpgradeAndRepairCost()), "1:1:4100|1:2:1");
 }
 
+// The server charges for every life below the maximum, so a life below zero costs as much as it lacks.
+TEST_F(MachinesTest, ALifeBelowZeroCountsAsMissingAsTheServerChargesIt) {
+    const auto machine = FirstMachineAt(1);
+    const int max = Machines().MaxLife();
+    TakeSnapshot(Format(R"("LifePoints":{0})", max - 1));
+    const int64_t perLife = machine->RepairCost()->Quantity();
+    TakeSnapshot(R"("LifePoints":-2)");
+    EXPECT_EQ(Machines().MissingLife(), max + 2);
+    EXPECT_EQ(machine->RepairCost()->Quantity(), perLife * (max + 2));
+}
+
 TEST_F(MachinesTest, WhileThereAreFreeRollsTokensDoNotCount) {
     const auto machine = FirstMachineAt(1);
     TakeSnapshot(R"("Items":{"4":3})");

@@ -6,9 +6,12 @@
 #include "Engine/Assets/SpriteLibrary.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/World.h"
+#include "Engine/Layout/Layouts.h"
 #include "Schema/Database/Database.h"
 #include "Schema/Tables/DItem.h"
 #include "Schema/Tables/DPet.h"
+#include "Schema/Tables/DRaid.h"
+#include "Schema/Tables/DStage.h"
 #include "Schema/TestDatabase.h"
 #include "Support/GameTest.h"
 
@@ -67,6 +70,29 @@ TEST_F(TableAssetsTest, ASpeciesCryIsLoadedThroughItsRow) {
     bool called = false;
     EXPECT_FALSE(pet->LoadSAudioAsync([&](const Ref<SoundClip>&) { called = true; }));
     EXPECT_FALSE(called);
+}
+
+// A battle's sky is a material and its scenery a template: each row hands over what its two columns name.
+TEST_F(TableAssetsTest, AStagesAndARaidsSkyAndSceneryLoadThroughTheirRows) {
+    const auto check = [](const auto* row) {
+        ASSERT_TRUE(row);
+        Ref<Sprite> sky;
+        row->LoadSSkyboxAsync([&](Ref<Sprite> loaded) { sky = std::move(loaded); });
+        EXPECT_EQ(sky, World::Get<Assets>().LoadSprite(row->GetSSkyboxAssetAddress()));
+
+        Ref<NodeTemplate> scenery;
+        const std::optional<Task<>> load =
+            row->LoadSEnvironmentAsync([&](Ref<NodeTemplate> loaded) { scenery = std::move(loaded); });
+        ASSERT_TRUE(load);
+        EXPECT_TRUE(load->IsDone());
+        ASSERT_TRUE(scenery);
+        const Ref<Node> first = scenery->Instantiate(), second = scenery->Instantiate();
+        EXPECT_NE(first, second) << "each build is a copy of its own";
+        first->Destroy();
+        second->Destroy();
+    };
+    check(DStage::FindEntity());
+    check(DRaid::FindEntity());
 }
 
 }  // namespace

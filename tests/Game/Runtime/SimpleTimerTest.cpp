@@ -1,5 +1,7 @@
 #include "Game/Runtime/Util/SimpleTimer.h"
 
+#include "Game/Runtime/Util/SimpleToken.h"
+
 #include "Support/WorldTest.h"
 
 namespace Zorvala {
@@ -53,6 +55,18 @@ TEST_F(SimpleTimerTest, ACountBelowOneStillTicksOnceAndAFailingTickLeavesItUsabl
     timer->Start();
     Seconds(3);
     EXPECT_EQ(_trace, "1.1.12");
+}
+
+TEST(SimpleTokenTest, LettingGoOfTheSourceCancelsNothingAndAResetStartsAfresh) {
+    SimpleToken token;
+    const CancelToken first = token.ResetToken();
+    token.Dispose();
+    EXPECT_FALSE(first.IsCancelled());
+    const CancelToken second = token.ResetToken();
+    EXPECT_FALSE(first.IsCancelled()) << "the source let go of is no longer the token's to cancel";
+    token.CancelToken();
+    EXPECT_TRUE(second.IsCancelled());
+    token.Dispose();
 }
 
 }  // namespace

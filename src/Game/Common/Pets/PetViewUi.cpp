@@ -48,6 +48,13 @@ void PetViewUi::DeclareFields(Fields& fields) {
     if (!fields.Optional("albumPositionTransform", AlbumPositionTransform)) AlbumPositionTransform = GetNode();
 }
 
+void PetViewUi::OnDestroy() {
+    _simpleToken.CancelToken();
+    _simpleToken.Dispose();
+    // The voice goes with the view, as its cry's wait does.
+    if (Audio* audio = World::Find<Audio>()) audio->Stop(_voice);
+}
+
 void PetViewUi::OnCreate() {
     for (const Ref<Image>& picture : Pictures()) picture->AlphaHitThreshold = kTouchableAlpha;
 }
@@ -179,8 +186,11 @@ Task<> PetViewUi::PlayPetSfx() {
     const auto take = [&clip](Ref<SoundClip> loaded) { clip = std::move(loaded); };
     if (std::optional<Task<>> load = Pet->DPet()->LoadSAudioAsync(take)) co_await *load;
     if (!clip) co_return;
-    const SoundId cry = World::Get<Audio>().Play(clip);
-    co_await WaitWhile([cry] { return World::Get<Audio>().IsPlaying(cry); });
+    // The view has one voice: a cry cuts the one before short, and each call waits for whichever cry the voice has.
+    Audio& audio = World::Get<Audio>();
+    audio.Stop(_voice);
+    _voice = audio.Play(clip, AudioChannel::Sfx);
+    co_await WaitWhile([this] { return !IsDestroyed() && World::Get<Audio>().IsPlaying(_voice); });
 }
 
 void PetViewUi::SetDesaturated(bool desaturated) {

@@ -5,6 +5,7 @@
 
 namespace Zorvala {
 
+enum class SoundId : int64_t;
 class BattlePetView;
 class FeedbackPlayer;
 class Image;
@@ -56,7 +57,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDestroy() override { _simpleToken.CancelToken(); }
+    void OnDestroy() override;
     void LateUpdate() override { Mirror(); }
     void Mirror();
     void ShowKind(bool isFusionPet);
@@ -82,6 +83,8 @@ private:
 
     bool _isFusionPet = false;
     SimpleToken _simpleToken;
+    /// The view's own voice, which its cries share.
+    SoundId _voice{};
 };
 
 }  // namespace Zorvala

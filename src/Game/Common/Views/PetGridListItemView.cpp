@@ -11,7 +11,8 @@ namespace Zorvala {
 ZORVALA_COMPONENT(PetGridListItemView);
 
 void PetGridListItemView::UpdateViews(int index, const ImageModel<Ref<InstancePet>>& model) {
-    SelectionRect->SetActive(static_cast<bool>(model));
+    // An empty cell still takes taps, which the grid reports with no model.
+    _petInfoView->GetNode()->SetActive(static_cast<bool>(model));
     if (model) ShowPet(model->Data);
     ImageScrollListItemView::UpdateViews(index, model);
 }

@@ -14,10 +14,10 @@ void ZorvalaResourceIconGridListItemView::DeclareFields(Fields& fields) {
 }
 
 void ZorvalaResourceIconGridListItemView::UpdateViews(int index, const ResourceModel& model) {
-    ImageScrollListItemView::UpdateViews(index, model);
     const bool isFilled = model && model->Data;
     _view->SetActive(isFilled);
     if (isFilled) _resourceIcon->SetUi(model->Data);
+    ImageScrollListItemView::UpdateViews(index, model);
 }
 
 }  // namespace Zorvala

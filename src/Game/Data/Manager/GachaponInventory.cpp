@@ -71,7 +71,7 @@ int GachaponInventory::MaxLife() const {
 }
 
 int GachaponInventory::MissingLife() const {
-    return MaxLife() - std::max(CurrentLife(), 0);
+    return MaxLife() - CurrentLife();
 }
 
 Ref<InstanceResource> GachaponInventory::RepairCost() const {

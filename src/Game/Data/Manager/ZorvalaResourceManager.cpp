@@ -73,8 +73,11 @@ void ZorvalaResourceManager::DispatchResourceRemoved(const Ref<InstanceResource>
 }
 
 void ZorvalaResourceManager::Clear() {
-    for (const auto& [type, inventory] : _inventories) inventory->Reset();
-    _petFusions->Reset();
+    for (const auto& inventory : std::initializer_list<Ref<BaseInstanceResourceInventory<>>>{
+             _items, _shards, _essences, _evolveMaterials, _tickets, _gachapons, _pets, _petFusions, _emblems, _avatars,
+             _frames, _backgrounds, _tierTokens, _catchers, _eventPoints, _dungeonKeys, _luckyBalls}) {
+        inventory->Reset();
+    }
 }
 
 }  // namespace Zorvala

@@ -69,7 +69,8 @@ private:
     Task<> ShowEmailInputDialogue(Ref<SignUpData> signupData, std::string title);
     Task<bool> ShowEmailCodeDialogue(Ref<SignUpData> signupData);
     Task<bool> ShowPasswordDialogue(Ref<SignUpData> signupData);
-    Task<> ShowAccountInfoDialogue(Ref<SignUpData> signupData);
+    /// Never reports back: false, whatever the player did, and the flow goes on.
+    Task<bool> ShowAccountInfoDialogue(Ref<SignUpData> signupData);
 
     // What the sign-up and the binding share.
     Task<bool> RequestEmailCode(Ref<SignUpData> signupData, CodeRequest request);

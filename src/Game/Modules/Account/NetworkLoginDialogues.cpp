@@ -101,13 +101,14 @@ Task<bool> NetworkLogin::ShowPasswordDialogue(Ref<SignUpData> signupData) {
     co_return !answer.IsSubmitted();
 }
 
-Task<> NetworkLogin::ShowAccountInfoDialogue(Ref<SignUpData> signupData) {
+Task<bool> NetworkLogin::ShowAccountInfoDialogue(Ref<SignUpData> signupData) {
     const FormAnswer answer = co_await AskForm({.Title = "USERNAME",
                                                 .Rows = {{AvatarSprite, "Username", signupData->Username}},
                                                 .SubmitLabel = "Done",
                                                 .Check = CheckUsername,
                                                 .HasCloseButton = false});
     if (answer.IsSubmitted()) signupData->Username = answer.Values[0];
+    co_return false;
 }
 
 Task<> NetworkLogin::ChangeEmailPasswordAsync() {

@@ -77,11 +77,10 @@ Task<> PageTasks::MilestoneClicked() {
     const TopMenuPause pause = TopMenuPause::Take();
 
     if (!(co_await AchievementManager::Instance().ApiClaimAchievement(milestone)).IsSuccess()) co_return;
-    if (!IsRunning()) co_return;
 
     RefreshMilestone();
     const auto flights = co_await LaunchClaimFlightsAsync(_milestoneView->ResourcePoolView()->SpawnedList());
-    if (IsRunning()) RefreshList();
+    RefreshList();
     co_await WhenAll(flights);
 }
 

@@ -20,6 +20,7 @@ namespace {
 constexpr Vec3 kSqueezedScale{1.02f, 0.95f, 1};
 constexpr Vec3 kHiddenPetOffset{0, 300, 0};
 constexpr float kBounceSeconds = 0.1f;
+constexpr float kBounceOvershoot = 1.7f;
 constexpr int kMiniShakeMilliseconds = 100;
 
 }  // namespace
@@ -139,6 +140,11 @@ Task<> GachaponBaseController::MiniShakeAsync() {
     }
 }
 
+void GachaponBaseController::MachineBodyPress() {
+    // The body's press only adds its squeeze: a hold's own squeeze, whose end may start the roll, runs on beside it.
+    Tween::Scale(_gachaponMachine, kSqueezedScale, _holdDuration, Ease::OutCubic);
+}
+
 Tween GachaponBaseController::Squeeze(float seconds) {
     Tween::KillAll(_gachaponMachine);
     return Tween::Scale(_gachaponMachine, kSqueezedScale, seconds, Ease::OutCubic);
@@ -146,7 +152,7 @@ Tween GachaponBaseController::Squeeze(float seconds) {
 
 void GachaponBaseController::Relax() {
     Tween::KillAll(_gachaponMachine);
-    Tween::Scale(_gachaponMachine, 1.f, kBounceSeconds, Ease::OutBack);
+    Tween::Scale(_gachaponMachine, 1.f, kBounceSeconds, Curve(Ease::OutBack, kBounceOvershoot));
 }
 
 void GachaponBaseController::MachineBodyRelease() {

@@ -38,7 +38,7 @@ public:
     Task<> DoSummon(int multiplier);
 
     // The squeeze and the bounce, without any roll.
-    void MachineBodyPress() { Squeeze(_holdDuration); }
+    void MachineBodyPress();
     void MachineBodyRelease();
     void SqueezeMachineBody();
     void StopMiniShake() { _miniShakeToken.CancelToken(); }

@@ -73,7 +73,10 @@ void GachaponBaseController::ResetAllBalls() {
 
 void GachaponBaseController::FixedUpdate() {
     for (const auto& ball : _gachaponBalls) ball->SyncTransform(_positionMultiplier);
-    if (_pickedBall) _ballVfx->GetNode()->SetWorldPosition(_pickedBall->GetNode()->WorldPosition());
+    if (_pickedBall) {
+        const Vec3 ball = _pickedBall->GetNode()->WorldPosition();
+        _ballVfx->GetNode()->SetWorldPosition({0, ball.Y, ball.Z});
+    }
 }
 
 void GachaponBaseController::Shake(float multiplier) {

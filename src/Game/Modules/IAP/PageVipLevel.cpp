@@ -34,12 +34,10 @@ void PageVipLevel::OnCreate() {
 }
 
 Task<> PageVipLevel::TransitInAsync() {
-    // The list can scroll only once it has started.
-    const Task<> transit = ZorvalaPage::TransitInAsync();
+    // A list that has not started yet keeps its models and its scroll until it does.
     RefreshUi();
-    co_await WaitUntil([this] { return _vipLevelListView->IsInitialized(); }, Lifetime());
     SetList();
-    co_await transit;
+    co_await ZorvalaPage::TransitInAsync();
 }
 
 void PageVipLevel::RefreshUi() {

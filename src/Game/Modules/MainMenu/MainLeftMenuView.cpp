@@ -141,7 +141,6 @@ void MainLeftMenuView::WobbleBossButton() {
 
 void MainLeftMenuView::CheckBossButton() {
     const GachaponInventory& machines = GachaponInventory::Instance();
-    if (!machines.HighestUnlockGachapon()) return;
     const Ref<InstancePet> boss = machines.GetUpcomingBoss();
     _bossButton->SetActive(static_cast<bool>(boss));
     _bossEmpty->SetActive(!boss);

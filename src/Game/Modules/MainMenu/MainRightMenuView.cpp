@@ -10,6 +10,7 @@
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Modules/IAP/BundleButtonView.h"
 #include "Game/Modules/IAP/PagePopupBundle.h"
+#include "Game/Modules/IAP/PageShopIap.h"
 #include "Game/Modules/IAP/PageVipLevel.h"
 #include "Game/Modules/IAP/VipManager.h"
 #include "Game/Modules/MainMenu/VerticalMenuItemView.h"
@@ -37,7 +38,6 @@ void MainRightMenuView::OnCreate() {
 
 void MainRightMenuView::OnPlayerDataRetrieved() {
     InitPopupBundles();
-    CheckVipAlert();
 }
 
 void MainRightMenuView::OnResourceAdded(const Ref<InstanceResource>& resource, int64_t) {
@@ -71,7 +71,7 @@ void MainRightMenuView::CheckVipAlert() {
 }
 
 void MainRightMenuView::ShopClicked() {
-    PageManager::Instance().OpenIapShop();
+    PageManager::Instance().OpenPage<PageShopIap>(PageLayer::Dialogue);
 }
 
 void MainRightMenuView::VipClicked() {

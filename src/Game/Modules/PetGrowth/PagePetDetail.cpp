@@ -88,7 +88,8 @@ void PagePetDetail::TransitInEnded() {
 
 void PagePetDetail::ShowPet(Ref<InstancePet> pet) {
     _pet = std::move(pet);
-    _uiTransition->Show(Callback<>(this, [this] { SetUi().Forget(); }));
+    // The content plays in once it is filled.
+    _uiTransition->ShowWithAsyncDataAsync(Callback<Task<>()>(this, &PagePetDetail::SetUi)).Forget();
 }
 
 Task<> PagePetDetail::SetUi() {

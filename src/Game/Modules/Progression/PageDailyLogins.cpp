@@ -78,8 +78,14 @@ void PageDailyLogins::ShowDays() {
 }
 
 Task<> PageDailyLogins::DoClaim() {
-    if (!_currentCalendar || _isClaiming || _isClosing) co_return;
-    if (!_currentCalendar->ClaimedToday()) {
+    if (!_currentCalendar) co_return;
+    if (_currentCalendar->ClaimedToday()) {
+        CloseCalendar().Forget();
+        co_return;
+    }
+    if (_isClaiming) co_return;
+    // A calendar that is still fading in already takes its claim.
+    {
         const ScopeGuard claiming = RaiseFlag(_isClaiming);
         TopMenuPause pause = TopMenuPause::Take();
         if (co_await CalendarManager::Instance().DoClaim(_currentCalendar) != ApiResponseType::Success) co_return;
@@ -88,7 +94,7 @@ Task<> PageDailyLogins::DoClaim() {
         pause.Release();
         co_await Delay(kLingerMs, Lifetime());
     }
-    co_await CloseCalendar();
+    CloseCalendar().Forget();
 }
 
 Task<> PageDailyLogins::FlyTodaysRewardsAsync() {
@@ -103,7 +109,7 @@ Task<> PageDailyLogins::FlyTodaysRewardsAsync() {
 }
 
 Task<> PageDailyLogins::CloseCalendar() {
-    _isClosing = true;
+    if (std::exchange(_isClosing, true)) co_return;
     if (_calendarQueue.empty()) co_return ClosePage();
 
     co_await TransitOutAsync();

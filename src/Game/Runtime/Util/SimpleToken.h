@@ -19,6 +19,10 @@ public:
         _tokenSource.reset();
     }
 
+    /// Lets go of the source without cancelling it: what waits on its token waits on. Owners that are destroyed cancel
+    /// first, so that it then finds nothing to let go of.
+    void Dispose() { _tokenSource.reset(); }
+
     /// Only while a source is held, which it is not between CancelToken and the next ResetToken.
     Zorvala::CancelToken Token() const { return _tokenSource.value().Token(); }
 

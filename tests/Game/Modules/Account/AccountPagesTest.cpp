@@ -104,6 +104,17 @@ TEST_F(AccountPages, ANodeListWithoutOurNodeFailsTheValidation) {
     EXPECT_EQ(game.Await(MainCanvas()->NetworkLogin->ValidateClient()), ReasonCode::Failure);
 }
 
+// An answer that is not JSON counts as none, so the title page's flow goes on to its dialogue instead of ending.
+TEST_F(AccountPages, AValidationAnswerThatIsNotJsonCountsAsNone) {
+    game.Network().Faults = [](const HttpRequest& request) {
+        if (!request.Url.ends_with("/validate")) return HttpFault{};
+        return HttpFault{.Garble = [](HttpResponse& response) { response.Body = "<html>Busy</html>"; }};
+    };
+    ReasonCode reason = ReasonCode::Ok;
+    EXPECT_NO_THROW(reason = game.Await(MainCanvas()->NetworkLogin->ValidateClient()));
+    EXPECT_NE(reason, ReasonCode::Ok);
+}
+
 TEST_F(AccountPages, ARefusedClientIsToldWhyOnTheConsole) {
     game.Network().Faults = [](const HttpRequest& request) {
         if (!request.Url.ends_with("/validate")) return HttpFault{};

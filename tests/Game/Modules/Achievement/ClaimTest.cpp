@@ -1,8 +1,10 @@
 #include "Backend/Staging.h"
 #include "Dev/Holdings.h"
+#include "Game/Common/Hud/TopMenuView.h"
 #include "Game/Common/Rewards/CollectResourceView.h"
 #include "Game/Common/Views/InstanceResourcePoolView.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Core/PageOpening.h"
 #include "Game/Data/InstanceAchievement.h"
 #include "Game/MainApp.h"
@@ -138,6 +140,34 @@ TEST_F(ClaimTest, TheDailyChestOpensOnceEnoughTasksAreClaimed) {
     game.Tap("tasks");
     game.Tap("chest");
     game.Until("the chest to open", [&] { return chest->Claimed(); });
+    ExpectHudInStep(game);
+}
+
+// A chest whose page closes while its claim is under way still gives the top bar back once the claim has ended.
+TEST_F(ClaimTest, TheDailyChestsClaimEndsQuietlyWhenItsPageHasGone) {
+    AchievementManager& manager = AchievementManager::Instance();
+    Stage(game, [&](Backend::Play& play) {
+        for (const auto& task : manager.GetDailyAchievements()) {
+            Finish(play.Me.Today.Quests, *task);
+            play.Me.Today.Quests.Claimed.insert(task->AchievementId());
+        }
+    });
+    const Ref<InstanceAchievement> chest = manager.GetDailyMilestones().front();
+    game.Tap("tasks");
+    bool asked = false;
+    game.Network().Faults = [&](const HttpRequest& request) {
+        if (request.Method != "PUT") return HttpFault();
+        asked = true;
+        return HttpFault{.DelaySeconds = 1};
+    };
+    game.Tap("chest");
+    game.Until("the claim to be asked for", [&] { return asked; });
+    PageManager::Instance().CloseAllPagesUntilLobby();
+    game.Until("the chest to open", [&] { return chest->Claimed(); });
+    game.Network().Faults = nullptr;
+    game.Seconds(3);
+    game.Settle();
+    EXPECT_FALSE(MainApp::Instance().TopMenuView()->IsPaused());
     ExpectHudInStep(game);
 }
 

@@ -1,5 +1,6 @@
 #include "Base/Format.h"
 #include "Base/Text.h"
+#include "Dev/Catching.h"
 #include "Engine/Animation/SpriteAnimator.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Scene/Scenes.h"
@@ -320,7 +321,7 @@ TEST_F(BattleControllerTest, AFailedThrowCanBeMadeAgainWithABallThatIsNotOnTheWh
 
     DropRequests(true);
     game.ForgetLog();
-    game.Tap("catch");
+    TapCatch(game);
     game.WaitForText("could not be thrown");
     DropRequests(false);
     game.TakeErrors();
@@ -330,7 +331,7 @@ TEST_F(BattleControllerTest, AFailedThrowCanBeMadeAgainWithABallThatIsNotOnTheWh
 
     battle->SetFakeCatch(true, false, 1, static_cast<int>(Rarity::Mystic3));
     game.Tap("Throw Again");
-    game.Tap("catch");
+    TapCatch(game);
     game.WaitForPage("PageBattleCatchRetry");
     EXPECT_FALSE(game.FindButton("retry")) << "only the discovery mini game offers a retry";
     game.Tap("home");
@@ -355,7 +356,7 @@ TEST_F(BattleControllerTest, AnEscapeRocksTheBallOnEveryAxisAndBringsThePetBackA
     std::optional<Vec3> landed;
     std::array<float, 3> moved{}, rocked{};
     float lifted = 0;
-    game.Tap("catch");
+    TapCatch(game);
     game.Until("the retry page", [&] {
         if (!landed && isShaking()) {
             landed = ball->LocalPosition();

@@ -1,7 +1,9 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Layout/Layouts.h"
+#include "Engine/Particles/ParticleEmitter.h"
 #include "Game/Core/MainUiCanvas.h"
 #include "Game/Modules/Gachapon/GachaponBaseController.h"
+#include "Game/Modules/Gachapon/GachaponController.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -97,6 +99,52 @@ TEST_F(MachineHoldTest, ARollThatShootsNoBallLeavesTheBodyAsTheHoldLeftIt) {
     ASSERT_EQ(machine->Rolls, 1);
     game.Seconds(1);
     EXPECT_NEAR(machine->BodyScale().Y, 0.95f, 1e-3f);
+}
+
+TEST_F(MachineHoldTest, APressOnTheBodyLeavesTheHoldsSqueezeToRoll) {
+    const auto machine = Machine(true);
+    machine->Hold(false);
+    game.Seconds(0.3f);
+    machine->MachineBodyPress();
+    game.Seconds(1);
+    EXPECT_EQ(machine->Rolls, 1) << "the body's squeeze stopped the hold's, whose end starts the roll";
+}
+
+// The bounce back takes 0.1 s and overshoots as an OutBack of 1.7 does, not of the usual 1.70158.
+TEST_F(MachineHoldTest, TheBounceBackOvershootsByTheMachinesOwnMeasure) {
+    const auto machine = Machine(true);
+    machine->Hold(false);
+    game.Seconds(0.3f);
+    machine->Release();
+    const float from = machine->BodyScale().Y;
+    const auto outBack = [](float t, float overshoot) {
+        const float u = 1 - t;
+        return 1 - u * u * ((overshoot + 1) * u - overshoot);
+    };
+    float worstOwn = 0, worstUsual = 0;
+    for (int frame = 1; frame <= 5; ++frame) {
+        game.Frames(1);
+        const float eased = (machine->BodyScale().Y - from) / (1 - from);
+        const float t = frame / 6.f;
+        worstOwn = std::max(worstOwn, std::abs(eased - outBack(t, 1.7f)));
+        worstUsual = std::max(worstUsual, std::abs(eased - outBack(t, 1.70158f)));
+    }
+    EXPECT_LT(worstOwn, 2e-5f);
+    EXPECT_GT(worstUsual, 5e-5f);
+}
+
+// The trail follows the shot ball up and down the middle of the screen, wherever the machine stands.
+TEST_F(MachineHoldTest, TheTrailOfAShotBallKeepsToTheMiddle) {
+    const Ref<GachaponController> machine = GachaponController::Instance();
+    const Ref<Node> body = machine->GetNode()->Find("machine");
+    body->SetAnchoredPosition(body->AnchoredPosition() + Vec2{150, 0});
+    const Ref<ParticleEmitter> trail = body->Find("trail")->GetComponent<ParticleEmitter>();
+    game.Tap("roll");
+    game.Until("the shot", [&] { return trail->IsPlaying(); });
+    for (int frame = 0; frame < 10 && trail->IsPlaying(); ++frame) {
+        game.Frames(1);
+        EXPECT_NEAR(trail->GetNode()->WorldPosition().X, 0, 0.5f);
+    }
 }
 
 }  // namespace

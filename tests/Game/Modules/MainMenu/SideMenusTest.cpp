@@ -1,7 +1,14 @@
+#include "Game/Common/Ui/ZorvalaButton.h"
 #include "Game/Core/MainUiCanvas.h"
+#include "Game/Core/PageManager.h"
 #include "Game/Data/InstanceBundle.h"
+#include "Game/Data/InstanceResourceFactory.h"
+#include "Game/Data/Manager/GachaponInventory.h"
+#include "Game/Data/Manager/ZorvalaResourceManager.h"
 #include "Game/Modules/IAP/BundleButtonView.h"
 #include "Game/Modules/IAP/BundleManager.h"
+#include "Game/Modules/IAP/PageShopIap.h"
+#include "Game/Modules/IAP/VipManager.h"
 #include "Game/Modules/Lottery/LotteryManager.h"
 #include "Game/Modules/MainMenu/LobbyBossButton.h"
 #include "Game/Modules/MainMenu/MainLeftMenuView.h"
@@ -49,6 +56,34 @@ TEST_F(SideMenusTest, ABundleWithoutAnEndLeavesTheButtonsTimerAsItWas) {
     timer->SetActive(true);
     button->SetData(MakeRef<InstanceBundle>(group, bundles.front()->BundleId(), SBundle{}));
     EXPECT_TRUE(timer->IsActive());
+}
+
+// Without a machine there is no boss either: the tile says so as it does once every boss is beaten.
+TEST_F(SideMenusTest, WithoutAMachineTheBossTileStandsEmpty) {
+    const Ref<Node> menu = MainCanvas()->MainLeftMenuView->GetNode();
+    ASSERT_TRUE(menu->Find("boss")->IsActive());
+    GachaponInventory::Instance().Reset();
+    ZorvalaResourceManager::Instance().DispatchResourceAdded(InstanceResourceFactory::CreateGachapon(1, 1));
+    EXPECT_FALSE(menu->Find("boss")->IsActive());
+    EXPECT_TRUE(menu->Find("noBoss")->IsActive());
+}
+
+TEST_F(SideMenusTest, TheVipBadgeTellsOfAClaimableLevelFromTheStart) {
+    const Ref<ZorvalaButton> vip =
+        MainCanvas()->MainRightMenuView->GetNode()->Find("vip")->GetComponent<ZorvalaButton>();
+    ASSERT_TRUE(vip->Alert);
+    EXPECT_EQ(vip->Alert->IsActive(), VipManager::Instance().HasAlert());
+    EXPECT_TRUE(VipManager::Instance().HasAlert()) << "the seasoned account has a level to claim";
+}
+
+// The shop button opens a shop of its own, whatever is open already.
+TEST_F(SideMenusTest, TheShopButtonOpensTheShopOnTheDialogueLayer) {
+    PageManager::Instance().OpenPage<PageShopIap>(PageLayer::Dialogue);
+    game.WaitForPage("PageShopIap");
+    MainCanvas()->MainRightMenuView->GetNode()->Find("shop")->GetComponent<ZorvalaButton>()->ClickAsync();
+    game.Until("a second shop", [&] { return std::ranges::count(game.PageStack(), "PageShopIap") == 2; }, 3);
+    PageManager::Instance().CloseAllPagesUntilLobby();
+    game.Settle();
 }
 
 TEST_F(SideMenusTest, TheBossTileIsTheLobbysOwnButtonAndStillOpensTheBossMission) {

@@ -214,10 +214,10 @@ Task<> PageBattle::ShowCatchUi(ThrowCallback callback, float pityChance) {
     co_await _catchTargeting->TransitInAsync();
     _battleRouletteView->DoEndlessSpin(_spinSpeed);
     _catchButton->Transitable->TransitInAsync().Forget();
+    _catchButton->Button()->SetInteractable(true);
     co_await _catcherItemButton->Transitable->TransitInAsync();
 
     _checkSwipe = true;
-    _catchButton->Button()->SetInteractable(true);
     _catchButton->OnClick(this, &PageBattle::OnCatchClicked);
     _catcherItemButton->OnClick(this, &PageBattle::OnCatchItemClicked);
 }

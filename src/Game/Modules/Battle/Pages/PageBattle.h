@@ -23,6 +23,8 @@ enum class BattlePhase;
 /// menu and the element chart.
 class PageBattle : public ZorvalaPage<> {
 public:
+    /// From the end of the catch controls' coming in until the throw is taken: taps and swipes throw.
+    bool IsTakingThrows() const { return _checkSwipe; }
     /// Takes the throw's angle in degrees, and the type id of the chosen catcher or 0.
     using ThrowCallback = Callback<void(float, int)>;
 

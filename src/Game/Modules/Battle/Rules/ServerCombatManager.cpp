@@ -129,6 +129,10 @@ void ResolveAttack(BattleRecord& record, const BattleAction& spin, BattlePet& at
 
 }  // namespace
 
+bool ServerCombatManager::RollChance(double percent) {
+    return BattleCombat::RollChance(percent);
+}
+
 Ref<BattleRecord> ServerCombatManager::InitBattle(const Ref<BattlePet>& player, const Ref<BattlePet>& opponent) {
     const auto record = MakeRef<BattleRecord>();
     record->BattlePetOpponent = MakeRef<BattlePet>(opponent);

@@ -33,6 +33,17 @@ public:
                                     SkillActivationType when);
     static void TriggerSkillEffect(BattleRecord& record, const BattleSkill& skill, BattlePet& caster,
                                    BattlePet& opponent, int turn);
+    /// The skill that the attack or the defence wheel landed on: the same as TriggerSkillEffect.
+    static void DoAttackSkill(BattleRecord& record, const BattleSkill& skill, BattlePet& caster, BattlePet& opponent,
+                              int turn) {
+        TriggerSkillEffect(record, skill, caster, opponent, turn);
+    }
+    static void DoDefendSkill(BattleRecord& record, const BattleSkill& skill, BattlePet& caster, BattlePet& opponent,
+                              int turn) {
+        TriggerSkillEffect(record, skill, caster, opponent, turn);
+    }
+    /// The percent roll of the fight's rules.
+    static bool RollChance(double percent);
     /// Lets a sleeping pet wake and a frozen one thaw.
     static void RecoverStatusEffect(BattleRecord& record, BattlePet& pet, int turn);
     /// The damage of poison and burns.

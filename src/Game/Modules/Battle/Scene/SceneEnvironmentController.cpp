@@ -11,6 +11,7 @@
 #include "Game/Data/InstanceDungeon.h"
 #include "Game/Data/InstanceRaid.h"
 #include "Game/Data/SBattle.h"
+#include "Game/Data/TableAssets.h"
 #include "Game/MainApp.h"
 #include "Game/Modules/Battle/Scene/Environment.h"
 #include "Game/Modules/MainMenu/TransitionView.h"
@@ -28,9 +29,11 @@ Task<> SceneEnvironmentController::Load(const Row* row) {
     if (!row || IsDestroyed()) return {};
 
     // Missing scenery is no reason to keep the player from the fight.
+    // Both loads have ended when they return.
     Guarded("Loading the surroundings", [&] {
-        World::Get<Renderer>().SetBackdrop(World::Get<Assets>().LoadSprite(row->GetSSkyboxAssetAddress()));
-        EnvironmentLoaded(Instantiate(row->GetSEnvironmentAssetAddress()));
+        row->LoadSSkyboxAsync([](Ref<Sprite> sky) { World::Get<Renderer>().SetBackdrop(std::move(sky)); });
+        row->LoadSEnvironmentAsync(
+            [this](const Ref<NodeTemplate>& environment) { EnvironmentLoaded(environment->Instantiate()); });
     });
     return {};
 }

@@ -11,8 +11,9 @@ ZORVALA_COMPONENT(PetCategoryGridListView);
 
 void PetCategoryGridCategoryView::CollectViews() {
     MyCellGroupViewsHolder::CollectViews();
-    _categoryLabel = _headerPanel->Find("HeaderText")->GetComponent<Text>();
-    _countLabel = _headerPanel->Find("CountText")->GetComponent<Text>();
+    const Ref<Node> base = _headerPanel->Find("Base");
+    _categoryLabel = base->Find("HeaderText")->GetComponent<Text>();
+    _countLabel = base->Find("CountText")->GetComponent<Text>();
 }
 
 void PetCategoryGridCategoryView::ShowHeader(const PetCategory& category) {

@@ -17,6 +17,7 @@
 #include "Game/Modules/Battle/BattleController.h"
 #include "Game/Modules/Battle/Rules/BattlePet.h"
 #include "Game/Modules/Battle/Rules/ServerCombatManager.h"
+#include "Game/UiAnimation/BaseAnimation.h"
 #include "Support/GameTest.h"
 
 namespace Zorvala {
@@ -50,7 +51,7 @@ protected:
         battle->SetFakeCatch(true, true, 1, kBallWithoutCatcher);
         ServerCombatManager::AddPreCatchAction(battle->StartCustomBattle(), false);
         battle->StartRecordPlayback();
-        game.Until("the catch controls", [&] { return Button("catch")->Button()->Interactable(); });
+        game.Until("the catch controls", [] { return PageManager::Find<PageBattle>()->IsTakingThrows(); });
         game.Settle();
         return battle;
     }
@@ -111,6 +112,26 @@ TEST_F(PageBattleTest, ThePlayersSideShowsItsPetWithItsNameAndPowerBesideItsHeal
     EXPECT_FALSE(page->PlayerPetViewUi()->IsActive());
     EXPECT_EQ(texts("round"), "||");
     EXPECT_TRUE(page->RoundLeftRect->IsActive()) << "the round's place stays, only its words go";
+}
+
+// The catch button can be pressed as soon as it comes in, while the catcher button is still on its way.
+TEST_F(PageBattleTest, TheCatchButtonIsLiveBeforeTheCatcherButtonHasComeIn) {
+    MainApp::Instance().GoToBattle(MakeRef<SBattle>(1, InstanceMonster::FromPet(MakeRef<InstancePet>(kWildPet, 1, 1))));
+    game.Tap("selectPet");
+    game.Seconds(0.5f);
+    game.Tap("pet");
+    game.Seconds(0.5f);
+    std::optional<bool> liveWhenTheCatcherCameIn;
+    Button("catcherItem")->Transitable->TransitInEndedEvt.Add(Button("catcherItem"), [&] {
+        if (!liveWhenTheCatcherCameIn) liveWhenTheCatcherCameIn = Button("catch")->Button()->Interactable();
+    });
+    const auto battle = BattleController::Instance();
+    battle->SetFakeCatch(true, true, 1, kBallWithoutCatcher);
+    ServerCombatManager::AddPreCatchAction(battle->StartCustomBattle(), false);
+    battle->StartRecordPlayback();
+    game.Until("the catcher button", [&] { return liveWhenTheCatcherCameIn.has_value(); });
+    EXPECT_TRUE(*liveWhenTheCatcherCameIn);
+    game.Settle();
 }
 
 TEST_F(PageBattleTest, TheCatcherPickerThrowsOnlyTheCatcherThatIsChosen) {
