@@ -187,6 +187,18 @@ TEST_F(MiniGameTest, TheOpponentsBarShowsItsHeartsOrItsShield) {
     }
 }
 
+TEST_F(MiniGameTest, AnAttackShowsItsOpponentBeforeItLoadsTheMachine) {
+    Open(FakeAttack(false));
+    Ref<PageMiniGameAttack> attack;
+    game.Until("the machine", [&] {
+        attack = PageManager::Find<PageMiniGameAttack>();
+        return attack && attack->LoadedEnvironment();
+    });
+    const Ref<Image> picture =
+        attack->GetNode()->Find("opponent")->Find("avatar")->Find("picture")->GetComponent<Image>();
+    EXPECT_TRUE(picture->Sprite());
+}
+
 TEST_F(MiniGameTest, AVolleyCurvesToARandomSideAndIsPulledBackThreeTimesAsHard) {
     Open(FakeAttack(false));
     const auto attack = game.WaitForPage<PageMiniGameAttack>();

@@ -60,7 +60,9 @@ Task<> BattleController::RecordDoPlayerAttackAnimationAsync(Step step) {
 Task<> BattleController::FireProjectilesAsync() {
     for (const Ref<ParticleEmitter>& projectile : _attackProjectileVFX) {
         _battleCamera->ShakeLite();
-        const float swerve = World::Get<CosmeticRandom>().Range(-1.f, 1.f);
+        CosmeticRandom& random = World::Get<CosmeticRandom>();
+        const float side = random.Range(0, 2) == 0 ? -1.f : 1.f;
+        const float swerve = side * random.Range(0.f, 1.f);
         projectile->Settings.Velocity.X = kProjectileSwerve * swerve;
         projectile->Settings.Force.X = kProjectileReturnForce * swerve;
         projectile->Play();

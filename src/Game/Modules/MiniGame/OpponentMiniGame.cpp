@@ -29,6 +29,7 @@ void OpponentMiniGame::TransitInStarted() {
 
 Task<> OpponentMiniGame::TransitInAsync() {
     co_await _avatarView->SetUiAsync(MiniGame()->Attacker());
+    co_await LoadStageAsync();
     _userBar->TransitInAsync().Forget();
     co_await PageMiniGame::TransitInAsync();
 }

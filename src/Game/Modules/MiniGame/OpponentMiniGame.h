@@ -15,6 +15,9 @@ public:
     Task<> TransitInAsync() override;
 
 protected:
+    /// What the game loads under the cover once the opponent shows, before the cover lifts.
+    virtual Task<> LoadStageAsync() { return {}; }
+
     /// A game leaves at 0 the bonuses that it did not earn.
     struct Bonuses {
         int Roll = 1;

@@ -3,6 +3,8 @@
 #include "Dev/Catching.h"
 #include "Engine/Animation/SpriteAnimator.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Core/CosmeticRandom.h"
+#include "Engine/Particles/ParticleEmitter.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/ProgressBar.h"
@@ -267,6 +269,53 @@ TEST_F(BattleControllerTest, ThePlayersPetOnThePageStrikesAndFlinchesWithTheOneO
     EXPECT_TRUE(seen("Attack")) << Join(states, ", ");
     EXPECT_TRUE(seen("GetHit")) << Join(states, ", ");
     EXPECT_LT(std::ranges::find(states, "Attack"), std::ranges::find(states, "GetHit")) << Join(states, ", ");
+}
+
+/// Every share that it draws is `Share`; of whole numbers it draws the least of their range, or the greatest.
+class SteadyCosmeticRandom : public CosmeticRandom {
+public:
+    SteadyCosmeticRandom(bool greatest, float share) : _greatest(greatest), _share(share) {}
+    int Range(int min, int maxExclusive) override { return _greatest && maxExclusive > min ? maxExclusive - 1 : min; }
+    float Value() override { return _share; }
+    double Fraction() override { return _share; }
+
+private:
+    bool _greatest;
+    float _share;
+};
+
+TEST_F(BattleControllerTest, ThePlayersProjectilesSwerveToADrawnSideByADrawnShareAndArePulledBackThreeTimesAsHard) {
+    struct Case {
+        bool GreatestWhole;  // a whole-number draw of 1 sends the projectiles right, of 0 left
+        float Sideways, Back;
+    };
+    for (const Case& c : {Case{false, -15 * 0.25f, 45 * 0.25f}, Case{true, 15 * 0.25f, -45 * 0.25f}}) {
+        const auto battle = ChoosePet(Against(106));
+        const auto record = battle->StartCustomBattle();
+        const auto blow = MakeRef<BattleAction>(ActionType::DoNormalAttack);
+        blow->IsPlayer = true;
+        blow->DamageValue = 10;
+        record->AddStep(blow);
+        record->AddStep(MakeRef<BattleAction>(ActionType::PlayerDead));
+        const auto projectiles =
+            battle->GetNode()->Parent()->Find("projectiles")->GetComponentsInChildren<ParticleEmitter>();
+        ASSERT_EQ(projectiles.size(), 3u);
+
+        World::Provide<CosmeticRandom>(std::make_shared<SteadyCosmeticRandom>(c.GreatestWhole, 0.25f));
+        battle->StartRecordPlayback();
+        game.Until("the last projectile", [&] { return projectiles.back()->IsPlaying(); });
+        World::Provide<CosmeticRandom>(std::make_shared<CosmeticRandom>());
+        for (const auto& projectile : projectiles) {
+            EXPECT_FLOAT_EQ(projectile->Settings.Velocity.X, c.Sideways) << c.GreatestWhole;
+            EXPECT_FLOAT_EQ(projectile->Settings.Force.X, c.Back) << c.GreatestWhole;
+        }
+        game.Until("the defeat", [&] {
+            const auto stack = game.PageStack();
+            return std::ranges::find(stack, "PageBattleDefeated") != stack.end();
+        });
+        game.Tap("home");
+        WaitForLobby();
+    }
 }
 
 TEST_F(BattleControllerTest, TheAimGoesOverTheOpponentOnlyOnceTheCatchControlsHaveBeenUpAWhile) {

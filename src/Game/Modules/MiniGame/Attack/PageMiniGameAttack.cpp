@@ -99,9 +99,12 @@ void PageMiniGameAttack::ShowHearts() {
 }
 
 Task<> PageMiniGameAttack::TransitInAsync() {
-    co_await LoadGachaponMachine(GachaponInventory::Instance().CurrentActive());
     co_await OpponentMiniGame::TransitInAsync();
     OfferStartAsync().Forget();
+}
+
+Task<> PageMiniGameAttack::LoadStageAsync() {
+    return LoadGachaponMachine(GachaponInventory::Instance().CurrentActive());
 }
 
 Task<> PageMiniGameAttack::LoadGachaponMachine(Ref<InstanceGachapon> machine) {

@@ -33,6 +33,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// The player's own machine, standing for the opponent's.
+    Task<> LoadStageAsync() override;
     void FixedUpdate() override;
     void ShowHearts();
     bool IsTutorial() const;
