@@ -1,5 +1,9 @@
 #include "Game/Data/Manager/GachaponInventory.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "Base/Format.h"
 #include "Game/Data/InstancePlayer.h"
 #include "Game/Data/Manager/ZorvalaResourceManager.h"
@@ -71,7 +75,10 @@ int GachaponInventory::MaxLife() const {
 }
 
 int GachaponInventory::MissingLife() const {
-    return MaxLife() - CurrentLife();
+    // Taken wide and held to an int, so that a life that no machine can have (a damaged answer's) overflows nothing.
+    const int64_t missing = int64_t{MaxLife()} - CurrentLife();
+    return static_cast<int>(
+        std::clamp<int64_t>(missing, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 Ref<InstanceResource> GachaponInventory::RepairCost() const {
