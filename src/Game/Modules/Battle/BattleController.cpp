@@ -200,7 +200,7 @@ void BattleController::DeclareFields(Fields& fields) {
     fields.Required("defaultText", _defaultText);
     fields.Required("overUiWorld", _overUiWorld);
     fields.Required("catchBall", _catchBall);
-    fields.Required("catchAnimation", _catchPetBallAnimation);
+    fields.Required("catchPetBallAnimation", _catchPetBallAnimation);
     fields.Required("attackVFX", _attackVFX);
     fields.Required("attackProjectileVFX", _attackProjectileVFX);
     fields.Required("getHitVFX", _getHitVFX);
