@@ -115,13 +115,12 @@ void PageMiniGamePetFrenzy::FixedUpdate() {
 }
 
 void PageMiniGamePetFrenzy::IconClicked(Ref<PetFrenzyIconView> icon) {
-    if (!icon->InPlay) return;
     if (icon->CurrentClicked < icon->RequiredClicked) {
         ++icon->CurrentClicked;
         icon->SetUi();
         return icon->PlayChainVfx();
     }
-    if (!_isGameRunning) return;
+    if (icon->Clicked || !_isGameRunning) return;
 
     icon->InPlay = false;
     icon->Clicked = true;
