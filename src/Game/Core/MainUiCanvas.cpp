@@ -47,13 +47,15 @@ void MainUiCanvas::Init(const Ref<Camera>& uiCamera) {
     _canvas->SetWorldCamera(uiCamera);
     World::Get<Screen>().SetBarColor(ThemeColor("ink"));
 
-    const auto layerController = MakeRef<MultiHolderLayerController>();
-    for (const Ref<Node>& layer : _layers) layerController->AddHolder(layer);
+    _pageController = MakeRef<Zorvala::PageController>();
+    _pageLoader = MakeRef<AddressablePageLoader>();
+    _layerController = MakeRef<MultiHolderLayerController>();
+    for (const Ref<Node>& layer : _layers) _layerController->AddHolder(layer);
 
     PageManager& pages = PageManager::Instance();
-    pages.SetPageLoader(MakeRef<AddressablePageLoader>());
-    pages.SetPageController(MakeRef<PageController>());
-    pages.SetLayerController(layerController);
+    pages.SetPageLoader(_pageLoader);
+    pages.SetPageController(_pageController);
+    pages.SetLayerController(_layerController);
 }
 
 const Ref<MainUiCanvas>& MainCanvas() {

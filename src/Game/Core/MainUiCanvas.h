@@ -6,6 +6,7 @@
 
 namespace Zorvala {
 
+class AddressablePageLoader;
 class Camera;
 class Canvas;
 class CollectResourceView;
@@ -13,7 +14,9 @@ class EventMilestoneNotificationBar;
 class MainLeftMenuView;
 class MainMenuView;
 class MainRightMenuView;
+class MultiHolderLayerController;
 class NetworkLogin;
+class PageController;
 class ScreenTapDetector;
 class TimeOutView;
 class TransitionView;
@@ -42,6 +45,10 @@ public:
     Ref<Zorvala::NetworkLogin> NetworkLogin;
 
 private:
+    /// Made by Init and handed to the page manager.
+    Ref<Zorvala::PageController> _pageController;
+    Ref<AddressablePageLoader> _pageLoader;
+    Ref<MultiHolderLayerController> _layerController;
     Ref<Zorvala::Canvas> _canvas;
     std::vector<Ref<Node>> _layers;
 };

@@ -52,7 +52,7 @@ int InstanceAchievement::TotalProgress() const {
 
 int InstanceAchievement::CurrentProgress() const {
     if (AchievementCategory() == AchievementCategory::PetStarCount) return InstancePlayer::CurrentStars();
-    return _record ? _record->P : 0;
+    return _sUserQuest ? _sUserQuest->P : 0;
 }
 
 float InstanceAchievement::NormalisedProgress() const {

@@ -11,13 +11,13 @@ class DAchievement;
 class InstanceAchievement : public Object {
 public:
     explicit InstanceAchievement(int achievementId, std::optional<Zorvala::SUserQuest> record = {})
-        : _achievementId(achievementId), _record(record) {}
+        : _achievementId(achievementId), _sUserQuest(record) {}
 
-    void UpdateData(const Zorvala::SUserQuest& record) { _record = record; }
+    void UpdateData(const Zorvala::SUserQuest& record) { _sUserQuest = record; }
 
     int AchievementId() const { return _achievementId; }
     /// Absent until the server has reported this quest.
-    const std::optional<Zorvala::SUserQuest>& SUserQuest() const { return _record; }
+    const std::optional<Zorvala::SUserQuest>& SUserQuest() const { return _sUserQuest; }
     /// The place within its category, from 1; set by the group that holds it.
     int Level() const { return _level; }
     void SetLevel(int level) { _level = level; }
@@ -34,7 +34,7 @@ public:
     int CurrentProgress() const;
     /// Not clamped.
     float NormalisedProgress() const;
-    bool Claimed() const { return _record && _record->Claimed; }
+    bool Claimed() const { return _sUserQuest && _sUserQuest->Claimed; }
     bool CanClaim() const { return !Claimed() && !InProgress(); }
     bool InProgress() const { return CurrentProgress() < TotalProgress(); }
     /// Highest first: the claimable, then the most advanced, and the claimed last.
@@ -44,7 +44,7 @@ private:
     const Zorvala::DAchievement* Row() const;
 
     int _achievementId;
-    std::optional<Zorvala::SUserQuest> _record;
+    std::optional<Zorvala::SUserQuest> _sUserQuest;
     int _level = 0;
 };
 

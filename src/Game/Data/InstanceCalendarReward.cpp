@@ -6,12 +6,17 @@
 namespace Zorvala {
 
 InstanceCalendarReward::InstanceCalendarReward(const DCalendarRewards* row, const SCalendarProgress& progress)
-    : _rewardId(row->IRewardId()), _rewards(InstanceResourceFactory::ParseResources(row->RRewards())) {
+    : _rewards(InstanceResourceFactory::ParseResources(row->RRewards())), _gameData(row) {
     UpdateProgress(progress);
 }
 
+int InstanceCalendarReward::RewardId() const {
+    return _gameData->IRewardId();
+}
+
 void InstanceCalendarReward::UpdateProgress(const SCalendarProgress& progress) {
-    _claimed = _rewardId == progress.CurrentRewardId ? progress.IsClaimed : _rewardId < progress.CurrentRewardId;
+    const int rewardId = RewardId();
+    _claimed = rewardId == progress.CurrentRewardId ? progress.IsClaimed : rewardId < progress.CurrentRewardId;
 }
 
 }  // namespace Zorvala

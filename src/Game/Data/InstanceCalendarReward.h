@@ -14,14 +14,14 @@ public:
 
     void UpdateProgress(const SCalendarProgress& progress);
 
-    int RewardId() const { return _rewardId; }
+    int RewardId() const;
     const ResourceList& Rewards() const { return _rewards; }
     bool Claimed() const { return _claimed; }
 
 private:
-    int _rewardId;
     ResourceList _rewards;
     bool _claimed = false;
+    const DCalendarRewards* _gameData;
 };
 
 }  // namespace Zorvala

@@ -11,7 +11,7 @@ class DChest;
 class InstanceChest : public InstanceResource {
 public:
     InstanceChest() = default;
-    explicit InstanceChest(const Zorvala::SChest& record) : _record(record) { InitResource(record.ChestId, 1); }
+    explicit InstanceChest(const Zorvala::SChest& record) : _sChest(record) { InitResource(record.ChestId, 1); }
 
     Zorvala::ResourceType ResourceType() const override { return ResourceType::Chest; }
     Zorvala::Rarity Rarity() const override;
@@ -20,11 +20,11 @@ public:
     std::string IconAddress340() const override;
 
     /// What the chest gave, once opened.
-    const std::optional<Zorvala::SChest>& SChest() const { return _record; }
+    const std::optional<Zorvala::SChest>& SChest() const { return _sChest; }
     const Zorvala::DChest* DChest() const;
 
 private:
-    std::optional<Zorvala::SChest> _record;
+    std::optional<Zorvala::SChest> _sChest;
 };
 
 }  // namespace Zorvala

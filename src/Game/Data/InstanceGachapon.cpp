@@ -50,7 +50,7 @@ const DGachaponGrowth* InstanceGachapon::FindLevelRow(int gachaponId, int level)
 }
 
 void InstanceGachapon::ApplyData(const Zorvala::SUserGacha& record) {
-    _record = record;
+    _sUserGacha = record;
     _currentLevel = record.Level;
 }
 
@@ -105,7 +105,7 @@ bool InstanceGachapon::IsPityPull() const {
 }
 
 bool InstanceGachapon::Unlocked() const {
-    return _record || AppConfig::UnlockAllFeatures();
+    return _sUserGacha || AppConfig::UnlockAllFeatures();
 }
 
 CanLevelUpResult InstanceGachapon::CanLevelUp() const {

@@ -37,10 +37,10 @@ public:
     std::string Uid() const override { return std::to_string(_gachaponId); }
 
     /// Absent in a preview.
-    const std::optional<Zorvala::SUserGacha>& SUserGacha() const { return _record; }
+    const std::optional<Zorvala::SUserGacha>& SUserGacha() const { return _sUserGacha; }
     int GachaponId() const { return _gachaponId; }
     int CurrentLevel() const { return _currentLevel; }
-    int CurrentPity() const { return _record ? _record->PullCount : 0; }
+    int CurrentPity() const { return _sUserGacha ? _sUserGacha->PullCount : 0; }
     /// The next pull is the pity pull.
     bool IsPityPull() const;
     bool Unlocked() const;
@@ -92,7 +92,7 @@ private:
     const Zorvala::DGachaponGrowth* DropRow(int level) const;
     std::vector<const Zorvala::DGachaponGrowth*> LevelRows() const;
 
-    std::optional<Zorvala::SUserGacha> _record;
+    std::optional<Zorvala::SUserGacha> _sUserGacha;
     int _gachaponId;
     int _currentLevel = 1;
 };

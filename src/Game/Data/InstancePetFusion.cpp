@@ -24,14 +24,14 @@ InstancePetFusion::InstancePetFusion(const Zorvala::PetFusionData& preview) : _p
 }
 
 void InstancePetFusion::ApplyData(const SUserPetFusion& record) {
-    _petFusionData = record.PetFusionData;
-    _stars = record.Stars;
+    _petFusionData = {};
+    _sUserPetFusion = record;
     CreatePetStats();
 }
 
 void InstancePetFusion::CreatePetStats() {
     _petStats = MakeRef<Zorvala::PetStats>(*RequireRow(DPetGrowth(), "PetGrowth", BaseProp().TypeId));
-    _petStats->ApplyFusionStats(_petFusionData.Props.Values());
+    _petStats->ApplyFusionStats(PetFusionData().Props.Values());
 }
 
 const DPetFusionBase* InstancePetFusion::DPetFusionBase() const {
@@ -39,7 +39,7 @@ const DPetFusionBase* InstancePetFusion::DPetFusionBase() const {
 }
 
 const DPetGrowth* InstancePetFusion::DPetGrowth() const {
-    return LevelRowOf(_petFusionData);
+    return LevelRowOf(PetFusionData());
 }
 
 Ref<Skill> InstancePetFusion::SkillInSlot(int slot) const {
@@ -47,7 +47,7 @@ Ref<Skill> InstancePetFusion::SkillInSlot(int slot) const {
 }
 
 Ref<Skill> InstancePetFusion::PartSkill() const {
-    const auto* body = DPetFusionBase::GetEntityByKeyIBaseId(_petFusionData.HighestPointsTypeId());
+    const auto* body = DPetFusionBase::GetEntityByKeyIBaseId(PetFusionData().HighestPointsTypeId());
     return body ? Skill::FromSlot(body->IPartSkill()) : nullptr;
 }
 

@@ -24,20 +24,23 @@ public:
 
     Zorvala::ResourceType ResourceType() const override { return ResourceType::FusionPet; }
     int TypeId() const override { return BaseProp().TypeId; }
-    Zorvala::Rarity Rarity() const override { return _petFusionData.Rarity(); }
-    std::string Name() const override { return _petFusionData.Name(); }
+    Zorvala::Rarity Rarity() const override { return PetFusionData().Rarity(); }
+    std::string Name() const override { return PetFusionData().Name(); }
     std::string IconAddress96() const override { return {}; }
     std::string IconAddress128() const override { return {}; }
     std::string IconAddress340() const override { return {}; }
-    std::string Uid() const override { return _petFusionData.Uid(); }
+    std::string Uid() const override { return PetFusionData().Uid(); }
 
-    const Zorvala::PetFusionData& PetFusionData() const { return _petFusionData; }
-    bool Owned() const { return _stars.has_value(); }
-    const PetFusionProp& BaseProp() const { return _petFusionData.GetBase(); }
-    const PetFusionProp& TextureProp() const { return _petFusionData.GetTexture(); }
+    /// The record's part set for an owned pet, else the preview's.
+    const Zorvala::PetFusionData& PetFusionData() const {
+        return _sUserPetFusion ? _sUserPetFusion->PetFusionData : _petFusionData;
+    }
+    bool Owned() const { return _sUserPetFusion.has_value(); }
+    const PetFusionProp& BaseProp() const { return PetFusionData().GetBase(); }
+    const PetFusionProp& TextureProp() const { return PetFusionData().GetTexture(); }
     Zorvala::Element Element() const { return static_cast<Zorvala::Element>(TextureProp().TypeId); }
-    int CurrentStarCount() const { return _stars.value_or(0); }
-    int BaseStar() const { return _petFusionData.BaseStar(); }
+    int CurrentStarCount() const { return _sUserPetFusion ? _sUserPetFusion->Stars : 0; }
+    int BaseStar() const { return PetFusionData().BaseStar(); }
 
     const Zorvala::DPetFusionBase* DPetFusionBase() const;
     /// The row whose level is the base star count.
@@ -55,9 +58,10 @@ public:
 private:
     void CreatePetStats();
 
+    /// The preview's part set; empty for an owned pet.
     Zorvala::PetFusionData _petFusionData;
-    /// From the server's record; absent in a preview.
-    std::optional<int> _stars;
+    /// Absent in a preview.
+    std::optional<SUserPetFusion> _sUserPetFusion;
     Ref<Zorvala::PetStats> _petStats;
 };
 

@@ -7,11 +7,11 @@
 namespace Zorvala {
 
 int ItemRegeneration::ItemId() const {
-    return static_cast<int>(_row->IItemId());
+    return static_cast<int>(_dItemRegeneration->IItemId());
 }
 
 Ref<InstanceItem> ItemRegeneration::Resource() const {
-    return InstanceResourceFactory::CreateItem(ItemId(), _row->IAmount());
+    return InstanceResourceFactory::CreateItem(ItemId(), _dItemRegeneration->IAmount());
 }
 
 bool ItemRegeneration::IsRegenerating() {

@@ -14,7 +14,7 @@ public:
     /// The due time has passed. Raised once for each time that the server gave.
     Event<Ref<ItemRegeneration>> RegeneratedEvt;
 
-    explicit ItemRegeneration(const DItemRegeneration* row) : _row(row) {}
+    explicit ItemRegeneration(const DItemRegeneration* dItemRegeneration) : _dItemRegeneration(dItemRegeneration) {}
 
     int ItemId() const;
     /// One refill's worth.
@@ -29,7 +29,7 @@ public:
     void CheckTick();
 
 private:
-    const DItemRegeneration* _row;
+    const DItemRegeneration* _dItemRegeneration;
     std::optional<DateTime> _nextTick;
     bool _doCheck = false;
 };

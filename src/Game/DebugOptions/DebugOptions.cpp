@@ -72,8 +72,8 @@ void DebugOptions::Register(OptionsRegistry& registry) {
         QuietAction("Add Premium Gachapon Token", [this] { AddPremiumGachaponToken(); }),
         QuietAction("Add Vip Point", [this] { AddVipPoint(); }),
         QuietAction("Add Pet", [this] { AddPet(); }),
-        Value("Amount", Amount),
-        Value("Pet Id", PetId),
+        Value("Amount", _itemAmount),
+        Value("Pet Id", _petId),
     };
     categories["Gachapon Machine"] = {
         QuietAction("Unlock Gachapon Machine", [this] { UnlockGachaponMachine(); }),
@@ -81,7 +81,7 @@ void DebugOptions::Register(OptionsRegistry& registry) {
         Action("Kill Random Pet", KillRandomPet),
         Action("Give Current Machine Pets", GiveCurrentMachinePets),
         Action("Complete Current Machine", CompleteCurrentMachine),
-        Value("ID", ID),
+        Value("ID", _id),
     };
     categories["Initial Tutorial"] = {
         Action("Start Initial Tutorial", StartInitialTutorial),
@@ -226,27 +226,27 @@ void DebugOptions::LoadDatabase() {
 }
 
 void DebugOptions::AddItem(ItemType item) const {
-    APIManager::Instance().AddResourcesAsync(item, Amount).Forget();
+    APIManager::Instance().AddResourcesAsync(item, _itemAmount).Forget();
 }
 
 void DebugOptions::AddPet() const {
-    APIManager::Instance().AddResourcesAsync(ResourceType::Pet, PetId, Amount).Forget();
+    APIManager::Instance().AddResourcesAsync(ResourceType::Pet, _petId, _itemAmount).Forget();
 }
 
 void DebugOptions::UnlockGachaponMachine() const {
-    if (GachaponInventory::Instance().GetResourceByTypeId(ID)) return;
-    APIManager::Instance().AddResourcesAsync(ResourceType::Gachapon, ID, 1).Forget();
+    if (GachaponInventory::Instance().GetResourceByTypeId(_id)) return;
+    APIManager::Instance().AddResourcesAsync(ResourceType::Gachapon, _id, 1).Forget();
 }
 
 void DebugOptions::StartBossBattle() const {
     // The field starts at 0, which is no pet: say so instead of failing to build the opponent.
-    if (!PetRules::LevelRow(PetId, 1)) {
+    if (!PetRules::LevelRow(_petId, 1)) {
         MainApp::Instance().ShowGenericDialogue("Start Boss Battle",
-                                                Format("There is no pet {0}. Set Pet Id first.", PetId), "Okay");
+                                                Format("There is no pet {0}. Set Pet Id first.", _petId), "Okay");
         return;
     }
-    const Ref<InstancePet> boss = InstanceResourceFactory::CreatePet(PetId);
-    const DDiscoveryPet* row = DDiscoveryPet::GetEntityByKeyPetId(PetId);
+    const Ref<InstancePet> boss = InstanceResourceFactory::CreatePet(_petId);
+    const DDiscoveryPet* row = DDiscoveryPet::GetEntityByKeyPetId(_petId);
     MainApp::Instance().GoToBattle(MakeRef<SBattle>(row ? row->IStageId() : 1, InstanceMonster::FromPet(boss)));
 }
 

@@ -77,14 +77,21 @@ public:
     static bool SkipMiniGame() { return Switches().SkipMiniGame; }
     static void SetSkipMiniGame(bool value) { Switches().SkipMiniGame = value; }
 
-    int Amount = 0;
-    int PetId = 0;
-    int ID = 0;
+    int Amount() const { return _itemAmount; }
+    void SetAmount(int value) { _itemAmount = value; }
+    int PetId() const { return _petId; }
+    void SetPetId(int value) { _petId = value; }
+    int ID() const { return _id; }
+    void SetID(int value) { _id = value; }
 
 private:
     static DebugSwitches& Switches() { return World::Get<DebugSwitches>(); }
     void Register(OptionsRegistry& registry);
     void AddItem(ItemType item) const;
+
+    int _itemAmount = 0;
+    int _petId = 0;
+    int _id = 0;
 };
 
 }  // namespace Zorvala

@@ -107,7 +107,7 @@ TEST_F(DeveloperToolsTest, TheBattleCategoryHoldsTheOptionsOwnMembersOnly) {
 TEST_F(DeveloperToolsTest, ABossBattleForAPetThatDoesNotExistSaysSoAndStaysInTheLobby) {
     DebugOptions& options = *DebugOptions::Current();
     for (const int petId : {0, 999999}) {
-        options.PetId = petId;
+        options.SetPetId(petId);
         options.StartBossBattle();
         game.WaitForText(Format("There is no pet {0}. Set Pet Id first.", petId));
         game.Tap("Okay");

@@ -416,7 +416,8 @@ TEST_F(MiniGameTest, APrizePetIsNewOnlyWhenItsSpeciesWasNotHeldBeforeTheRollThat
     EXPECT_THAT(shownAsNew, testing::ElementsAre(true, false));
 }
 
-TEST_F(MiniGameTest, ABallIsCaughtOnlyOnceThrownAndUnchained) {
+// A ball still waiting to be thrown counts its taps too: automatic play taps any ball of the game.
+TEST_F(MiniGameTest, ABallIsCaughtAtTheTapAfterItsLastChainThrownOrNot) {
     const auto frenzy = FakePetFrenzy();
     constexpr int kLegendaryGroup = 5005;
     frenzy->SMiniGame().Resources.assign(2, {.Resource = "2:505:1", .BoxId = kLegendaryGroup});
@@ -426,11 +427,14 @@ TEST_F(MiniGameTest, ABallIsCaughtOnlyOnceThrownAndUnchained) {
     game.Until("the balls", [&] { return bool(page->GetNode()->GetComponentInChildren<PetFrenzyIconView>()); });
     const auto balls = page->GetNode()->GetComponentsInChildren<PetFrenzyIconView>();
 
+    ASSERT_EQ(balls.size(), 2);
+    ASSERT_FALSE(balls[1]->InPlay) << "the second ball is still to be thrown";
     for (int tap = 1; tap <= 4; ++tap) {
         for (const auto& ball : balls) page->IconClicked(ball);
-        EXPECT_EQ(balls[0]->Clicked, tap == 4);
+        for (const auto& ball : balls) EXPECT_EQ(ball->Clicked, tap == 4);
     }
-    EXPECT_EQ(balls[1]->CurrentClicked, 0);
+    page->IconClicked(balls[0]);
+    EXPECT_EQ(balls[0]->CurrentClicked, 3) << "a caught ball takes no more taps";
 }
 
 // Playing itself, a game draws a whole number below 1000 in each physics step, and taps on the highest few; the

@@ -23,8 +23,9 @@ Task<> PetUiSpriteLibraryView::SetSpriteAnimation(Ref<InstancePet> pet, std::str
 
     // An unknown or empty category leaves the list empty, and the image as it was.
     const DPet* row = pet->DPet();
-    row->LoadSSpriteLibraryAsync([this](Ref<SpriteLibrary> library) { _library = std::move(library); });
-    const std::vector<Ref<Sprite>> frames = _library ? _library->Frames(animationName) : std::vector<Ref<Sprite>>();
+    row->LoadSSpriteLibraryAsync([this](Ref<SpriteLibrary> library) { _loadedSpriteAnimation = std::move(library); });
+    const std::vector<Ref<Sprite>> frames =
+        _loadedSpriteAnimation ? _loadedSpriteAnimation->Frames(animationName) : std::vector<Ref<Sprite>>();
     _spriteAnimation->SetSprites(frames);
     const Ref<Node>& picture = _spriteAnimation->GetNode();
     if (!frames.empty()) {

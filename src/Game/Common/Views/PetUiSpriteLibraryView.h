@@ -14,7 +14,7 @@ public:
     /// A fused pet has no frames, and shows nothing.
     Task<> SetSpriteAnimation(Ref<InstancePet> pet, std::string animationName);
     void SetPlayAnimation(bool play);
-    void UnloadSpriteAnimation() { _library = nullptr; }
+    void UnloadSpriteAnimation() { _loadedSpriteAnimation = nullptr; }
 
     void DeclareFields(Fields& fields) override;
 
@@ -24,7 +24,7 @@ private:
     Ref<UiSpriteSequenceAnimation> _spriteAnimation;
     float _animationDefaultScale = 1;
     bool _playAnimation = true;
-    Ref<SpriteLibrary> _library;
+    Ref<SpriteLibrary> _loadedSpriteAnimation;
 };
 
 }  // namespace Zorvala

@@ -200,10 +200,10 @@ void BattleController::DeclareFields(Fields& fields) {
     fields.Required("defaultText", _defaultText);
     fields.Required("overUiWorld", _overUiWorld);
     fields.Required("catchBall", _catchBall);
-    fields.Required("catchAnimation", _catchPetBallAnimation);
-    fields.Required("attackVfx", _attackVFX);
-    fields.Required("projectileVfx", _attackProjectileVFX);
-    fields.Required("getHitVfx", _getHitVFX);
+    fields.Required("catchPetBallAnimation", _catchPetBallAnimation);
+    fields.Required("attackVFX", _attackVFX);
+    fields.Required("attackProjectileVFX", _attackProjectileVFX);
+    fields.Required("getHitVFX", _getHitVFX);
     fields.Required("rouletteOptionSfx", _rouletteOptionSfx);
     fields.Required("attackSfx", _attackSfx);
     fields.Required("getHitSfx", _getHitSfx);

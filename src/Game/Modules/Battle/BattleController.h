@@ -102,12 +102,6 @@ private:
         float Size = 5;
     };
 
-    struct FakeCatch {
-        bool Success = true;
-        int GroupId = 1;
-        int PickedBallRarity = 1;
-    };
-
     static void Log(const std::string& message);
 
     void OnCreate() override;
@@ -205,7 +199,10 @@ private:
     BattleStateMachine _battleStateMachine;
     bool _processBattleState = false;
     bool _auto = false;
-    std::optional<FakeCatch> _fakeCatch;
+    bool _fakeCatch = false;
+    bool _fakeCatchSuccess = true;
+    int _fakeCatchGroupId = 1;
+    int _fakeCatchPickedBallRarity = 1;
     /// The slices of the wheel built last, by the uid of the item that each shows.
     std::map<std::string, OptionList> _currentOptions;
     OptionList _currentRouletteCatchOptions;

@@ -38,8 +38,10 @@ std::string CatcherIconAddress(int rarity) {
 
 void BattleController::SetFakeCatch(bool fakeCatch, bool fakeCatchSuccess, int fakeCatchGroupId,
                                     int fakeCatchPickedBallRarity) {
-    _fakeCatch.reset();
-    if (fakeCatch) _fakeCatch = FakeCatch{fakeCatchSuccess, fakeCatchGroupId, fakeCatchPickedBallRarity};
+    _fakeCatch = fakeCatch;
+    _fakeCatchSuccess = fakeCatchSuccess;
+    _fakeCatchGroupId = fakeCatchGroupId;
+    _fakeCatchPickedBallRarity = fakeCatchPickedBallRarity;
 }
 
 Task<> BattleController::RecordDoPreCatchRoulette(Step step) {
@@ -98,9 +100,9 @@ Task<int> BattleController::WaitForThrow(Step step) {
 
 Task<Ref<BattleRecord>> BattleController::DecideCatch(bool isRetry, int catcherTypeId) {
     if (_fakeCatch) {
-        const int ballRarity = catcherTypeId > kNoCatcher ? catcherTypeId : _fakeCatch->PickedBallRarity;
-        return ServerCombatManager::SimulateFakeCatch(_battleRecord, _fakeCatch->Success, _fakeCatch->GroupId,
-                                                      ballRarity, false);
+        const int ballRarity = catcherTypeId > kNoCatcher ? catcherTypeId : _fakeCatchPickedBallRarity;
+        return ServerCombatManager::SimulateFakeCatch(_battleRecord, _fakeCatchSuccess, _fakeCatchGroupId, ballRarity,
+                                                      false);
     }
     return isRetry ? ServerCombatManager::SimulateCatchRetry(_battleRecord, catcherTypeId)
                    : ServerCombatManager::SimulateCatch(_battleRecord, catcherTypeId);

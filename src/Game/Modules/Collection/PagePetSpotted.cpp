@@ -49,7 +49,8 @@ Task<> PagePetSpotted::TransitInAsync() {
 }
 
 void PagePetSpotted::RefreshList() {
-    _petGridListView->SetData(GetModels(_battles));
+    _displayedPets = GetModels(_battles);
+    _petGridListView->SetData(_displayedPets);
 }
 
 void PagePetSpotted::PetGridListViewOnIconClickedEvt(const Ref<PetGridListItemView>& cell) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Game/Common/Lists/ImageScrollListModel.h"
 #include "Game/Common/ZorvalaPage.h"
 
 namespace Zorvala {
 
+class InstancePet;
 class PetGridListItemView;
 class PetGridListView;
 class SBattle;
@@ -25,6 +27,8 @@ private:
     Ref<PetGridListView> _petGridListView;
 
     std::vector<Ref<SBattle>> _battles;
+    /// The cells shown.
+    std::vector<ImageModel<Ref<InstancePet>>> _displayedPets;
 };
 
 }  // namespace Zorvala

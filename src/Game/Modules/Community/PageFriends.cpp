@@ -30,7 +30,7 @@ void PageFriends::OnCreate() {
     _toggleController->AddToggle(PageFriendTab::Friend, _toggleFriend);
     _toggleController->AddToggle(PageFriendTab::Outgoing, _toggleOutgoing);
     _toggleController->AddToggle(PageFriendTab::Incoming, _toggleIncoming);
-    _toggleController->ToggleOnEvt.Add(this, &PageFriends::RefreshList);
+    _toggleController->ToggleOnEvt.Add(this, &PageFriends::OnTabToggled);
     SocialManager::Instance().FriendListUpdatedEvt.Add(this, [this] { _needRefresh = true; });
     _listView->IconClickedEvt.Add(this, [this](const Ref<FriendListItemView>& row) {
         if (row->Model && !IsPending(_pageOpened)) _pageOpened = PageProfile::Open(row->Model->GameUserUid());
@@ -46,13 +46,18 @@ void PageFriends::Update() {
     if (std::exchange(_needRefresh, false)) RefreshList();
 }
 
+void PageFriends::OnTabToggled(PageFriendTab tab, const Ref<VantorToggle>& /*toggle*/) {
+    _currentTab = tab;
+    RefreshList();
+}
+
 void PageFriends::RefreshList() {
     const SocialManager& social = SocialManager::Instance();
     const auto show = [&](const char* header, const SocialManager::Uids& uids) {
         _listView->SetData(social.GetFriends(uids));
         _headerLabel->SetText(Format(header, uids.size()));
     };
-    switch (_toggleController->Current()) {
+    switch (_currentTab) {
         case PageFriendTab::Friend:
             return show("Friends: {0}", social.FriendListUids());
         case PageFriendTab::Outgoing:

@@ -18,6 +18,7 @@ private:
 
     void OnCreate() override;
     void Update() override;
+    void OnTabToggled(PageFriendTab tab, const Ref<VantorToggle>& toggle);
     void RefreshList();
 
     Ref<VantorButton> _closeButton, _addFriendButton;
@@ -25,6 +26,7 @@ private:
     Ref<VantorToggle> _toggleFriend, _toggleOutgoing, _toggleIncoming;
     Ref<FriendListView> _listView;
     Ref<VantorToggleController<PageFriendTab>> _toggleController = MakeRef<VantorToggleController<PageFriendTab>>();
+    PageFriendTab _currentTab = PageFriendTab::Friend;
     PageHandle _pageOpened;
     bool _needRefresh = false;
 };

@@ -36,6 +36,7 @@ void PagePetFusionCollection::OnCreate() {
 }
 
 void PagePetFusionCollection::TransitInStarted() {
+    _basePetId = Data().Data;
     RefreshList();
     ZorvalaPage::TransitInStarted();
     _elementToggleGroup->ToggleOnEvt.Add(this, [this](Element element, const Ref<VantorToggle>&) {
@@ -45,14 +46,14 @@ void PagePetFusionCollection::TransitInStarted() {
 }
 
 void PagePetFusionCollection::RefreshList() {
-    auto pets = PetFusionInventory::Instance().GetPetsByBasePetId(Data().Data);
+    _pets = PetFusionInventory::Instance().GetPetsByBasePetId(_basePetId);
     if (_elementFilter != Element::None)
-        std::erase_if(pets, [this](const auto& pet) { return pet->Element() != _elementFilter; });
-    std::ranges::stable_sort(pets, std::greater(), [](const Ref<InstancePetFusion>& pet) {
+        std::erase_if(_pets, [this](const auto& pet) { return pet->Element() != _elementFilter; });
+    std::ranges::stable_sort(_pets, std::greater(), [](const Ref<InstancePetFusion>& pet) {
         return std::pair(pet->Rarity(), pet->BaseStar());
     });
-    _countLabel->SetText(std::to_string(pets.size()));
-    _petFusionGridListView->ListPets(pets);
+    _countLabel->SetText(std::to_string(_pets.size()));
+    _petFusionGridListView->ListPets(_pets);
 }
 
 void PagePetFusionCollection::OnResourceChanged(const Ref<InstanceResource>& resource, int64_t) {

@@ -7,6 +7,7 @@
 namespace Zorvala {
 
 class ElementToggleGroup;
+class InstancePetFusion;
 class InstanceResource;
 class PetFusionGridListView;
 class Text;
@@ -29,7 +30,10 @@ private:
     Ref<ElementToggleGroup> _elementToggleGroup;
     Ref<PetFusionGridListView> _petFusionGridListView;
 
+    /// The pets shown.
+    std::vector<Ref<InstancePetFusion>> _pets;
     Element _elementFilter = Element::None;
+    int _basePetId = 0;
 };
 
 }  // namespace Zorvala

@@ -16,7 +16,7 @@ void PagePetFusionDetailLite::DeclareFields(Fields& fields) {
     fields.Required("closeButton", _closeButton);
     fields.Required("petFusionViewUi", _petFusionViewUi);
     fields.Required("petFusionInfoView", _petFusionInfoView);
-    fields.Required("petViewHolder", _petViewHolder);
+    fields.Required("petViewHolder", PetViewHolder);
 }
 
 void PagePetFusionDetailLite::OnCreate() {
@@ -27,7 +27,7 @@ Task<> PagePetFusionDetailLite::TransitInAsync() {
     const Ref<InstancePetFusion> pet = Data().Data;
     _petFusionInfoView->SetUi(pet);
     co_await _petFusionViewUi->SetSpriteAsync(pet, true);
-    SetScaleAndBound(_petViewHolder, pet);
+    SetScaleAndBound(PetViewHolder, pet);
     co_await ZorvalaPage::TransitInAsync();
 }
 

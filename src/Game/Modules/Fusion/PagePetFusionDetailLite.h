@@ -17,13 +17,15 @@ public:
 
     void DeclareFields(Fields& fields) override;
 
+    /// Holds the picture.
+    Ref<Node> PetViewHolder;
+
 private:
     void OnCreate() override;
 
     Ref<ZorvalaButton> _closeButton;
     Ref<PetFusionViewUi> _petFusionViewUi;
     Ref<PetFusionInfoView> _petFusionInfoView;
-    Ref<Node> _petViewHolder;
 };
 
 }  // namespace Zorvala

@@ -31,36 +31,39 @@ ZORVALA_COMPONENT(PageAiTest);
 
 void PageAiTest::DeclareFields(Fields& fields) {
     ZorvalaPage::DeclareFields(fields);
-    fields.Required("closeButton", _closeButton);
-    fields.Required("speciesButtons", _speciesButtons);
-    fields.Required("fuseButton", _fuseButton);
-    fields.Required("fightButton", _fightButton);
-    fields.Required("captureImageButton", _captureImageButton);
-    fields.Required("libraryButton", _libraryButton);
-    fields.Required("previewImage", _previewImage);
+    fields.Required("closeButton", CloseButton);
+    fields.Required("slimeButton", SlimeButton);
+    fields.Required("dragonButton", DragonButton);
+    fields.Required("foxButton", FoxButton);
+    fields.Required("tigerButton", TigerButton);
+    fields.Required("fuseButton", FuseButton);
+    fields.Required("fightButton", FightButton);
+    fields.Required("captureImageButton", CaptureImageButton);
+    fields.Required("libraryButton", LibraryButton);
+    fields.Required("previewImage", PreviewImage);
     fields.Required("dropHint", _dropHint);
-    fields.Required("labels", _labels);
-    fields.Required("reasons", _reasons);
-    fields.Required("petViewHolder", _petViewHolder);
-    fields.Required("petViewUi", _petViewUi);
+    fields.Required("labels", Labels);
+    fields.Required("reasons", Reasons);
+    fields.Required("petViewHolder", PetViewHolder);
+    fields.Required("petViewUi", PetViewUi);
 }
 
 void PageAiTest::TransitInStarted() {
-    for (int index = 1; const auto& button : _speciesButtons) {
+    for (int index = 1; const auto& button : SpeciesButtons()) {
         button->OnClick(this, [this, species = index++] { Select(species); });
     }
-    _closeButton->OnClick(this, &PageAiTest::ClosePage);
-    _fuseButton->OnClickAsync(this, &PageAiTest::FuseClicked);
-    _fightButton->OnClick(this, &PageAiTest::FightClicked);
-    _captureImageButton->OnClick(this, &PageAiTest::FromCapture);
-    _libraryButton->OnClick(this, &PageAiTest::FromLibrary);
+    CloseButton->OnClick(this, &PageAiTest::ClosePage);
+    FuseButton->OnClickAsync(this, &PageAiTest::FuseClicked);
+    FightButton->OnClick(this, &PageAiTest::FightClicked);
+    CaptureImageButton->OnClick(this, &PageAiTest::FromCapture);
+    LibraryButton->OnClick(this, &PageAiTest::FromLibrary);
     World::Get<Input>().FileDroppedEvt.Add(this, &PageAiTest::OnFileDropped);
     ZorvalaPage::TransitInStarted();
 }
 
 void PageAiTest::Select(int index) {
-    _petBase = index;
-    for (int species = 1; const auto& button : _speciesButtons) button->SetSelected(species++ == index);
+    PetBase = index;
+    for (int species = 1; const auto& button : SpeciesButtons()) button->SetSelected(species++ == index);
 }
 
 void PageAiTest::FromCapture() {
@@ -83,8 +86,8 @@ void PageAiTest::SetPreview(Picture picture) {
     ClearLabels();
     _picture = picture;
     _resizedPicture = TextureResizer::FitTexture(std::move(picture), kPictureSide, kPictureSide);
-    _previewImage->SetSprite(Sprite::FromPicture(*_resizedPicture));
-    _previewImage->SetActive(true);
+    PreviewImage->SetSprite(Sprite::FromPicture(*_resizedPicture));
+    PreviewImage->SetActive(true);
     _dropHint->SetActive(false);
 }
 
@@ -100,8 +103,8 @@ Task<> PageAiTest::DoServerPetFuse() {
 
 Task<> PageAiTest::FuseAsync(Route route) {
     if (!_resizedPicture) co_return;
-    _fightButton->SetActive(false);
-    _petViewHolder->SetActive(false);
+    FightButton->SetActive(false);
+    PetViewHolder->SetActive(false);
     ShowStatus("Generating");
 
     const ScopeGuard blocker = BlockInput();
@@ -125,13 +128,13 @@ Task<> PageAiTest::FuseOnClientAsync(Picture picture) {
 
     const auto options = PictureFusion::ReadOptions(response);
     ShowOptions(options);
-    co_await ShowPetAsync(PictureFusion::Assemble(_petBase, options));
+    co_await ShowPetAsync(PictureFusion::Assemble(PetBase, options));
 }
 
 Task<> PageAiTest::FuseOnServerAsync(Picture picture) {
     const std::string png = World::Get<Assets>().Codec().EncodePng(picture);
     const auto answer = co_await APIManager::Instance().DoServerCall(
-        [base = _petBase, picture = Crypto::ToBase64(png)](APIManager& api) { return api.FusePetAsync(base, picture); },
+        [base = PetBase, picture = Crypto::ToBase64(png)](APIManager& api) { return api.FusePetAsync(base, picture); },
         "DoServerPetFuse");
     if (!answer.IsOk()) co_return ShowStatus(answer.Message);
 
@@ -146,27 +149,27 @@ Task<> PageAiTest::ShowPetAsync(PetFusionData data) {
     MainApp::Log(Format("star count {0}", data.BaseStar()));
 
     const auto done = std::make_shared<bool>(false);
-    _petViewUi->SetPet(_generatedPet, [done] { *done = true; });
+    PetViewUi->SetPet(_generatedPet, [done] { *done = true; });
     co_await WaitUntil([done] { return *done; }, Lifetime());
-    _petViewHolder->SetActive(true);
-    _fightButton->SetActive(true);
+    PetViewHolder->SetActive(true);
+    FightButton->SetActive(true);
 }
 
 void PageAiTest::ShowOptions(const std::vector<OptionReasonPair>& options) {
-    for (size_t i = 0; i < std::min({options.size(), _labels.size(), _reasons.size()}); ++i) {
-        _labels[i]->SetText(options[i].category + " : " + options[i].option);
-        _reasons[i]->SetText(options[i].reason);
+    for (size_t i = 0; i < std::min({options.size(), Labels.size(), Reasons.size()}); ++i) {
+        Labels[i]->SetText(options[i].category + " : " + options[i].option);
+        Reasons[i]->SetText(options[i].reason);
     }
 }
 
 void PageAiTest::ShowStatus(const std::string& status) {
     ClearLabels();
-    _labels.front()->SetText(status);
+    Labels.front()->SetText(status);
 }
 
 void PageAiTest::ClearLabels() {
-    for (const auto& label : _labels) label->SetText("");
-    for (const auto& reason : _reasons) reason->SetText("");
+    for (const auto& label : Labels) label->SetText("");
+    for (const auto& reason : Reasons) reason->SetText("");
 }
 
 void PageAiTest::ClearTextures() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "Engine/Render/Picture.h"
@@ -31,6 +32,20 @@ public:
     void DeclareFields(Fields& fields) override;
     void TransitInStarted() override;
 
+    Ref<ZorvalaButton> CloseButton;
+    /// The base species 1 to 4.
+    Ref<ZorvalaButton> SlimeButton, DragonButton, FoxButton, TigerButton;
+    /// Hidden until a pet is shown.
+    Ref<ZorvalaButton> FightButton;
+    Ref<ZorvalaButton> CaptureImageButton, LibraryButton;
+    Ref<Image> PreviewImage;
+    Ref<ZorvalaButton> FuseButton;
+    /// One of each for an entry of the answer; the first label also shows how the fusion goes.
+    std::vector<Ref<Text>> Labels, Reasons;
+    Ref<Node> PetViewHolder;
+    Ref<Zorvala::PetViewUi> PetViewUi;
+    int PetBase = 1;
+
 private:
     using Route = Task<> (PageAiTest::*)(Picture picture);
 
@@ -44,21 +59,13 @@ private:
     void ShowStatus(const std::string& status);
     void FightClicked();
 
-    Ref<ZorvalaButton> _closeButton;
-    std::vector<Ref<ZorvalaButton>> _speciesButtons;
-    Ref<ZorvalaButton> _fuseButton;
-    Ref<ZorvalaButton> _fightButton;
-    Ref<ZorvalaButton> _captureImageButton;
-    Ref<ZorvalaButton> _libraryButton;
-    Ref<Image> _previewImage;
+    std::array<Ref<ZorvalaButton>, 4> SpeciesButtons() const {
+        return {SlimeButton, DragonButton, FoxButton, TigerButton};
+    }
+
     Ref<Node> _dropHint;
-    std::vector<Ref<Text>> _labels;
-    std::vector<Ref<Text>> _reasons;
-    Ref<Node> _petViewHolder;
-    Ref<PetViewUi> _petViewUi;
     std::optional<Picture> _picture;
     std::optional<Picture> _resizedPicture;
-    int _petBase = 1;
     Ref<InstancePetFusion> _generatedPet;
 };
 

@@ -47,7 +47,7 @@ Task<> PagePetEvolve::EvolveClicked() {
     const auto answer = co_await PetInventory::Instance().ApiEvolvePet(_pet);
     if (!answer.IsSuccess()) co_return;
 
-    if (!PageModel()->HasEnded()) ClosePage();
+    ClosePage();
     MainAppDialogues::ShowGenericDialogue("Success", "Pet successfully evolved", "Okay");
 }
 

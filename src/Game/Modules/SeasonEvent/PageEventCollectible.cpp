@@ -39,7 +39,7 @@ void PageEventCollectible::DeclareFields(Fields& fields) {
     fields.Required("progressImageQuantityLabel", _progressImageQuantityLabel);
     fields.Required("progressImage", _progressImage);
     fields.Required("rewardIcons", _rewardIcons);
-    fields.Required("collectibleItemView", _collectibleItemView);
+    fields.Required("collectiableItemView", _collectiableItemView);
     fields.Required("itemScrollView", _itemScrollView);
     fields.Optional("infoButton", _infoButton);
 }
@@ -72,7 +72,7 @@ void PageEventCollectible::ShowNextItem() {
 void PageEventCollectible::ShowItems() {
     for (const auto& item : std::exchange(_collectibleItemViews, {})) item->GetNode()->Destroy();
     for (const DEventMilestone* milestone : _event->Milestones().Values()) {
-        const auto item = Clone(_collectibleItemView, _collectibleItemView->GetNode()->Parent());
+        const auto item = Clone(_collectiableItemView, _collectiableItemView->GetNode()->Parent());
         item->SetActive(true);
         item->SetIcon(milestone);
         item->SetIconActive(std::ssize(_collectibleItemViews) < _event->CurrentMilestoneIndex());

@@ -28,7 +28,7 @@ private:
     Ref<Text> _txtItemCount, _progressImageQuantityLabel;
     Ref<VantorImage> _progressImage;
     Ref<InstanceResourcePoolView> _rewardIcons;
-    Ref<PageEventCollectibleItemView> _collectibleItemView;
+    Ref<PageEventCollectibleItemView> _collectiableItemView;
     Ref<ScrollView> _itemScrollView;
     std::vector<Ref<PageEventCollectibleItemView>> _collectibleItemViews;
 };

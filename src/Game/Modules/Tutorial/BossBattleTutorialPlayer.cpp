@@ -115,7 +115,7 @@ Task<bool> BossBattleTutorialPlayer::SelectPetAsync() {
     if (!cell) co_return false;
     blocker.Release();
 
-    co_await TutorialManager::ShowSimpleMaskedPointerTap(cell->SelectionRect, {.Opacity = kOverlayOpacity});
+    co_await TutorialManager::ShowSimpleMaskedPointerTap(cell->SelectionRect, {.Opacity = _overlayOpacity});
     _battle->OnPetSelected(PetInventory::Instance().GetPet(kTutorialPetId));
 
     blocker = BlockInput();
@@ -179,7 +179,7 @@ Task<> BossBattleTutorialPlayer::PreCatchSpinAction() {
         "Let's <color=#fa620f>Catch</color> this lost Drovalin and restore its true spirit!",
         "13_Let’s Catch this lost Drovalin and restore its true spirit!");
     co_await TutorialManager::ShowSimpleMaskedPointerTap(_battle->PageBattle()->CatchButtonRect,
-                                                         {.Opacity = kOverlayOpacity});
+                                                         {.Opacity = _overlayOpacity});
 }
 
 }  // namespace Zorvala

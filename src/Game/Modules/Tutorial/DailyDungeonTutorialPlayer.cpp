@@ -34,7 +34,7 @@ Task<> DailyDungeonTutorialPlayer::OpenFirstDungeonAsync() {
     if (!first) co_return;
 
     const Ref<InstanceDungeon> dungeon = first->Model;
-    co_await TutorialManager::ShowSimpleMaskedPointerTap(first->GetNode(), {.Opacity = kOverlayOpacity});
+    co_await TutorialManager::ShowSimpleMaskedPointerTap(first->GetNode(), {.Opacity = _overlayOpacity});
     co_await PageManager::WaitUntilPageTransitedIn(
         pages.OpenSimpleZorvalaPage<PageDungeonDetail>(dungeon, PageLayer::Overlay));
 }

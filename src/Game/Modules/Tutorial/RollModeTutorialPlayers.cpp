@@ -35,12 +35,12 @@ Task<> AutoRollTutorialPlayer::StartTutorialAsync(Ref<InstancePet> /*showBossApp
     } else {
         co_await TutorialManager::ShowSimpleMaskedPointerTapWithCompactDialogue(
             "Give this a try once you have enough ticket!", MainCanvas()->MainMenuView->RollButtonRect,
-            {.Opacity = kOverlayOpacity});
+            {.Opacity = _overlayOpacity});
     }
 }
 
 Task<> AutoRollTutorialPlayer::HoldRollButtonAsync(Ref<GachaponController> machine) {
-    const PointerOptions hold{.Opacity = kOverlayOpacity,
+    const PointerOptions hold{.Opacity = _overlayOpacity,
                               .Hold = true,
                               .Pressed = {machine, &GachaponController::MachineBodyPress},
                               .Released = {machine, &GachaponController::MachineBodyRelease}};
@@ -64,7 +64,7 @@ Task<> RollMultiplierTutorialPlayer::StartTutorialAsync(Ref<InstancePet> showBos
         MainCanvas()->MainMenuView->UpdateUnlockState();
     });
     co_await TutorialManager::ShowSimpleMaskedPointerTap(MainCanvas()->MainMenuView->MultiplierButtonRect,
-                                                         {.Opacity = kOverlayOpacity});
+                                                         {.Opacity = _overlayOpacity});
     MainApp::Instance().MultiplierClicked();
 }
 

@@ -17,7 +17,8 @@ public:
     }
 
 protected:
-    static constexpr float kOverlayOpacity = 0.75f;
+    /// How dark the screen is under the pointers of the steps that dim it.
+    float _overlayOpacity = 0.75f;
 
     void MarkAsRunning() { World::Get<Running>().Script = static_cast<T*>(this); }
     /// Refuses a second run, and a run outside the lobby.

@@ -16,7 +16,7 @@ protected:
         GameTest::SetUp();
         _row = World::Get<Layouts>()
                    .InstantiateText(R"(<TimelineListItemView avatar="#visitor" nameLabel="#who" descLabel="#what"
-                                         timeStamp="#when" typeImage="#kind"
+                                         timeStamp="#when" typeIcon="#kind"
                                          typeSprites="icon_minigame_5 icon_minigame_6">
                                          <AvatarView id="visitor" size="128"/>
                                          <Text id="who"/>

@@ -22,11 +22,11 @@ Task<> BattlePetFusionView::SetPetAsync(const PetFusionData& data) {
 }
 
 void BattlePetFusionView::DeclareFields(Fields& fields) {
-    fields.Required("body", BodyRenderer);
-    fields.Required("face", FaceRenderer);
-    fields.Required("headAcc", HeadAccRenderer);
-    fields.Required("bodyAcc", BodyAccRenderer);
-    fields.Required("tail", TailRenderer);
+    fields.Required("bodyRenderer", BodyRenderer);
+    fields.Required("faceRenderer", FaceRenderer);
+    fields.Required("headAccRenderer", HeadAccRenderer);
+    fields.Required("bodyAccRenderer", BodyAccRenderer);
+    fields.Required("tailRenderer", TailRenderer);
 }
 
 }  // namespace Zorvala

@@ -170,18 +170,19 @@ void BattlePetView::Reset() {
 
 void BattlePetView::SetDead(float duration) {
     Reset();
-    TweenLook(&Material::GreyscaleBlend, 0, 1, duration, Ease::InOutCubic);
-    TweenLook(&Material::HologramBlend, 0, kDefeatedHologram, duration, Ease::InOutCubic);
-    Tween::Number(this, 0, 1, duration, [this](float) {
+    _matGreyScaleBlendTween = TweenLook(&Material::GreyscaleBlend, 0, 1, duration, Ease::InOutCubic);
+    _matHologramBlendTween = TweenLook(&Material::HologramBlend, 0, kDefeatedHologram, duration, Ease::InOutCubic);
+    _matGlitchSizeTween = Tween::Number(this, 0, 1, duration, [this](float) {
         SetLook(&Material::GlitchSize, static_cast<float>(World::Get<CosmeticRandom>().Range(0, kGlitchPatterns)));
-    }).Loops(Tween::kForever);
+    });
+    _matGlitchSizeTween.Loops(Tween::kForever);
     SetLook(&Material::GlitchAmount, kDefeatedGlitch);
     SetLook(&Material::FlickerAlpha, 0);
 }
 
 void BattlePetView::PixelateOut(float duration) {
-    _pixelateTween.Kill();
-    _pixelateTween =
+    _matPixelateSizeTween.Kill();
+    _matPixelateSizeTween =
         TweenLook(&Material::PixelateSize, Material::kUnpixelated, kDissolvedPixels, duration, Ease::InOutQuint);
 }
 
@@ -194,7 +195,7 @@ void BattlePetView::DeclareFields(Fields& fields) {
     fields.Required("topBound", _topBound);
     fields.Required("center", _center);
     fields.Optional("shaker", _shaker);
-    fields.Optional("shadow", _shadowProjector);
+    fields.Optional("shadowProjector", _shadowProjector);
     fields.Optional("statusVfx", _statusVfx);
 }
 

@@ -91,7 +91,7 @@ private:
     Ref<Image> _shadowProjector;
     /// One for each status effect, by its value, none included.
     std::vector<Ref<BattlePetVfx>> _statusVfx;
-    Tween _pixelateTween;
+    Tween _matPixelateSizeTween, _matGreyScaleBlendTween, _matGlitchSizeTween, _matHologramBlendTween;
 };
 
 }  // namespace Zorvala

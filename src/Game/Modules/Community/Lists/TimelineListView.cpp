@@ -1,6 +1,7 @@
 #include "Game/Modules/Community/Lists/TimelineListView.h"
 
 #include "Base/Format.h"
+#include "Base/ScopeGuard.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Common/Views/AvatarView.h"
@@ -34,7 +35,7 @@ void TimelineListItemView::DeclareFields(Fields& fields) {
     fields.Required("nameLabel", _nameLabel);
     fields.Required("descLabel", _descLabel);
     fields.Required("timeStamp", _timeStamp);
-    fields.Required("typeImage", _typeIcon);
+    fields.Required("typeIcon", _typeIcon);
     fields.Required("typeSprites", _typeSprites);
 }
 
@@ -61,7 +62,9 @@ void TimelineListView::DeclareFields(Fields& fields) {
 }
 
 Task<> TimelineListView::RefreshAsync() {
-    if (std::exchange(_refreshed, true)) co_return;
+    if (_isRefreshing || _refreshed) co_return;
+    const ScopeGuard refreshing = RaiseFlag(_isRefreshing);
+    const ScopeGuard refreshed([this] { _refreshed = true; });
     const bool isUnlocked = FeatureUnlockManager::Instance().IsUnlocked(FeatureUnlockType::Social);
     _emptyLabel->SetActive(!isUnlocked);
     if (!isUnlocked) co_return;

@@ -34,7 +34,9 @@ public:
 
 private:
     Ref<Node> _emptyLabel;
+    /// A fetch has been tried; the list fetches once in its life.
     bool _refreshed = false;
+    bool _isRefreshing = false;
 };
 
 }  // namespace Zorvala

@@ -80,8 +80,8 @@ Task<> PageMiniGamePetFrenzy::StartGameAsync() {
     co_await _splashAnimation->TransitOutAsync();
     co_await Delay(_countdown * 1000, Lifetime());
 
-    std::vector<SGachaItem> items = Record().Resources;
-    for (const SGachaItem& item : ListExtensions::ShuffleList(items)) SpawnIcon(item);
+    _generatedResources = Record().Resources;
+    for (const SGachaItem& item : ListExtensions::ShuffleList(_generatedResources)) SpawnIcon(item);
     _isGameRunning = true;
     _bouncingBalls->ThrowBall(_activeIcons);
     _countdownTimer->StartTimer(_gameDuration);
@@ -115,13 +115,12 @@ void PageMiniGamePetFrenzy::FixedUpdate() {
 }
 
 void PageMiniGamePetFrenzy::IconClicked(Ref<PetFrenzyIconView> icon) {
-    if (!icon->InPlay) return;
     if (icon->CurrentClicked < icon->RequiredClicked) {
         ++icon->CurrentClicked;
         icon->SetUi();
         return icon->PlayChainVfx();
     }
-    if (!_isGameRunning) return;
+    if (icon->Clicked || !_isGameRunning) return;
 
     icon->InPlay = false;
     icon->Clicked = true;

@@ -49,6 +49,8 @@ private:
     SimplePrefabPool<PetFrenzyIconView> _petFrenzyIconPool;
     SimplePrefabPool<ParticleEmitter> _vfxPool;
     std::vector<Ref<PetFrenzyIconView>> _activeIcons;
+    /// The game's items, shuffled.
+    std::vector<SGachaItem> _generatedResources;
     std::vector<SGachaItem> _caughtResources;
     bool _gameStarted = false;
     bool _isGameRunning = false;

@@ -13,21 +13,21 @@ ZORVALA_COMPONENT(PetFrenzyIconView);
 void PetFrenzyIconView::DeclareFields(Fields& fields) {
     fields.Required("button", Button);
     fields.Required("ballImage", BallImage);
-    fields.Required("chainHolder", _chainHolder);
-    fields.Required("chainLabel", _chainLabel);
-    fields.Required("chainVfx", _chainVfx);
-    fields.Optional("chainSfx", _chainSfx);
+    fields.Required("chainHolder", ChainHolder);
+    fields.Required("chainLabel", ChainLabel);
+    fields.Required("chainVfx", ChainVfx);
+    fields.Optional("chainSFX", ChainSFX);
 }
 
 void PetFrenzyIconView::SetUi() {
     const int chains = RequiredClicked - CurrentClicked;
-    _chainHolder->SetActive(chains > 0);
-    _chainLabel->SetText(std::to_string(chains));
+    ChainHolder->SetActive(chains > 0);
+    ChainLabel->SetText(std::to_string(chains));
 }
 
 void PetFrenzyIconView::PlayChainVfx() {
-    if (_chainSfx) _chainSfx->Play();
-    _chainVfx->Play();
+    if (ChainSFX) ChainSFX->Play();
+    ChainVfx->Play();
 }
 
 void PetFrenzyIconView::Rotate() {

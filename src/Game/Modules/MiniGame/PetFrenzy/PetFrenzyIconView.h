@@ -22,6 +22,12 @@ public:
 
     Ref<ZorvalaButton> Button;
     Ref<Image> BallImage;
+    /// Shown while chains remain.
+    Ref<Node> ChainHolder;
+    Ref<Text> ChainLabel;
+    Ref<ParticleEmitter> ChainVfx;
+    /// Optional.
+    Ref<FeedbackPlayer> ChainSFX;
     Zorvala::SGachaItem SGachaItem;
     int RequiredClicked = 0, CurrentClicked = 0;
     /// Caught.
@@ -30,12 +36,6 @@ public:
     bool InPlay = false;
     /// Degrees in each physics step.
     float Rotation = 0;
-
-private:
-    Ref<Node> _chainHolder;
-    Ref<Text> _chainLabel;
-    Ref<ParticleEmitter> _chainVfx;
-    Ref<FeedbackPlayer> _chainSfx;
 };
 
 }  // namespace Zorvala
