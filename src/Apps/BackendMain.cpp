@@ -3,8 +3,10 @@
 #include <csignal>
 
 #include "Apps/CommandLine.h"
+#include "Backend/Console.h"
 #include "Backend/Http/Listener.h"
 #include "Backend/Server.h"
+#include "Base/Log.h"
 
 namespace {
 
@@ -21,6 +23,11 @@ void Serve(const ServerOptions& options, const std::string& host, int port) {
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    // Failures are logged while a request holds the server's lock: from a thread of their own, they hold up no other
+    // request when nobody reads the standard error stream.
+    Zorvala::Log::SetSink([](Zorvala::LogLevel level, std::string_view message) {
+        Console::PostError(Zorvala::Log::Line(level, message));
+    });
 
     Server server(options);
     const Listener listener(server, host, port);
@@ -63,8 +70,10 @@ int main(int argc, char** argv) try {
     }
 
     Serve(options, host, port);
+    Console::Drain(std::chrono::seconds(1));
     return 0;
 } catch (const std::exception& error) {
+    Console::Drain(std::chrono::seconds(1));
     fmt::print(stderr, "zorvala-backend: {}\n", error.what());
     return 1;
 }

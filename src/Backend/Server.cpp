@@ -74,9 +74,10 @@ HttpResponse Server::Handle(const HttpRequest& request) {
         return refusal.ToResponse();
     } catch (const Undelivered&) {
         // Not an error of the request: asking again as if it had failed would change it once more.
+        // Its letter waits in the data file and goes out with the next letter or at the next start.
         return {.Body = ToJson(ReasonResponse<>{ReasonCode::Failure,
-                                                "Your change was saved, but its e-mail could not be sent. Please ask "
-                                                "for the e-mail again later."})};
+                                                "Your change was saved, but its e-mail could not be sent yet. It will "
+                                                "follow later, and a code in it may have expired by then."})};
     } catch (const std::exception& error) {
         // The path may hold a token, so it stays out of the log.
         Log::Error(fmt::format("The back end failed to serve a {} request: {}", request.Method, error.what()));

@@ -27,8 +27,16 @@ Log::Sink Log::SetSink(Sink sink) {
 }
 
 void Log::Print(LogLevel level, std::string_view message) {
+    const std::string line = Line(level, message);
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+std::string Log::Line(LogLevel level, std::string_view message) {
     const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
-    std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
+    std::string line = prefix;
+    line.append(message);
+    line += '\n';
+    return line;
 }
 
 }  // namespace Zorvala

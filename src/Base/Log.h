@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace Zorvala {
@@ -19,8 +20,10 @@ public:
 
     /// Sends every line to `sink` instead (an empty one restores the default) and returns the sink it replaces.
     static Sink SetSink(Sink sink);
-    /// What the default sink does.
+    /// What the default sink does: writes `Line` to the standard error stream.
     static void Print(LogLevel level, std::string_view message);
+    /// The line that the default sink writes, its level before it and its end after it.
+    static std::string Line(LogLevel level, std::string_view message);
 };
 
 }  // namespace Zorvala

@@ -13,13 +13,13 @@
 
 namespace Zorvala::Backend {
 
-/// The real program, on a free port.
+/// The real program, on a free port; with `errorsToConsole`, its standard error stream is its console too.
 class BackendProcess {
 public:
-    explicit BackendProcess(const std::filesystem::path& dataDir) {
+    explicit BackendProcess(const std::filesystem::path& dataDir, bool errorsToConsole = false) {
         const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("zorvala-backend");
-        const std::string command = fmt::format("echo $$; exec '{}' --port 0 --client-id {} --data-dir '{}'", program,
-                                                kClientId, dataDir.string());
+        const std::string command = fmt::format("echo $$; exec '{}' --port 0 --client-id {} --data-dir '{}'{}", program,
+                                                kClientId, dataDir.string(), errorsToConsole ? " 2>&1" : "");
         _output = popen(command.c_str(), "r");
         if (std::fscanf(_output, "%d\n", &_pid) != 1) throw std::runtime_error("It did not start");
         // The letters that an earlier run left waiting may come first.

@@ -56,7 +56,8 @@ TEST_F(LettersKeptTest, ALetterThatCannotBePutInTheOutboxIsSentAtTheNextStart) {
         local->Handle({"POST", "/Auth/email/signup", {{"authorization", std::string("bearer ") + kClientId}}, form});
     EXPECT_LT(sent.Status, 500);
     EXPECT_EQ(FromJson<ReasonResponse<>>(sent.Body).Message,
-              "Your change was saved, but its e-mail could not be sent. Please ask for the e-mail again later.");
+              "Your change was saved, but its e-mail could not be sent yet. It will follow later, and a code in it may "
+              "have expired by then.");
     EXPECT_EQ(Ask("POST /Auth/email/validate", form + "&code=x").Message, "Invalid verification code")
         << "the code was kept";
     local.reset();
@@ -149,6 +150,59 @@ TEST_F(LettersKeptTest, AConsoleThatNobodyReadsHoldsUpNoRequestAndAKillKeepsAMov
     const std::string password = Split(told[0], ' ').back();
     EXPECT_TRUE(Ask("POST /Auth/email/login", "email=ann@example.com&pass=" + Crypto::Md5Hex(password)).IsOk())
         << "its password brings the account back";
+}
+
+// The real program, whose standard error stream is a console that nobody reads, and which cannot write its outbox: the
+// failures that it logs fill the pipe, and still every request is answered, and every letter waits for the next start.
+TEST_F(LettersKeptTest, AnErrorStreamThatNobodyReadsHoldsUpNoRequest) {
+    local.reset();
+    std::filesystem::create_directory(scratch.Path / Server::kOutboxFileName);
+    std::optional<BackendProcess> process(std::in_place, scratch.Path, true);
+    const int console = process->Console();
+    const int room = fcntl(console, F_SETPIPE_SZ, 4096);
+    ASSERT_GT(room, 0);
+    const auto held = [&] {
+        int bytes = 0;
+        ioctl(console, FIONREAD, &bytes);
+        return bytes;
+    };
+    /// Whether a sign-up code for the address was answered, sent from a network address of its own for every few.
+    const auto askCode = [url = process->Url](int each) {
+        httplib::Client client(url);
+        client.set_read_timeout(std::chrono::seconds(5));
+        client.set_socket_options([source = fmt::format("127.0.3.{}", 2 + each / 16)](socket_t socket) {
+            sockaddr_in from{.sin_family = AF_INET};
+            inet_pton(AF_INET, source.c_str(), &from.sin_addr);
+            bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from);
+        });
+        const httplib::Headers bearer{{"Authorization", fmt::format("bearer {}", kClientId)}};
+        const auto state = client.Post("/Auth/token/request", bearer, "deviceUid=d&type=Email", "text/plain");
+        if (!state) return false;
+        const auto sent =
+            client.Post("/Auth/email/signup", bearer,
+                        fmt::format("stateToken={}&email=e{}@example.com",
+                                    FromJson<ReasonResponse<std::string>>(state->body).Value.value(), each),
+                        "text/plain");
+        return sent && FromJson<ReasonResponse<>>(sent->body).Reason == ReasonCode::Failure;
+    };
+    // Each failure's line is about a hundred bytes: the pipe is full once the next one does not fit, and the ten after
+    // it would wait for a reader.
+    int asked = 0;
+    for (int more = 10; more > 0 && asked < 400; ++asked) {
+        ASSERT_TRUE(askCode(asked)) << "code " << asked << " was not answered, with " << held() << " bytes waiting";
+        if (held() > room - 200) --more;
+    }
+    ASSERT_GT(held(), room - 200) << "the failures fill the pipe";
+    EXPECT_TRUE(Put(process->Url, {"PUT",
+                                   "/Auth/email/password/forgot",
+                                   {{"Authorization", fmt::format("bearer {}", kClientId)}},
+                                   "email=x@example.com"}))
+        << "another player is answered";
+    process.reset();
+
+    std::filesystem::remove(scratch.Path / Server::kOutboxFileName);
+    local.emplace(OnDisk());
+    EXPECT_EQ(Outbox().size(), static_cast<size_t>(asked)) << "every letter waited";
 }
 
 // Kills the real program amid sign-up codes, each time the moment that a code's commit reaches the log: every code that
