@@ -41,6 +41,18 @@ protected:
         return quest;
     }
 
+    /// Finishes and claims every daily task on the back end; gives the first chest, which that opens.
+    Ref<InstanceAchievement> ClaimEveryDailyTask() {
+        AchievementManager& manager = AchievementManager::Instance();
+        Stage(game, [&](Backend::Play& play) {
+            for (const auto& task : manager.GetDailyAchievements()) {
+                Finish(play.Me.Today.Quests, *task);
+                play.Me.Today.Quests.Claimed.insert(task->AchievementId());
+            }
+        });
+        return manager.GetDailyMilestones().front();
+    }
+
     void PressUntil(const std::string& button, const std::function<bool()>& done) {
         game.Until(
             "the pages to be dismissed",
@@ -129,14 +141,7 @@ TEST_F(ClaimTest, TheStarQuestPageClaimsWhatIsFinished) {
 }
 
 TEST_F(ClaimTest, TheDailyChestOpensOnceEnoughTasksAreClaimed) {
-    AchievementManager& manager = AchievementManager::Instance();
-    Stage(game, [&](Backend::Play& play) {
-        for (const auto& task : manager.GetDailyAchievements()) {
-            Finish(play.Me.Today.Quests, *task);
-            play.Me.Today.Quests.Claimed.insert(task->AchievementId());
-        }
-    });
-    const Ref<InstanceAchievement> chest = manager.GetDailyMilestones().front();
+    const Ref<InstanceAchievement> chest = ClaimEveryDailyTask();
     game.Tap("tasks");
     game.Tap("chest");
     game.Until("the chest to open", [&] { return chest->Claimed(); });
@@ -145,14 +150,7 @@ TEST_F(ClaimTest, TheDailyChestOpensOnceEnoughTasksAreClaimed) {
 
 // A chest whose page closes while its claim is under way still gives the top bar back once the claim has ended.
 TEST_F(ClaimTest, TheDailyChestsClaimEndsQuietlyWhenItsPageHasGone) {
-    AchievementManager& manager = AchievementManager::Instance();
-    Stage(game, [&](Backend::Play& play) {
-        for (const auto& task : manager.GetDailyAchievements()) {
-            Finish(play.Me.Today.Quests, *task);
-            play.Me.Today.Quests.Claimed.insert(task->AchievementId());
-        }
-    });
-    const Ref<InstanceAchievement> chest = manager.GetDailyMilestones().front();
+    const Ref<InstanceAchievement> chest = ClaimEveryDailyTask();
     game.Tap("tasks");
     bool asked = false;
     game.Network().Faults = [&](const HttpRequest& request) {
