@@ -28,6 +28,10 @@ void EnterBattle(Driver& game) {
 ZORVALA_GALLERY(PagePetSelection) {
     EnterBattle(game);
     game.Seconds(0.5f);
+    // Back in the panel after choosing, where the chosen pet's cell is marked.
+    game.Tap("pet");
+    game.Tap("Change Pet");
+    game.Seconds(1);
 }
 
 ZORVALA_GALLERY(PageBattle) {
