@@ -59,7 +59,7 @@ Task<> PagePetRecipeFuse::FuseClicked() {
         MainAppDialogues::ShowGenericDialogue("Error", answer.Message, "Okay");
         co_return;
     }
-    if (!PageModel()->HasEnded()) ClosePage();
+    ClosePage();
     MainAppDialogues::ShowGenericDialogue("Success", "Pet successfully fused", "Okay");
 }
 

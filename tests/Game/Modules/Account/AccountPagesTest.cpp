@@ -14,6 +14,7 @@
 #include "Game/Modules/Account/AccountManager.h"
 #include "Game/Modules/Account/NetworkLogin.h"
 #include "Game/Modules/Account/PagePlayerProfile.h"
+#include "Game/Modules/Achievement/AchievementManager.h"
 #include "Game/Modules/FeatureUnlock/FeatureUnlockManager.h"
 #include "Game/Modules/MainMenu/PageAppSettingMenu.h"
 #include "Game/Modules/MainMenu/PageMenu.h"
@@ -230,6 +231,16 @@ TEST_F(AccountPages, TheSignUpsBackButtonsLeadToTheAddressAndFromThereToAnEmptyL
     EXPECT_EQ(told, false);
     EXPECT_THAT(sent, testing::IsEmpty());
     game.Network().Faults = nullptr;
+}
+
+// Achievements are only ever added or updated by a snapshot, so those kept from the last account would show as
+// the next one's wherever its quest map is silent.
+TEST_F(AccountPages, ALogoutForgetsTheAchievementsOfTheAccountThatLeft) {
+    ASSERT_FALSE(AchievementManager::Instance().GetDailyAchievements().empty());
+    MainApp::Instance().Logout();
+    game.WaitForPage("PageAccountLogin");
+    EXPECT_TRUE(AchievementManager::Instance().GetDailyAchievements().empty());
+    EXPECT_TRUE(AchievementManager::Instance().GetAllTimeAchievements().empty());
 }
 
 TEST_F(AccountPages, RetrievalSkipsAFailedPlayerFetchButNotForAnotherAccount) {

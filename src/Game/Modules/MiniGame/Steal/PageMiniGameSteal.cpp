@@ -24,14 +24,14 @@ void PageMiniGameSteal::DeclareFields(Fields& fields) {
     fields.Required("spinCountLabel", _spinCountLabel);
     fields.Required("spinButton", _spinButton);
     fields.Required("pressEffect", _pressEffect);
-    fields.Required("pullHandle", _pullHandle);
+    fields.Required("pullHandle", PullHandle);
     fields.Required("meterArrow", _meterArrow);
     fields.Required("meterJumpInterval", _meterJumpInterval);
     fields.Required("spinDuration", _spinDuration);
     fields.Required("spinEndBeforeVfxDuration", _spinEndBeforeVfxDuration);
     fields.Required("runningNumberDuration", _runningNumberDuration);
     fields.Required("pullVfx", _pullVfx);
-    fields.Required("spinVfx", _spinVfx);
+    fields.Required("spinVfx", SpinVfx);
     fields.Required("hitVfx", _hitVfx);
     fields.Required("hitVfxDuration", _hitVfxDuration);
     fields.Required("goldVfx", _goldVfx);
@@ -108,10 +108,10 @@ Task<> PageMiniGameSteal::OnSpinClickedAsync() {
 }
 
 Task<> PageMiniGameSteal::RunMeterAsync() {
-    _pullHandle->SetScale({1, -1, 1});
+    PullHandle->SetScale({1, -1, 1});
     _sfxPull->Play();
     _sfxSpinLoop->Play();
-    _spinVfx->Play();
+    SpinVfx->Play();
     _pullVfx->Play();
     _pressEffect->TransitOutAsync().Forget();
 
@@ -120,9 +120,9 @@ Task<> PageMiniGameSteal::RunMeterAsync() {
         co_await Delay(halfJumpMs, Lifetime());
         _meterArrow->Shake();
         co_await Delay(halfJumpMs, Lifetime());
-        _pullHandle->SetScale(1.f);
+        PullHandle->SetScale(1.f);
     }
-    _spinVfx->Stop();
+    SpinVfx->Stop();
     _sfxSpinLoop->Stop();
 }
 

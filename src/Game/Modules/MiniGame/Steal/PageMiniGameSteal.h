@@ -21,6 +21,10 @@ public:
     void UpdateTotalValue();
     void UpdateSpinCount();
 
+    /// The handle, flipped while it is pulled, and the streaks of the spinning reel.
+    Ref<Node> PullHandle;
+    Ref<ParticleEmitter> SpinVfx;
+
 private:
     std::vector<int> ReelValues() const;
     Task<> RunMeterAsync();
@@ -33,8 +37,8 @@ private:
     Ref<ZorvalaButton> _spinButton;
     Ref<BaseAnimation> _pressEffect;
     Ref<AnimationShaker> _meterArrow;
-    Ref<Node> _pullHandle, _bombAnimation;
-    Ref<ParticleEmitter> _pullVfx, _spinVfx, _hitVfx;
+    Ref<Node> _bombAnimation;
+    Ref<ParticleEmitter> _pullVfx, _hitVfx;
     std::vector<Ref<ParticleEmitter>> _goldVfx, _bombVfx;
     Ref<FeedbackPlayer> _sfxPull, _sfxSpinLoop, _sfxWin, _sfxFail, _sfxBombFuse, _sfxBombExplode;
     // Milliseconds.
