@@ -1,92 +1,8 @@
-#include <gmock/gmock.h>
+#include "Game/Modules/MiniGame/MiniGameTest.h"
 
-#include "Backend/Staging.h"
-#include "Base/Text.h"
-#include "Engine/Audio/Audio.h"
-#include "Engine/Particles/ParticleEmitter.h"
-#include "Engine/Ui/Clickable.h"
-#include "Engine/Ui/Image.h"
-#include "Engine/Ui/Text.h"
-#include "Game/Common/Rewards/PageCollectPet.h"
-#include "Game/Common/Ui/ZorvalaButton.h"
-#include "Game/Common/Views/ZorvalaResourceIconView.h"
-#include "Game/Core/MainUiCanvas.h"
-#include "Game/Core/PageManager.h"
-#include "Game/Data/Manager/PetInventory.h"
-#include "Game/Modules/Gachapon/GachaponController.h"
-#include "Game/Modules/MiniGame/Attack/MiniGameAttackVfx.h"
-#include "Game/Modules/MiniGame/Attack/PageMiniGameAttack.h"
-#include "Game/Modules/MiniGame/MatchThree/FlipResourceIconView.h"
-#include "Game/Modules/MiniGame/MatchThree/PageMiniGameMatchThree.h"
-#include "Game/Modules/MiniGame/MiniGamePages.h"
-#include "Game/Modules/MiniGame/MiniGameShortcuts.h"
-#include "Game/Modules/MiniGame/PageMiniGame.h"
-#include "Game/Modules/MiniGame/PageMiniGameDiscovery.h"
-#include "Game/Modules/MiniGame/PageMiniGameIntro.h"
-#include "Game/Modules/MiniGame/PetFrenzy/PageMiniGamePetFrenzy.h"
-#include "Game/Modules/MiniGame/PetFrenzy/PetFrenzyIconView.h"
-#include "Game/Modules/MiniGame/SpinWheel/MiniGameSpinWheelView.h"
-#include "Game/Modules/MiniGame/SpinWheel/PageMiniGameSpinWheel.h"
-#include "Game/Modules/MiniGame/SpinWheel/PinPhysicController.h"
-#include "Game/Runtime/Util/BlockerView.h"
-#include "Game/Util/UiSpriteSequenceAnimation.h"
-#include "Support/GameTest.h"
-#include "Support/ScriptedRandom.h"
-
-namespace Zorvala {
+// The intro and the other games: the steal, the wheel, the cards, discovery and the pet frenzy.
+namespace Zorvala::MiniGameTesting {
 namespace {
-
-using namespace MiniGameShortcuts;
-
-/// Every share that it draws is the same; of whole numbers it draws the least of their range, except that a draw from
-/// [0, 1000), an automatic tap's, is `tapDraw`.
-class SteadyRandom : public Random {
-public:
-    SteadyRandom(int tapDraw, float share) : _tapDraw(tapDraw), _share(share) {}
-    static void Install(int tapDraw, float share) {
-        World::Provide<Random>(std::make_shared<SteadyRandom>(tapDraw, share));
-    }
-
-    int Range(int min, int maxExclusive) override { return min == 0 && maxExclusive == 1000 ? _tapDraw : min; }
-    float Value() override { return _share; }
-    double Fraction() override { return _share; }
-
-private:
-    int _tapDraw;
-    float _share;
-};
-
-class MiniGameTest : public GameTest {
-protected:
-    PageHandle Open(const Ref<InstanceMiniGame>& miniGame, bool automatic = false) {
-        return OpenMiniGamePage({.Data = miniGame, .AutoClose = automatic});
-    }
-    /// A made-up attack, with its taps counting; and its tap button.
-    std::pair<Ref<PageMiniGameAttack>, Ref<Clickable>> StartAttack() {
-        Open(FakeAttack(false));
-        const auto attack = game.WaitForPage<PageMiniGameAttack>();
-        game.Tap("START");
-        const Ref<Clickable> tap = attack->GetNode()->Find("fire")->GetComponent<ZorvalaButton>()->Button();
-        game.Until("the tapping", [&] { return tap->Interactable(); });
-        return {attack, tap};
-    }
-    void ExpectItCloses(const PageHandle& page) {
-        game.Until("the game to close", [&] { return page->IsPageRemoved(); });
-        game.Settle();
-    }
-};
-
-TEST_F(MiniGameTest, AMadeUpAttackComesOutOfTheMachineAndOffersNoAd) {
-    PlayMiniGameAttack(true);
-    game.Tap("START");
-    game.WaitForPage("PageMiniGameCoinResult");
-
-    EXPECT_TRUE(game.Sees("1,000"));
-    EXPECT_FALSE(game.Sees("Tap Bonus"));
-    EXPECT_FALSE(game.FindButton("ads"));
-    game.Tap("home");
-    game.WaitUntilGone("PageMiniGameAttack");
-}
 
 TEST_F(MiniGameTest, TheWhiteCoverGoesUpWithinTheIntrosWipeAndComesDownOnce) {
     // The intro calls the wipe back once more itself; the cover is counted, so it must still come down.
@@ -117,17 +33,6 @@ TEST_F(MiniGameTest, TheIntrosCapsuleIsGoneOnceItHasOpened) {
     EXPECT_TRUE(hidden);
 }
 
-TEST_F(MiniGameTest, AnAttackThatTheServerRefusesSaysSoAndCloses) {
-    const auto unknown = FakeAttack(false);
-    unknown->SetFakeMiniGame(false);
-    const PageHandle page = Open(unknown);
-    game.Tap("START");
-    game.WaitForText("Unable to send result to server.");
-    game.Tap("Close");
-    ExpectItCloses(page);
-    game.TakeErrors();
-}
-
 TEST_F(MiniGameTest, TheMadeUpGamesCarryRewardRecordsOnlyForTheWheelAndTheCards) {
     for (const auto& [made, withRecords] :
          {std::pair{FakeSpin(), true}, {FakeMatch(), true}, {FakePetFrenzy(), false}}) {
@@ -140,109 +45,6 @@ TEST_F(MiniGameTest, TheMadeUpGamesCarryRewardRecordsOnlyForTheWheelAndTheCards)
     const auto discovery = game.WaitForPage<PageMiniGameDiscovery>();
     EXPECT_FALSE(discovery->Data().Data->FakeMiniGame());
     EXPECT_EQ(discovery->Data().Data->SMiniGame().Monsters, std::vector{1001});
-}
-
-TEST_F(MiniGameTest, TheAttacksTimeBarMovesAtEachTickAndIsFullAtTheEnd) {
-    const auto [attack, tap] = StartAttack();
-    const auto fill = attack->GetNode()->Find("elapsed")->GetComponent<Image>();
-    const float atStart = fill->FillAmount();
-
-    game.Seconds(0.5f);
-    EXPECT_EQ(fill->FillAmount(), atStart) << "the bar waits for the first tick";
-    game.Seconds(1);
-    EXPECT_GT(fill->FillAmount(), atStart);
-    game.Until("the end", [&] { return !tap->Interactable(); });
-    game.Frames(1);
-    EXPECT_EQ(fill->FillAmount(), 1);
-}
-
-TEST_F(MiniGameTest, TheAttackEndsAtTheTapThatFillsItsBarAndTakesNoMore) {
-    const auto [attack, tap] = StartAttack();
-
-    // The layout's taps fill 4% of the bar each.
-    for (int i = 0; i < 24; ++i) attack->TapClicked();
-    EXPECT_TRUE(game.Sees("96%"));
-    EXPECT_TRUE(tap->Interactable());
-    attack->TapClicked();
-    EXPECT_TRUE(game.Sees("100%"));
-    EXPECT_FALSE(tap->Interactable()) << "the full bar ends the game at once";
-    game.WaitForPage("PageMiniGameCoinResult");
-    EXPECT_TRUE(game.Sees("Tap Bonus"));
-}
-
-TEST_F(MiniGameTest, TheOpponentsBarShowsItsHeartsOrItsShield) {
-    for (const bool shielded : {false, true}) {
-        SCOPED_TRACE(shielded ? "shielded" : "unshielded");
-        const PageHandle page = Open(FakeAttack(shielded));
-        const auto attack = game.WaitForPage<PageMiniGameAttack>();
-        const Ref<Node> shield = attack->GetNode()->Find("shielded");
-        ASSERT_TRUE(shield);
-        EXPECT_EQ(shield->IsActiveInHierarchy(), shielded);
-        if (shielded) {
-            for (const Ref<Node>& heart : attack->GetNode()->Find("hearts")->Children())
-                EXPECT_TRUE(heart->IsActiveInHierarchy()) << "a shield stands in front of every heart";
-        }
-        attack->ClosePage();
-        ExpectItCloses(page);
-    }
-}
-
-TEST_F(MiniGameTest, AnAttackShowsItsOpponentBeforeItLoadsTheMachine) {
-    Open(FakeAttack(false));
-    Ref<PageMiniGameAttack> attack;
-    game.Until("the machine", [&] {
-        attack = PageManager::Find<PageMiniGameAttack>();
-        return attack && attack->LoadedEnvironment();
-    });
-    const Ref<Image> picture =
-        attack->GetNode()->Find("opponent")->Find("avatar")->Find("picture")->GetComponent<Image>();
-    EXPECT_TRUE(picture->Sprite());
-}
-
-TEST_F(MiniGameTest, AVolleyCurvesToARandomSideAndIsPulledBackThreeTimesAsHard) {
-    Open(FakeAttack(false));
-    const auto attack = game.WaitForPage<PageMiniGameAttack>();
-    const Ref<Node> volleys = attack->GetNode()->Find("volleys");
-    const auto shots = volleys->Find("shots")->GetComponentsInChildren<ParticleEmitter>();
-    ASSERT_EQ(shots.size(), 2u);
-
-    // For each projectile a side (the lower half of the draws goes left) and a share of 15 and -45, 80 units to one.
-    ScriptedRandom::Install().Draws = {0.2, 0.5, 0.7, 0.25};
-    volleys->GetComponent<MiniGameAttackVfx>()->DoAttackVfx();
-    const auto random = std::make_shared<ListRandom>();
-    World::Provide<ListRandom>(random);
-    World::Provide<Random>(random);
-    EXPECT_EQ(std::pair(shots[0]->Settings.Velocity.X, shots[0]->Settings.Force.X), std::pair(-600.f, 1800.f));
-    EXPECT_EQ(std::pair(shots[1]->Settings.Velocity.X, shots[1]->Settings.Force.X), std::pair(300.f, -900.f));
-}
-
-// The cannon has a sound of its own beside its volley's: it sounds with every shot and with the last blow.
-TEST_F(MiniGameTest, TheCannonSoundsWithEveryShotAndWithTheLastBlow) {
-    const auto& sounds = World::Get<Audio>().History();
-    const auto playedSince = [&](size_t before) {
-        return std::vector<std::string>(sounds.begin() + static_cast<std::ptrdiff_t>(before), sounds.end());
-    };
-    for (const bool shielded : {false, true}) {
-        SCOPED_TRACE(shielded ? "shielded" : "unshielded");
-        const PageHandle page = Open(FakeAttack(shielded));
-        const auto attack = game.WaitForPage<PageMiniGameAttack>();
-        game.Tap("START");
-        const auto tap = attack->GetNode()->Find("fire")->GetComponent<ZorvalaButton>()->Button();
-        game.Until("the tapping", [&] { return tap->Interactable(); });
-
-        size_t before = sounds.size();
-        attack->TapClicked();
-        EXPECT_THAT(playedSince(before), testing::ElementsAre("sfx_cannon", "sfx_launch"));
-
-        before = sounds.size();
-        attack->EndGame().Forget();
-        game.WaitForPage("PageMiniGameCoinResult");
-        const std::vector<std::string> blow = playedSince(before);
-        EXPECT_EQ(std::ranges::count(blow, "sfx_cannon"), 1) << Join(blow, ", ");
-        EXPECT_EQ(std::ranges::count(blow, "sfx_launch"), 1) << Join(blow, ", ");
-        game.Tap("home");
-        ExpectItCloses(page);
-    }
 }
 
 TEST_F(MiniGameTest, AStealShowsItsBaseAndTheRunningTotalOfItsPulls) {
@@ -287,6 +89,7 @@ TEST_F(MiniGameTest, AWheelSpinsOnlyForPrizesThatStandOnItsSlices) {
 }
 
 // Each prize's picture rides on its own sector, in the middle of the slice, as far out as the slice put it.
+
 TEST_F(MiniGameTest, EachPrizeStandsOnItsSectorInTheMiddleOfItsSlice) {
     Open(FakeSpin(), false);
     const auto page = game.WaitForPage<PageMiniGameSpinWheel>();
@@ -417,6 +220,7 @@ TEST_F(MiniGameTest, APrizePetIsNewOnlyWhenItsSpeciesWasNotHeldBeforeTheRollThat
 }
 
 // A ball still waiting to be thrown counts its taps too: automatic play taps any ball of the game.
+
 TEST_F(MiniGameTest, ABallIsCaughtAtTheTapAfterItsLastChainThrownOrNot) {
     const auto frenzy = FakePetFrenzy();
     constexpr int kLegendaryGroup = 5005;
@@ -439,22 +243,6 @@ TEST_F(MiniGameTest, ABallIsCaughtAtTheTapAfterItsLastChainThrownOrNot) {
 
 // Playing itself, a game draws a whole number below 1000 in each physics step, and taps on the highest few; the
 // share drawn for everything else would have tapped in every step, had the draw been a chance.
-TEST_F(MiniGameTest, AnAttackThatPlaysItselfTapsOnTheDrawsFrom981Up) {
-    for (const auto& [draw, taps] : {std::pair(980, false), std::pair(981, true), std::pair(999, true)}) {
-        SCOPED_TRACE(draw);
-        const PageHandle page = Open(FakeAttack(false), true);
-        const auto attack = game.WaitForPage<PageMiniGameAttack>();
-        game.Tap("START");
-        const Ref<Clickable> tap = attack->GetNode()->Find("fire")->GetComponent<ZorvalaButton>()->Button();
-        game.Until("the tapping", [&] { return tap->Interactable(); });
-
-        SteadyRandom::Install(draw, 0.001f);
-        game.Frames(3);
-        EXPECT_EQ(attack->GetNode()->Find("progress")->GetComponent<Text>()->Value() != "0%", taps);
-        World::Provide<Random>(std::make_shared<Random>(1));
-        ExpectItCloses(page);
-    }
-}
 
 TEST_F(MiniGameTest, APetFrenzyThatPlaysItselfTapsABallOnTheDraws998And999) {
     for (const auto& [draw, taps] : {std::pair(997, false), std::pair(998, true), std::pair(999, true)}) {
@@ -480,6 +268,7 @@ TEST_F(MiniGameTest, APetFrenzyThatPlaysItselfTapsABallOnTheDraws998And999) {
 
 // Balls enter 1200 above the middle of the field: in a field of less than 2400 that is above its top edge, so the
 // first step puts them back on it.
+
 TEST_F(MiniGameTest, AFrenzysBallEnters1200AboveTheMiddleOfItsField) {
     constexpr float kRadius = 100, kTop = 1200;
     for (const float height : {1920.f, 3000.f}) {
@@ -514,5 +303,4 @@ TEST_F(MiniGameTest, AFrenzysBallEnters1200AboveTheMiddleOfItsField) {
 }
 
 }  // namespace
-
-}  // namespace Zorvala
+}  // namespace Zorvala::MiniGameTesting
